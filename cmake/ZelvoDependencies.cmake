@@ -1,0 +1,43 @@
+# Every third-party library Zelvo links, all from Debian packages.
+# Included by the top-level build and again by ZelvoConfig.cmake for consumers,
+# so that the static library's link dependencies resolve outside the tree too.
+include_guard(GLOBAL)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+find_package(fmt CONFIG REQUIRED)
+find_package(double-conversion CONFIG REQUIRED)
+find_package(absl CONFIG REQUIRED)
+find_package(CpuFeatures CONFIG REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+find_package(GLEW REQUIRED)
+find_package(X11 REQUIRED)
+find_package(PNG REQUIRED)
+find_package(TIFF REQUIRED)
+find_package(GIF REQUIRED)
+find_package(OpenCV CONFIG REQUIRED COMPONENTS core imgproc)
+
+pkg_check_modules(zstd REQUIRED IMPORTED_TARGET GLOBAL libzstd)
+pkg_check_modules(uuid REQUIRED IMPORTED_TARGET GLOBAL uuid)
+pkg_check_modules(onig REQUIRED IMPORTED_TARGET GLOBAL oniguruma)
+pkg_check_modules(gio REQUIRED IMPORTED_TARGET GLOBAL gio-2.0)
+pkg_check_modules(turbojpeg REQUIRED IMPORTED_TARGET GLOBAL libturbojpeg)
+pkg_check_modules(webp REQUIRED IMPORTED_TARGET GLOBAL libwebp)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET GLOBAL librsvg-2.0)
+
+# fmt is the engine's formatting library: Format() and the log messages are
+# templates over it, so it is the one third-party header the public API uses.
+set(ZELVO_PUBLIC_LIBS fmt::fmt Threads::Threads ${CMAKE_DL_LIBS})
+set(ZELVO_PUBLIC_DEFINITIONS)
+set(ZELVO_PRIVATE_LIBS
+  double-conversion::double-conversion
+  absl::flat_hash_map absl::flat_hash_set absl::hash
+  CpuFeatures::cpu_features
+  SDL2::SDL2
+  GLEW::GLEW OpenGL::GL
+  X11::X11 X11::Xrandr
+  PNG::PNG TIFF::TIFF GIF::GIF
+  opencv_core opencv_imgproc
+  PkgConfig::zstd PkgConfig::uuid PkgConfig::onig PkgConfig::gio
+  PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg)

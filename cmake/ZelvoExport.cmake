@@ -1,0 +1,10 @@
+# Export the build tree as a CMake package so outside programs can use
+#   find_package(Zelvo CONFIG)   with   Zelvo_DIR=<this build directory>
+include(CMakePackageConfigHelpers)
+export(TARGETS zelvo NAMESPACE Zelvo:: FILE ${CMAKE_BINARY_DIR}/ZelvoTargets.cmake)
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ZelvoConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/ZelvoConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_BINARY_DIR}
+  PATH_VARS CMAKE_CURRENT_LIST_DIR)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/ZelvoConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)

@@ -1,0 +1,15 @@
+# Warnings and sanitizers for Zelvo's own targets (never for third-party code).
+function(zelvo_apply_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  if(ZELVO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+function(zelvo_apply_sanitizers target)
+  if(ZELVO_SANITIZERS)
+    list(JOIN ZELVO_SANITIZERS "," san)
+    target_compile_options(${target} PUBLIC -fsanitize=${san} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=${san})
+  endif()
+endfunction()
