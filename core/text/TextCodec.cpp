@@ -1,0 +1,506 @@
+// Text conversions at the engine's edges. Every whole-text conversion counts its output first and
+// allocates once; bad input turns into U+FFFD one unit at a time and never throws.
+#include "zlv/TextCodec.hpp"
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+
+namespace zlv
+{
+	namespace
+	{
+		using Byte = unsigned char;
+
+		constexpr char32 Replacement = 0xFFFD;
+
+		// One decoded step: a code point and the bytes it used, length 0 when the lead byte is rejected.
+		struct Step
+		{
+			char32 codePoint;
+			uint32 length;
+		};
+
+		constexpr bool IsContinuation(const Byte b) noexcept
+		{
+			return (b & 0xC0) == 0x80;
+		}
+
+		inline Step Decode(const Byte* p, const size_t left) noexcept
+		{
+			const uint32 b0 = p[0];
+
+			if (b0 < 0x80)
+			{
+				return {b0, 1};
+			}
+
+			if (b0 < 0xC0)
+			{
+				return {0, 0};
+			}
+
+			if (b0 < 0xE0)
+			{
+				if ((left < 2) || (not IsContinuation(p[1])))
+				{
+					return {0, 0};
+				}
+				const char32 cp = ((b0 & 0x1F) << 6) | (p[1] & 0x3Fu);
+				return (cp < 0x80) ? Step{0, 0} : Step{cp, 2};
+			}
+
+			if (b0 < 0xF0)
+			{
+				if ((left < 3) || (not IsContinuation(p[1])) || (not IsContinuation(p[2])))
+				{
+					return {0, 0};
+				}
+				const char32 cp = ((b0 & 0x0F) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+				return (cp < 0x800) ? Step{0, 0} : Step{cp, 3};
+			}
+
+			if (b0 < 0xF8)
+			{
+				if ((left < 4) || (not IsContinuation(p[1])) || (not IsContinuation(p[2])) ||
+				    (not IsContinuation(p[3])))
+				{
+					return {0, 0};
+				}
+				const char32 cp = ((b0 & 0x07) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+				return ((cp < 0x10000) || (0x10FFFF < cp)) ? Step{0, 0} : Step{cp, 4};
+			}
+
+			return {0, 0};
+		}
+
+		// True when the next eight bytes are all ASCII.
+		inline bool NextEightAreAscii(const Byte* p) noexcept
+		{
+			uint64 word;
+			std::memcpy(&word, p, sizeof(word));
+			return (word & 0x8080808080808080ull) == 0;
+		}
+
+		// Walks UTF-8 text step by step; `emit` receives each code point (U+FFFD for a rejected byte).
+		template <class Emit>
+		inline void WalkUTF8(const Byte* p, const Byte* const end, Emit&& emit) noexcept
+		{
+			while (p < end)
+			{
+				if (((end - p) >= 8) && NextEightAreAscii(p))
+				{
+					for (int i = 0; i < 8; ++i)
+					{
+						emit(static_cast<char32>(p[i]));
+					}
+					p += 8;
+					continue;
+				}
+
+				const Step step = Decode(p, static_cast<size_t>(end - p));
+				if (step.length == 0)
+				{
+					emit(Replacement);
+					++p;
+				}
+				else
+				{
+					emit(step.codePoint);
+					p += step.length;
+				}
+			}
+		}
+
+		size_t CountUTF32FromUTF8(const Byte* p, const Byte* const end) noexcept
+		{
+			size_t count = 0;
+			while (p < end)
+			{
+				if (((end - p) >= 8) && NextEightAreAscii(p))
+				{
+					p += 8;
+					count += 8;
+					continue;
+				}
+				const Step step = Decode(p, static_cast<size_t>(end - p));
+				p += (step.length == 0) ? 1 : step.length;
+				++count;
+			}
+			return count;
+		}
+
+		template <class Unit>
+		inline void Encode(Unit*& out, const char32 cp) noexcept
+		{
+			if (cp < 0x80)
+			{
+				*out++ = static_cast<Unit>(cp);
+			}
+			else if (cp < 0x800)
+			{
+				*out++ = static_cast<Unit>(0xC0 | (cp >> 6));
+				*out++ = static_cast<Unit>(0x80 | (cp & 0x3F));
+			}
+			else if (cp <= 0xFFFF)
+			{
+				*out++ = static_cast<Unit>(0xE0 | (cp >> 12));
+				*out++ = static_cast<Unit>(0x80 | ((cp >> 6) & 0x3F));
+				*out++ = static_cast<Unit>(0x80 | (cp & 0x3F));
+			}
+			else if (cp <= 0x10FFFF)
+			{
+				*out++ = static_cast<Unit>(0xF0 | (cp >> 18));
+				*out++ = static_cast<Unit>(0x80 | ((cp >> 12) & 0x3F));
+				*out++ = static_cast<Unit>(0x80 | ((cp >> 6) & 0x3F));
+				*out++ = static_cast<Unit>(0x80 | (cp & 0x3F));
+			}
+			else
+			{
+				*out++ = static_cast<Unit>(0xEF);
+				*out++ = static_cast<Unit>(0xBF);
+				*out++ = static_cast<Unit>(0xBD);
+			}
+		}
+
+		constexpr size_t UTF8Length(const char32 cp) noexcept
+		{
+			if (cp < 0x80)
+			{
+				return 1;
+			}
+			if (cp < 0x800)
+			{
+				return 2;
+			}
+			if (cp <= 0xFFFF)
+			{
+				return 3;
+			}
+			return (cp <= 0x10FFFF) ? 4 : 3;
+		}
+
+		constexpr size_t UTF16Length(const char32 cp) noexcept
+		{
+			return ((0x10000 <= cp) && (cp <= 0x10FFFF)) ? 2 : 1;
+		}
+
+		inline void PutUTF16(char16_t*& out, const char32 cp) noexcept
+		{
+			if (cp <= 0xFFFF)
+			{
+				*out++ = static_cast<char16_t>(cp);
+			}
+			else if (cp <= 0x10FFFF)
+			{
+				*out++ = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+				*out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+			}
+			else
+			{
+				*out++ = static_cast<char16_t>(Replacement);
+			}
+		}
+
+		constexpr bool IsHighSurrogate(const char32 u) noexcept
+		{
+			return (0xD800 <= u) && (u <= 0xDBFF);
+		}
+
+		constexpr bool IsLowSurrogate(const char32 u) noexcept
+		{
+			return (0xDC00 <= u) && (u <= 0xDFFF);
+		}
+
+		// Walks UTF-16 text; a surrogate that is not part of a proper pair becomes U+FFFD.
+		template <class Emit>
+		inline void WalkUTF16(const char16_t* p, const char16_t* const end, Emit&& emit) noexcept
+		{
+			while (p < end)
+			{
+				const char32 u = *p;
+				if ((u < 0xD800) || (0xDFFF < u))
+				{
+					emit(u);
+					++p;
+				}
+				else if (IsHighSurrogate(u) && ((p + 1) < end) && IsLowSurrogate(p[1]))
+				{
+					emit(0x10000 + (((u - 0xD800) << 10) | (static_cast<char32>(p[1]) - 0xDC00)));
+					p += 2;
+				}
+				else
+				{
+					emit(Replacement);
+					++p;
+				}
+			}
+		}
+
+		const Byte* Bytes(const std::string_view s) noexcept
+		{
+			return reinterpret_cast<const Byte*>(s.data());
+		}
+
+		// Windows code page numbers and the iconv names of the same encodings.
+		struct CodePageName
+		{
+			uint32 codePage;
+			const char* name;
+		};
+
+		constexpr CodePageName CodePageNames[] = {
+		    {437, "CP437"},         {737, "CP737"},         {775, "CP775"},         {850, "CP850"},
+		    {852, "CP852"},         {855, "CP855"},         {857, "CP857"},         {860, "CP860"},
+		    {861, "CP861"},         {862, "CP862"},         {863, "CP863"},         {864, "CP864"},
+		    {865, "CP865"},         {866, "CP866"},         {869, "CP869"},         {874, "CP874"},
+		    {932, "CP932"},         {936, "GBK"},           {949, "UHC"},           {950, "BIG5"},
+		    {1200, "UTF-16LE"},     {1201, "UTF-16BE"},     {1250, "CP1250"},       {1251, "CP1251"},
+		    {1252, "CP1252"},       {1253, "CP1253"},       {1254, "CP1254"},       {1255, "CP1255"},
+		    {1256, "CP1256"},       {1257, "CP1257"},       {1258, "CP1258"},       {1361, "JOHAB"},
+		    {10000, "MACINTOSH"},   {12000, "UTF-32LE"},    {12001, "UTF-32BE"},    {20127, "ASCII"},
+		    {20866, "KOI8-R"},      {20932, "EUC-JP"},      {21866, "KOI8-U"},      {28591, "ISO-8859-1"},
+		    {28592, "ISO-8859-2"},  {28593, "ISO-8859-3"},  {28594, "ISO-8859-4"},  {28595, "ISO-8859-5"},
+		    {28596, "ISO-8859-6"},  {28597, "ISO-8859-7"},  {28598, "ISO-8859-8"},  {28599, "ISO-8859-9"},
+		    {28603, "ISO-8859-13"}, {28605, "ISO-8859-15"}, {50220, "ISO-2022-JP"}, {50225, "ISO-2022-KR"},
+		    {51932, "EUC-JP"},      {51949, "EUC-KR"},      {54936, "GB18030"},     {65000, "UTF-7"},
+		};
+
+		const char* FindCodePageName(const uint32 codePage) noexcept
+		{
+			for (const auto& entry : CodePageNames)
+			{
+				if (entry.codePage == codePage)
+				{
+					return entry.name;
+				}
+			}
+			return nullptr;
+		}
+
+		constexpr bool IsSystemCodePage(const uint32 codePage) noexcept
+		{
+			// CP_ACP, CP_OEMCP, CP_MACCP, CP_THREAD_ACP and CP_UTF8: the system's text is UTF-8 here.
+			return (codePage <= 3) || (codePage == 65001);
+		}
+
+		std::u16string IconvToUTF16(const std::string_view s, const char* fromName)
+		{
+			const iconv_t cd = ::iconv_open("UTF-16LE", fromName);
+			if (cd == reinterpret_cast<iconv_t>(-1))
+			{
+				return {};
+			}
+
+			std::u16string result;
+			std::string buffer(s.size() * 4 + 16, '\0');
+			char* in = const_cast<char*>(s.data());
+			size_t inLeft = s.size();
+			char* out = buffer.data();
+			size_t outLeft = buffer.size();
+
+			const auto flushTo = [&](std::u16string& dst)
+			{
+				const size_t bytes = buffer.size() - outLeft;
+				const size_t units = bytes / 2;
+				const size_t oldSize = dst.size();
+				dst.resize(oldSize + units);
+				std::memcpy(dst.data() + oldSize, buffer.data(), units * 2);
+				out = buffer.data();
+				outLeft = buffer.size();
+			};
+
+			bool failed = false;
+			while (inLeft > 0)
+			{
+				const size_t r = ::iconv(cd, &in, &inLeft, &out, &outLeft);
+				if (r != static_cast<size_t>(-1))
+				{
+					continue;
+				}
+
+				if (errno == E2BIG)
+				{
+					flushTo(result);
+				}
+				else if ((errno == EILSEQ) || (errno == EINVAL))
+				{
+					// Undecodable or truncated input: one replacement unit per rejected byte.
+					flushTo(result);
+					result.push_back(static_cast<char16_t>(Replacement));
+					++in;
+					--inLeft;
+					::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+				}
+				else
+				{
+					failed = true;
+					break;
+				}
+			}
+
+			if (not failed)
+			{
+				// Stateful encodings may still owe a shift back to the initial state.
+				::iconv(cd, nullptr, nullptr, &out, &outLeft);
+				flushTo(result);
+			}
+
+			::iconv_close(cd);
+			return failed ? std::u16string{} : result;
+		}
+	}
+
+	namespace TextCodec
+	{
+		std::u16string ToWide(const StringView s)
+		{
+			size_t length = 0;
+			for (const char32 cp : s)
+			{
+				length += UTF16Length(cp);
+			}
+
+			std::u16string result(length, u'\0');
+			char16_t* out = result.data();
+			for (const char32 cp : s)
+			{
+				PutUTF16(out, cp);
+			}
+			return result;
+		}
+
+		String FromUTF16(const std::u16string_view s)
+		{
+			size_t length = 0;
+			WalkUTF16(s.data(), s.data() + s.size(), [&](char32) { ++length; });
+
+			String result(length, U'\0');
+			char32* out = result.data();
+			WalkUTF16(s.data(), s.data() + s.size(), [&](const char32 cp) { *out++ = cp; });
+			return result;
+		}
+
+		String FromWide(const std::u16string_view s)
+		{
+			return FromUTF16(s);
+		}
+
+		std::string ToUTF8(const StringView s)
+		{
+			size_t length = 0;
+			for (const char32 cp : s)
+			{
+				length += UTF8Length(cp);
+			}
+
+			std::string result(length, '\0');
+			char* out = result.data();
+			for (const char32 cp : s)
+			{
+				Encode(out, cp);
+			}
+			return result;
+		}
+
+		String FromUTF8(const std::string_view s)
+		{
+			const Byte* const begin = Bytes(s);
+			const Byte* const end = begin + s.size();
+
+			String result(CountUTF32FromUTF8(begin, end), U'\0');
+			char32* out = result.data();
+			WalkUTF8(begin, end, [&](const char32 cp) { *out++ = cp; });
+			return result;
+		}
+
+		std::u16string UTF8ToUTF16(const std::string_view s)
+		{
+			const Byte* const begin = Bytes(s);
+			const Byte* const end = begin + s.size();
+
+			size_t length = 0;
+			WalkUTF8(begin, end, [&](const char32 cp) { length += UTF16Length(cp); });
+
+			std::u16string result(length, u'\0');
+			char16_t* out = result.data();
+			WalkUTF8(begin, end, [&](const char32 cp) { PutUTF16(out, cp); });
+			return result;
+		}
+
+		std::string ToSystem(const StringView s)
+		{
+			return ToUTF8(s);
+		}
+
+		String FromSystem(const std::string_view s)
+		{
+			return FromUTF8(s);
+		}
+
+		std::u16string CodePageToWide(const std::string_view s, const uint32 codePage)
+		{
+			if (s.empty())
+			{
+				return {};
+			}
+
+			if (IsSystemCodePage(codePage))
+			{
+				return UTF8ToUTF16(s);
+			}
+
+			const char* name = FindCodePageName(codePage);
+			if (name == nullptr)
+			{
+				return {};
+			}
+			return IconvToUTF16(s, name);
+		}
+
+		String FromAscii(const std::string_view s)
+		{
+			String result(s.size(), U'\0');
+			for (size_t i = 0; i < s.size(); ++i)
+			{
+				const auto b = static_cast<Byte>(s[i]);
+				result[i] = (b < 0x80) ? static_cast<char32>(b) : Replacement;
+			}
+			return result;
+		}
+
+		UTF8Sequence DecodeUTF8(const char8_t* p, const size_t left) noexcept
+		{
+			if ((p == nullptr) || (left == 0))
+			{
+				return {};
+			}
+
+			Byte bytes[4] = {};
+			const size_t n = (left < 4) ? left : 4;
+			for (size_t i = 0; i < n; ++i)
+			{
+				bytes[i] = static_cast<Byte>(p[i]);
+			}
+
+			const Step step = Decode(bytes, n);
+			return {step.codePoint, step.length};
+		}
+
+		void EncodeUTF8(char8_t*& out, const char32 codePoint) noexcept
+		{
+			Encode(out, codePoint);
+		}
+	}
+
+	uint64 HashFNV1a64(const void* data, const size_t size) noexcept
+	{
+		const auto* p = static_cast<const Byte*>(data);
+		uint64 h = 0xcbf29ce484222325ull;
+		for (size_t i = 0; i < size; ++i)
+		{
+			h ^= p[i];
+			h *= 0x100000001b3ull;
+		}
+		return h;
+	}
+}
