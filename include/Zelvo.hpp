@@ -5,5 +5,6 @@
 #include "zlv/Array.hpp"
 #include "zlv/String.hpp"
 #include "zlv/TextCodec.hpp"
+#include "zlv/Format.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/EngineLog.hpp"

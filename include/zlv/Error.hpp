@@ -1,5 +1,7 @@
 #pragma once
 // The engine's own exception family; not part of the std::exception hierarchy.
+#include <type_traits>
+#include "Format.hpp"
 #include "String.hpp"
 
 namespace zlv
@@ -42,3 +44,17 @@ namespace zlv
 		[[nodiscard]] StringView type() const noexcept override { return U"NotImplementedError"; }
 	};
 }
+
+// Every error prints as "[type] message", the form shown by the debugger output and the notification box.
+template <class T>
+struct fmt::formatter<T, char32_t, std::enable_if_t<std::is_base_of_v<zlv::Error, T>>>
+    : fmt::formatter<fmt::basic_string_view<char32_t>, char32_t>
+{
+	template <class FormatContext>
+	auto format(const zlv::Error& error, FormatContext& ctx) const
+	{
+		const zlv::String text = U'[' + (error.type() + U']') + U' ' + error.message();
+		return fmt::formatter<fmt::basic_string_view<char32_t>, char32_t>::format(
+		    fmt::basic_string_view<char32_t>(text.data(), text.size()), ctx);
+	}
+};

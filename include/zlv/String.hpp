@@ -104,7 +104,15 @@ namespace zlv
 	{
 		return static_cast<const std::u32string&>(a) == static_cast<const std::u32string&>(b);
 	}
-	inline bool operator==(const String& a, StringView b) noexcept { return StringView(a) == b; }
+	inline bool operator==(const String& a, StringView b) noexcept
+	{
+		return StringView(a) == b;
+	}
+	// Without this, comparing with a plain std::u32string is ambiguous against the standard operator.
+	inline bool operator==(const String& a, const std::u32string& b) noexcept
+	{
+		return static_cast<const std::u32string&>(a) == b;
+	}
 	// Lexicographic by code point as unsigned 32-bit numbers; a proper prefix orders first.
 	bool operator<(const String& a, const String& b) noexcept;
 
