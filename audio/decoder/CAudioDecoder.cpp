@@ -1,0 +1,9 @@
+#include "audio/decoder/CAudioDecoder.hpp"
+
+namespace zlv
+{
+	CAudioDecoder::~CAudioDecoder() = default;
+
+	void CAudioDecoder::init() {}
+
+}

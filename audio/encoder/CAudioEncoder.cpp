@@ -1,0 +1,9 @@
+#include "audio/encoder/CAudioEncoder.hpp"
+
+namespace zlv
+{
+	CAudioEncoder::~CAudioEncoder() = default;
+
+	void CAudioEncoder::init() {}
+
+}

@@ -1,0 +1,9 @@
+#include "audio/fft/CFFT.hpp"
+
+namespace zlv
+{
+	CFFT::~CFFT() = default;
+
+	void CFFT::init() {}
+
+}

@@ -1,0 +1,9 @@
+#include "audio/soundfont/CSoundFont.hpp"
+
+namespace zlv
+{
+	CSoundFont::~CSoundFont() = default;
+
+	void CSoundFont::init() {}
+
+}

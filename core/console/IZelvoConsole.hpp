@@ -1,0 +1,16 @@
+#pragma once
+// The optional console.
+#include "zlv/Common.hpp"
+
+namespace zlv
+{
+	class IZelvoConsole
+	{
+	public:
+		[[nodiscard]] static IZelvoConsole* Create();
+
+		virtual ~IZelvoConsole() = default;
+		virtual void open() = 0;
+		virtual void close() = 0;
+	};
+}

@@ -1,0 +1,11 @@
+#include "core/effect/CEffect.hpp"
+
+namespace zlv
+{
+	CEffect::~CEffect() = default;
+
+	void CEffect::init() {}
+
+	void CEffect::update() {}
+
+}

@@ -1,0 +1,7 @@
+#include "core/empty/CEmpty.hpp"
+
+namespace zlv
+{
+	CEmpty::~CEmpty() = default;
+
+}

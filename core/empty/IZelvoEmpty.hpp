@@ -1,0 +1,14 @@
+#pragma once
+// A component that holds nothing.
+#include "zlv/Common.hpp"
+
+namespace zlv
+{
+	class IZelvoEmpty
+	{
+	public:
+		[[nodiscard]] static IZelvoEmpty* Create();
+
+		virtual ~IZelvoEmpty() = default;
+	};
+}

@@ -1,0 +1,464 @@
+#include "core/engine/EngineProcess.hpp"
+
+#include <SDL.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <fmt/format.h>
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <time.h>
+#include <unistd.h>
+#include "core/engine/EngineCore.hpp"
+#include "core/engine/EngineHooks.hpp"
+#include "core/system/CSystem.hpp"
+#include "platform/linux/FaultSignals.hpp"
+#include "script/script/IZelvoScript.hpp"
+#include "window/window/IZelvoWindow.hpp"
+#include "zlv/EngineLog.hpp"
+#include "zlv/EngineOptions.hpp"
+#include "zlv/Error.hpp"
+#include "zlv/TextCodec.hpp"
+#include "zlv/Time.hpp"
+
+namespace zlv::detail
+{
+	namespace
+	{
+		enum StartupPhase : int32
+		{
+			None = 0,
+			SystemInitialized = 1,
+			WindowCreated = 2,
+			EngineInitialized = 3,
+		};
+
+		// The two threads take turns through the start-up only through this record.
+		struct StartupRecord
+		{
+			std::mutex mutex;
+			std::condition_variable signal;
+			int32 phase = None;
+			bool failed = false;
+		};
+
+		StartupRecord g_startup;
+
+		// Set by the window component's destructor (main thread), cleared by the window thread once it has
+		// destroyed the window.
+		std::atomic<bool> g_windowDestroyRequest{false};
+
+		// Before the main thread destroys the engine object it stops the window thread's event pump, so that no
+		// event is dispatched into a component that is being destroyed.
+		enum PumpState : int
+		{
+			Pumping = 0,
+			StopRequested = 1,
+			Stopped = 2,
+		};
+		std::atomic<int> g_pumpState{Pumping};
+
+		Array<String> g_commandLineArgs;
+
+		// The code with which a thrown language exception reaches a structured-exception guard.
+		constexpr uint32 LanguageExceptionCode = 0xE06D7363;
+
+		constexpr char32 DebuggerHint[] = U"\n\nFor more information, [Debug] -> [Windows] -> [Exception Settings] -> "
+		                                  U"Tick the C++ Exceptions checkbox under the [Break When Thrown] heading.";
+
+		String ErrorText(const Error& error)
+		{
+			return U"[" + String(error.type()) + U"] " + error.what();
+		}
+
+		// Start-up failures bypass the logger: they go to standard error as they are.
+		void WriteDebugOutput(StringView text)
+		{
+			const std::string utf8 = TextCodec::ToUTF8(text);
+			[[maybe_unused]] const auto written = ::write(STDERR_FILENO, utf8.data(), utf8.size());
+		}
+
+		void SleepOneMillisecond() noexcept
+		{
+			timespec duration{0, 1'000'000};
+			while (::nanosleep(&duration, &duration) != 0)
+			{
+			}
+		}
+
+		// Runs one start-up stage; the text of what it threw, if anything. Exceptions outside the engine's family
+		// fail the stage the same way, so that neither thread waits forever.
+		template <class Stage>
+		Optional<String> RunStage(StringView name, Stage&& stage)
+		{
+			try
+			{
+				EngineHooks::detail::RunStartupStageHook(name);
+				stage();
+				return none;
+			}
+			catch (const Error& error)
+			{
+				return ErrorText(error);
+			}
+			catch (const std::exception& error)
+			{
+				return U"[std::exception] " + TextCodec::FromSystem(error.what());
+			}
+			catch (...)
+			{
+				return String{U"[Unknown Exception]"};
+			}
+		}
+
+		bool IsReady(const std::future<void>& task)
+		{
+			return (task.wait_for(std::chrono::seconds{0}) == std::future_status::ready);
+		}
+
+		void ServeWindowDestroyRequest(IZelvoWindow* window)
+		{
+			if (g_windowDestroyRequest.load())
+			{
+				window->destroyWindow();
+				g_windowDestroyRequest.exchange(false);
+				g_windowDestroyRequest.notify_all();
+			}
+		}
+
+		void StopWindowPump() noexcept
+		{
+			g_pumpState.store(StopRequested);
+			for (int state = g_pumpState.load(); state != Stopped; state = g_pumpState.load())
+			{
+				g_pumpState.wait(state);
+			}
+		}
+
+		// Async-signal-safe text building for the fault report.
+		struct SignalSafeLine
+		{
+			char text[512];
+			size_t length = 0;
+
+			void append(const char* s) noexcept
+			{
+				while ((*s != '\0') && (length < sizeof(text)))
+				{
+					text[length++] = *s++;
+				}
+			}
+
+			void append(StringView ascii) noexcept
+			{
+				for (const char32 ch : ascii)
+				{
+					if (length < sizeof(text))
+					{
+						text[length++] = static_cast<char>(ch);
+					}
+				}
+			}
+
+			void appendNumber(uint64 value) noexcept
+			{
+				char digits[24];
+				int count = 0;
+				do
+				{
+					digits[count++] = static_cast<char>('0' + (value % 10));
+					value /= 10;
+				} while (value != 0);
+				while ((count > 0) && (length < sizeof(text)))
+				{
+					text[length++] = digits[--count];
+				}
+			}
+
+			void writeTo(int fd) const noexcept { [[maybe_unused]] const auto written = ::write(fd, text, length); }
+		};
+
+		// A processor fault while Main runs: the log line and the box text, then the process ends. Nothing else of
+		// the engine may run in a signal handler, so both go to standard error, and the exit code says it crashed.
+		void ReportFault(uint32 exceptionCode) noexcept
+		{
+			const StringView name = GetSystemExceptionName(exceptionCode);
+
+			SignalSafeLine logLine;
+			logLine.appendNumber(Time::GetMillisec());
+			logLine.append(": [error]   \xF0\x9F\x9B\x91 Application terminated due to an exception `");
+			logLine.append(name);
+			logLine.append("`\n");
+			logLine.writeTo(STDERR_FILENO);
+
+			SignalSafeLine boxText;
+			boxText.append("Application terminated due to an exception `");
+			boxText.append(name);
+			boxText.append("`\n");
+			boxText.writeTo(STDERR_FILENO);
+		}
+
+		void RunMain(MainFunction mainFunction)
+		{
+			String message;
+			try
+			{
+				mainFunction();
+			}
+			catch (const Error& error)
+			{
+				message = ErrorText(error);
+			}
+			catch (const fmt::format_error& error)
+			{
+				message = U"Error occured in _fmt : " + TextCodec::FromSystem(error.what());
+			}
+			catch (const std::runtime_error& error)
+			{
+				message = U"[std::runtime_error] " + TextCodec::FromSystem(error.what());
+			}
+			catch (const std::out_of_range& error)
+			{
+				message = U"[std::out_of_range] " + TextCodec::FromSystem(error.what());
+			}
+			catch (const std::exception& error)
+			{
+				message = U"[std::exception] " + TextCodec::FromSystem(error.what());
+			}
+
+			if (!message.empty())
+			{
+				message += DebuggerHint;
+				NotifyEngineError(message);
+			}
+
+			ZELVO_ENGINE(Script)->shutdown();
+		}
+
+		void RunMainGuarded(MainFunction mainFunction)
+		{
+			Platform::InstallFaultHandlers(&ReportFault);
+			try
+			{
+				RunMain(mainFunction);
+			}
+			catch (...)
+			{
+				// Whatever RunMain lets through ends Main like a structured exception: no script shutdown.
+				ReportSystemException(LanguageExceptionCode);
+			}
+			Platform::UninstallFaultHandlers();
+		}
+
+		void MainThread(MainFunction mainFunction)
+		{
+			EngineCore engine;
+
+			std::unique_lock lock{g_startup.mutex};
+
+			const auto fail = [&lock](const String& text)
+			{
+				WriteDebugOutput(text + U"\n");
+				NotifyEngineError(text);
+				g_startup.failed = true;
+				lock.unlock();
+				g_startup.signal.notify_one();
+			};
+
+			if (auto failure = RunStage(U"CSystem::init", [] { ZELVO_ENGINE(System)->init(); }))
+			{
+				fail(*failure);
+				return;
+			}
+
+			g_startup.phase = SystemInitialized;
+			lock.unlock();
+			g_startup.signal.notify_one();
+			lock.lock();
+			g_startup.signal.wait(lock, [] { return (g_startup.phase >= WindowCreated) || g_startup.failed; });
+
+			if (g_startup.failed)
+			{
+				lock.unlock();
+				g_startup.signal.notify_one();
+				return;
+			}
+
+			if (auto failure =
+			        RunStage(U"CSystem::init2", [] { static_cast<CSystem*>(ZELVO_ENGINE(System))->init2(); }))
+			{
+				fail(*failure);
+				return;
+			}
+
+			g_startup.phase = EngineInitialized;
+			lock.unlock();
+			g_startup.signal.notify_one();
+
+			RunMainGuarded(mainFunction);
+
+			StopWindowPump();
+		}
+	}
+
+	const Array<String>& GetCommandLineArgs() noexcept
+	{
+		return g_commandLineArgs;
+	}
+
+	void RequestWindowDestroy() noexcept
+	{
+		g_windowDestroyRequest.exchange(true);
+		while (g_windowDestroyRequest.load())
+		{
+			g_windowDestroyRequest.wait(true);
+		}
+	}
+
+	StringView GetSystemExceptionName(uint32 exceptionCode) noexcept
+	{
+		switch (exceptionCode)
+		{
+			case 0xC0000005:
+				return U"EXCEPTION_ACCESS_VIOLATION";
+			case 0xC000008C:
+				return U"EXCEPTION_ARRAY_BOUNDS_EXCEEDED";
+			case 0x80000003:
+				return U"EXCEPTION_BREAKPOINT";
+			case 0x80000002:
+				return U"EXCEPTION_DATATYPE_MISALIGNMENT";
+			case 0xC000008D:
+				return U"EXCEPTION_FLT_DENORMAL_OPERAND";
+			case 0xC000008E:
+				return U"EXCEPTION_FLT_DIVIDE_BY_ZERO";
+			case 0xC000008F:
+				return U"EXCEPTION_FLT_INEXACT_RESULT";
+			case 0xC0000090:
+				return U"EXCEPTION_FLT_INVALID_OPERATION";
+			case 0xC0000091:
+				return U"EXCEPTION_FLT_OVERFLOW";
+			case 0xC0000092:
+				return U"EXCEPTION_FLT_STACK_CHECK";
+			case 0xC0000093:
+				return U"EXCEPTION_FLT_UNDERFLOW";
+			case 0xC000001D:
+				return U"EXCEPTION_ILLEGAL_INSTRUCTION";
+			case 0xC0000006:
+				return U"EXCEPTION_IN_PAGE_ERROR";
+			case 0xC0000094:
+				return U"EXCEPTION_INT_DIVIDE_BY_ZERO";
+			case 0xC0000095:
+				return U"EXCEPTION_INT_OVERFLOW";
+			case 0xC0000026:
+				return U"EXCEPTION_INVALID_DISPOSITION";
+			case 0xC0000025:
+				return U"EXCEPTION_NONCONTINUABLE_EXCEPTION";
+			case 0xC0000096:
+				return U"EXCEPTION_PRIV_INSTRUCTION";
+			case 0x80000004:
+				return U"EXCEPTION_SINGLE_STEP";
+			case 0xC00000FD:
+				return U"EXCEPTION_STACK_OVERFLOW";
+			default:
+				return U"Unknown Exception";
+		}
+	}
+
+	int32 ReportSystemException(uint32 exceptionCode)
+	{
+		const StringView name = GetSystemExceptionName(exceptionCode);
+		ZLV_LOG_ERROR(U"🛑 Application terminated due to an exception `" + String(name) + U"`");
+		ZELVO_ENGINE(Window)->minimize();
+		NotifyEngineError(U"Application terminated due to an exception `" + String(name) + U"`");
+		return 1;
+	}
+
+	int RunEngineProcess(int argc, char** argv, MainFunction mainFunction)
+	{
+		g_commandLineArgs.resize(static_cast<size_t>((argc > 0) ? argc : 0));
+		for (int i = 0; i < argc; ++i)
+		{
+			g_commandLineArgs[static_cast<size_t>(i)] = TextCodec::FromSystem(argv[i]);
+		}
+
+		FixEngineOptions();
+
+		// Debian's GLEW speaks GLX only, so SDL must not pick Wayland or EGL.
+		if (GetEngineRendererOption() != EngineOption::Renderer::Headless)
+		{
+			SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+		}
+
+		std::unique_lock lock{g_startup.mutex};
+		std::future<void> mainThread = std::async(std::launch::async, &MainThread, mainFunction);
+
+		g_startup.signal.wait(lock, [] { return (g_startup.phase >= SystemInitialized) || g_startup.failed; });
+		if (g_startup.failed)
+		{
+			mainThread.wait();
+			return -1;
+		}
+
+		// The main thread waits for us now, so the engine object and its window slot stay put.
+		IZelvoWindow* const window = ZELVO_ENGINE(Window);
+
+		if (auto failure = RunStage(U"CWindow::init", [window] { window->init(); }))
+		{
+			WriteDebugOutput(*failure + U"\n");
+			g_startup.failed = true;
+			lock.unlock();
+			g_startup.signal.notify_one();
+			mainThread.wait();
+			return -1;
+		}
+
+		g_startup.phase = WindowCreated;
+		lock.unlock();
+		g_startup.signal.notify_one();
+		lock.lock();
+		g_startup.signal.wait(lock, [] { return (g_startup.phase >= EngineInitialized) || g_startup.failed; });
+
+		if (g_startup.failed)
+		{
+			// The main thread's second stage failed: it is destroying the engine object, whose window component
+			// may still need us to destroy the window. Nothing else is pumped.
+			while (!IsReady(mainThread))
+			{
+				ServeWindowDestroyRequest(window);
+				SleepOneMillisecond();
+			}
+			mainThread.wait();
+			return -1;
+		}
+
+		for (;;)
+		{
+			if (IsReady(mainThread))
+			{
+				if (SDL_WasInit(0) != 0)
+				{
+					SDL_Quit();
+				}
+				mainThread.wait();
+				return EngineHooks::detail::NormalExitCode();
+			}
+
+			const int pumpState = g_pumpState.load();
+			if (pumpState == Pumping)
+			{
+				window->processMessages();
+			}
+			else if (pumpState == StopRequested)
+			{
+				g_pumpState.store(Stopped);
+				g_pumpState.notify_all();
+			}
+
+			ServeWindowDestroyRequest(window);
+			SleepOneMillisecond();
+		}
+	}
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The engine process: the two start-up threads, the window-thread loop and the exit code.
+#include "zlv/Array.hpp"
+#include "zlv/String.hpp"
+
+namespace zlv::detail
+{
+	using MainFunction = void (*)();
+
+	// The body of `main`: runs the window thread on the calling thread and `mainFunction` on the main thread;
+	// returns the process exit code (0 after a normal end, -1 after a failed start-up).
+	[[nodiscard]] int RunEngineProcess(int argc, char** argv, MainFunction mainFunction);
+
+	// The process's arguments as given (the engine interprets none of them).
+	[[nodiscard]] const Array<String>& GetCommandLineArgs() noexcept;
+
+	// Main thread: asks the window thread to run `IZelvoWindow::destroyWindow` and waits until it has. Only while
+	// the window thread runs its loop, that is after a successful `IZelvoWindow::init`.
+	void RequestWindowDestroy() noexcept;
+
+	// Ends changes to the engine options (called when the start-up begins).
+	void FixEngineOptions() noexcept;
+
+	// Windows-style names of processor and system exceptions, which the fault report uses.
+	[[nodiscard]] StringView GetSystemExceptionName(uint32 exceptionCode) noexcept;
+
+	// Reports an exception that ended Main: log line, minimised window, notification box. Returns 1.
+	int32 ReportSystemException(uint32 exceptionCode);
+}

@@ -1,0 +1,9 @@
+#include "core/license/CLicenseManager.hpp"
+
+namespace zlv
+{
+	CLicenseManager::~CLicenseManager() = default;
+
+	void CLicenseManager::update() {}
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The engine log: one line per call, to standard error.
+#include "zlv/EngineLog.hpp"
+
+namespace zlv
+{
+	class IZelvoLogger
+	{
+	public:
+		[[nodiscard]] static IZelvoLogger* Create();
+
+		virtual ~IZelvoLogger() = default;
+		virtual void write(EngineLogLevel level, StringView text) = 0;
+		virtual void setEnabled(bool enabled) noexcept = 0;
+	};
+}

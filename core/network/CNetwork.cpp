@@ -1,0 +1,9 @@
+#include "core/network/CNetwork.hpp"
+
+namespace zlv
+{
+	CNetwork::~CNetwork() = default;
+
+	void CNetwork::init() {}
+
+}

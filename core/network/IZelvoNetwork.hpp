@@ -1,0 +1,15 @@
+#pragma once
+// Process-wide set-up of the network library.
+#include "zlv/Common.hpp"
+
+namespace zlv
+{
+	class IZelvoNetwork
+	{
+	public:
+		[[nodiscard]] static IZelvoNetwork* Create();
+
+		virtual ~IZelvoNetwork() = default;
+		virtual void init() = 0;
+	};
+}

@@ -1,0 +1,9 @@
+#include "core/resource/CResource.hpp"
+
+namespace zlv
+{
+	CResource::~CResource() = default;
+
+	void CResource::init() {}
+
+}

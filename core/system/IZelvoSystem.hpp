@@ -1,0 +1,16 @@
+#pragma once
+// The engine's schedule: start-up stages and the frame step.
+#include "zlv/Common.hpp"
+
+namespace zlv
+{
+	class IZelvoSystem
+	{
+	public:
+		[[nodiscard]] static IZelvoSystem* Create();
+
+		virtual ~IZelvoSystem() = default;
+		virtual void init() = 0;
+		[[nodiscard]] virtual bool update() = 0;
+	};
+}

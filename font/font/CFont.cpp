@@ -1,0 +1,9 @@
+#include "font/font/CFont.hpp"
+
+namespace zlv
+{
+	CFont::~CFont() = default;
+
+	void CFont::init() {}
+
+}

@@ -1,0 +1,9 @@
+#include "font/gui/CGUI.hpp"
+
+namespace zlv
+{
+	CGUI::~CGUI() = default;
+
+	void CGUI::init() {}
+
+}

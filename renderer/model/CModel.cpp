@@ -1,0 +1,9 @@
+#include "renderer/model/CModel.hpp"
+
+namespace zlv
+{
+	CModel::~CModel() = default;
+
+	void CModel::init() {}
+
+}

@@ -1,0 +1,9 @@
+#include "renderer/primitivemesh/CPrimitiveMesh.hpp"
+
+namespace zlv
+{
+	CPrimitiveMesh::~CPrimitiveMesh() = default;
+
+	void CPrimitiveMesh::init() {}
+
+}

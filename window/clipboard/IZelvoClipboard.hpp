@@ -1,0 +1,15 @@
+#pragma once
+// The clipboard.
+#include "zlv/Common.hpp"
+
+namespace zlv
+{
+	class IZelvoClipboard
+	{
+	public:
+		[[nodiscard]] static IZelvoClipboard* Create();
+
+		virtual ~IZelvoClipboard() = default;
+		virtual void init() = 0;
+	};
+}

@@ -1,0 +1,14 @@
+#include "window/cursor/CCursor.hpp"
+
+namespace zlv
+{
+	CCursor::~CCursor() = default;
+
+	void CCursor::init() {}
+
+	bool CCursor::update()
+	{
+		return true;
+	}
+
+}

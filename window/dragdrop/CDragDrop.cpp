@@ -1,0 +1,11 @@
+#include "window/dragdrop/CDragDrop.hpp"
+
+namespace zlv
+{
+	CDragDrop::~CDragDrop() = default;
+
+	void CDragDrop::init() {}
+
+	void CDragDrop::update() {}
+
+}

@@ -1,0 +1,11 @@
+#include "window/keyboard/CKeyboard.hpp"
+
+namespace zlv
+{
+	CKeyboard::~CKeyboard() = default;
+
+	void CKeyboard::init() {}
+
+	void CKeyboard::update() {}
+
+}

@@ -1,0 +1,11 @@
+#include "window/mouse/CMouse.hpp"
+
+namespace zlv
+{
+	CMouse::~CMouse() = default;
+
+	void CMouse::init() {}
+
+	void CMouse::update() {}
+
+}
