@@ -17,6 +17,7 @@ find_package(PNG REQUIRED)
 find_package(TIFF REQUIRED)
 find_package(GIF REQUIRED)
 find_package(OpenCV CONFIG REQUIRED COMPONENTS core imgproc)
+find_package(CURL REQUIRED)
 
 pkg_check_modules(zstd REQUIRED IMPORTED_TARGET GLOBAL libzstd)
 pkg_check_modules(uuid REQUIRED IMPORTED_TARGET GLOBAL uuid)
@@ -40,4 +41,5 @@ set(ZELVO_PRIVATE_LIBS
   PNG::PNG TIFF::TIFF GIF::GIF
   opencv_core opencv_imgproc
   PkgConfig::zstd PkgConfig::uuid PkgConfig::onig PkgConfig::gio
+  CURL::libcurl
   PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg)
