@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <zlv/TextCodec.hpp>
+
+using namespace zlv;
+
+namespace
+{
+	constexpr char32 R = 0xFFFD;
+
+	String Codes(std::initializer_list<char32> codes)
+	{
+		return String(codes.begin(), codes.end());
+	}
+}
+
+struct UTF8Case
+{
+	const char* name;
+	std::string bytes;
+	String decoded;
+};
+
+class TextCodecFromUTF8 : public ::testing::TestWithParam<UTF8Case>
+{
+};
+
+TEST_P(TextCodecFromUTF8, EachBadByteBecomesOneReplacement)
+{
+	const auto& c = GetParam();
+	EXPECT_EQ(TextCodec::FromUTF8(c.bytes), c.decoded);
+	EXPECT_EQ(TextCodec::FromSystem(c.bytes), c.decoded);
+	// The UTF-16 walk follows the same steps as the UTF-32 one.
+	EXPECT_EQ(TextCodec::UTF8ToUTF16(c.bytes), TextCodec::ToWide(c.decoded));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextCodecFromUTF8,
+    ::testing::Values(UTF8Case{"empty", "", U""}, UTF8Case{"ascii", "hello, world!", U"hello, world!"},
+                      UTF8Case{"mixed", "a\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80z", U"aéあ😀z"},
+                      UTF8Case{"long_ascii_then_multibyte", "abcdefghijklmnop\xE6\x97\xA5", U"abcdefghijklmnop日"},
+                      UTF8Case{"lone_continuation",
+                               "a\x80"
+                               "b",
+                               Codes({U'a', R, U'b'})},
+                      UTF8Case{"continuations", "\xBF\x80", Codes({R, R})},
+                      UTF8Case{"overlong_zero", std::string("\xC0\x80", 2), Codes({R, R})},
+                      UTF8Case{"overlong_slash", "\xE0\x80\xAF", Codes({R, R, R})},
+                      UTF8Case{"overlong_4", "\xF0\x8F\xBF\xBF", Codes({R, R, R, R})},
+                      UTF8Case{"above_max", "\xF4\x90\x80\x80", Codes({R, R, R, R})},
+                      UTF8Case{"max", "\xF4\x8F\xBF\xBF", Codes({0x10FFFF})},
+                      UTF8Case{"truncated_3", "\xE3\x81", Codes({R, R})},
+                      UTF8Case{"truncated_4", "x\xF0\x9F\x98", Codes({U'x', R, R, R})},
+                      UTF8Case{"broken_middle", "\xE3\x41\x82", Codes({R, U'A', R})},
+                      UTF8Case{"surrogate_accepted", "\xED\xA0\x80", Codes({0xD800})},
+                      UTF8Case{"lead_f8_ff", "\xF8\xFF", Codes({R, R})},
+                      UTF8Case{"nul_inside", std::string("a\0b", 3), Codes({U'a', 0, U'b'})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextCodec, SurrogateCodePointFromUTF8GoesToUTF16Unchanged)
+{
+	EXPECT_EQ(TextCodec::UTF8ToUTF16("\xED\xA0\x80"), std::u16string(1, char16_t(0xD800)));
+	EXPECT_EQ(TextCodec::UTF8ToUTF16("\xF0\x9F\x98\x80"), std::u16string(u"\xD83D\xDE00"));
+	EXPECT_EQ(TextCodec::UTF8ToUTF16("\xC0"), std::u16string(1, char16_t(0xFFFD)));
+}
+
+TEST(TextCodec, ToUTF8)
+{
+	const struct
+	{
+		char32 cp;
+		std::string bytes;
+	} cases[] = {
+	    {0x00, std::string(1, '\0')},
+	    {0x7F, "\x7F"},
+	    {0x80, "\xC2\x80"},
+	    {0x7FF, "\xDF\xBF"},
+	    {0x800, "\xE0\xA0\x80"},
+	    {0xD800, "\xED\xA0\x80"},
+	    {0xFFFF, "\xEF\xBF\xBF"},
+	    {0x10000, "\xF0\x90\x80\x80"},
+	    {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+	    {0x110000, "\xEF\xBF\xBD"},
+	    {0xFFFFFFFF, "\xEF\xBF\xBD"},
+	};
+	for (const auto& c : cases)
+	{
+		const String s(1, c.cp);
+		EXPECT_EQ(TextCodec::ToUTF8(s), c.bytes) << std::hex << static_cast<uint32>(c.cp);
+		EXPECT_EQ(TextCodec::ToSystem(s), c.bytes);
+
+		char8_t buffer[8] = {};
+		char8_t* out = buffer;
+		TextCodec::EncodeUTF8(out, c.cp);
+		EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer), static_cast<size_t>(out - buffer)), c.bytes);
+	}
+}
+
+TEST(TextCodec, RoundTripOfEveryScalarValueRange)
+{
+	String all;
+	for (char32 cp = 0; cp <= 0x10FFFF; cp += (cp < 0x1000 ? 1 : 97))
+	{
+		all.push_back(cp);
+	}
+	EXPECT_EQ(TextCodec::FromUTF8(TextCodec::ToUTF8(all)), all);
+
+	String scalars;
+	for (const char32 cp : all)
+	{
+		if ((cp < 0xD800) || (0xDFFF < cp))
+		{
+			scalars.push_back(cp);
+		}
+	}
+	EXPECT_EQ(TextCodec::FromUTF16(TextCodec::ToWide(scalars)), scalars);
+	EXPECT_EQ(TextCodec::UTF8ToUTF16(TextCodec::ToUTF8(scalars)), TextCodec::ToWide(scalars));
+}
+
+TEST(TextCodec, ToWide)
+{
+	EXPECT_EQ(TextCodec::ToWide(U"\U0001F600"), std::u16string(u"\xD83D\xDE00"));
+	EXPECT_EQ(TextCodec::ToWide(String(1, 0x110000)), std::u16string(1, char16_t(0xFFFD)));
+	EXPECT_EQ(TextCodec::ToWide(String(1, 0xDC00)), std::u16string(1, char16_t(0xDC00)));
+	EXPECT_EQ(TextCodec::ToWide(U""), std::u16string());
+}
+
+TEST(TextCodec, FromUTF16)
+{
+	const struct
+	{
+		std::u16string units;
+		String text;
+	} cases[] = {
+	    {std::u16string(1, char16_t(0xDC00)), Codes({R})},
+	    {std::u16string(u"\xD83D\x0041"), Codes({R, U'A'})},
+	    {std::u16string(1, char16_t(0xD83D)), Codes({R})},
+	    {std::u16string(u"\xD83D\xDE00"), Codes({0x1F600})},
+	    {std::u16string(u"\xDE00\xD83D"), Codes({R, R})},
+	    {std::u16string(u"\xD83D\xD83D\xDE00"), Codes({R, 0x1F600})},
+	    {std::u16string(u"abc"), U"abc"},
+	};
+	for (const auto& c : cases)
+	{
+		EXPECT_EQ(TextCodec::FromUTF16(c.units), c.text);
+		EXPECT_EQ(TextCodec::FromWide(c.units), c.text);
+	}
+}
+
+TEST(TextCodec, DecodeUTF8NeverReadsPastTheGivenLength)
+{
+	const char8_t bytes[] = {0xE3, 0x81, 0x82};
+	EXPECT_EQ(TextCodec::DecodeUTF8(bytes, 3).codePoint, U'あ');
+	EXPECT_EQ(TextCodec::DecodeUTF8(bytes, 3).length, 3u);
+	EXPECT_EQ(TextCodec::DecodeUTF8(bytes, 2).length, 0u);
+	EXPECT_EQ(TextCodec::DecodeUTF8(bytes + 1, 2).length, 0u);
+
+	const char8_t ascii[] = {u8'A'};
+	EXPECT_EQ(TextCodec::DecodeUTF8(ascii, 1).codePoint, U'A');
+	EXPECT_EQ(TextCodec::DecodeUTF8(ascii, 1).length, 1u);
+}
+
+TEST(TextCodec, CodePageToWide)
+{
+	EXPECT_EQ(TextCodec::CodePageToWide("", 65001), std::u16string());
+	EXPECT_EQ(TextCodec::CodePageToWide("\xC3\xA9", 65001), std::u16string(u"é"));
+	EXPECT_EQ(TextCodec::CodePageToWide("\xC3\xA9", 0), std::u16string(u"é"));
+	EXPECT_EQ(TextCodec::CodePageToWide("\xE9\x80", 1252), std::u16string(u"é€"));
+	EXPECT_EQ(TextCodec::CodePageToWide("\x82\xA0", 932), std::u16string(u"あ"));
+	EXPECT_EQ(TextCodec::CodePageToWide("abc", 12345), std::u16string());
+	// A byte that is no valid Shift_JIS lead becomes one replacement unit and decoding goes on.
+	EXPECT_EQ(TextCodec::CodePageToWide("a\x82", 932), std::u16string(u"a\xFFFD"));
+	EXPECT_EQ(TextCodec::CodePageToWide("\xFF"
+	                                    "b",
+	                                    20127),
+	          std::u16string(u"\xFFFD"
+	                         "b"));
+}
+
+TEST(TextCodec, FromAscii)
+{
+	EXPECT_EQ(TextCodec::FromAscii("int32"), U"int32");
+	EXPECT_EQ(TextCodec::FromAscii("a\xFF"), Codes({U'a', R}));
+}
+
+TEST(HashFNV1a64, KnownValues)
+{
+	EXPECT_EQ(HashFNV1a64(nullptr, 0), 0xcbf29ce484222325ull);
+	EXPECT_EQ(HashFNV1a64("a", 1), 0xaf63dc4c8601ec8cull);
+	const unsigned char a32[] = {0x61, 0, 0, 0};
+	EXPECT_EQ(HashFNV1a64(a32, 4), 0xac804b820e4fe984ull);
+	EXPECT_EQ(HashFNV1a64("foobar", 6), 0x85944171f73967e8ull);
+}
