@@ -44,3 +44,8 @@
 #include "zlv/UserAction.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/Threading.hpp"
+#include "zlv/TextEncoding.hpp"
+#include "zlv/TextReader.hpp"
+#include "zlv/TextWriter.hpp"
+#include "zlv/INI.hpp"
+#include "zlv/CacheFolder.hpp"
