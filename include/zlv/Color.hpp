@@ -679,4 +679,10 @@ namespace zlv
 
 	// The colour-code parser behind Color(StringView): opaque black unless the length is 4, 5, 7 or 9.
 	[[nodiscard]] Color ParseColorCode(StringView code) noexcept;
+
+	struct FormatState;
+	// "(r, g, b, a)": integers for Color, reals with the state's decimal places for ColorF and HSV.
+	void FormatTo(FormatState& state, const Color& value);
+	void FormatTo(FormatState& state, const ColorF& value);
+	void FormatTo(FormatState& state, const HSV& value);
 }

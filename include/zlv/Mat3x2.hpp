@@ -161,4 +161,8 @@ namespace zlv
 		[[nodiscard]] friend constexpr bool operator==(const TriangleIndex&, const TriangleIndex&) noexcept = default;
 	};
 	static_assert(sizeof(TriangleIndex) == 6);
+
+	struct FormatState;
+	// "((_11, _12),(_21, _22),(_31, _32))".
+	void FormatTo(FormatState& state, const Mat3x2& value);
 }

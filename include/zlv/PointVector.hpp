@@ -1,7 +1,12 @@
 #pragma once
 // Point, Float2/Vec2, Float3/Vec3 and Float4/Vec4: the engine's plain vector values.
 // Screen convention for every 2D angle: x right, y down, angle 0 points up, positive turns clockwise.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <fmt/format.h>
+#include <fmt/xchar.h>
 #include <initializer_list>
 #include <limits>
 #include <type_traits>
@@ -1130,4 +1135,46 @@ namespace zlv
 	{
 		return {(v.x - x) * t + x, (v.y - y) * t + y};
 	}
+
+	// Text forms: "(x, y)" and so on, integers for Point, reals with the state's decimal places otherwise.
+	struct FormatState;
+	void FormatTo(FormatState& state, const Point& value);
+	void FormatTo(FormatState& state, const Float2& value);
+	void FormatTo(FormatState& state, const Vec2& value);
+	void FormatTo(FormatState& state, const Float3& value);
+	void FormatTo(FormatState& state, const Vec3& value);
+	void FormatTo(FormatState& state, const Float4& value);
+	void FormatTo(FormatState& state, const Vec4& value);
+
+	namespace detail
+	{
+		// Formats a Point for an fmt replacement field: each component gets the whole specification.
+		[[nodiscard]] std::u32string FormatPointArg(const Point& point, std::u32string_view spec);
+	}
 }
+
+// A Point as an fmt argument in UTF-32 patterns: "({}, {})", or "({:spec}, {:spec})" with a specification.
+template <>
+struct fmt::formatter<zlv::Point, char32_t>
+{
+	std::u32string_view spec;
+
+	constexpr auto parse(fmt::basic_format_parse_context<char32_t>& ctx)
+	{
+		auto it = ctx.begin();
+		const auto end = ctx.end();
+		while (it != end && *it != U'}')
+		{
+			++it;
+		}
+		spec = std::u32string_view(ctx.begin(), static_cast<size_t>(it - ctx.begin()));
+		return it;
+	}
+
+	template <class FormatContext>
+	auto format(const zlv::Point& point, FormatContext& ctx) const
+	{
+		const std::u32string text = zlv::detail::FormatPointArg(point, spec);
+		return std::copy(text.begin(), text.end(), ctx.out());
+	}
+};
