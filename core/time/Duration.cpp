@@ -40,6 +40,14 @@ namespace zlv
 			}
 		}
 
+		String CountText(const uint64 count, const StringView unit)
+		{
+			String text;
+			AppendUnsignedPadded(text, count, 0);
+			text.append(unit);
+			return text;
+		}
+
 		int64 DurationToCount(const Duration& span, const double unitsPerSecond) noexcept
 		{
 			const double value = span.count() * unitsPerSecond;

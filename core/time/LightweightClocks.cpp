@@ -6,17 +6,6 @@
 
 namespace zlv
 {
-	namespace
-	{
-		[[nodiscard]] String CountText(const uint64 count, const StringView unit)
-		{
-			String text;
-			detail::AppendUnsignedPadded(text, count, 0);
-			text.append(unit);
-			return text;
-		}
-	}
-
 	MillisecClock::MillisecClock() noexcept : m_start(Time::GetMillisec()) {}
 
 	uint64 MillisecClock::ms() const noexcept
@@ -26,7 +15,7 @@ namespace zlv
 
 	void MillisecClock::log() const
 	{
-		WriteEngineLog(EngineLogLevel::App, CountText(ms(), U"ms"));
+		WriteEngineLog(EngineLogLevel::App, detail::CountText(ms(), U"ms"));
 	}
 
 	MicrosecClock::MicrosecClock() noexcept : m_start(Time::GetMicrosec()) {}
@@ -38,7 +27,7 @@ namespace zlv
 
 	void MicrosecClock::log() const
 	{
-		WriteEngineLog(EngineLogLevel::App, CountText(us(), U"us"));
+		WriteEngineLog(EngineLogLevel::App, detail::CountText(us(), U"us"));
 	}
 
 	RDTSCClock::RDTSCClock() noexcept : m_start(__rdtsc()) {}
@@ -50,6 +39,6 @@ namespace zlv
 
 	void RDTSCClock::log() const
 	{
-		WriteEngineLog(EngineLogLevel::App, CountText(cycles(), U"cycles"));
+		WriteEngineLog(EngineLogLevel::App, detail::CountText(cycles(), U"cycles"));
 	}
 }

@@ -55,4 +55,7 @@ namespace zlv::detail
 	// Decimal digits of value with leading zeros up to width; never cut. A negative value keeps its sign in front.
 	void AppendPadded(String& out, int64 value, size_t width);
 	void AppendUnsignedPadded(String& out, uint64 value, size_t width);
+
+	// "1234" followed by the unit: the text of the lightweight clocks.
+	[[nodiscard]] String CountText(uint64 count, StringView unit);
 }

@@ -139,6 +139,8 @@ namespace zlv
 		[[nodiscard]] uint64 ms() const noexcept;
 		// "<ms>ms" as one engine log line at level App.
 		void log() const;
+		// The same text and a line feed on the console.
+		void console() const;
 
 	private:
 		uint64 m_start;
@@ -152,6 +154,8 @@ namespace zlv
 		[[nodiscard]] uint64 us() const noexcept;
 		// "<us>us" as one engine log line at level App.
 		void log() const;
+		// The same text and a line feed on the console.
+		void console() const;
 
 	private:
 		uint64 m_start;
@@ -165,6 +169,8 @@ namespace zlv
 		[[nodiscard]] uint64 cycles() const noexcept;
 		// "<cycles>cycles" as one engine log line at level App.
 		void log() const;
+		// The same text and a line end on the console.
+		void console() const;
 
 	private:
 		uint64 m_start;
