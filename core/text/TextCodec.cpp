@@ -1,9 +1,13 @@
 // Text conversions at the engine's edges. Every whole-text conversion counts its output first and
 // allocates once; bad input turns into U+FFFD one unit at a time and never throws.
 #include "zlv/TextCodec.hpp"
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zlv
 {
@@ -111,26 +115,217 @@ namespace zlv
 			}
 		}
 
-		size_t CountUTF32FromUTF8(const Byte* p, const Byte* const end) noexcept
+		// What the counting pass learns: the number of decoding steps, how many of them are
+		// supplementary-plane code points (two UTF-16 units), and whether every step was accepted.
+		struct UTF8Scan
 		{
-			size_t count = 0;
+			size_t steps = 0;
+			size_t supplementary = 0;
+			bool valid = true;
+		};
+
+		UTF8Scan ScanUTF8(const Byte* p, const Byte* const end) noexcept
+		{
+			UTF8Scan scan;
 			while (p < end)
 			{
 				if (((end - p) >= 8) && NextEightAreAscii(p))
 				{
 					p += 8;
-					count += 8;
+					scan.steps += 8;
 					continue;
 				}
+
+				const uint32 b0 = *p;
+				if (b0 < 0x80)
+				{
+					++p;
+					++scan.steps;
+					continue;
+				}
+
+				// Three-byte sequences carry most CJK text; check them without the general decoder.
+				if (((b0 & 0xF0) == 0xE0) && ((end - p) >= 3) && IsContinuation(p[1]) && IsContinuation(p[2]) &&
+				    ((b0 != 0xE0) || (p[1] >= 0xA0)))
+				{
+					p += 3;
+					++scan.steps;
+					continue;
+				}
+
 				const Step step = Decode(p, static_cast<size_t>(end - p));
-				p += (step.length == 0) ? 1 : step.length;
-				++count;
+				if (step.length == 0)
+				{
+					scan.valid = false;
+					++p;
+				}
+				else
+				{
+					scan.supplementary += (step.length == 4);
+					p += step.length;
+				}
+				++scan.steps;
+			}
+			return scan;
+		}
+
+		// Number of continuation bytes (10xxxxxx). Valid text decodes to exactly one code point per
+		// other byte, so this sizes the output without decoding; bad text can only need more.
+		size_t CountContinuationBytes(const Byte* p, const size_t n) noexcept
+		{
+			size_t count = 0;
+			size_t i = 0;
+#if defined(__SSE2__)
+			const __m128i topBits = _mm_set1_epi8(static_cast<char>(0xC0));
+			const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
+			while ((n - i) >= 16)
+			{
+				// Byte lanes count up to 255 before they are summed.
+				const size_t blocks = std::min<size_t>((n - i) / 16, 255);
+				__m128i lanes = _mm_setzero_si128();
+				for (size_t b = 0; b < blocks; ++b, i += 16)
+				{
+					const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+					lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_and_si128(v, topBits), continuation));
+				}
+				const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+				count += static_cast<size_t>(_mm_cvtsi128_si64(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+			}
+#endif
+			for (; i < n; ++i)
+			{
+				count += IsContinuation(p[i]);
 			}
 			return count;
 		}
 
+		// Decodes while every step is accepted; returns where the first rejected step starts (end when none).
+		inline const Byte* DecodeUntilRejected(const Byte* p, const Byte* const end, char32*& cursor) noexcept
+		{
+			char32* out = cursor;
+			while (p < end)
+			{
+				const uint32 b0 = *p;
+				if (b0 < 0x80)
+				{
+					if (((end - p) >= 8) && NextEightAreAscii(p))
+					{
+						for (int i = 0; i < 8; ++i)
+						{
+							out[i] = p[i];
+						}
+						out += 8;
+						p += 8;
+					}
+					else
+					{
+						*out++ = b0;
+						++p;
+					}
+					continue;
+				}
+
+				if (((b0 & 0xF0) == 0xE0) && ((end - p) >= 8))
+				{
+					// Two three-byte sequences from one load: CJK text is mostly made of them.
+					uint64 w;
+					std::memcpy(&w, p, sizeof(w));
+					const auto cp0 =
+					    static_cast<char32>(((w & 0x0F) << 12) | (((w >> 8) & 0x3F) << 6) | ((w >> 16) & 0x3F));
+					const auto cp1 = static_cast<char32>((((w >> 24) & 0x0F) << 12) | (((w >> 32) & 0x3F) << 6) |
+					                                     ((w >> 40) & 0x3F));
+					if (((w & 0xC0C0F0C0C0F0ull) == 0x8080E08080E0ull) & (cp0 >= 0x800) & (cp1 >= 0x800))
+					{
+						out[0] = cp0;
+						out[1] = cp1;
+						out += 2;
+						p += 6;
+						continue;
+					}
+				}
+
+				if (((b0 & 0xF0) == 0xE0) && ((end - p) >= 3))
+				{
+					const uint32 b1 = p[1];
+					const uint32 b2 = p[2];
+					const char32 cp = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+					if ((((b1 & 0xC0) == 0x80) & ((b2 & 0xC0) == 0x80)) && (cp >= 0x800))
+					{
+						*out++ = cp;
+						p += 3;
+						continue;
+					}
+					break;
+				}
+
+				const Step step = Decode(p, static_cast<size_t>(end - p));
+				if (step.length == 0)
+				{
+					break;
+				}
+				*out++ = step.codePoint;
+				p += step.length;
+			}
+			cursor = out;
+			return p;
+		}
+
+		// Decodes text that ScanUTF8 found valid: the lead byte alone tells the length.
+		template <class Emit>
+		inline void DecodeValidUTF8(const Byte* p, const Byte* const end, Emit&& emit) noexcept
+		{
+			while (p < end)
+			{
+				if (((end - p) >= 8) && NextEightAreAscii(p))
+				{
+					for (int i = 0; i < 8; ++i)
+					{
+						emit(static_cast<char32>(p[i]));
+					}
+					p += 8;
+					continue;
+				}
+
+				const uint32 b0 = *p;
+				if (b0 < 0x80)
+				{
+					emit(b0);
+					p += 1;
+				}
+				else if (b0 < 0xE0)
+				{
+					emit(((b0 & 0x1F) << 6) | (p[1] & 0x3Fu));
+					p += 2;
+				}
+				else if (b0 < 0xF0)
+				{
+					emit(((b0 & 0x0F) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu));
+					p += 3;
+				}
+				else
+				{
+					emit(((b0 & 0x07) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu));
+					p += 4;
+				}
+			}
+		}
+
+		template <class Emit>
+		inline void DecodeUTF8Text(const UTF8Scan& scan, const Byte* p, const Byte* const end, Emit&& emit) noexcept
+		{
+			if (scan.valid)
+			{
+				DecodeValidUTF8(p, end, emit);
+			}
+			else
+			{
+				WalkUTF8(p, end, emit);
+			}
+		}
+
+		// Takes and returns the cursor by value so that byte stores cannot alias it.
 		template <class Unit>
-		inline void Encode(Unit*& out, const char32 cp) noexcept
+		[[nodiscard]] inline Unit* Encode(Unit* out, const char32 cp) noexcept
 		{
 			if (cp < 0x80)
 			{
@@ -160,23 +355,19 @@ namespace zlv
 				*out++ = static_cast<Unit>(0xBF);
 				*out++ = static_cast<Unit>(0xBD);
 			}
+			return out;
 		}
 
+		// Branch-free so that the counting loop vectorises; above U+10FFFF it is the three bytes of U+FFFD.
 		constexpr size_t UTF8Length(const char32 cp) noexcept
 		{
-			if (cp < 0x80)
-			{
-				return 1;
-			}
-			if (cp < 0x800)
-			{
-				return 2;
-			}
-			if (cp <= 0xFFFF)
-			{
-				return 3;
-			}
-			return (cp <= 0x10FFFF) ? 4 : 3;
+			return 1 + size_t(cp >= 0x80) + size_t(cp >= 0x800) + size_t((cp >= 0x10000) & (cp <= 0x10FFFF));
+		}
+
+		// The three UTF-8 bytes of a code point in U+0800 ... U+FFFF, first byte lowest (little-endian order).
+		constexpr uint32 ThreeByteSequence(const char32 cp) noexcept
+		{
+			return (0xE0 | (cp >> 12)) | ((0x80 | ((cp >> 6) & 0x3F)) << 8) | ((0x80 | (cp & 0x3F)) << 16);
 		}
 
 		constexpr size_t UTF16Length(const char32 cp) noexcept
@@ -387,17 +578,86 @@ namespace zlv
 
 		std::string ToUTF8(const StringView s)
 		{
+			const char32* p = s.data();
+			const char32* const end = p + s.size();
+
 			size_t length = 0;
-			for (const char32 cp : s)
+			for (const char32* q = p; q != end; ++q)
 			{
-				length += UTF8Length(cp);
+				length += UTF8Length(*q);
 			}
 
 			std::string result(length, '\0');
 			char* out = result.data();
-			for (const char32 cp : s)
+			char* const outEnd = out + length;
+			while (p < end)
 			{
-				Encode(out, cp);
+				const char32 cp = *p;
+				if (cp < 0x80)
+				{
+#if defined(__SSE2__)
+					if ((end - p) >= 16)
+					{
+						// Sixteen ASCII code points narrowed to bytes in registers.
+						const auto* v = reinterpret_cast<const __m128i*>(p);
+						const __m128i a = _mm_loadu_si128(v);
+						const __m128i b = _mm_loadu_si128(v + 1);
+						const __m128i c = _mm_loadu_si128(v + 2);
+						const __m128i d = _mm_loadu_si128(v + 3);
+						const __m128i high = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)),
+						                                   _mm_set1_epi32(static_cast<int>(0xFFFFFF80u)));
+						if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) == 0xFFFF)
+						{
+							const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+							_mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+							out += 16;
+							p += 16;
+							continue;
+						}
+					}
+#endif
+					if (((end - p) >= 8) && ((p[1] | p[2] | p[3] | p[4] | p[5] | p[6] | p[7]) < 0x80))
+					{
+						for (int i = 0; i < 8; ++i)
+						{
+							out[i] = static_cast<char>(p[i]);
+						}
+						out += 8;
+						p += 8;
+					}
+					else
+					{
+						*out++ = static_cast<char>(cp);
+						++p;
+					}
+					continue;
+				}
+
+				if ((0x800 <= cp) && (cp <= 0xFFFF))
+				{
+					// Whole-word stores of three-byte sequences; the spare bytes are overwritten next.
+					const char32 next = ((end - p) >= 2) ? p[1] : 0;
+					if ((0x800 <= next) && (next <= 0xFFFF) && ((outEnd - out) >= 8))
+					{
+						const uint64 bytes =
+						    ThreeByteSequence(cp) | (static_cast<uint64>(ThreeByteSequence(next)) << 24);
+						std::memcpy(out, &bytes, 8);
+						out += 6;
+						p += 2;
+						continue;
+					}
+					if ((outEnd - out) >= 4)
+					{
+						const uint32 bytes = ThreeByteSequence(cp);
+						std::memcpy(out, &bytes, 4);
+						out += 3;
+						++p;
+						continue;
+					}
+				}
+
+				out = Encode(out, cp);
+				++p;
 			}
 			return result;
 		}
@@ -407,9 +667,20 @@ namespace zlv
 			const Byte* const begin = Bytes(s);
 			const Byte* const end = begin + s.size();
 
-			String result(CountUTF32FromUTF8(begin, end), U'\0');
+			String result(s.size() - CountContinuationBytes(begin, s.size()), U'\0');
 			char32* out = result.data();
-			WalkUTF8(begin, end, [&](const char32 cp) { *out++ = cp; });
+			const Byte* const stop = DecodeUntilRejected(begin, end, out);
+			if (stop == end)
+			{
+				return result;
+			}
+
+			// Malformed text: the rest is counted step by step; only stray continuation bytes make it
+			// longer than the first estimate.
+			const auto done = static_cast<size_t>(out - result.data());
+			result.resize(done + ScanUTF8(stop, end).steps);
+			out = result.data() + done;
+			WalkUTF8(stop, end, [&](const char32 cp) { *out++ = cp; });
 			return result;
 		}
 
@@ -418,12 +689,10 @@ namespace zlv
 			const Byte* const begin = Bytes(s);
 			const Byte* const end = begin + s.size();
 
-			size_t length = 0;
-			WalkUTF8(begin, end, [&](const char32 cp) { length += UTF16Length(cp); });
-
-			std::u16string result(length, u'\0');
+			const UTF8Scan scan = ScanUTF8(begin, end);
+			std::u16string result(scan.steps + scan.supplementary, u'\0');
 			char16_t* out = result.data();
-			WalkUTF8(begin, end, [&](const char32 cp) { PutUTF16(out, cp); });
+			DecodeUTF8Text(scan, begin, end, [&](const char32 cp) { PutUTF16(out, cp); });
 			return result;
 		}
 
@@ -488,7 +757,7 @@ namespace zlv
 
 		void EncodeUTF8(char8_t*& out, const char32 codePoint) noexcept
 		{
-			Encode(out, codePoint);
+			out = Encode(out, codePoint);
 		}
 	}
 

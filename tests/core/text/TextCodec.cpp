@@ -190,3 +190,84 @@ TEST(HashFNV1a64, KnownValues)
 	EXPECT_EQ(HashFNV1a64(a32, 4), 0xac804b820e4fe984ull);
 	EXPECT_EQ(HashFNV1a64("foobar", 6), 0x85944171f73967e8ull);
 }
+
+namespace
+{
+	// The conversion as the decoding rules define it, one step at a time.
+	String ReferenceFromUTF8(const std::string& bytes)
+	{
+		String result;
+		const auto* p = reinterpret_cast<const char8_t*>(bytes.data());
+		size_t left = bytes.size();
+		while (left > 0)
+		{
+			const auto seq = TextCodec::DecodeUTF8(p, left);
+			const size_t used = (seq.length == 0) ? 1 : seq.length;
+			result.push_back((seq.length == 0) ? R : seq.codePoint);
+			p += used;
+			left -= used;
+		}
+		return result;
+	}
+}
+
+TEST(TextCodec, WholeTextConversionsAgreeWithStepwiseDecodingOnRandomBytes)
+{
+	// Fragments that exercise the ASCII, three-byte and fallback paths and their boundaries.
+	const std::string pieces[] = {"abcdefgh",
+	                              "\xE6\x97\xA5",
+	                              "\xE3\x81\x82\xE3\x81\x84",
+	                              "\xF0\x9F\x98\x80",
+	                              "\xC3\xA9",
+	                              "\x80",
+	                              "\xBF",
+	                              "\xE3\x81",
+	                              "\xF0\x9F",
+	                              "\xED\xA0\x80",
+	                              "\xC0\xAF",
+	                              "\xE0\x80\x80",
+	                              "\xFF",
+	                              "z"};
+	uint32 seed = 12345;
+	const auto next = [&seed]
+	{
+		seed = seed * 1103515245u + 12345u;
+		return seed >> 16;
+	};
+	for (int round = 0; round < 2000; ++round)
+	{
+		std::string bytes;
+		const uint32 count = next() % 40;
+		for (uint32 i = 0; i < count; ++i)
+		{
+			bytes += pieces[next() % std::size(pieces)];
+		}
+		const String expected = ReferenceFromUTF8(bytes);
+		ASSERT_EQ(TextCodec::FromUTF8(bytes), expected) << "round " << round;
+		ASSERT_EQ(TextCodec::UTF8ToUTF16(bytes), TextCodec::ToWide(expected)) << "round " << round;
+	}
+}
+
+TEST(TextCodec, ToUTF8AgreesWithEncodeUTF8OnMixedText)
+{
+	const char32 samples[] = {U'a',  U'\x7F', U'\x80', U'é',     0x7FF,    0x800,
+	                          U'日', 0xFFFF,  0x10000, 0x10FFFF, 0x110000, 0xD800};
+	uint32 seed = 99;
+	for (int round = 0; round < 500; ++round)
+	{
+		String text;
+		std::string expected;
+		const int length = round % 70;
+		for (int i = 0; i < length; ++i)
+		{
+			seed = seed * 1103515245u + 12345u;
+			const char32 cp = samples[(seed >> 16) % std::size(samples)];
+			text.push_back(cp);
+			char8_t buffer[4];
+			char8_t* out = buffer;
+			TextCodec::EncodeUTF8(out, cp);
+			expected.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(out - buffer));
+		}
+		ASSERT_EQ(TextCodec::ToUTF8(text), expected) << "round " << round;
+	}
+}
