@@ -12,5 +12,7 @@ namespace zlv
 		virtual ~IZelvoConsole() = default;
 		virtual void open() = 0;
 		virtual void close() = 0;
+		virtual void restoreOutputCodePage() = 0;
+		virtual void setUTF8OutputCodePage() = 0;
 	};
 }

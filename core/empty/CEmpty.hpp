@@ -3,7 +3,7 @@
 
 namespace zlv
 {
-	// Placeholder body: the component does nothing yet.
+	// Closes the slot list; holds nothing.
 	class CEmpty final : public IZelvoEmpty
 	{
 	public:

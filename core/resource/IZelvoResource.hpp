@@ -11,5 +11,7 @@ namespace zlv
 
 		virtual ~IZelvoResource() = default;
 		virtual void init() = 0;
+		virtual void setResourceOption(uint8 option) = 0;
+		[[nodiscard]] virtual uint8 getResourceOption() const noexcept = 0;
 	};
 }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <oniguruma.h>
+#include "core/banner/StartupBanner.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/EngineOptions.hpp"
@@ -76,7 +77,7 @@ namespace zlv
 
 	void CSystem::init()
 	{
-		// Start-up banner: written here, first of all, once the banner exists.
+		WriteStartupBanner();
 
 		OnigEncoding encodings[] = {ONIG_ENCODING_UTF32_LE};
 		if (onig_initialize(encodings, 1) != ONIG_NORMAL)
