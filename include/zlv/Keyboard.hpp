@@ -1,0 +1,141 @@
+#pragma once
+// Keyboard keys as inputs (codes are the virtual-key numbers the engine uses everywhere).
+#include "Array.hpp"
+#include "Input.hpp"
+
+namespace zlv
+{
+	inline constexpr Input KeyCancel{InputDevice::Keyboard, 3};
+	inline constexpr Input KeyBackspace{InputDevice::Keyboard, 8};
+	inline constexpr Input KeyTab{InputDevice::Keyboard, 9};
+	inline constexpr Input KeyClear{InputDevice::Keyboard, 12};
+	inline constexpr Input KeyEnter{InputDevice::Keyboard, 13};
+	inline constexpr Input KeyShift{InputDevice::Keyboard, 16};
+	inline constexpr Input KeyControl{InputDevice::Keyboard, 17};
+	inline constexpr Input KeyAlt{InputDevice::Keyboard, 18};
+	inline constexpr Input KeyPause{InputDevice::Keyboard, 19};
+	inline constexpr Input KeyEscape{InputDevice::Keyboard, 27};
+	inline constexpr Input KeySpace{InputDevice::Keyboard, 32};
+	inline constexpr Input KeyPageUp{InputDevice::Keyboard, 33};
+	inline constexpr Input KeyPageDown{InputDevice::Keyboard, 34};
+	inline constexpr Input KeyEnd{InputDevice::Keyboard, 35};
+	inline constexpr Input KeyHome{InputDevice::Keyboard, 36};
+	inline constexpr Input KeyLeft{InputDevice::Keyboard, 37};
+	inline constexpr Input KeyUp{InputDevice::Keyboard, 38};
+	inline constexpr Input KeyRight{InputDevice::Keyboard, 39};
+	inline constexpr Input KeyDown{InputDevice::Keyboard, 40};
+	inline constexpr Input KeyPrintScreen{InputDevice::Keyboard, 44};
+	inline constexpr Input KeyInsert{InputDevice::Keyboard, 45};
+	inline constexpr Input KeyDelete{InputDevice::Keyboard, 46};
+	inline constexpr Input Key0{InputDevice::Keyboard, 48};
+	inline constexpr Input Key1{InputDevice::Keyboard, 49};
+	inline constexpr Input Key2{InputDevice::Keyboard, 50};
+	inline constexpr Input Key3{InputDevice::Keyboard, 51};
+	inline constexpr Input Key4{InputDevice::Keyboard, 52};
+	inline constexpr Input Key5{InputDevice::Keyboard, 53};
+	inline constexpr Input Key6{InputDevice::Keyboard, 54};
+	inline constexpr Input Key7{InputDevice::Keyboard, 55};
+	inline constexpr Input Key8{InputDevice::Keyboard, 56};
+	inline constexpr Input Key9{InputDevice::Keyboard, 57};
+	inline constexpr Input KeyA{InputDevice::Keyboard, 65};
+	inline constexpr Input KeyB{InputDevice::Keyboard, 66};
+	inline constexpr Input KeyC{InputDevice::Keyboard, 67};
+	inline constexpr Input KeyD{InputDevice::Keyboard, 68};
+	inline constexpr Input KeyE{InputDevice::Keyboard, 69};
+	inline constexpr Input KeyF{InputDevice::Keyboard, 70};
+	inline constexpr Input KeyG{InputDevice::Keyboard, 71};
+	inline constexpr Input KeyH{InputDevice::Keyboard, 72};
+	inline constexpr Input KeyI{InputDevice::Keyboard, 73};
+	inline constexpr Input KeyJ{InputDevice::Keyboard, 74};
+	inline constexpr Input KeyK{InputDevice::Keyboard, 75};
+	inline constexpr Input KeyL{InputDevice::Keyboard, 76};
+	inline constexpr Input KeyM{InputDevice::Keyboard, 77};
+	inline constexpr Input KeyN{InputDevice::Keyboard, 78};
+	inline constexpr Input KeyO{InputDevice::Keyboard, 79};
+	inline constexpr Input KeyP{InputDevice::Keyboard, 80};
+	inline constexpr Input KeyQ{InputDevice::Keyboard, 81};
+	inline constexpr Input KeyR{InputDevice::Keyboard, 82};
+	inline constexpr Input KeyS{InputDevice::Keyboard, 83};
+	inline constexpr Input KeyT{InputDevice::Keyboard, 84};
+	inline constexpr Input KeyU{InputDevice::Keyboard, 85};
+	inline constexpr Input KeyV{InputDevice::Keyboard, 86};
+	inline constexpr Input KeyW{InputDevice::Keyboard, 87};
+	inline constexpr Input KeyX{InputDevice::Keyboard, 88};
+	inline constexpr Input KeyY{InputDevice::Keyboard, 89};
+	inline constexpr Input KeyZ{InputDevice::Keyboard, 90};
+	inline constexpr Input KeyNum0{InputDevice::Keyboard, 96};
+	inline constexpr Input KeyNum1{InputDevice::Keyboard, 97};
+	inline constexpr Input KeyNum2{InputDevice::Keyboard, 98};
+	inline constexpr Input KeyNum3{InputDevice::Keyboard, 99};
+	inline constexpr Input KeyNum4{InputDevice::Keyboard, 100};
+	inline constexpr Input KeyNum5{InputDevice::Keyboard, 101};
+	inline constexpr Input KeyNum6{InputDevice::Keyboard, 102};
+	inline constexpr Input KeyNum7{InputDevice::Keyboard, 103};
+	inline constexpr Input KeyNum8{InputDevice::Keyboard, 104};
+	inline constexpr Input KeyNum9{InputDevice::Keyboard, 105};
+	inline constexpr Input KeyNumMultiply{InputDevice::Keyboard, 106};
+	inline constexpr Input KeyNumAdd{InputDevice::Keyboard, 107};
+	inline constexpr Input KeyNumEnter{InputDevice::Keyboard, 108};
+	inline constexpr Input KeyNumSubtract{InputDevice::Keyboard, 109};
+	inline constexpr Input KeyNumDecimal{InputDevice::Keyboard, 110};
+	inline constexpr Input KeyNumDivide{InputDevice::Keyboard, 111};
+	inline constexpr Input KeyF1{InputDevice::Keyboard, 112};
+	inline constexpr Input KeyF2{InputDevice::Keyboard, 113};
+	inline constexpr Input KeyF3{InputDevice::Keyboard, 114};
+	inline constexpr Input KeyF4{InputDevice::Keyboard, 115};
+	inline constexpr Input KeyF5{InputDevice::Keyboard, 116};
+	inline constexpr Input KeyF6{InputDevice::Keyboard, 117};
+	inline constexpr Input KeyF7{InputDevice::Keyboard, 118};
+	inline constexpr Input KeyF8{InputDevice::Keyboard, 119};
+	inline constexpr Input KeyF9{InputDevice::Keyboard, 120};
+	inline constexpr Input KeyF10{InputDevice::Keyboard, 121};
+	inline constexpr Input KeyF11{InputDevice::Keyboard, 122};
+	inline constexpr Input KeyF12{InputDevice::Keyboard, 123};
+	inline constexpr Input KeyF13{InputDevice::Keyboard, 124};
+	inline constexpr Input KeyF14{InputDevice::Keyboard, 125};
+	inline constexpr Input KeyF15{InputDevice::Keyboard, 126};
+	inline constexpr Input KeyF16{InputDevice::Keyboard, 127};
+	inline constexpr Input KeyF17{InputDevice::Keyboard, 128};
+	inline constexpr Input KeyF18{InputDevice::Keyboard, 129};
+	inline constexpr Input KeyF19{InputDevice::Keyboard, 130};
+	inline constexpr Input KeyF20{InputDevice::Keyboard, 131};
+	inline constexpr Input KeyF21{InputDevice::Keyboard, 132};
+	inline constexpr Input KeyF22{InputDevice::Keyboard, 133};
+	inline constexpr Input KeyF23{InputDevice::Keyboard, 134};
+	inline constexpr Input KeyF24{InputDevice::Keyboard, 135};
+	inline constexpr Input KeyNumLock{InputDevice::Keyboard, 144};
+	inline constexpr Input KeyLShift{InputDevice::Keyboard, 160};
+	inline constexpr Input KeyRShift{InputDevice::Keyboard, 161};
+	inline constexpr Input KeyLControl{InputDevice::Keyboard, 162};
+	inline constexpr Input KeyRControl{InputDevice::Keyboard, 163};
+	inline constexpr Input KeyLAlt{InputDevice::Keyboard, 164};
+	inline constexpr Input KeyRAlt{InputDevice::Keyboard, 165};
+	inline constexpr Input KeyNextTrack{InputDevice::Keyboard, 176};
+	inline constexpr Input KeyPreviousTrack{InputDevice::Keyboard, 177};
+	inline constexpr Input KeyStopMedia{InputDevice::Keyboard, 178};
+	inline constexpr Input KeyPlayPauseMedia{InputDevice::Keyboard, 179};
+	inline constexpr Input KeyColon_JIS{InputDevice::Keyboard, 186};
+	inline constexpr Input KeySemicolon_US{InputDevice::Keyboard, 186};
+	inline constexpr Input KeySemicolon_JIS{InputDevice::Keyboard, 187};
+	inline constexpr Input KeyEqual_US{InputDevice::Keyboard, 187};
+	inline constexpr Input KeyComma{InputDevice::Keyboard, 188};
+	inline constexpr Input KeyMinus{InputDevice::Keyboard, 189};
+	inline constexpr Input KeyPeriod{InputDevice::Keyboard, 190};
+	inline constexpr Input KeySlash{InputDevice::Keyboard, 191};
+	inline constexpr Input KeyGraveAccent{InputDevice::Keyboard, 192};
+	inline constexpr Input KeyCommand{InputDevice::Keyboard, 216};
+	inline constexpr Input KeyLeftCommand{InputDevice::Keyboard, 217};
+	inline constexpr Input KeyRightCommand{InputDevice::Keyboard, 218};
+	inline constexpr Input KeyLBracket{InputDevice::Keyboard, 219};
+	inline constexpr Input KeyYen_JIS{InputDevice::Keyboard, 220};
+	inline constexpr Input KeyBackslash_US{InputDevice::Keyboard, 220};
+	inline constexpr Input KeyRBracket{InputDevice::Keyboard, 221};
+	inline constexpr Input KeyCaret_JIS{InputDevice::Keyboard, 222};
+	inline constexpr Input KeyApostrophe_US{InputDevice::Keyboard, 222};
+
+	namespace Keyboard
+	{
+		// Every key that is held or was released in this frame.
+		[[nodiscard]] const Array<Input>& GetAllInputs();
+	}
+}

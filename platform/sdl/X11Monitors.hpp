@@ -1,0 +1,28 @@
+#pragma once
+// What the X server knows about the monitors, read over a connection of our own so that any thread may ask.
+#include <string>
+#include <vector>
+
+namespace zlv::Platform::X11
+{
+	struct MonitorFacts
+	{
+		std::string name;        // the monitor's own name (EDID) or the output's name
+		std::string deviceId;    // the output's name with its RandR id
+		std::string adapterName; // the output's name
+		int x = 0, y = 0, width = 0, height = 0;
+		int workX = 0, workY = 0, workWidth = 0, workHeight = 0;
+		bool isPrimary = false;
+		int widthMm = 0, heightMm = 0;
+		bool hasRefreshRate = false;
+		double refreshRate = 0.0;
+	};
+
+	// Active monitors in the server's order; the whole screen as one monitor when RandR lists none;
+	// empty without an X display.
+	[[nodiscard]] std::vector<MonitorFacts> EnumerateMonitors();
+
+	// The desktop's DPI: the Xft.dpi resource when set, else the screen's pixels per inch
+	// (rounded to a whole number); 0 without an X display.
+	[[nodiscard]] double DesktopDPI();
+}
