@@ -307,8 +307,9 @@ namespace zlv
 				const bool valid = (i == 1) ? ((low <= b) && (b <= high)) : IsContinuation(b);
 				if (!valid)
 				{
-					// Only the lead byte is consumed; decoding resumes at the byte that broke it.
-					++m_pos;
+					// The well-formed start of the sequence is one U+FFFD; decoding resumes at the
+					// byte that broke it.
+					m_pos += i;
 					return ReplacementCharacter;
 				}
 				value = (value << 6) | (b & 0x3F);
