@@ -1,6 +1,10 @@
 #pragma once
 // Color (8-bit RGBA, the pixel type of Image), ColorF (double RGBA) and HSV, with the conversions between them.
 #include <cmath>
+#include <type_traits>
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include "Common.hpp"
 #include "PointVector.hpp"
 #include "String.hpp"
@@ -14,21 +18,20 @@ namespace zlv
 
 	namespace detail
 	{
-		// Truncates towards zero and keeps the low eight bits; NaN gives 0 and huge values saturate first,
-		// so that out-of-range inputs never reach an undefined float-to-integer conversion.
+		// Truncates towards zero and keeps the low eight bits. NaN and values beyond the int64 range give 0,
+		// so out-of-range inputs never reach an undefined float-to-integer conversion.
 		[[nodiscard]] constexpr uint8 TruncToLow8(double v) noexcept
 		{
-			if (!(v == v))
+#if defined(__x86_64__) && defined(__SSE2__)
+			if (not std::is_constant_evaluated())
+			{
+				// The hardware conversion answers 0x8000000000000000 (low byte 0) for NaN and overflow.
+				return static_cast<uint8>(static_cast<uint64>(_mm_cvttsd_si64(_mm_set_sd(v))) & 0xFF);
+			}
+#endif
+			if (!(v > -9.2e18 && v < 9.2e18))
 			{
 				return 0;
-			}
-			if (v >= 9.2e18)
-			{
-				v = 9.2e18;
-			}
-			else if (v <= -9.2e18)
-			{
-				v = -9.2e18;
 			}
 			return static_cast<uint8>(static_cast<uint64>(static_cast<int64>(v)) & 0xFF);
 		}
@@ -510,12 +513,7 @@ namespace zlv
 				// NaN and infinite hues have no sector; the NaN fraction carries through to the channels.
 				return {0, H - H};
 			}
-			double floorH = static_cast<double>(static_cast<int64>(H));
-			if (floorH > H)
-			{
-				floorH -= 1.0;
-			}
-			const double F = (H - floorH) * 6.0;
+			const double F = (H - std::floor(H)) * 6.0;
 			int32 i = static_cast<int32>(F);
 			double f = F - i;
 			// H - floor(H) can round to exactly 1 for a hue just below a multiple of 360: that is sector 0.

@@ -131,7 +131,9 @@ namespace zlv
 
 		[[nodiscard]] constexpr Float2 transformPoint(Float2 p) const noexcept
 		{
-			return {p.x * _11 + p.y * _21 + _31, p.x * _12 + p.y * _22 + _32};
+			const float x = p.x * _11 + p.y * _21 + _31;
+			const float y = p.x * _12 + p.y * _22 + _32;
+			return Float2{x, y};
 		}
 		[[nodiscard]] constexpr Float2 transformPoint(Point p) const noexcept
 		{
