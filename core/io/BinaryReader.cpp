@@ -192,9 +192,16 @@ namespace zlv
 		{
 			return 0;
 		}
-		int64& current = (m_resource ? m_resourcePos : m_filePos);
-		current = pos;
 		const int64 count = std::min(size, m_size - pos);
+		if (m_resource)
+		{
+			// In place: one copy, no call into the file machinery.
+			std::memcpy(dst, m_resource + pos, static_cast<size_t>(count));
+			m_resourcePos = pos + count;
+			return count;
+		}
+		int64& current = m_filePos;
+		current = pos;
 		if (count <= 0)
 		{
 			return 0;

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxDesktopPaths.hpp"
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <spawn.h>
@@ -91,12 +92,8 @@ namespace zlv::Platform
 						{
 							return {};
 						}
-						std::string rest = value.substr(5);
-						while ((!rest.empty()) && (rest.front() == '/'))
-						{
-							rest.erase(0, 1);
-						}
-						return WithSlash(home + rest);
+						const size_t start = value.find_first_not_of('/', 5);
+						return WithSlash((start == std::string::npos) ? home : (home + value.substr(start)));
 					}
 					if ((!value.empty()) && (value.front() == '/'))
 					{
@@ -176,33 +173,22 @@ namespace zlv::Platform
 			return {};
 		}
 		// Start from the deepest part of the path that exists.
-		std::string current = absolutePath;
-		while ((current.size() > 1) && (current.back() == '/'))
-		{
-			current.pop_back();
-		}
+		std::filesystem::path current = std::filesystem::path(absolutePath).lexically_normal();
 		struct stat st
 		{
 		};
 		while (::stat(current.c_str(), &st) != 0)
 		{
-			const size_t slash = current.rfind('/');
-			if ((slash == std::string::npos) || (slash == 0))
+			if (current == current.root_path())
 			{
-				current = "/";
-				if (::stat(current.c_str(), &st) != 0)
-				{
-					return {};
-				}
-				break;
+				return {};
 			}
-			current.erase(slash);
+			current = current.parent_path();
 		}
 		// Walk up while the parent lies on the same device.
-		while (current != "/")
+		while (current != current.root_path())
 		{
-			const size_t slash = current.rfind('/');
-			const std::string parent = (slash == 0) ? std::string("/") : current.substr(0, slash);
+			const std::filesystem::path parent = current.parent_path();
 			struct stat parentStat
 			{
 			};
@@ -212,7 +198,7 @@ namespace zlv::Platform
 			}
 			current = parent;
 		}
-		return WithSlash(current);
+		return WithSlash(current.native());
 	}
 
 	bool OpenWithDesktop(const std::string& target)
