@@ -1,0 +1,186 @@
+// A program on the engine whose Main plays one scenario, named by its first argument; the process tests start
+// it and read its exit code and standard error.
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include "core/engine/EngineCore.hpp"
+#include "core/engine/EngineHooks.hpp"
+#include "core/engine/EngineProcess.hpp"
+#include "core/useraction/IZelvoUserAction.hpp"
+#include "zlv/EngineLog.hpp"
+#include "zlv/EngineOptions.hpp"
+#include "zlv/Error.hpp"
+#include "zlv/Scene.hpp"
+#include "zlv/System.hpp"
+#include "zlv/TextCodec.hpp"
+
+// SDL keeps per-thread error buffers for threads it did not create and never frees them.
+extern "C" const char* __lsan_default_suppressions()
+{
+	return "leak:libSDL2\n";
+}
+
+namespace
+{
+	using namespace zlv;
+
+	// The scenario before start-up, when the engine has not stored the arguments yet.
+	std::string ScenarioFromProcess()
+	{
+		std::ifstream file{"/proc/self/cmdline", std::ios::binary};
+		const std::string all{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
+		const size_t end = all.find('\0');
+		return (end == std::string::npos) ? std::string{} : std::string{all.c_str() + end + 1};
+	}
+
+	std::string Scenario()
+	{
+		const auto& args = detail::GetCommandLineArgs();
+		return (args.size() > 1) ? args[1].toUTF8() : std::string{};
+	}
+
+	uint32 Argument(size_t index)
+	{
+		const auto& args = detail::GetCommandLineArgs();
+		return (args.size() > index) ? static_cast<uint32>(std::stoul(args[index].toUTF8(), nullptr, 0)) : 0;
+	}
+
+	void Report(const std::string& text)
+	{
+		WriteEngineLog(EngineLogLevel::App, TextCodec::FromUTF8(text));
+	}
+
+	// A handle class as the engine's handles are: unusable before the engine exists.
+	class TestHandle
+	{
+	public:
+		TestHandle()
+		{
+			if (!IsEngineActive())
+			{
+				NotifyEngineError(U"`TestHandle` must be initialized after engine-setup. Please fix the C++ code.");
+				std::abort();
+			}
+		}
+	};
+
+	[[gnu::noinline, gnu::no_sanitize_undefined]] int Divide(int a, int b)
+	{
+		return a / b;
+	}
+
+	[[maybe_unused]] const bool g_setUp = []
+	{
+		SetEngineOption(EngineOption::Renderer::Headless);
+
+		const std::string scenario = ScenarioFromProcess();
+		if (scenario == "handle-before-engine")
+		{
+			static TestHandle handle;
+		}
+
+		EngineHooks::SetStartupStageHook(
+		    [](StringView stage)
+		    {
+			    const std::string wanted = "fail:" + TextCodec::ToUTF8(stage);
+			    if (Scenario() == wanted)
+			    {
+				    throw EngineError{U"Injected failure in " + String(stage)};
+			    }
+		    });
+		return true;
+	}();
+}
+
+void Main()
+{
+	const std::string scenario = Scenario();
+
+	if (scenario == "return")
+	{
+		return;
+	}
+
+	if (scenario == "exit-after-3-frames")
+	{
+		int frames = 0;
+		while (System::Update())
+		{
+			if (++frames == 3)
+			{
+				System::Exit();
+			}
+		}
+		Report("frames " + std::to_string(frames));
+		return;
+	}
+
+	if (scenario == "report")
+	{
+		// report <actions> <triggers>: the actions happen before the first frame.
+		System::SetTerminationTriggers(Argument(3));
+		ZELVO_ENGINE(UserAction)->reportUserActions(Argument(2));
+		int frames = 0;
+		while (System::Update())
+		{
+			if (++frames == 1)
+			{
+				Report("user actions " + std::to_string(System::GetUserActions()));
+				System::Exit();
+			}
+		}
+		Report("frames " + std::to_string(frames));
+		return;
+	}
+
+	if (scenario == "throw-parse-error")
+	{
+		throw ParseError{U"Parse::Int32(): Failed to parse \"abc\""};
+	}
+	if (scenario == "throw-runtime-error")
+	{
+		throw std::runtime_error{"broken ünïcode"};
+	}
+	if (scenario == "throw-out-of-range")
+	{
+		throw std::out_of_range{"index 7"};
+	}
+	if (scenario == "throw-logic-error")
+	{
+		throw std::logic_error{"not sensible"};
+	}
+	if (scenario == "throw-format-error")
+	{
+		const std::string pattern = "{";
+		Report(fmt::format(fmt::runtime(pattern), 1));
+	}
+	if (scenario == "throw-int")
+	{
+		throw 42;
+	}
+
+	if (scenario == "divide-by-zero")
+	{
+		volatile int zero = 0;
+		Report("result " + std::to_string(Divide(1, zero)));
+		return;
+	}
+
+	if (scenario == "delta-time")
+	{
+		const bool firstFrame = (Scene::DeltaTime() == 0.0) && (Scene::FrameCount() == 0);
+		(void)System::Update();
+		const bool afterFirstUpdate = (Scene::DeltaTime() == 0.0) && (Scene::FrameCount() == 1);
+		Scene::SetMaxDeltaTime(0.01);
+		System::Sleep(30);
+		(void)System::Update();
+		const bool capped = (Scene::DeltaTime() == 0.01) && (Scene::Time() == 0.01) && (Scene::FrameCount() == 2);
+		Report(fmt::format("delta {} {} {}", firstFrame, afterFirstUpdate, capped));
+		return;
+	}
+
+	Report("unknown scenario " + scenario);
+}

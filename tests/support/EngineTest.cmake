@@ -1,0 +1,37 @@
+# zelvo_add_engine_gtest(<name> LABELS <labels>... SOURCES <files>... [LIBS <libs>...] [PROPERTIES <props>...])
+# A GoogleTest binary whose tests run inside a running headless engine: the engine owns `main`, and the
+# harness's `Main` runs every test on the engine's main thread, then hands RUN_ALL_TESTS' result back as the exit
+# code. Sources may include engine-private headers relative to the repository root.
+set(ZELVO_ENGINE_TEST_MAIN ${CMAKE_CURRENT_LIST_DIR}/EngineTestMain.cpp)
+
+function(zelvo_add_engine_gtest name)
+  cmake_parse_arguments(T "" "" "LABELS;SOURCES;LIBS;PROPERTIES" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${ZELVO_ENGINE_TEST_MAIN})
+  target_compile_definitions(${name} PRIVATE ZELVO_ENGINE_TEST_MAIN=1)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # No gtest_main: `main` comes from the engine library.
+  target_link_libraries(${name} PRIVATE zelvo_testsupport GTest::gtest GTest::gmock zelvo ${T_LIBS})
+  zelvo_apply_warnings(${name})
+  zelvo_apply_sanitizers(${name})
+  if(COMMAND zelvo_embed_resources)
+    zelvo_embed_resources(${name})
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES}
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# zelvo_add_engine_program(<name> SOURCES <files>... [LIBS <libs>...])
+# A program on the engine with its own `Main`, for tests that start it as a child process.
+function(zelvo_add_engine_program name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE zelvo ${T_LIBS})
+  zelvo_apply_warnings(${name})
+  zelvo_apply_sanitizers(${name})
+  if(COMMAND zelvo_embed_resources)
+    zelvo_embed_resources(${name})
+  endif()
+endfunction()

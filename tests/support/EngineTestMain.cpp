@@ -1,0 +1,46 @@
+// `Main` of the engine-hosted test binaries (zelvo_add_engine_gtest): every test runs on the engine's main
+// thread inside a running headless engine. Compiled only into those binaries.
+#ifdef ZELVO_ENGINE_TEST_MAIN
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "EngineTest.hpp"
+#include "core/engine/EngineHooks.hpp"
+#include "core/engine/EngineProcess.hpp"
+#include "zlv/EngineOptions.hpp"
+
+// SDL keeps per-thread error buffers for threads it did not create (the engine's main thread) and never frees
+// them: not ours to fix, and not a leak of the code under test.
+extern "C" const char* __lsan_default_suppressions()
+{
+	return "leak:libSDL2\n";
+}
+
+namespace
+{
+	// Before start-up, as the engine requires.
+	[[maybe_unused]] const bool g_headless = (zlv::SetEngineOption(zlv::EngineOption::Renderer::Headless), true);
+}
+
+void Main()
+{
+	// A box nobody can click would hang the run; tests that look at notifications install their own capture.
+	zlv::EngineHooks::SetNotificationHook([](zlv::StringView) {});
+
+	std::vector<std::string> arguments;
+	for (const auto& argument : zlv::detail::GetCommandLineArgs())
+	{
+		arguments.push_back(argument.toUTF8());
+	}
+	std::vector<char*> argv;
+	for (auto& argument : arguments)
+	{
+		argv.push_back(argument.data());
+	}
+	argv.push_back(nullptr);
+	int argc = static_cast<int>(arguments.size());
+
+	testing::InitGoogleTest(&argc, argv.data());
+	zlv::EngineHooks::SetNormalExitCode(RUN_ALL_TESTS());
+}
+#endif
