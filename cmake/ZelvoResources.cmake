@@ -18,10 +18,11 @@
 # listed as an object dependency of the assembly file: a changed asset re-assembles the table.
 include_guard(GLOBAL)
 
-# Records the engine's own resource folder; every later zelvo_embed_resources call embeds it.
+# Records a folder of the engine's own resources; every executable embeds all of them. It may be
+# called again with another folder (one filled at configure time in the build tree, say).
 function(zelvo_embed_engine_resources target folder)
   get_filename_component(folder "${folder}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-  set_property(GLOBAL PROPERTY ZELVO_ENGINE_RESOURCE_DIR "${folder}")
+  set_property(GLOBAL APPEND PROPERTY ZELVO_ENGINE_RESOURCE_DIR "${folder}")
 endfunction()
 
 function(_zelvo_engine_resource_dir out_var)
@@ -123,10 +124,8 @@ function(_zelvo_generate_resources target)
   if(NOT folders)
     set(folders)
   endif()
-  _zelvo_engine_resource_dir(engine_dir)
-  if(engine_dir)
-    list(PREPEND folders "${engine_dir}")
-  endif()
+  _zelvo_engine_resource_dir(engine_dirs)
+  list(PREPEND folders ${engine_dirs})
   list(REMOVE_DUPLICATES folders)
   set(asm_file "${CMAKE_CURRENT_BINARY_DIR}/zelvo_resources/${target}.s")
   zelvo_write_resource_assembly("${asm_file}" files ${folders})
