@@ -1,0 +1,73 @@
+// Runs inside a headless engine: the clocks' log and console output need the logger and console components.
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include "EngineTest.hpp"
+#include "zlv/Stopwatch.hpp"
+#include "zlv/TextCodec.hpp"
+
+namespace
+{
+	using namespace zlv;
+
+	// A decimal count directly followed by the unit, as in «12345cycles».
+	bool IsCountWithUnit(const std::string_view text, const std::string_view unit)
+	{
+		if (text.size() <= unit.size() || !text.ends_with(unit))
+		{
+			return false;
+		}
+		for (const char ch : text.substr(0, text.size() - unit.size()))
+		{
+			if (ch < '0' || '9' < ch)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	TEST(LightweightClocksOutput, LogWritesOneAppLineWithTheUnit)
+	{
+		test::LogCapture capture;
+		MillisecClock ms;
+		MicrosecClock us;
+		RDTSCClock cycles;
+		ms.log();
+		us.log();
+		cycles.log();
+
+		const auto lines = capture.lines();
+		ASSERT_EQ(lines.size(), 3u);
+		const std::string_view units[] = {"ms", "us", "cycles"};
+		for (size_t i = 0; i < 3; ++i)
+		{
+			EXPECT_EQ(lines[i].level, EngineLogLevel::App);
+			const std::string text = TextCodec::ToUTF8(lines[i].text);
+			EXPECT_TRUE(IsCountWithUnit(text, units[i])) << text;
+		}
+	}
+
+	TEST(LightweightClocksOutput, ConsoleWritesTheTextAndALineEnd)
+	{
+		MillisecClock ms;
+		MicrosecClock us;
+		RDTSCClock cycles;
+		::testing::internal::CaptureStdout();
+		ms.console();
+		us.console();
+		cycles.console();
+		const std::string out = ::testing::internal::GetCapturedStdout();
+
+		const std::string_view units[] = {"ms", "us", "cycles"};
+		std::string_view rest = out;
+		for (const std::string_view unit : units)
+		{
+			const size_t end = rest.find('\n');
+			ASSERT_NE(end, std::string_view::npos) << out;
+			EXPECT_TRUE(IsCountWithUnit(rest.substr(0, end), unit)) << out;
+			rest.remove_prefix(end + 1);
+		}
+		EXPECT_TRUE(rest.empty()) << out;
+	}
+}
