@@ -8,13 +8,24 @@
 #include "zlv/BinaryWriter.hpp"
 #include "zlv/ImageCodecs.hpp"
 #include "zlv/MemoryWriter.hpp"
+#include "zlv/TextCodec.hpp"
 
 namespace zlv
 {
 	namespace
 	{
-		[[noreturn]] void OnError(png_structp png, png_const_charp)
+		// The reason libpng gave up, kept for the one log line of a failed decode.
+		struct ErrorText
 		{
+			char text[160] = {};
+		};
+
+		[[noreturn]] void OnError(png_structp png, png_const_charp message)
+		{
+			if (auto* error = static_cast<ErrorText*>(png_get_error_ptr(png)); error && message)
+			{
+				std::strncpy(error->text, message, sizeof(error->text) - 1);
+			}
 			png_longjmp(png, 1);
 		}
 
@@ -39,10 +50,11 @@ namespace zlv
 		{
 			png_structp png = nullptr;
 			png_infop info = nullptr;
+			ErrorText error;
 
 			explicit ReadStructs(IReader& reader)
 			{
-				png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+				png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
 				if (png)
 				{
 					info = png_create_info_struct(png);
@@ -76,6 +88,11 @@ namespace zlv
 			header->bitDepth = png_get_bit_depth(png, info);
 			header->colorType = png_get_color_type(png, info);
 			return true;
+		}
+
+		void DecodeFail(const ReadStructs& s)
+		{
+			ZLV_LOG_FAIL(Fmt(U"❌ PNGDecoder::decode(): {}", TextCodec::FromUTF8(s.error.text)));
 		}
 
 		void SizeFail(const Header& header)
@@ -257,8 +274,13 @@ namespace zlv
 	{
 		ReadStructs s{reader};
 		Header header;
-		if (!s.ok() || !ReadHeader(s.png, s.info, &header))
+		if (!s.ok())
 		{
+			return Image{};
+		}
+		if (!ReadHeader(s.png, s.info, &header))
+		{
+			DecodeFail(s);
 			return Image{};
 		}
 		if (header.width > Image::MaxSide || header.height > Image::MaxSide)
@@ -271,6 +293,7 @@ namespace zlv
 		Array<png_bytep> rows(header.height);
 		if (!ReadRGBA(s.png, s.info, &header, &image, &rows))
 		{
+			DecodeFail(s);
 			return Image{};
 		}
 		return image;
