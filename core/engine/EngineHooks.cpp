@@ -7,33 +7,47 @@ namespace zlv::EngineHooks
 {
 	namespace
 	{
-		// The flags spare the hot paths (every log line) a lock while no hook is installed, which is always
-		// the case outside tests.
-		std::mutex g_hookMutex;
-		std::atomic<bool> g_hasLogHook{false};
-		LogHook g_logHook;
-		NotificationHook g_notificationHook;
-		StartupStageHook g_startupStageHook;
-		std::atomic<int> g_normalExitCode{0};
+		// Programs install hooks from global initialisers, so the hooks live in a function-local object that is
+		// built on first use, whatever the order of initialisation between files.
+		struct Hooks
+		{
+			std::mutex mutex;
+			LogHook log;
+			NotificationHook notification;
+			StartupStageHook startupStage;
+		};
+
+		Hooks& GetHooks()
+		{
+			static Hooks hooks;
+			return hooks;
+		}
+
+		// Spares every log line a lock while no hook is installed, which is always the case outside tests.
+		constinit std::atomic<bool> g_hasLogHook{false};
+		constinit std::atomic<int> g_normalExitCode{0};
 	}
 
 	void SetLogHook(LogHook hook)
 	{
-		std::lock_guard lock{g_hookMutex};
+		Hooks& hooks = GetHooks();
+		std::lock_guard lock{hooks.mutex};
 		g_hasLogHook.store(static_cast<bool>(hook));
-		g_logHook = std::move(hook);
+		hooks.log = std::move(hook);
 	}
 
 	void SetNotificationHook(NotificationHook hook)
 	{
-		std::lock_guard lock{g_hookMutex};
-		g_notificationHook = std::move(hook);
+		Hooks& hooks = GetHooks();
+		std::lock_guard lock{hooks.mutex};
+		hooks.notification = std::move(hook);
 	}
 
 	void SetStartupStageHook(StartupStageHook hook)
 	{
-		std::lock_guard lock{g_hookMutex};
-		g_startupStageHook = std::move(hook);
+		Hooks& hooks = GetHooks();
+		std::lock_guard lock{hooks.mutex};
+		hooks.startupStage = std::move(hook);
 	}
 
 	void SetNormalExitCode(int exitCode) noexcept
@@ -49,10 +63,11 @@ namespace zlv::EngineHooks
 			{
 				return;
 			}
-			std::lock_guard lock{g_hookMutex};
-			if (g_logHook)
+			Hooks& hooks = GetHooks();
+			std::lock_guard lock{hooks.mutex};
+			if (hooks.log)
 			{
-				g_logHook(level, text);
+				hooks.log(level, text);
 			}
 		}
 
@@ -60,8 +75,9 @@ namespace zlv::EngineHooks
 		{
 			NotificationHook hook;
 			{
-				std::lock_guard lock{g_hookMutex};
-				hook = g_notificationHook;
+				Hooks& hooks = GetHooks();
+				std::lock_guard lock{hooks.mutex};
+				hook = hooks.notification;
 			}
 			if (!hook)
 			{
@@ -75,8 +91,9 @@ namespace zlv::EngineHooks
 		{
 			StartupStageHook hook;
 			{
-				std::lock_guard lock{g_hookMutex};
-				hook = g_startupStageHook;
+				Hooks& hooks = GetHooks();
+				std::lock_guard lock{hooks.mutex};
+				hook = hooks.startupStage;
 			}
 			if (hook)
 			{
