@@ -5,6 +5,7 @@
 #include "Color.hpp"
 #include "Common.hpp"
 #include "ImageFormat.hpp"
+#include "Palette.hpp"
 #include "PointVector.hpp"
 #include "String.hpp"
 
@@ -170,25 +171,25 @@ namespace zlv
 		// Copying onto another image, clipped to it; nothing happens when dst is this image.
 		const Image& overwrite(Image& dst, Point pos) const;
 		const Image& overwrite(Image& dst, int32 x, int32 y) const { return overwrite(dst, Point{x, y}); }
-		const Image& paint(Image& dst, Point pos, Color color = Color(255, 255, 255, 255)) const;
-		const Image& paint(Image& dst, int32 x, int32 y, Color color = Color(255, 255, 255, 255)) const
+		const Image& paint(Image& dst, Point pos, Color color = Palette::White) const;
+		const Image& paint(Image& dst, int32 x, int32 y, Color color = Palette::White) const
 		{
 			return paint(dst, Point{x, y}, color);
 		}
-		const Image& stamp(Image& dst, Point pos, Color color = Color(255, 255, 255, 255)) const;
-		const Image& stamp(Image& dst, int32 x, int32 y, Color color = Color(255, 255, 255, 255)) const
+		const Image& stamp(Image& dst, Point pos, Color color = Palette::White) const;
+		const Image& stamp(Image& dst, int32 x, int32 y, Color color = Palette::White) const
 		{
 			return stamp(dst, Point{x, y}, color);
 		}
 		const Image& overwriteAt(Image& dst, Point pos) const;
 		const Image& overwriteAt(Image& dst, int32 x, int32 y) const { return overwriteAt(dst, Point{x, y}); }
-		const Image& paintAt(Image& dst, Point pos, Color color = Color(255, 255, 255, 255)) const;
-		const Image& paintAt(Image& dst, int32 x, int32 y, Color color = Color(255, 255, 255, 255)) const
+		const Image& paintAt(Image& dst, Point pos, Color color = Palette::White) const;
+		const Image& paintAt(Image& dst, int32 x, int32 y, Color color = Palette::White) const
 		{
 			return paintAt(dst, Point{x, y}, color);
 		}
-		const Image& stampAt(Image& dst, Point pos, Color color = Color(255, 255, 255, 255)) const;
-		const Image& stampAt(Image& dst, int32 x, int32 y, Color color = Color(255, 255, 255, 255)) const
+		const Image& stampAt(Image& dst, Point pos, Color color = Palette::White) const;
+		const Image& stampAt(Image& dst, int32 x, int32 y, Color color = Palette::White) const
 		{
 			return stampAt(dst, Point{x, y}, color);
 		}
@@ -283,11 +284,11 @@ namespace zlv
 		[[nodiscard]] Image clipped(int32 x, int32 y, Point size) const;
 		[[nodiscard]] Image clipped(Point pos, Point size) const;
 		[[nodiscard]] Image squareClipped() const;
-		Image& border(int32 thickness, Color color = Color(255, 255, 255, 255));
-		Image& border(int32 top, int32 right, int32 bottom, int32 left, Color color = Color(255, 255, 255, 255));
-		[[nodiscard]] Image bordered(int32 thickness, Color color = Color(255, 255, 255, 255)) const;
+		Image& border(int32 thickness, Color color = Palette::White);
+		Image& border(int32 top, int32 right, int32 bottom, int32 left, Color color = Palette::White);
+		[[nodiscard]] Image bordered(int32 thickness, Color color = Palette::White) const;
 		[[nodiscard]] Image bordered(int32 top, int32 right, int32 bottom, int32 left,
-		                             Color color = Color(255, 255, 255, 255)) const;
+		                             Color color = Palette::White) const;
 
 	private:
 		Array<Color> m_pixels;
