@@ -109,7 +109,7 @@ namespace
 		src->pos += n;
 	}
 
-	// libpng on its own, with the same transformations to 8-bit RGBA.
+	// libpng on its own, with the same transformations to 8-bit RGBA; returns the byte count.
 	uint64 DecodePNGDirect(const ByteArray& bytes, std::vector<uint8>& pixels)
 	{
 		png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -152,7 +152,7 @@ namespace
 		png_read_image(png, rows.data());
 		png_read_end(png, nullptr);
 		png_destroy_read_struct(&png, &info, nullptr);
-		return Checksum(pixels.data(), pixels.size());
+		return pixels.size();
 	}
 
 	uint64 DecodeJPEGDirect(const ByteArray& bytes, std::vector<uint8>& pixels)
@@ -164,7 +164,7 @@ namespace
 		tjDecompress2(tj, bytes.data(), static_cast<unsigned long>(bytes.size()), pixels.data(), w, w * 4, h, TJPF_RGBX,
 		              0);
 		tjDestroy(tj);
-		return Checksum(pixels.data(), pixels.size());
+		return pixels.size();
 	}
 
 	uint64 DecodeStb(const ByteArray& bytes)
@@ -199,7 +199,8 @@ namespace
 	{
 		const Input& in = GetInput(int(state.range(0)));
 		std::vector<uint8> pixels;
-		CheckSum(state, DecodePNGDirect(in.png, pixels), in.pngSum);
+		DecodePNGDirect(in.png, pixels);
+		CheckSum(state, Checksum(pixels.data(), pixels.size()), in.pngSum);
 		for (auto _ : state)
 		{
 			std::vector<uint8> fresh;
@@ -235,7 +236,8 @@ namespace
 	{
 		const Input& in = GetInput(int(state.range(0)));
 		std::vector<uint8> pixels;
-		CheckSum(state, DecodeJPEGDirect(in.jpeg, pixels), in.jpegSum);
+		DecodeJPEGDirect(in.jpeg, pixels);
+		CheckSum(state, Checksum(pixels.data(), pixels.size()), in.jpegSum);
 		for (auto _ : state)
 		{
 			std::vector<uint8> fresh;
