@@ -378,3 +378,23 @@ TEST(ImageMips, BilinearCornerAlignedSampling)
 	EXPECT_EQ(mip[4][4].r, 180); // the last column is the source's last column
 	EXPECT_EQ(mip[2][0].g, 90);  // row 4.5: 80 * 0.5 + 100 * 0.5
 }
+
+#if __has_include("zlv/Rect.hpp") && __has_include("zlv/Quad.hpp")
+#include "zlv/Quad.hpp"
+#include "zlv/Rect.hpp"
+
+TEST(ImageGeometry, ClipByRectAndWarpPerspective)
+{
+	const Image image = Numbered(3, 3);
+	EXPECT_TRUE(Equal(image.clipped(Rect{-2, -2, 4, 4}), image.clipped(-2, -2, 4, 4)));
+
+	// The image's own corners give the identity.
+	const Quad same{Vec2{0, 0}, Vec2{3, 0}, Vec2{3, 3}, Vec2{0, 3}};
+	EXPECT_TRUE(Equal(image.warpPerspective(same), image));
+	const Quad wide{Vec2{10, 10}, Vec2{16, 10}, Vec2{16, 13}, Vec2{10, 13}};
+	EXPECT_EQ(image.warpPerspective(wide).size(), (Point{6, 3}));
+	const Quad huge{Vec2{0, 0}, Vec2{1e6, 0}, Vec2{1e6, 3}, Vec2{0, 3}};
+	EXPECT_TRUE(image.warpPerspective(huge).isEmpty());
+	EXPECT_TRUE(Image{}.warpPerspective(same).isEmpty());
+}
+#endif

@@ -1,0 +1,91 @@
+// The Image members that take shapes: cutting out a Rect and warping onto a Quad.
+// Built once the shape types exist in the engine.
+#if __has_include("zlv/Rect.hpp") && __has_include("zlv/Quad.hpp")
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+
+#include "image/ImageMat.hpp"
+#include "zlv/Image.hpp"
+#include "zlv/Quad.hpp"
+#include "zlv/Rect.hpp"
+
+namespace zlv
+{
+	namespace
+	{
+		[[nodiscard]] int32 WarpSide(const double extent) noexcept
+		{
+			const double side = std::ceil(extent);
+			if (!(side >= 1.0) || side > Image::MaxSide)
+			{
+				return 0;
+			}
+			return static_cast<int32>(side);
+		}
+
+		struct Bounds
+		{
+			double x0, y0, w, h;
+		};
+
+		[[nodiscard]] Bounds BoundingRect(const double (&xs)[4], const double (&ys)[4]) noexcept
+		{
+			const double minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
+			const double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
+			return Bounds{minX, minY, maxX - minX, maxY - minY};
+		}
+
+		[[nodiscard]] cv::Scalar BorderValue(const Color c) noexcept
+		{
+			return cv::Scalar(c.r, c.g, c.b, c.a);
+		}
+	}
+
+	Image Image::warpPerspective(const Quad& quad, const Color background) const
+	{
+		if (isEmpty())
+		{
+			return Image{};
+		}
+
+		const double xs[4] = {quad.p0.x, quad.p1.x, quad.p2.x, quad.p3.x};
+		const double ys[4] = {quad.p0.y, quad.p1.y, quad.p2.y, quad.p3.y};
+		const Bounds b = BoundingRect(xs, ys);
+		const int32 outW = WarpSide(b.w), outH = WarpSide(b.h);
+		if (outW == 0 || outH == 0)
+		{
+			return Image{};
+		}
+
+		const float w = static_cast<float>(width()), h = static_cast<float>(height());
+		const cv::Point2f src[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+		cv::Point2f dst[4];
+		for (int32 i = 0; i < 4; ++i)
+		{
+			dst[i] = cv::Point2f(static_cast<float>(xs[i] - b.x0), static_cast<float>(ys[i] - b.y0));
+		}
+
+		try
+		{
+			const cv::Mat matrix = cv::getPerspectiveTransform(src, dst, cv::DECOMP_LU);
+			cv::Mat out;
+			cv::warpPerspective(detail::ImageView(*this), out, matrix, cv::Size(outW, outH), cv::INTER_LINEAR,
+			                    cv::BORDER_CONSTANT, BorderValue(background));
+			Image result;
+			detail::RGBAMatToImage(out, result);
+			return result;
+		}
+		catch (const cv::Exception&)
+		{
+			return Image{};
+		}
+	}
+
+	Image Image::clipped(const Rect& rect) const
+	{
+		return clipped(rect.x, rect.y, rect.w, rect.h);
+	}
+
+}
+#endif
