@@ -4,11 +4,12 @@ namespace zlv
 {
 	namespace
 	{
-		// Digits are not validated: a letter counts as its low four bits plus 9, anything else as its low four bits.
+		// Digits are not validated: a character with bit 6 set (every letter, but also "@", "_", "~" and many
+		// characters beyond ASCII) counts as its low four bits plus 9, anything else as its low four bits.
 		[[nodiscard]] constexpr uint8 HexDigit(char32 ch) noexcept
 		{
-			const bool letter = (U'A' <= ch && ch <= U'Z') || (U'a' <= ch && ch <= U'z');
-			return static_cast<uint8>(((ch & 0xF) + (letter ? 9 : 0)) & 0xFF);
+			const bool letterBit = (ch & 0x40) != 0;
+			return static_cast<uint8>((ch & 0xF) + (letterBit ? 9 : 0));
 		}
 
 		[[nodiscard]] constexpr uint8 HexByte(char32 high, char32 low) noexcept

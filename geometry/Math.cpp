@@ -96,11 +96,12 @@ namespace zlv
 			Vector change = from - to;
 			if (maxSpeed)
 			{
+				// Compared as lengths, not squares: a negative limit still counts as exceeded.
 				const double maxChange = *maxSpeed * smoothTime;
-				const double lengthSq = change.lengthSq();
-				if (lengthSq > maxChange * maxChange)
+				const double length = change.length();
+				if (length > maxChange)
 				{
-					change *= (maxChange / std::sqrt(lengthSq));
+					change *= (maxChange / length);
 				}
 			}
 			const Vector temp = (velocity + change * omega) * deltaTime;

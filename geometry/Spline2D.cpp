@@ -101,24 +101,27 @@ namespace zlv
 				}
 			};
 
-			if (h == 0)
-			{
-				// The derivative 2f·t + g is linear: its one root is the only interior extremum.
-				if (f != 0)
-				{
-					consider(-g / (2 * f));
-				}
-				return {lo, hi};
-			}
-
+			// The extrema are the roots of the derivative 3h·t² + 2f·t + g. A degree-elevated quadratic has
+			// h = 0 in exact arithmetic but often a tiny nonzero h in floating point; the textbook quotient
+			// (-f ± √D) / 3h then cancels to 0 and the bulge is lost. q = -(f + sign(f)·√D) avoids the
+			// cancellation: the roots are q / 3h and g / q, and g / q is the linear root -g / 2f when h = 0.
 			const double D = f * f - 3 * h * g;
 			if (D < 0)
 			{
 				return {lo, hi};
 			}
 			const double root = std::sqrt(D);
-			consider((-f + root) / (3 * h));
-			consider((-f - root) / (3 * h));
+			const double q = -(f + std::copysign(root, f));
+			if (q == 0)
+			{
+				// f = 0 and D = 0: either a double root at t = 0 or no extremum at all.
+				return {lo, hi};
+			}
+			consider(g / q);
+			if (h != 0)
+			{
+				consider(q / (3 * h));
+			}
 			return {lo, hi};
 		}
 	}

@@ -16,6 +16,8 @@
 namespace zlv
 {
 	struct Point;
+	struct Color;
+	class Image;
 	template <class Type>
 	struct Vector2D;
 	template <class Type>
@@ -240,6 +242,21 @@ namespace zlv
 		[[nodiscard]] constexpr Vec2 lerp(Vec2 v, double t) const noexcept;
 
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
+
+		// The cursor lies within a distance of 1 of this point. The button queries test the button first and
+		// ask for the cursor only while the button reports the state.
+		[[nodiscard]] bool mouseOver() const;
+		[[nodiscard]] bool leftClicked() const;
+		[[nodiscard]] bool leftPressed() const;
+		[[nodiscard]] bool leftReleased() const;
+		[[nodiscard]] bool rightClicked() const;
+		[[nodiscard]] bool rightPressed() const;
+		[[nodiscard]] bool rightReleased() const;
+
+		// Single-pixel writes; a point outside the image changes nothing. paint blends r, g, b by the colour's
+		// alpha and keeps the stored alpha, overwrite stores all four channels.
+		const Point& paint(Image& image, const Color& color) const;
+		const Point& overwrite(Image& image, const Color& color) const;
 
 		[[nodiscard]] constexpr Point xx() const noexcept { return {x, x}; }
 		[[nodiscard]] constexpr Point xy() const noexcept { return {x, y}; }

@@ -18,9 +18,9 @@ namespace zlv
 
 	namespace detail
 	{
-		// Exact extent of one axis of a cubic segment. A zero leading coefficient (the axis values form a
-		// quadratic or linear curve in t) takes the single root of the then linear derivative, so the bulge
-		// of a flat cubic is not lost.
+		// Exact extent of one axis of a cubic segment. A zero or vanishing leading coefficient (the axis
+		// values form a quadratic or linear curve in t, possibly up to rounding) still finds the interior
+		// extremum, so the bulge of a flat cubic is not lost.
 		[[nodiscard]] std::pair<double, double> CubicAxisBounds(double p0, double p1, double p2, double p3) noexcept;
 	}
 
