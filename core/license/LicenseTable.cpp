@@ -182,6 +182,23 @@ namespace zlv
 		    U"authorization "
 		    U"from the X Consortium.";
 
+		constexpr char32 CurlText[] =
+		    U"Permission to use, copy, modify, and distribute this software for any purpose with or without fee is "
+		    U"hereby granted, provided that the above copyright notice and this permission notice appear in all "
+		    U"copies.\n\n"
+		    U"THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, INCLUDING BUT NOT "
+		    U"LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT OF "
+		    U"THIRD "
+		    U"PARTY RIGHTS. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR "
+		    U"OTHER "
+		    U"LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION "
+		    U"WITH "
+		    U"THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.\n\n"
+		    U"Except as contained in this notice, the name of a copyright holder shall not be used in advertising or "
+		    U"otherwise to promote the sale, use or other dealings in this Software without prior written "
+		    U"authorization "
+		    U"of the copyright holder.";
+
 		[[nodiscard]] Array<LicenseInfo> MakeTable()
 		{
 			const String mit{MITText};
@@ -192,15 +209,20 @@ namespace zlv
 			const String lgpl{LGPLText};
 
 			Array<LicenseInfo> table;
-			table.reserve(24);
+			table.reserve(28);
 			table.push_back({U"Zelvo Engine", U"Copyright (c) The Zelvo Engine developers", mit});
 			table.push_back({U"Abseil (Apache License, Version 2.0)",
 			                 U"Copyright 2000-2017 Google Inc.\nCopyright 2017-2021 The Abseil Authors", apache});
+			table.push_back({U"cairo (LGPL v2.1)",
+			                 U"Copyright (C) 2002 University of Southern California\nCopyright (C) 2005 Red Hat, Inc.",
+			                 lgpl});
 			table.push_back({U"cpu_features (Apache License, Version 2.0)", U"Copyright 2017 Google LLC", apache});
 			table.push_back(
 			    {U"double-conversion", U"Copyright 2006-2011, the V8 project authors. All rights reserved.", bsd3});
 			table.push_back({U"fmt", U"Copyright (c) 2012 - present, Victor Zverovich and {fmt} contributors",
 			                 mit + FmtExceptionText});
+			table.push_back(
+			    {U"GdkPixbuf (LGPL v2.1 or later)", U"Copyright (C) 1999 The Free Software Foundation", lgpl});
 			table.push_back({U"GIFLIB",
 			                 U"Copyright (c) 1997 Eric S. Raymond\nCopyright (c) 1992 Eric Raymond\n"
 			                 U"Copyright (c) 1989 Gershon Elber",
@@ -211,6 +233,9 @@ namespace zlv
 			                 U"Copyright (C) 2002, Lev Povalahev",
 			                 bsd3});
 			table.push_back({U"GLib (GIO) (LGPL v2.1 or later)", U"Copyright (C) 1995-2022 The GLib authors", lgpl});
+			table.push_back({U"libcurl",
+			                 U"Copyright (c) 1996 - 2023, Daniel Stenberg, <daniel@haxx.se>, and many contributors",
+			                 String{CurlText}});
 			table.push_back({U"libglvnd (OpenGL dispatch)", U"Copyright (c) 2013, NVIDIA CORPORATION.", mit});
 			table.push_back({U"libjpeg-turbo",
 			                 U"Copyright (C) 1991-2020, Thomas G. Lane, Guido Vollbeding\n"
@@ -241,6 +266,7 @@ namespace zlv
 			                 apache});
 			table.push_back({U"SDL (Simple DirectMedia Layer)",
 			                 U"Copyright (C) 1997-2023 Sam Lantinga <slouken@libsdl.org>", zlib});
+			table.push_back({U"zlib", U"Copyright (C) 1995-2022 Jean-loup Gailly and Mark Adler", zlib});
 			table.push_back(
 			    {U"Zstandard", U"Copyright (c) Meta Platforms, Inc. and affiliates. All rights reserved.", bsd3});
 			return table;
