@@ -1,6 +1,7 @@
 #include "zlv/BinaryReader.hpp"
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include "core/io/EmbeddedResource.hpp"
 #include "core/io/IoText.hpp"
@@ -92,7 +93,14 @@ namespace zlv
 		m_failed = false;
 		m_windowPos = 0;
 		m_windowLength = 0;
-		m_path = FileSystem::FullPath(path);
+		try
+		{
+			m_path = FileSystem::FullPath(path);
+		}
+		catch (const std::exception&)
+		{
+			m_path = FilePath{path};
+		}
 		ZLV_LOG_INFO(U"📤 BinaryReader: File `" + m_path + U"` opened (size: " + ByteSizeToText(m_size) + U")");
 	}
 

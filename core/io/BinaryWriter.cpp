@@ -1,6 +1,7 @@
 #include "zlv/BinaryWriter.hpp"
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include "core/io/IoText.hpp"
 #include "platform/linux/LinuxFile.hpp"
@@ -61,14 +62,21 @@ namespace zlv
 		}
 
 		FilePath fullPath;
-		const FilePath parent = FileSystem::ParentPath(path, 0, fullPath);
-		if ((!parent.empty()) && (!FileSystem::Exists(parent)))
+		FilePath parent;
+		try
 		{
-			if (!FileSystem::CreateDirectories(parent))
+			parent = FileSystem::ParentPath(path, 0, fullPath);
+			// A folder whose status cannot even be queried cannot be created either.
+			if ((!parent.empty()) && (!FileSystem::Exists(parent)) && (!FileSystem::CreateDirectories(parent)))
 			{
 				ZLV_LOG_FAIL(U"❌ BinaryWriter: Failed to create parent directories \"" + parent + U"\"");
 				return false;
 			}
+		}
+		catch (const std::exception&)
+		{
+			ZLV_LOG_FAIL(U"❌ BinaryWriter: Failed to create parent directories \"" + parent + U"\"");
+			return false;
 		}
 
 		const auto mode = static_cast<uint8>(openMode);

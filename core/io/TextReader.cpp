@@ -1,7 +1,6 @@
 #include "zlv/TextReader.hpp"
 #include <cstring>
 #include "zlv/BinaryReader.hpp"
-#include "zlv/FileSystem.hpp"
 
 namespace zlv
 {
@@ -33,8 +32,9 @@ namespace zlv
 			{
 				return false;
 			}
+			// The reader already holds the full path.
+			m_path = reader->path();
 			start(std::move(reader), encoding);
-			m_path = FileSystem::FullPath(path);
 			return true;
 		}
 
