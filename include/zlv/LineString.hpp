@@ -1,0 +1,66 @@
+#pragma once
+// LineString: an open polyline, an ordered list of points joined by straight segments. Members with a
+// closeRing flag add the closing segment from the last point back to the first; the first point is never
+// stored twice.
+#include "Array.hpp"
+#include "Common.hpp"
+#include "PointVector.hpp"
+#include "Spline2D.hpp"
+
+namespace zlv
+{
+	struct FormatState;
+	struct Line;
+	struct RectF;
+
+	class LineString : public Array<Vec2>
+	{
+	public:
+		using base_type = Array<Vec2>;
+		using base_type::base_type;
+
+		LineString() = default;
+		LineString(const Array<Vec2>& points) : base_type(points) {}
+		LineString(Array<Vec2>&& points) noexcept : base_type(std::move(points)) {}
+
+		// Segment index; out of range (or fewer than two points) throws std::out_of_range.
+		[[nodiscard]] Line line(size_t index, CloseRing closeRing = CloseRing::No) const;
+
+		[[nodiscard]] double calculateLength(CloseRing closeRing = CloseRing::No) const noexcept;
+		// The point at the given distance along the path; throws std::out_of_range for no points.
+		[[nodiscard]] Vec2 calculatePointFromOrigin(double distance, CloseRing closeRing = CloseRing::No) const;
+		[[nodiscard]] LineString extractLineString(double distanceFromOrigin, double length,
+		                                           CloseRing closeRing = CloseRing::No) const;
+		// The unit normal to the left of the direction of travel on screen; (NaN, NaN) for fewer than two points.
+		[[nodiscard]] Vec2 normalAtLine(size_t index, CloseRing closeRing = CloseRing::No) const;
+		[[nodiscard]] Vec2 normalAtPoint(size_t index, CloseRing closeRing = CloseRing::No) const;
+
+		[[nodiscard]] LineString catmullRom(int32 interpolation = 24) const;
+		[[nodiscard]] LineString catmullRom(CloseRing closeRing, int32 interpolation = 24) const;
+		[[nodiscard]] Spline2D asSpline(CloseRing closeRing = CloseRing::No) const;
+		[[nodiscard]] RectF computeBoundingRect() const noexcept;
+
+		LineString& fill(const Vec2& v) noexcept;
+		LineString& moveBy(double x, double y) noexcept;
+		LineString& moveBy(Vec2 v) noexcept;
+		[[nodiscard]] LineString movedBy(double x, double y) const;
+		[[nodiscard]] LineString movedBy(Vec2 v) const;
+		LineString& scale(double s) noexcept;
+		LineString& scale(double sx, double sy) noexcept;
+		LineString& scale(Vec2 s) noexcept;
+		[[nodiscard]] LineString scaled(double s) const;
+		[[nodiscard]] LineString scaled(double sx, double sy) const;
+		[[nodiscard]] LineString scaled(Vec2 s) const;
+		LineString& scaleAt(Vec2 pos, double s) noexcept;
+		LineString& scaleAt(Vec2 pos, double sx, double sy) noexcept;
+		LineString& scaleAt(Vec2 pos, Vec2 s) noexcept;
+		[[nodiscard]] LineString scaledAt(Vec2 pos, double s) const;
+		[[nodiscard]] LineString scaledAt(Vec2 pos, double sx, double sy) const;
+		[[nodiscard]] LineString scaledAt(Vec2 pos, Vec2 s) const;
+	};
+
+	void FormatTo(FormatState& state, const LineString& value);
+}
+
+#include "Line.hpp"
+#include "Rect.hpp"

@@ -1,0 +1,146 @@
+#pragma once
+// Quad: four corners in order; what rotating or shearing a rectangle gives. Its two triangles are
+// (p0, p1, p3) and (p3, p1, p2).
+#include <cmath>
+#include <stdexcept>
+#include <type_traits>
+#include "Common.hpp"
+#include "PointVector.hpp"
+#include "TextCodec.hpp"
+
+namespace zlv
+{
+	struct FormatState;
+	struct Line;
+	struct Rect;
+	struct RectF;
+	struct Triangle;
+	class LineString;
+	enum class CloseRing : bool;
+
+	struct Quad
+	{
+		using position_type = Vec2;
+		using value_type = double;
+
+		Vec2 p0;
+		Vec2 p1;
+		Vec2 p2;
+		Vec2 p3;
+
+		Quad() = default;
+		constexpr Quad(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) noexcept
+		    : p0{x0, y0}, p1{x1, y1}, p2{x2, y2}, p3{x3, y3}
+		{
+		}
+		constexpr Quad(Vec2 _p0, Vec2 _p1, Vec2 _p2, Vec2 _p3) noexcept : p0{_p0}, p1{_p1}, p2{_p2}, p3{_p3} {}
+		// Corners top-left, top-right, bottom-right, bottom-left.
+		explicit Quad(const Rect& rect) noexcept;
+		explicit Quad(const RectF& rect) noexcept;
+
+		[[nodiscard]] friend constexpr bool operator==(const Quad&, const Quad&) noexcept = default;
+
+		template <class... Args>
+		requires std::is_constructible_v<Quad, const Args&...> Quad& set(const Args&... args) noexcept
+		{
+			return *this = Quad(args...);
+		}
+
+		[[nodiscard]] constexpr Quad movedBy(double dx, double dy) const noexcept
+		{
+			return {p0.movedBy(dx, dy), p1.movedBy(dx, dy), p2.movedBy(dx, dy), p3.movedBy(dx, dy)};
+		}
+		[[nodiscard]] constexpr Quad movedBy(Vec2 v) const noexcept { return movedBy(v.x, v.y); }
+		constexpr Quad& moveBy(double dx, double dy) noexcept { return *this = movedBy(dx, dy); }
+		constexpr Quad& moveBy(Vec2 v) noexcept { return *this = movedBy(v); }
+
+		[[nodiscard]] Quad rotatedAt(double x, double y, double angle) const noexcept
+		{
+			return rotatedAt(Vec2{x, y}, angle);
+		}
+		[[nodiscard]] Quad rotatedAt(Vec2 pos, double angle) const noexcept;
+
+		[[nodiscard]] constexpr Quad scaled(double s) const noexcept { return scaled(s, s); }
+		[[nodiscard]] constexpr Quad scaled(double sx, double sy) const noexcept
+		{
+			const Vec2 s{sx, sy};
+			return {p0 * s, p1 * s, p2 * s, p3 * s};
+		}
+		[[nodiscard]] constexpr Quad scaled(Vec2 s) const noexcept { return scaled(s.x, s.y); }
+		constexpr Quad& scale(double s) noexcept { return *this = scaled(s); }
+		constexpr Quad& scale(double sx, double sy) noexcept { return *this = scaled(sx, sy); }
+		constexpr Quad& scale(Vec2 s) noexcept { return *this = scaled(s); }
+		[[nodiscard]] constexpr Quad scaledAt(Vec2 pos, double s) const noexcept { return scaledAt(pos, s, s); }
+		[[nodiscard]] constexpr Quad scaledAt(Vec2 pos, double sx, double sy) const noexcept
+		{
+			const Vec2 s{sx, sy};
+			return {pos + (p0 - pos) * s, pos + (p1 - pos) * s, pos + (p2 - pos) * s, pos + (p3 - pos) * s};
+		}
+		[[nodiscard]] constexpr Quad scaledAt(Vec2 pos, Vec2 s) const noexcept { return scaledAt(pos, s.x, s.y); }
+		constexpr Quad& scaleAt(Vec2 pos, double s) noexcept { return *this = scaledAt(pos, s); }
+		constexpr Quad& scaleAt(Vec2 pos, double sx, double sy) noexcept { return *this = scaledAt(pos, sx, sy); }
+		constexpr Quad& scaleAt(Vec2 pos, Vec2 s) noexcept { return *this = scaledAt(pos, s); }
+
+		// Point i; the index is not checked.
+		[[nodiscard]] constexpr Vec2& p(size_t index) noexcept
+		{
+			return (index == 0) ? p0 : (index == 1) ? p1 : (index == 2) ? p2 : p3;
+		}
+		[[nodiscard]] constexpr const Vec2& p(size_t index) const noexcept
+		{
+			return (index == 0) ? p0 : (index == 1) ? p1 : (index == 2) ? p2 : p3;
+		}
+		[[nodiscard]] Vec2 point(size_t index) const
+		{
+			switch (index)
+			{
+				case 0:
+					return p0;
+				case 1:
+					return p1;
+				case 2:
+					return p2;
+				case 3:
+					return p3;
+				default:
+					throw std::out_of_range("Quad::point() index out of range");
+			}
+		}
+		[[nodiscard]] Line side(size_t index) const;
+		[[nodiscard]] Triangle triangle(size_t index) const;
+
+		[[nodiscard]] double area() const noexcept
+		{
+			const auto cross = [](Vec2 a, Vec2 b, Vec2 c)
+			{ return (b.y - a.y) * (a.x - c.x) - (a.x - b.x) * (c.y - a.y); };
+			return (std::abs(cross(p0, p1, p2)) + std::abs(cross(p2, p3, p0))) * 0.5;
+		}
+		[[nodiscard]] double perimeter() const noexcept
+		{
+			return p0.distanceFrom(p1) + p1.distanceFrom(p2) + p2.distanceFrom(p3) + p3.distanceFrom(p0);
+		}
+		[[nodiscard]] RectF boundingRect() const noexcept;
+		// Every side moved outwards by size (inwards when negative) and the corners re-intersected.
+		[[nodiscard]] Quad stretched(double size) const noexcept;
+
+		[[nodiscard]] LineString outline(CloseRing closeRing) const;
+		[[nodiscard]] LineString outline() const;
+		[[nodiscard]] LineString outline(double distanceFromOrigin, double length) const;
+
+		[[nodiscard]] constexpr Quad lerp(const Quad& other, double t) const noexcept
+		{
+			return {p0 + (other.p0 - p0) * t, p1 + (other.p1 - p1) * t, p2 + (other.p2 - p2) * t,
+			        p3 + (other.p3 - p3) * t};
+		}
+
+		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
+	};
+	static_assert(sizeof(Quad) == 64);
+
+	void FormatTo(FormatState& state, const Quad& value);
+}
+
+#include "Line.hpp"
+#include "LineString.hpp"
+#include "Rect.hpp"
+#include "Triangle.hpp"
