@@ -1,5 +1,6 @@
 #include "zlv/Stopwatch.hpp"
 #include "zlv/Time.hpp"
+#include "core/time/SaturatingCount.hpp"
 
 namespace zlv
 {
@@ -98,7 +99,7 @@ namespace zlv
 		{
 			return m_accumulatedMicrosec;
 		}
-		return m_accumulatedMicrosec + (t - m_startTimeMicrosec);
+		return detail::SaturatingAdd(m_accumulatedMicrosec, detail::SaturatingSub(t, m_startTimeMicrosec));
 	}
 
 	String Stopwatch::format(const StringView pattern) const
@@ -218,8 +219,9 @@ namespace zlv
 		{
 			return m_accumulatedNanosec;
 		}
-		const double scaled = static_cast<double>(t - m_lastTimeNanosec) * m_speed;
-		m_accumulatedNanosec += detail::DurationToCount(Duration{scaled}, 1.0);
+		const double scaled = static_cast<double>(detail::SaturatingSub(t, m_lastTimeNanosec)) * m_speed;
+		m_accumulatedNanosec =
+		    detail::SaturatingAdd(m_accumulatedNanosec, detail::DurationToCount(Duration{scaled}, 1.0));
 		m_lastTimeNanosec = t;
 		return m_accumulatedNanosec;
 	}

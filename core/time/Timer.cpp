@@ -1,5 +1,6 @@
 #include "zlv/Timer.hpp"
 #include "zlv/Time.hpp"
+#include "core/time/SaturatingCount.hpp"
 
 namespace zlv
 {
@@ -85,7 +86,7 @@ namespace zlv
 		int64 left = m_remainingMicrosec;
 		if (!m_isPaused)
 		{
-			left -= (t - m_startTimeMicrosec);
+			left = detail::SaturatingSub(left, detail::SaturatingSub(t, m_startTimeMicrosec));
 		}
 		return (left < 0) ? 0 : left;
 	}

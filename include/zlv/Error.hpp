@@ -43,6 +43,15 @@ namespace zlv
 		using Error::Error;
 		[[nodiscard]] StringView type() const noexcept override { return U"NotImplementedError"; }
 	};
+
+	// "[type] message", the same text as the fmt form below, for Format() and the print and log buffers.
+	inline void FormatTo(FormatState& state, const Error& error)
+	{
+		state.string.push_back(U'[');
+		state.string.append(error.type());
+		state.string.append(U"] ");
+		state.string.append(error.message());
+	}
 }
 
 // Every error prints as "[type] message", the form shown by the debugger output and the notification box.

@@ -40,6 +40,11 @@ namespace zlv
 	void FormatTo(FormatState& state, double value);
 	void FormatTo(FormatState& state, char32 value);
 	void FormatTo(FormatState& state, const char32* text);
+	// Other character pointers would silently convert to bool and write "true": convert the text to String first.
+	void FormatTo(FormatState& state, const char* text) = delete;
+	void FormatTo(FormatState& state, const char8_t* text) = delete;
+	void FormatTo(FormatState& state, const char16_t* text) = delete;
+	void FormatTo(FormatState& state, const wchar_t* text) = delete;
 	void FormatTo(FormatState& state, const String& text);
 	void FormatTo(FormatState& state, StringView text);
 

@@ -141,6 +141,8 @@ namespace zlv
 		void log() const;
 		// The same text and a line feed on the console.
 		void console() const;
+		// The same text and a line feed on the print overlay.
+		void print() const;
 
 	private:
 		uint64 m_start;
@@ -156,6 +158,8 @@ namespace zlv
 		void log() const;
 		// The same text and a line feed on the console.
 		void console() const;
+		// The same text and a line feed on the print overlay.
+		void print() const;
 
 	private:
 		uint64 m_start;
@@ -171,6 +175,8 @@ namespace zlv
 		void log() const;
 		// The same text and a line end on the console.
 		void console() const;
+		// The same text as a whole line on the print overlay.
+		void print() const;
 
 	private:
 		uint64 m_start;

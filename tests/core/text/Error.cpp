@@ -71,3 +71,12 @@ TEST(Error, IsNotAStandardException)
 	EXPECT_FALSE(caughtAsStd);
 	EXPECT_TRUE(caughtAsError);
 }
+
+TEST(Error, FormatWritesTheSameTextForm)
+{
+	const EngineError engine{U"Failed to load `d3d11.dll`"};
+	const Error& asBase = engine;
+	EXPECT_EQ(Format(asBase), U"[EngineError] Failed to load `d3d11.dll`");
+	EXPECT_EQ(Format(U"caught ", ParseError{U"p"}, U'!'), U"caught [ParseError] p!");
+	EXPECT_EQ(Format(Error{U""}), U"[Error] ");
+}

@@ -38,6 +38,20 @@ TEST(Format, IntegersAtTheirLimits)
 	EXPECT_EQ(FormatOne(5ULL), U"5");
 }
 
+template <class T>
+concept Formattable = requires(FormatState& state, const T& value)
+{
+	FormatTo(state, value);
+};
+
+// A narrow or UTF-16 text must not turn into "true" through the bool overload.
+static_assert(Formattable<const char32*>);
+static_assert(!Formattable<const char*>);
+static_assert(!Formattable<const char8_t*>);
+static_assert(!Formattable<const char16_t*>);
+static_assert(!Formattable<const wchar_t*>);
+static_assert(Formattable<bool>);
+
 TEST(Format, TextAndBool)
 {
 	EXPECT_EQ(FormatOne(true), U"true");

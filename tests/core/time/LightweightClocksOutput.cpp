@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 #include "EngineTest.hpp"
+#include "core/engine/EngineCore.hpp"
+#include "font/print/IZelvoPrint.hpp"
 #include "zlv/Stopwatch.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -69,5 +72,53 @@ namespace
 			rest.remove_prefix(end + 1);
 		}
 		EXPECT_TRUE(rest.empty()) << out;
+	}
+
+	// Records what reaches the overlay, in place of the engine's own print component.
+	class RecordingPrint final : public IZelvoPrint
+	{
+	public:
+		struct Call
+		{
+			bool line;
+			std::string text;
+		};
+		std::vector<Call> calls;
+
+		void init() override {}
+		void write(const String& text) override { calls.push_back({false, TextCodec::ToUTF8(text)}); }
+		void writeln(const String& text) override { calls.push_back({true, TextCodec::ToUTF8(text)}); }
+		void put(const String&, const Vec2&, int32) override {}
+		void draw() override {}
+		void clear() override {}
+		void showUnhandledEditingText(StringView) override {}
+	};
+
+	TEST(LightweightClocksOutput, PrintWritesTheTextAndALineEndToTheOverlay)
+	{
+		RecordingPrint recorder;
+		IZelvoPrint*& slot = detail::GetEngineCore()->pPrint;
+		IZelvoPrint* const original = slot;
+		slot = &recorder;
+
+		MillisecClock ms;
+		MicrosecClock us;
+		RDTSCClock cycles;
+		ms.print();
+		us.print();
+		cycles.print();
+		slot = original;
+
+		ASSERT_EQ(recorder.calls.size(), 3u);
+		EXPECT_FALSE(recorder.calls[0].line);
+		ASSERT_TRUE(recorder.calls[0].text.ends_with('\n'));
+		EXPECT_TRUE(IsCountWithUnit(
+		    std::string_view(recorder.calls[0].text).substr(0, recorder.calls[0].text.size() - 1), "ms"));
+		EXPECT_FALSE(recorder.calls[1].line);
+		ASSERT_TRUE(recorder.calls[1].text.ends_with('\n'));
+		EXPECT_TRUE(IsCountWithUnit(
+		    std::string_view(recorder.calls[1].text).substr(0, recorder.calls[1].text.size() - 1), "us"));
+		EXPECT_TRUE(recorder.calls[2].line);
+		EXPECT_TRUE(IsCountWithUnit(recorder.calls[2].text, "cycles")) << recorder.calls[2].text;
 	}
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include <zlv/Format.hpp>
 #include <zlv/Stopwatch.hpp>
 #include "FakeTimeSource.hpp"
@@ -217,5 +218,15 @@ namespace
 		const zlv::int64 second = sw.us();
 		EXPECT_GE(first, 0);
 		EXPECT_GE(second, first);
+	}
+
+	// A value set from a huge span is held at the int64 limit; the time that passes afterwards must not overflow it.
+	TEST_F(StopwatchTest, ElapsedStaysAtTheLimitsOfHugeValues)
+	{
+		Stopwatch up{false, &clock};
+		up.set(Duration{1e300});
+		up.resume();
+		clock.advance(Duration{2.0});
+		EXPECT_EQ(up.us64(), std::numeric_limits<zlv::int64>::max());
 	}
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include <zlv/Format.hpp>
 #include <zlv/Timer.hpp>
 #include "FakeTimeSource.hpp"
@@ -170,5 +171,15 @@ namespace
 		EXPECT_EQ(timer.opCmp(Duration{90061.5}), 0);
 		EXPECT_EQ(timer.opCmp(Duration{1.0}), 1);
 		EXPECT_EQ(timer.opCmp(Duration{1e6}), -1);
+	}
+
+	// A remaining time set from a huge negative span is held at the int64 limit; counting on must not overflow it.
+	TEST_F(TimerTest, HugeValuesDoNotOverflowWhileCounting)
+	{
+		Timer below{Duration{1.0}, true, &clock};
+		below.setRemaining(Duration{-1e300});
+		clock.advance(Duration{2.0});
+		EXPECT_EQ(below.us64(), 0);
+		EXPECT_TRUE(below.reachedZero());
 	}
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include <cmath>
 #include <zlv/Format.hpp>
 #include <zlv/Stopwatch.hpp>
@@ -142,5 +143,21 @@ namespace
 		EXPECT_EQ(sw.s64(), 90061);
 		EXPECT_EQ(sw.ms64(), 90061001);
 		EXPECT_EQ(sw.us64(), 90061001002);
+	}
+
+	// A speed so large that one reading saturates: the count stays at the int64 limit instead of overflowing.
+	TEST_F(VariableSpeedStopwatchTest, HugeSpeedSaturates)
+	{
+		VariableSpeedStopwatch sw{1e300, true, &clock};
+		clock.advance(Duration{1.0});
+		EXPECT_EQ(sw.us64(), std::numeric_limits<zlv::int64>::max() / 1'000);
+		clock.advance(Duration{1.0});
+		EXPECT_EQ(sw.us64(), std::numeric_limits<zlv::int64>::max() / 1'000);
+
+		VariableSpeedStopwatch back{-1e300, true, &clock};
+		clock.advance(Duration{1.0});
+		(void)back.us64();
+		clock.advance(Duration{1.0});
+		EXPECT_EQ(back.us64(), std::numeric_limits<zlv::int64>::min() / 1'000);
 	}
 }
