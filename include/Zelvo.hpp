@@ -76,6 +76,7 @@
 #include "zlv/TextInput.hpp"
 #include "zlv/XInput.hpp"
 #include "zlv/Gamepad.hpp"
+#include "zlv/Print.hpp"
 #include "zlv/Rect.hpp"
 #include "zlv/RoundRect.hpp"
 #include "zlv/Circle.hpp"

@@ -5,6 +5,8 @@
 #include "core/engine/EngineCore.hpp"
 #include "core/system/IZelvoSystem.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
+#include "platform/linux/LinuxDesktopPaths.hpp"
+#include "zlv/FileSystem.hpp"
 
 namespace zlv::System
 {
@@ -54,5 +56,43 @@ namespace zlv::System
 			return;
 		}
 		Sleep((milliseconds >= 2147483647.0) ? 2147483647 : static_cast<int32>(milliseconds));
+	}
+
+	bool LaunchBrowser(const String& url)
+	{
+		String address;
+		if (url.starts_with(U"http://") || url.starts_with(U"https://"))
+		{
+			address = url;
+		}
+		else if (const String extension = FileSystem::Extension(url); (extension == U"html") || (extension == U"htm"))
+		{
+			address = U"file://" + FileSystem::FullPath(url);
+		}
+		else
+		{
+			return false;
+		}
+		return Platform::OpenWithDesktop(address.toUTF8());
+	}
+
+	bool ShowInFileManager(const String& path)
+	{
+		const String full = FileSystem::FullPath(path);
+		// An embedded resource has no folder on disk to show.
+		if (FileSystem::IsResourcePath(full))
+		{
+			return false;
+		}
+		// File managers cannot be asked to select a file in a portable way: its folder is opened instead.
+		if (FileSystem::IsFile(full))
+		{
+			return Platform::OpenWithDesktop(FileSystem::ParentPath(full).toUTF8());
+		}
+		if (FileSystem::IsDirectory(full))
+		{
+			return Platform::OpenWithDesktop(full.toUTF8());
+		}
+		return false;
 	}
 }

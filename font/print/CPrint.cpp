@@ -6,6 +6,15 @@ namespace zlv
 
 	void CPrint::init() {}
 
+	void CPrint::write(const String&) {}
+
+	void CPrint::writeln(const String&) {}
+
+	void CPrint::put(const String&, const Vec2&, int32) {}
+
 	void CPrint::draw() {}
 
+	void CPrint::clear() {}
+
+	void CPrint::showUnhandledEditingText(StringView) {}
 }

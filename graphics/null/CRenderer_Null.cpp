@@ -1,5 +1,7 @@
 #include "graphics/null/CRenderer_Null.hpp"
 
+#include "zlv/Image.hpp"
+
 namespace zlv
 {
 	CRenderer_Null::~CRenderer_Null() = default;
@@ -25,13 +27,58 @@ namespace zlv
 		return true;
 	}
 
-	void CRenderer_Null::setVSyncEnabled(bool enabled)
-	{
-		m_vSync = enabled;
-	}
+	void CRenderer_Null::setVSyncEnabled(bool) {}
 
 	bool CRenderer_Null::isVSyncEnabled() const noexcept
 	{
-		return m_vSync;
+		return false;
 	}
+
+	bool CRenderer_Null::captureScreenshot()
+	{
+		return false;
+	}
+
+	const Image& CRenderer_Null::getScreenCapture() const
+	{
+		static const Image empty;
+		return empty;
+	}
+
+	void CRenderer_Null::setSceneResizeMode(ResizeMode) {}
+
+	ResizeMode CRenderer_Null::getSceneResizeMode() const noexcept
+	{
+		return ResizeMode::Virtual;
+	}
+
+	void CRenderer_Null::setSceneBufferSize(Point) {}
+
+	Point CRenderer_Null::getSceneBufferSize() const noexcept
+	{
+		return Point{0, 0};
+	}
+
+	void CRenderer_Null::setBackgroundColor(const ColorF&) {}
+
+	const ColorF& CRenderer_Null::getBackgroundColor() const noexcept
+	{
+		static constexpr ColorF color = Scene::DefaultBackgroundColor;
+		return color;
+	}
+
+	void CRenderer_Null::setLetterboxColor(const ColorF&) {}
+
+	const ColorF& CRenderer_Null::getLetterboxColor() const noexcept
+	{
+		static constexpr ColorF color = Scene::DefaultLetterBoxColor;
+		return color;
+	}
+
+	LetterboxComposition CRenderer_Null::getLetterboxComposition() const noexcept
+	{
+		return {};
+	}
+
+	void CRenderer_Null::updateSceneSize() {}
 }

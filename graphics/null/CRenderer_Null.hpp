@@ -3,7 +3,7 @@
 
 namespace zlv
 {
-	// The headless back end: frames exist only as a sequence of calls.
+	// The headless back end: frames exist only as a sequence of calls, and the scene has no size.
 	class CRenderer_Null final : public IZelvoRenderer
 	{
 	public:
@@ -16,8 +16,17 @@ namespace zlv
 		bool present() override;
 		void setVSyncEnabled(bool enabled) override;
 		[[nodiscard]] bool isVSyncEnabled() const noexcept override;
-
-	private:
-		bool m_vSync = true;
+		bool captureScreenshot() override;
+		[[nodiscard]] const Image& getScreenCapture() const override;
+		void setSceneResizeMode(ResizeMode mode) override;
+		[[nodiscard]] ResizeMode getSceneResizeMode() const noexcept override;
+		void setSceneBufferSize(Point size) override;
+		[[nodiscard]] Point getSceneBufferSize() const noexcept override;
+		void setBackgroundColor(const ColorF& color) override;
+		[[nodiscard]] const ColorF& getBackgroundColor() const noexcept override;
+		void setLetterboxColor(const ColorF& color) override;
+		[[nodiscard]] const ColorF& getLetterboxColor() const noexcept override;
+		[[nodiscard]] LetterboxComposition getLetterboxComposition() const noexcept override;
+		void updateSceneSize() override;
 	};
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The scene: frame count and scene time (and, with the renderer, the scene buffer).
+#include "Color.hpp"
 #include "Common.hpp"
+#include "PointVector.hpp"
 
 namespace zlv
 {
@@ -21,6 +23,30 @@ namespace zlv
 
 		// Cap on one frame's time step, in seconds, after start-up.
 		inline constexpr double DefaultMaxDeltaTime = 0.1;
+
+		inline constexpr ColorF DefaultBackgroundColor{11 / 255.0, 22 / 255.0, 33 / 255.0, 1.0};
+		inline constexpr ColorF DefaultLetterBoxColor{1 / 255.0, 2 / 255.0, 3 / 255.0, 1.0};
+
+		// The scene buffer (through the renderer).
+		void Resize(Point size);
+		void Resize(int32 width, int32 height);
+		[[nodiscard]] Point Size();
+		[[nodiscard]] int32 Width();
+		[[nodiscard]] int32 Height();
+		// Each axis halved by integer division.
+		[[nodiscard]] Point Center();
+		[[nodiscard]] Vec2 CenterF();
+
+		void SetBackground(const ColorF& color);
+		[[nodiscard]] const ColorF& GetBackground();
+		void SetLetterbox(const ColorF& color);
+		[[nodiscard]] const ColorF& GetLetterBox();
+
+		void SetResizeMode(ResizeMode resizeMode);
+		[[nodiscard]] ResizeMode GetResizeMode();
+
+		// A client-area position in the scene's coordinates, through the letterbox composition.
+		[[nodiscard]] Vec2 ClientToScene(Vec2 pos);
 
 		// Frames completed by System::Update.
 		[[nodiscard]] int32 FrameCount() noexcept;

@@ -25,6 +25,13 @@ namespace zlv::System
 	// Every UserAction reported during the previous frame, trigger or not.
 	[[nodiscard]] uint32 GetUserActions() noexcept;
 
+	// Opens an "http://" or "https://" address, or a local ".html"/".htm" file, in the default browser; false for
+	// anything else or when the browser cannot be started.
+	bool LaunchBrowser(const String& url);
+
+	// Opens the folder of a file, or a folder itself, in the file manager; false for a missing path.
+	bool ShowInFileManager(const String& path);
+
 	// A negative time returns at once.
 	void Sleep(int32 milliseconds);
 	void Sleep(const Duration& duration);

@@ -9,13 +9,6 @@
 #include "core/engine/EngineProcess.hpp"
 #include "zlv/EngineOptions.hpp"
 
-// SDL keeps per-thread error buffers for threads it did not create (the engine's main thread) and never frees
-// them: not ours to fix, and not a leak of the code under test.
-extern "C" const char* __lsan_default_suppressions()
-{
-	return "leak:libSDL2\n";
-}
-
 namespace
 {
 	// Before start-up, as the engine requires.

@@ -17,12 +17,6 @@
 #include "zlv/System.hpp"
 #include "zlv/TextCodec.hpp"
 
-// SDL keeps per-thread error buffers for threads it did not create and never frees them.
-extern "C" const char* __lsan_default_suppressions()
-{
-	return "leak:libSDL2\n";
-}
-
 namespace
 {
 	using namespace zlv;
