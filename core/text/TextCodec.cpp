@@ -698,7 +698,16 @@ namespace zlv
 
 		std::string ToSystem(const StringView s)
 		{
-			return ToUTF8(s);
+			// The system encoder is handed the UTF-16 form of the text: a high and a low surrogate stored as two
+			// code points meet there as one pair, and a lone surrogate is no character the system code page
+			// (UTF-8) can represent, so it gets the replacement instead of bytes no decoder accepts.
+			const bool hasSurrogate =
+			    std::any_of(s.begin(), s.end(), [](const char32 cp) { return (0xD800 <= cp) && (cp <= 0xDFFF); });
+			if (not hasSurrogate)
+			{
+				return ToUTF8(s);
+			}
+			return ToUTF8(FromUTF16(ToWide(s)));
 		}
 
 		String FromSystem(const std::string_view s)

@@ -86,13 +86,28 @@ TEST(TextCodec, ToUTF8)
 	{
 		const String s(1, c.cp);
 		EXPECT_EQ(TextCodec::ToUTF8(s), c.bytes) << std::hex << static_cast<uint32>(c.cp);
-		EXPECT_EQ(TextCodec::ToSystem(s), c.bytes);
+		if ((c.cp < 0xD800) || (0xDFFF < c.cp))
+		{
+			EXPECT_EQ(TextCodec::ToSystem(s), c.bytes);
+		}
 
 		char8_t buffer[8] = {};
 		char8_t* out = buffer;
 		TextCodec::EncodeUTF8(out, c.cp);
 		EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer), static_cast<size_t>(out - buffer)), c.bytes);
 	}
+}
+
+// The system encoder sees the UTF-16 form: stored surrogate halves pair up there, a lone half has no UTF-8 form.
+TEST(TextCodec, ToSystemEncodesTheUTF16FormOfTheText)
+{
+	EXPECT_EQ(TextCodec::ToSystem(Codes({0xD800})), "\xEF\xBF\xBD");
+	EXPECT_EQ(TextCodec::ToSystem(Codes({U'a', 0xDC00, U'b'})), "a\xEF\xBF\xBD"
+	                                                            "b");
+	EXPECT_EQ(TextCodec::ToSystem(Codes({0xD83D, 0xDE00})), "\xF0\x9F\x98\x80");
+	EXPECT_EQ(TextCodec::ToSystem(Codes({0xDE00, 0xD83D})), "\xEF\xBF\xBD\xEF\xBF\xBD");
+	EXPECT_EQ(TextCodec::ToSystem(Codes({U'x', 0x110000})), "x\xEF\xBF\xBD");
+	EXPECT_EQ(String(Codes({0xD83D, 0xDE00})).narrow(), "\xF0\x9F\x98\x80");
 }
 
 TEST(TextCodec, RoundTripOfEveryScalarValueRange)
