@@ -194,3 +194,99 @@ TEST(Parse, ThrowParseErrorNamesTheType)
 	EXPECT_EQ(ThrownMessage([] { ThrowParseError("Vec2", U"(1, x)"); }), U"Parse<Vec2>(\"(1, x)\") failed");
 	EXPECT_EQ(ThrownMessage([] { ThrowParseError("Färg", U""); }), U"Parse<Färg>(\"\") failed");
 }
+
+namespace
+{
+	template <class Integer>
+	struct IntegerTraits;
+
+	template <>
+	struct IntegerTraits<int8>
+	{
+		static constexpr const char32* name = U"int8";
+		static constexpr const char32* overflow = U"128";
+		static constexpr const char32* underflow = U"-129";
+	};
+	template <>
+	struct IntegerTraits<uint8>
+	{
+		static constexpr const char32* name = U"uint8";
+		static constexpr const char32* overflow = U"256";
+		static constexpr const char32* underflow = U"-1";
+	};
+	template <>
+	struct IntegerTraits<int16>
+	{
+		static constexpr const char32* name = U"int16";
+		static constexpr const char32* overflow = U"32768";
+		static constexpr const char32* underflow = U"-32769";
+	};
+	template <>
+	struct IntegerTraits<uint16>
+	{
+		static constexpr const char32* name = U"uint16";
+		static constexpr const char32* overflow = U"65536";
+		static constexpr const char32* underflow = U"-1";
+	};
+	template <>
+	struct IntegerTraits<int32>
+	{
+		static constexpr const char32* name = U"int32";
+		static constexpr const char32* overflow = U"2147483648";
+		static constexpr const char32* underflow = U"-2147483649";
+	};
+	template <>
+	struct IntegerTraits<uint32>
+	{
+		static constexpr const char32* name = U"uint32";
+		static constexpr const char32* overflow = U"4294967296";
+		static constexpr const char32* underflow = U"-1";
+	};
+	template <>
+	struct IntegerTraits<int64>
+	{
+		static constexpr const char32* name = U"long long";
+		static constexpr const char32* overflow = U"9223372036854775808";
+		static constexpr const char32* underflow = U"-9223372036854775809";
+	};
+	template <>
+	struct IntegerTraits<uint64>
+	{
+		static constexpr const char32* name = U"unsigned long long";
+		static constexpr const char32* overflow = U"18446744073709551616";
+		static constexpr const char32* underflow = U"-1";
+	};
+
+	template <class Integer>
+	class ParseEveryInteger : public ::testing::Test
+	{
+	};
+
+	using IntegerTypes = ::testing::Types<int8, uint8, int16, uint16, int32, uint32, int64, uint64>;
+	TYPED_TEST_SUITE(ParseEveryInteger, IntegerTypes);
+}
+
+// Each failing text is quoted exactly as given, and the Optional twin is empty for the same text.
+TYPED_TEST(ParseEveryInteger, FailuresNameTheTypeAndQuoteTheText)
+{
+	using Traits = IntegerTraits<TypeParam>;
+	const char32* failing[] = {U"", U" \t\u3000", Traits::overflow, Traits::underflow, U"12x", U"12 x", U"0x"};
+	for (const char32* text : failing)
+	{
+		EXPECT_FALSE(TryParseInt<TypeParam>(text)) << String(text).toUTF8();
+		EXPECT_EQ(ThrownMessage([&] { (void)ParseInt<TypeParam>(text); }),
+		          U"ParseInt<" + String(Traits::name) + U">(\"" + String(text) + U"\") failed");
+	}
+	EXPECT_EQ(TryParseInt<TypeParam>(U" 12 "), TypeParam(12));
+	EXPECT_EQ(ParseInt<TypeParam>(U"\u300012\t"), TypeParam(12));
+}
+
+TEST(Parse, FloatEdgesThatAreNoFailure)
+{
+	// Blank text is 0 for the floating-point parsers, and a value too large for the type is an infinity.
+	EXPECT_EQ(TryParseFloat<double>(U"\t \u3000"), 0.0);
+	EXPECT_EQ(ParseFloat<double>(U"1e400"), std::numeric_limits<double>::infinity());
+	EXPECT_EQ(TryParseFloat<float>(U"1e39"), std::numeric_limits<float>::infinity());
+	EXPECT_EQ(ParseFloat<float>(U"1e39"), std::numeric_limits<float>::infinity());
+	EXPECT_EQ(ParseFloat<double>(U"-1e-400"), 0.0);
+}
