@@ -14,6 +14,7 @@ namespace zlv
 		using test::ThrownMessage;
 
 		const LineString Square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+		const LineString OnePoint{{1, 1}};
 
 		TEST(LineString, SegmentsAndTheirErrors)
 		{
@@ -23,10 +24,7 @@ namespace zlv
 			EXPECT_EQ(ThrownMessage([&] { (void)ls.line(2); }), "LineString::line() index out of range");
 			EXPECT_EQ(ThrownMessage([&] { (void)ls.line(3, CloseRing::Yes); }),
 			          "LineString::line() index out of range");
-			EXPECT_EQ(ThrownMessage(
-			              [&] {
-				              (void)LineString{{1, 1}}.line(0, CloseRing::Yes);
-			              }),
+			EXPECT_EQ(ThrownMessage([&] { (void)OnePoint.line(0, CloseRing::Yes); }),
 			          "LineString::line() index out of range");
 		}
 
@@ -36,7 +34,7 @@ namespace zlv
 			EXPECT_DOUBLE_EQ(ls.calculateLength(), 5);
 			EXPECT_DOUBLE_EQ(ls.calculateLength(CloseRing::Yes), 10);
 			EXPECT_DOUBLE_EQ(LineString{}.calculateLength(CloseRing::Yes), 0);
-			EXPECT_DOUBLE_EQ(LineString{{1, 1}}.calculateLength(CloseRing::Yes), 0);
+			EXPECT_DOUBLE_EQ(OnePoint.calculateLength(CloseRing::Yes), 0);
 		}
 
 		TEST(LineString, PointFromOrigin)
@@ -65,7 +63,7 @@ namespace zlv
 			ExpectPoints(bent.extractLineString(5, 10), {{5, 0}, {10, 0}, {10, 5}});
 			// Starting on a vertex does not list it twice.
 			ExpectPoints(bent.extractLineString(10, 5), {{10, 0}, {10, 5}});
-			EXPECT_TRUE(LineString{{1, 1}}.extractLineString(0, 1).empty());
+			EXPECT_TRUE(OnePoint.extractLineString(0, 1).empty());
 		}
 
 		TEST(LineString, ExtractClosedRunsPastTheFirstPoint)
@@ -81,8 +79,8 @@ namespace zlv
 			ExpectNear(ls.normalAtLine(0), {0, -1});
 			ExpectNear(ls.normalAtPoint(1), {0, -1}, 1e-12);
 			EXPECT_TRUE(ls.normalAtPoint(0).hasNaN());
-			EXPECT_TRUE(LineString{{1, 1}}.normalAtLine(0).hasNaN());
-			EXPECT_TRUE(LineString{{1, 1}}.normalAtPoint(0).hasNaN());
+			EXPECT_TRUE(OnePoint.normalAtLine(0).hasNaN());
+			EXPECT_TRUE(OnePoint.normalAtPoint(0).hasNaN());
 			EXPECT_EQ(ThrownMessage([&] { (void)ls.normalAtLine(2); }),
 			          "LineString::normalAtLine() index out of range");
 			EXPECT_EQ(ThrownMessage([&] { (void)ls.normalAtPoint(3); }),
@@ -106,7 +104,7 @@ namespace zlv
 			ExpectNear(closed[48], ls[2]);
 			ExpectNear(closed[72], ls[0]);
 			EXPECT_EQ(ls.catmullRom(1), ls);
-			EXPECT_EQ(LineString{{1, 1}}.catmullRom(), LineString{{1, 1}});
+			EXPECT_EQ(OnePoint.catmullRom(), OnePoint);
 		}
 
 		TEST(LineString, EditingMembers)
@@ -125,7 +123,7 @@ namespace zlv
 		TEST(LineString, BoundingRect)
 		{
 			EXPECT_EQ((LineString{{3, 1}, {-2, 5}, {4, 0}}).computeBoundingRect(), RectF(-2, 0, 6, 5));
-			EXPECT_EQ(LineString{{3, 1}}.computeBoundingRect(), RectF(3, 1, 0, 0));
+			EXPECT_EQ((LineString{{3, 1}}).computeBoundingRect(), RectF(3, 1, 0, 0));
 			EXPECT_EQ(LineString{}.computeBoundingRect(), RectF(0, 0, 0, 0));
 		}
 
