@@ -1,6 +1,4 @@
 // The Image members that take shapes: cutting out a Rect and warping onto a Quad.
-// Built once the shape types exist in the engine.
-#if __has_include("zlv/Rect.hpp") && __has_include("zlv/Quad.hpp")
 #include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
@@ -88,4 +86,3 @@ namespace zlv
 	}
 
 }
-#endif

@@ -8,22 +8,8 @@
 #include "Palette.hpp"
 #include "PointVector.hpp"
 #include "String.hpp"
-#if __has_include("Rect.hpp")
 #include "Rect.hpp"
-#else
-namespace zlv
-{
-	struct Rect;
-}
-#endif
-#if __has_include("Quad.hpp")
 #include "Quad.hpp"
-#else
-namespace zlv
-{
-	struct Quad;
-}
-#endif
 
 namespace zlv
 {

@@ -379,7 +379,6 @@ TEST(ImageMips, BilinearCornerAlignedSampling)
 	EXPECT_EQ(mip[2][0].g, 90);  // row 4.5: 80 * 0.5 + 100 * 0.5
 }
 
-#if __has_include("zlv/Rect.hpp") && __has_include("zlv/Quad.hpp")
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
 
@@ -397,4 +396,3 @@ TEST(ImageGeometry, ClipByRectAndWarpPerspective)
 	EXPECT_TRUE(image.warpPerspective(huge).isEmpty());
 	EXPECT_TRUE(Image{}.warpPerspective(same).isEmpty());
 }
-#endif
