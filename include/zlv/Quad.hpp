@@ -113,7 +113,9 @@ namespace zlv
 		{
 			const auto cross = [](Vec2 a, Vec2 b, Vec2 c)
 			{ return (b.y - a.y) * (a.x - c.x) - (a.x - b.x) * (c.y - a.y); };
-			return (std::abs(cross(p0, p1, p2)) + std::abs(cross(p2, p3, p0))) * 0.5;
+			// The two halves are added with their signs so that a concave quad, whose second half lies inside
+			// the first, does not count that part twice.
+			return std::abs(cross(p0, p1, p2) + cross(p2, p3, p0)) * 0.5;
 		}
 		[[nodiscard]] double perimeter() const noexcept
 		{

@@ -62,7 +62,7 @@ namespace zlv
 			EXPECT_EQ(l.extractLine(0.5, -0.25), Line(25, 0, 50, 0));
 			EXPECT_EQ(l.extractLine(0.8, 0.5), Line(80, 0, 100, 0));
 			EXPECT_EQ(l.extractLine(-1, 0.5), Line(0, 0, 0, 0));
-			EXPECT_EQ(l.extractLine(0.1, 0.2), Line(10, 0, 30, 0));
+			EXPECT_EQ(l.extractLine(0.25, 0.5), Line(25, 0, 75, 0));
 		}
 
 		TEST(Line, IntersectsAt)

@@ -33,8 +33,11 @@ namespace zlv
 
 		TEST(Quad, AreaOfAConcaveQuad)
 		{
-			// An arrow head: the two halves of the split along p1-p3 do not overlap.
+			// An arrow head whose notch p3 lies inside the triangle p0, p1, p2: 8 - 4.
 			EXPECT_DOUBLE_EQ(Quad(0, 0, 4, 2, 0, 4, 2, 2).area(), 4);
+			// Either orientation.
+			EXPECT_DOUBLE_EQ(Quad(0, 0, 2, 2, 0, 4, 4, 2).area(), 4);
+			EXPECT_DOUBLE_EQ(Quad(0, 0, 0, 1, 2, 1, 2, 0).area(), 2);
 		}
 
 		TEST(Quad, TransformsAndBounds)
