@@ -166,6 +166,9 @@ TEST(Color, ColorCodes)
 	    {U"#12345", {0, 0, 0, 255}},
 	    {U"", {0, 0, 0, 255}},
 	    {U"#g00", {16 * 17 % 256, 0, 0, 255}},
+	    // Bit 6 decides, not whether the character is a letter: "@" is 9, "_" 24, "~" 23, "\u00e9" 18.
+	    {U"#@_~", {153, 152, 135, 255}},
+	    {U"#\u00e9\u00e90000", {(18 * 16 + 18) % 256, 0, 0, 255}},
 	};
 	for (const auto& c : cases)
 	{

@@ -86,6 +86,16 @@ TEST(MathSmoothDamp, VectorsMatchTheScalarFormAndLimitTheChangeLength)
 	EXPECT_NEAR(limited.length(), 0.034527, 1e-6);
 	Vec4 v4{0, 0, 0, 0};
 	EXPECT_EQ(Math::SmoothDamp(Vec4{1, 2, 3, 4}, Vec4{1, 2, 3, 4}, v4, 1.0, none, 0.0), Vec4(1, 2, 3, 4));
+	// The vector limit acts like the scalar clamp for any limit, a negative one included.
+	for (const double maxSpeed : {0.5, 2.0, -1.0})
+	{
+		double scalarVelocity = 0;
+		Vec2 vectorVelocity{0, 0};
+		const double scalar = Math::SmoothDamp(0.0, 1.0, scalarVelocity, 1.0, maxSpeed, 0.1);
+		const Vec2 vector = Math::SmoothDamp(Vec2{0, 0}, Vec2{1, 0}, vectorVelocity, 1.0, maxSpeed, 0.1);
+		EXPECT_NEAR(vector.x, scalar, 1e-15) << maxSpeed;
+		EXPECT_NEAR(vectorVelocity.x, scalarVelocity, 1e-15) << maxSpeed;
+	}
 	// Many steps converge on the target without overshooting it.
 	double x = 0, vel = 0;
 	for (int i = 0; i < 200; ++i)

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include "zlv/Image.hpp"
 #include "zlv/PointVector.hpp"
 
 using namespace zlv;
@@ -97,4 +98,34 @@ TEST(Point, HashCoversTheBytes)
 {
 	EXPECT_EQ(Point(1, 2).hash(), Point(1, 2).hash());
 	EXPECT_NE(Point(1, 2).hash(), Point(2, 1).hash());
+}
+
+TEST(Point, PaintBlendsAndOverwriteStoresInsideTheImageOnly)
+{
+	Image image{4, 3, Color{255, 255, 255, 255}};
+	const Color red{255, 0, 0, 128};
+
+	const Point p{1, 2};
+	EXPECT_EQ(&p.paint(image, red), &p);
+	EXPECT_EQ(image[2][1], Color(255, 127, 127, 255));
+	EXPECT_EQ(image[0][0], Color(255, 255, 255, 255));
+
+	const Point q{3, 0};
+	EXPECT_EQ(&q.overwrite(image, red), &q);
+	EXPECT_EQ(image[0][3], red);
+
+	// Every point just outside the image leaves all pixels as they were.
+	const Image before = image;
+	for (const Point outside : {Point(4, 0), Point(0, 3), Point(-1, 0), Point(0, -1), Point(4, 3)})
+	{
+		outside.paint(image, Color{0, 0, 0, 255});
+		outside.overwrite(image, Color{0, 0, 0, 255});
+	}
+	for (int32 y = 0; y < image.height(); ++y)
+	{
+		for (int32 x = 0; x < image.width(); ++x)
+		{
+			EXPECT_EQ(image[y][x], before[y][x]) << x << "," << y;
+		}
+	}
 }

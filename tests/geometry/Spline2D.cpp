@@ -114,3 +114,32 @@ TEST(Spline2D, CubicAxisBoundsFindInteriorExtremaIncludingFlatCubics)
 		EXPECT_NEAR(hi, c.hi, 1e-12);
 	}
 }
+
+// A quadratic raised to a cubic has a leading coefficient that is zero in exact arithmetic but often a few
+// ulps off in floating point; the extremum must still be found. Checked against dense sampling.
+TEST(Spline2D, CubicAxisBoundsOfDegreeElevatedQuadratics)
+{
+	struct Case
+	{
+		double q0, q1, q2;
+	};
+	const Case cases[] = {{-6.8, 9.4, -6.8}, {-7.7, 7.1, -7.9}, {0.8, 8.8, -2.4}, {7.5, -3.9, 7.2}, {-0.1, -1.0, 3.0}};
+	for (const auto& c : cases)
+	{
+		const double p0 = c.q0;
+		const double p1 = c.q0 + 2.0 / 3.0 * (c.q1 - c.q0);
+		const double p2 = c.q2 + 2.0 / 3.0 * (c.q1 - c.q2);
+		const double p3 = c.q2;
+		double sampledLo = p0, sampledHi = p0;
+		for (int i = 0; i <= 20000; ++i)
+		{
+			const double t = i / 20000.0, u = 1 - t;
+			const double v = p0 * u * u * u + 3 * p1 * u * u * t + 3 * p2 * u * t * t + p3 * t * t * t;
+			sampledLo = std::min(sampledLo, v);
+			sampledHi = std::max(sampledHi, v);
+		}
+		const auto [lo, hi] = detail::CubicAxisBounds(p0, p1, p2, p3);
+		EXPECT_NEAR(lo, sampledLo, 1e-6) << c.q0 << " " << c.q1 << " " << c.q2;
+		EXPECT_NEAR(hi, sampledHi, 1e-6) << c.q0 << " " << c.q1 << " " << c.q2;
+	}
+}
