@@ -266,6 +266,16 @@ namespace zlv
 		return IntegerToString(value);
 	}
 
+	String ToString(const long long value)
+	{
+		return IntegerToString(static_cast<int64>(value));
+	}
+
+	String ToString(const unsigned long long value)
+	{
+		return IntegerToString(static_cast<uint64>(value));
+	}
+
 	String ToString(const int32 value, const int32 radix, const DigitCase digitCase)
 	{
 		if ((radix < 2) || (36 < radix))

@@ -52,6 +52,9 @@ namespace zlv
 	[[nodiscard]] String ToString(uint32 value);
 	[[nodiscard]] String ToString(int64 value);
 	[[nodiscard]] String ToString(uint64 value);
+	// As for FormatTo: long long arguments would otherwise be ambiguous between the four overloads above.
+	[[nodiscard]] String ToString(long long value);
+	[[nodiscard]] String ToString(unsigned long long value);
 	// A radix outside 2 ... 36 gives an empty text; other radixes than 10 write the two's-complement pattern.
 	[[nodiscard]] String ToString(int32 value, int32 radix, DigitCase digitCase = DigitCase::Lower);
 

@@ -135,6 +135,9 @@ TEST(Format, ToStringDecimal)
 	EXPECT_EQ(ToString(uint32(42)), U"42");
 	EXPECT_EQ(ToString(std::numeric_limits<int64>::min()), U"-9223372036854775808");
 	EXPECT_EQ(ToString(std::numeric_limits<uint64>::max()), U"18446744073709551615");
+	EXPECT_EQ(ToString(std::numeric_limits<long long>::min()), U"-9223372036854775808");
+	EXPECT_EQ(ToString(std::numeric_limits<unsigned long long>::max()), U"18446744073709551615");
+	EXPECT_EQ(ToString(int16(-7)), U"-7");
 }
 
 TEST(Format, ToStringWithRadix)
