@@ -85,3 +85,5 @@
 #include "zlv/Triangle.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/LineString.hpp"
+#include "zlv/Transformer2D.hpp"
+#include "zlv/ScreenCapture.hpp"
