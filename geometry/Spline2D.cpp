@@ -1,4 +1,7 @@
+#include <algorithm>
 #include "zlv/Spline2D.hpp"
+#include "zlv/LineString.hpp"
+#include "zlv/Rect.hpp"
 
 namespace zlv
 {
@@ -246,5 +249,49 @@ namespace zlv
 			kept = left;
 		}
 		return SegmentLength(kept, maxError, 0);
+	}
+
+	RectF Spline2D::boundingRect(const size_t i) const noexcept
+	{
+		const Segment& s = segment(i);
+		const auto [minX, maxX] = detail::CubicAxisBounds(s.x[0], s.x[1], s.x[2], s.x[3]);
+		const auto [minY, maxY] = detail::CubicAxisBounds(s.y[0], s.y[1], s.y[2], s.y[3]);
+		return RectF{minX, minY, maxX - minX, maxY - minY};
+	}
+
+	RectF Spline2D::fastBoundingRect(const size_t i) const noexcept
+	{
+		const Segment& s = segment(i);
+		const auto [minX, maxX] = std::minmax({s.x[0], s.x[1], s.x[2], s.x[3]});
+		const auto [minY, maxY] = std::minmax({s.y[0], s.y[1], s.y[2], s.y[3]});
+		return RectF{minX, minY, maxX - minX, maxY - minY};
+	}
+
+	LineString Spline2D::asLineString(int32 quality) const
+	{
+		LineString points;
+		if (m_count == 0)
+		{
+			return points;
+		}
+		if (quality < 2)
+		{
+			quality = 2;
+		}
+		const size_t n = static_cast<size_t>(quality);
+		points.reserve(m_count * n + 1);
+		const double step = 1.0 / static_cast<double>(n);
+		for (size_t i = 0; i < m_count; ++i)
+		{
+			const Segment& s = segment(i);
+			points.emplace_back(s.x[0], s.y[0]);
+			for (size_t j = 1; j < n; ++j)
+			{
+				points.push_back(position(i, step * static_cast<double>(j)));
+			}
+		}
+		const Segment& last = segment(m_count - 1);
+		points.emplace_back(last.x[3], last.y[3]);
+		return points;
 	}
 }

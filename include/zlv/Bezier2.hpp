@@ -10,6 +10,8 @@
 namespace zlv
 {
 	struct FormatState;
+	struct RectF;
+	class LineString;
 
 	namespace detail
 	{
@@ -75,6 +77,11 @@ namespace zlv
 			const Vec2 d = (p1 - p0) * (2 * (1 - t)) + (p2 - p1) * (2 * t);
 			return d * (1.0 / d.length());
 		}
+
+		// quality + 1 points from getPos(0) to getPos(1); a quality below 2 counts as 2.
+		[[nodiscard]] LineString getLineString(int32 quality = 24) const;
+		[[nodiscard]] LineString getLineString(double start, double end, int32 quality = 24) const;
+		[[nodiscard]] RectF boundingRect() const noexcept;
 
 		[[nodiscard]] constexpr bool operator==(const Bezier2&) const noexcept = default;
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }

@@ -9,6 +9,7 @@
 namespace zlv
 {
 	struct FormatState;
+	class LineString;
 
 	struct Bezier3
 	{
@@ -52,6 +53,10 @@ namespace zlv
 			    p0 * (-3 * u * u) + p1 * (3 * u * u - 6 * u * t) + p2 * (6 * u * t - 3 * t * t) + p3 * (3 * t * t);
 			return d * (1.0 / d.length());
 		}
+
+		// quality + 1 points from getPos(0) to getPos(1); a quality below 2 counts as 2.
+		[[nodiscard]] LineString getLineString(int32 quality = 24) const;
+		[[nodiscard]] LineString getLineString(double start, double end, int32 quality = 24) const;
 
 		[[nodiscard]] constexpr bool operator==(const Bezier3&) const noexcept = default;
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }

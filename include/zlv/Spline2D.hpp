@@ -9,6 +9,9 @@
 
 namespace zlv
 {
+	struct RectF;
+	class LineString;
+
 	// Whether a point list is closed into a ring.
 	enum class CloseRing : bool
 	{
@@ -54,6 +57,11 @@ namespace zlv
 		[[nodiscard]] double curvature(size_t i, double t) const noexcept;
 		[[nodiscard]] double length(size_t i, double maxError = 0.01) const noexcept;
 		[[nodiscard]] double length(size_t i, double t0, double t1, double maxError = 0.01) const noexcept;
+		// The exact extent of segment i, and the cheaper one spanned by its control points.
+		[[nodiscard]] RectF boundingRect(size_t i) const noexcept;
+		[[nodiscard]] RectF fastBoundingRect(size_t i) const noexcept;
+		// size() * quality + 1 points (a quality below 2 counts as 2); a ring's last point repeats its first.
+		[[nodiscard]] LineString asLineString(int32 quality = 24) const;
 
 	private:
 		Array<Segment> m_segments;

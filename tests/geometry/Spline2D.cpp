@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include "zlv/LineString.hpp"
+#include "zlv/Rect.hpp"
 #include "zlv/Spline2D.hpp"
 
 using namespace zlv;
@@ -142,4 +145,51 @@ TEST(Spline2D, CubicAxisBoundsOfDegreeElevatedQuadratics)
 		EXPECT_NEAR(lo, sampledLo, 1e-6) << c.q0 << " " << c.q1 << " " << c.q2;
 		EXPECT_NEAR(hi, sampledHi, 1e-6) << c.q0 << " " << c.q1 << " " << c.q2;
 	}
+}
+
+TEST(Spline2D, LineStringsAndBoundingRects)
+{
+	EXPECT_TRUE(Spline2D{}.asLineString().empty());
+	EXPECT_TRUE(Spline2D(Array<Vec2>{{1, 1}}).asLineString().empty());
+
+	const Array<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+	const Spline2D ring{square, CloseRing::Yes};
+	const LineString closed = ring.asLineString(24);
+	ASSERT_EQ(closed.size(), 97u);
+	EXPECT_EQ(closed.front(), square[0]);
+	EXPECT_EQ(closed.back(), closed.front());
+	EXPECT_EQ(closed[24], square[1]);
+
+	const Spline2D open{square};
+	EXPECT_EQ(open.asLineString(1).size(), 3 * 2 + 1u);
+	EXPECT_EQ(open.asLineString(0).back(), square.back());
+
+	// The exact extent holds every sample of the segment and touches the extremes; the fast one spans the
+	// control points.
+	for (size_t i = 0; i < ring.size(); ++i)
+	{
+		const RectF exact = ring.boundingRect(i);
+		const RectF fast = ring.fastBoundingRect(i);
+		double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+		for (int k = 0; k <= 1000; ++k)
+		{
+			const Vec2 p = ring.position(i, k / 1000.0);
+			minX = std::min(minX, p.x);
+			maxX = std::max(maxX, p.x);
+			minY = std::min(minY, p.y);
+			maxY = std::max(maxY, p.y);
+		}
+		EXPECT_NEAR(exact.x, minX, 1e-4) << i;
+		EXPECT_NEAR(exact.y, minY, 1e-4) << i;
+		EXPECT_NEAR(exact.x + exact.w, maxX, 1e-4) << i;
+		EXPECT_NEAR(exact.y + exact.h, maxY, 1e-4) << i;
+		EXPECT_LE(fast.x, exact.x);
+		EXPECT_LE(fast.y, exact.y);
+		EXPECT_GE(fast.x + fast.w, exact.x + exact.w);
+		EXPECT_GE(fast.y + fast.h, exact.y + exact.h);
+	}
+	const RectF first = open.fastBoundingRect(0);
+	const Spline2D::Segment& s = open.segment(0);
+	EXPECT_EQ(first.x, std::min({s.x[0], s.x[1], s.x[2], s.x[3]}));
+	EXPECT_EQ(first.w, std::max({s.x[0], s.x[1], s.x[2], s.x[3]}) - first.x);
 }
