@@ -21,6 +21,7 @@ find_package(CURL REQUIRED)
 
 pkg_check_modules(zstd REQUIRED IMPORTED_TARGET GLOBAL libzstd)
 pkg_check_modules(uuid REQUIRED IMPORTED_TARGET GLOBAL uuid)
+# Oniguruma is loaded at run time with RTLD_LOCAL (platform/linux/RegexLibrary.cpp): only its header is used here.
 pkg_check_modules(onig REQUIRED IMPORTED_TARGET GLOBAL oniguruma)
 pkg_check_modules(gio REQUIRED IMPORTED_TARGET GLOBAL gio-2.0)
 pkg_check_modules(turbojpeg REQUIRED IMPORTED_TARGET GLOBAL libturbojpeg)
@@ -40,6 +41,6 @@ set(ZELVO_PRIVATE_LIBS
   X11::X11 X11::Xrandr
   PNG::PNG TIFF::TIFF GIF::GIF
   opencv_core opencv_imgproc
-  PkgConfig::zstd PkgConfig::uuid PkgConfig::onig PkgConfig::gio
+  PkgConfig::zstd PkgConfig::uuid PkgConfig::gio
   CURL::libcurl
   PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg)

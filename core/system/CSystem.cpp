@@ -1,7 +1,7 @@
 #include "core/system/CSystem.hpp"
+#include "platform/linux/RegexLibrary.hpp"
 
 #include <ctime>
-#include <oniguruma.h>
 #include "core/banner/StartupBanner.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "zlv/EngineLog.hpp"
@@ -69,7 +69,7 @@ namespace zlv
 	{
 		if (m_regexInitialized)
 		{
-			onig_end();
+			Platform::RegexLibrary::End();
 		}
 		ZLV_LOG_INFO(U"✅ Zelvo engine has terminated");
 		ZLV_LOG_INFO(U"ℹ️ " + LocalDateTimeText());
@@ -79,8 +79,7 @@ namespace zlv
 	{
 		WriteStartupBanner();
 
-		OnigEncoding encodings[] = {ONIG_ENCODING_UTF32_LE};
-		if (onig_initialize(encodings, 1) != ONIG_NORMAL)
+		if (!Platform::RegexLibrary::Initialize())
 		{
 			throw EngineError{U"onig_initialize() failed"};
 		}
