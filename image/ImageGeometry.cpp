@@ -4,6 +4,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "image/ImageMat.hpp"
+#include "image/ImageWarp.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Mat3x2.hpp"
 
@@ -43,34 +44,6 @@ namespace zlv
 			return static_cast<int64>(std::clamp(v, -4.0e18, 4.0e18));
 		}
 
-		// Output side of a warp: the ceiling of the bounding size, or 0 when it cannot be an image.
-		[[nodiscard]] int32 WarpSide(const double extent) noexcept
-		{
-			const double side = std::ceil(extent);
-			if (!(side >= 1.0) || side > Image::MaxSide)
-			{
-				return 0;
-			}
-			return static_cast<int32>(side);
-		}
-
-		struct Bounds
-		{
-			double x0, y0, w, h;
-		};
-
-		[[nodiscard]] Bounds BoundingRect(const double (&xs)[4], const double (&ys)[4]) noexcept
-		{
-			const double minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
-			const double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
-			return Bounds{minX, minY, maxX - minX, maxY - minY};
-		}
-
-		[[nodiscard]] cv::Scalar BorderValue(const Color c) noexcept
-		{
-			return cv::Scalar(c.r, c.g, c.b, c.a);
-		}
-
 		// m: _11, _12, _21, _22, _31, _32.
 		[[nodiscard]] Image WarpAffine(const Image& src, const float (&m)[6], const Color background)
 		{
@@ -87,8 +60,8 @@ namespace zlv
 				xs[i] = cx[i] * m[0] + cy[i] * m[2] + m[4];
 				ys[i] = cx[i] * m[1] + cy[i] * m[3] + m[5];
 			}
-			const Bounds b = BoundingRect(xs, ys);
-			const int32 outW = WarpSide(b.w), outH = WarpSide(b.h);
+			const detail::WarpBounds b = detail::BoundingRect(xs, ys);
+			const int32 outW = detail::WarpSide(b.w), outH = detail::WarpSide(b.h);
 			if (outW == 0 || outH == 0)
 			{
 				return Image{};
@@ -101,7 +74,7 @@ namespace zlv
 				const cv::Mat matrix(2, 3, CV_32F, const_cast<float*>(affine));
 				cv::Mat out;
 				cv::warpAffine(detail::ImageView(src), out, matrix, cv::Size(outW, outH), cv::INTER_LINEAR,
-				               cv::BORDER_CONSTANT, BorderValue(background));
+				               cv::BORDER_CONSTANT, detail::BorderValue(background));
 				Image result;
 				detail::RGBAMatToImage(out, result);
 				return result;

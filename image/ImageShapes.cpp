@@ -4,42 +4,13 @@
 #include <opencv2/imgproc.hpp>
 
 #include "image/ImageMat.hpp"
+#include "image/ImageWarp.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
 
 namespace zlv
 {
-	namespace
-	{
-		[[nodiscard]] int32 WarpSide(const double extent) noexcept
-		{
-			const double side = std::ceil(extent);
-			if (!(side >= 1.0) || side > Image::MaxSide)
-			{
-				return 0;
-			}
-			return static_cast<int32>(side);
-		}
-
-		struct Bounds
-		{
-			double x0, y0, w, h;
-		};
-
-		[[nodiscard]] Bounds BoundingRect(const double (&xs)[4], const double (&ys)[4]) noexcept
-		{
-			const double minX = *std::min_element(xs, xs + 4), maxX = *std::max_element(xs, xs + 4);
-			const double minY = *std::min_element(ys, ys + 4), maxY = *std::max_element(ys, ys + 4);
-			return Bounds{minX, minY, maxX - minX, maxY - minY};
-		}
-
-		[[nodiscard]] cv::Scalar BorderValue(const Color c) noexcept
-		{
-			return cv::Scalar(c.r, c.g, c.b, c.a);
-		}
-	}
-
 	Image Image::warpPerspective(const Quad& quad, const Color background) const
 	{
 		if (isEmpty())
@@ -49,8 +20,8 @@ namespace zlv
 
 		const double xs[4] = {quad.p0.x, quad.p1.x, quad.p2.x, quad.p3.x};
 		const double ys[4] = {quad.p0.y, quad.p1.y, quad.p2.y, quad.p3.y};
-		const Bounds b = BoundingRect(xs, ys);
-		const int32 outW = WarpSide(b.w), outH = WarpSide(b.h);
+		const detail::WarpBounds b = detail::BoundingRect(xs, ys);
+		const int32 outW = detail::WarpSide(b.w), outH = detail::WarpSide(b.h);
 		if (outW == 0 || outH == 0)
 		{
 			return Image{};
@@ -69,7 +40,7 @@ namespace zlv
 			const cv::Mat matrix = cv::getPerspectiveTransform(src, dst, cv::DECOMP_LU);
 			cv::Mat out;
 			cv::warpPerspective(detail::ImageView(*this), out, matrix, cv::Size(outW, outH), cv::INTER_LINEAR,
-			                    cv::BORDER_CONSTANT, BorderValue(background));
+			                    cv::BORDER_CONSTANT, detail::BorderValue(background));
 			Image result;
 			detail::RGBAMatToImage(out, result);
 			return result;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "image/codec/ImageCodecSelection.hpp"
 #include "zlv/ImageCodecs.hpp"
 #include "zlv/MemoryViewReader.hpp"
 
@@ -19,22 +20,9 @@ using namespace zlv;
 
 namespace
 {
-	const std::vector<std::unique_ptr<IImageDecoder>>& Decoders()
+	const codec::DecoderList& Decoders()
 	{
-		static const auto decoders = []
-		{
-			std::vector<std::unique_ptr<IImageDecoder>> list;
-			list.push_back(std::make_unique<BMPDecoder>());
-			list.push_back(std::make_unique<PNGDecoder>());
-			list.push_back(std::make_unique<JPEGDecoder>());
-			list.push_back(std::make_unique<WebPDecoder>());
-			list.push_back(std::make_unique<TGADecoder>());
-			list.push_back(std::make_unique<TIFFDecoder>());
-			list.push_back(std::make_unique<SVGDecoder>());
-			list.push_back(std::make_unique<GIFDecoder>());
-			list.push_back(std::make_unique<PPMDecoder>());
-			return list;
-		}();
+		static const codec::DecoderList decoders = codec::MakeBuiltinDecoders();
 		return decoders;
 	}
 
