@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 #include <cmath>
 #include "core/engine/EngineCore.hpp"
+#include "graphics/renderer/IZelvoRenderer.hpp"
 #include "platform/sdl/WindowThreadQueue.hpp"
 #include "window/mouse/CMouse.hpp"
 #include "window/window/CWindow.hpp"
@@ -52,33 +53,10 @@ namespace zlv
 
 	CCursor::CCursor() = default;
 
-	CCursor::~CCursor()
-	{
-		std::vector<SDL_Cursor*> cursors;
-		for (const auto& handle : m_systemCursors)
-		{
-			if (handle.cursor)
-			{
-				cursors.push_back(handle.cursor);
-			}
-		}
-		for (const auto& [name, cursor] : m_customCursors)
-		{
-			cursors.push_back(cursor);
-		}
-		if (cursors.empty() || (SDL_WasInit(SDL_INIT_VIDEO) == 0))
-		{
-			return;
-		}
-		Platform::SDL::WindowThreadQueue::Get().run(
-		    [&]
-		    {
-			    for (SDL_Cursor* cursor : cursors)
-			    {
-				    SDL_FreeCursor(cursor);
-			    }
-		    });
-	}
+	// The cursors are not freed here: the engine object is destroyed after the window thread has stopped
+	// pumping, so a request to it would never be served, and SDL frees every cursor it made when the window
+	// component shuts the video subsystem down.
+	CCursor::~CCursor() = default;
 
 	void CCursor::init()
 	{
@@ -109,7 +87,17 @@ namespace zlv
 
 	bool CCursor::update()
 	{
-		// The screen transform stays at identity until a renderer reports a letterbox (the headless one has none).
+		// The scene may be scaled and centred in the window: positions are reported in scene pixels.
+		if (EngineCore* engine = detail::GetEngineCore(); engine && engine->pRenderer)
+		{
+			const LetterboxComposition composition = engine->pRenderer->getLetterboxComposition();
+			m_screen = Mat3x2{composition.scale,
+			                  0.0f,
+			                  0.0f,
+			                  composition.scale,
+			                  static_cast<float>(composition.scenePos.x),
+			                  static_cast<float>(composition.scenePos.y)};
+		}
 		updateTransforms();
 
 		const PointerPosition position = pollPosition();

@@ -6,6 +6,7 @@
 #include "core/engine/EngineCore.hpp"
 #include "core/system/CSystem.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
+#include "graphics/renderer/IZelvoRenderer.hpp"
 #include "platform/sdl/SDLKeyMap.hpp"
 #include "platform/sdl/WindowThreadQueue.hpp"
 #include "window/cursor/CCursor.hpp"
@@ -16,6 +17,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Monitor.hpp"
+#include "zlv/Scene.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/UserAction.hpp"
 
@@ -187,7 +189,24 @@ namespace zlv
 	{
 		if (m_toggleFullscreenEnabled && m_toggleFullscreenRequested)
 		{
-			applyFullscreen((not m_state.fullscreen), System::GetCurrentMonitorIndex(), true);
+			// Full screen by the toggle shows the scene as it is, letterboxed; leaving it brings back the mode
+			// the program had chosen.
+			if (not m_resizeModeSaved)
+			{
+				m_savedResizeMode = Scene::GetResizeMode();
+				m_resizeModeSaved = true;
+			}
+			const bool wasFullscreen = m_state.fullscreen;
+			applyFullscreen((not wasFullscreen), System::GetCurrentMonitorIndex(), true);
+			if (not wasFullscreen)
+			{
+				Scene::SetResizeMode(ResizeMode::Keep);
+			}
+			else if (m_resizeModeSaved)
+			{
+				Scene::SetResizeMode(m_savedResizeMode);
+				m_resizeModeSaved = false;
+			}
 		}
 		m_toggleFullscreenRequested = false;
 	}
@@ -686,7 +705,22 @@ namespace zlv
 		}
 		m_state.fullscreen = on;
 		m_shown = true;
-		(void)fromToggle;
+
+		if (not fromToggle)
+		{
+			if (m_resizeModeSaved)
+			{
+				Scene::SetResizeMode(m_savedResizeMode);
+				m_resizeModeSaved = false;
+			}
+			if (Scene::GetResizeMode() != ResizeMode::Keep)
+			{
+				if (EngineCore* engine = Core(); engine && engine->pRenderer)
+				{
+					engine->pRenderer->updateSceneSize();
+				}
+			}
+		}
 	}
 
 	void CWindow::applyStyleFlags(const WindowStyle style)

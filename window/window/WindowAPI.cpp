@@ -2,6 +2,7 @@
 #include "window/window/IZelvoWindow.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Monitor.hpp"
+#include "zlv/Scene.hpp"
 #include "zlv/Window.hpp"
 
 namespace zlv::Window
@@ -11,6 +12,23 @@ namespace zlv::Window
 		bool InRange(const Point size) noexcept
 		{
 			return (1 <= size.x) && (size.x <= MaxSize) && (1 <= size.y) && (size.y <= MaxSize);
+		}
+
+		// The scene follows a resized window as its resize mode says.
+		void FollowWithScene(const Point requested)
+		{
+			switch (Scene::GetResizeMode())
+			{
+				case ResizeMode::Actual:
+					Scene::Resize(GetState().frameBufferSize);
+					break;
+				case ResizeMode::Virtual:
+					Scene::Resize(requested);
+					break;
+				case ResizeMode::Keep:
+				default:
+					break;
+			}
 		}
 	}
 
@@ -85,7 +103,7 @@ namespace zlv::Window
 		{
 			return false;
 		}
-		// The scene follows the window through the renderer's resize mode once the renderer has a scene buffer.
+		FollowWithScene(size);
 		if (centering)
 		{
 			Centering();
@@ -118,6 +136,7 @@ namespace zlv::Window
 		{
 			return false;
 		}
+		FollowWithScene(size);
 		if (centering)
 		{
 			Centering();
