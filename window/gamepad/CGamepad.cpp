@@ -154,7 +154,11 @@ namespace zlv
 		}
 		{
 			std::lock_guard lock{m_deviceMutex};
-			SDL_JoystickUpdate();
+			// Without devices there is nothing to poll; arrivals are enumerated when the window reports them.
+			if (std::any_of(m_devices.begin(), m_devices.end(), [](const Device& d) { return d.used; }))
+			{
+				SDL_JoystickUpdate();
+			}
 			for (size_t slot = 0; slot < MaxPlayers; ++slot)
 			{
 				if (m_devices[slot].used)

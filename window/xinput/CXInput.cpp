@@ -115,6 +115,13 @@ namespace zlv
 		{
 			return;
 		}
+		// With nobody connected there is nothing to read: new controllers only join on a device change.
+		const bool anyConnected =
+		    std::any_of(m_users.begin(), m_users.end(), [](const User& u) { return u.connected; });
+		if ((not anyConnected) && (not deviceChanged))
+		{
+			return;
+		}
 		// Reads the devices now, so that a frame sees the state of its own start.
 		SDL_GameControllerUpdate();
 
