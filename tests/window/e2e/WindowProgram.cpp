@@ -564,14 +564,33 @@ namespace
 			return;
 		}
 		String typed;
-		XDo({"type", "--delay", "40", "aZ\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"});
-		FramesUntil(
-		    [&]
-		    {
-			    typed += TextInput::GetRawInput();
-			    return typed.size() >= 5;
-		    },
-		    "typed text");
+		// xdotool types a character missing from the keymap by remapping a spare key code first, and the key
+		// event right after such a remap can reach the client before the new mapping does and be lost. So each
+		// character is typed on its own, and sent again only when it has not arrived.
+		const char* const characters[] = {"a", "Z", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+		for (const char* const character : characters)
+		{
+			const size_t before = typed.size();
+			for (int attempt = 0; (attempt < 3) && (typed.size() == before) && (not g_loopEnded); ++attempt)
+			{
+				XDo({"type", character});
+				const auto limit = Clock::now() + std::chrono::seconds(3);
+				while ((typed.size() == before) && (Clock::now() < limit))
+				{
+					if (not System::Update())
+					{
+						g_loopEnded = true;
+						break;
+					}
+					typed += TextInput::GetRawInput();
+					std::this_thread::sleep_for(std::chrono::milliseconds(1));
+				}
+			}
+		}
+		if (typed.size() < 5)
+		{
+			Out("timeout typed text");
+		}
 		Out("typed %s", CodePoints(typed).c_str());
 
 		// Keys that type control characters.
