@@ -27,6 +27,10 @@ pkg_check_modules(gio REQUIRED IMPORTED_TARGET GLOBAL gio-2.0)
 pkg_check_modules(turbojpeg REQUIRED IMPORTED_TARGET GLOBAL libturbojpeg)
 pkg_check_modules(webp REQUIRED IMPORTED_TARGET GLOBAL libwebp)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET GLOBAL librsvg-2.0)
+# The mixer's output spectrum.
+if(NOT TARGET PkgConfig::fftw3f)
+  pkg_check_modules(fftw3f REQUIRED IMPORTED_TARGET GLOBAL fftw3f)
+endif()
 
 # fmt is the engine's formatting library: Format() and the log messages are
 # templates over it, so it is the one third-party header the public API uses.
@@ -43,4 +47,5 @@ set(ZELVO_PRIVATE_LIBS
   opencv_core opencv_imgproc
   PkgConfig::zstd PkgConfig::uuid PkgConfig::gio
   CURL::libcurl
-  PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg)
+  PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg
+  PkgConfig::fftw3f)
