@@ -32,6 +32,16 @@ namespace zlv
 		ZELVO_ENGINE(Print)->put(text, topLeft, 1);
 	}
 
+	void PutText(const String& text, const Arg::Anchor<Arg::AnchorPoint::Center> center)
+	{
+		ZELVO_ENGINE(Print)->put(text, *center, 0);
+	}
+
+	void PutText(const String& text, const Arg::Anchor<Arg::AnchorPoint::TopLeft> topLeft)
+	{
+		ZELVO_ENGINE(Print)->put(text, *topLeft, 1);
+	}
+
 	void ClearPrint()
 	{
 		ZELVO_ENGINE(Print)->clear();

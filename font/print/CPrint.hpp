@@ -1,12 +1,24 @@
 #pragma once
+#include <mutex>
 #include "font/print/IZelvoPrint.hpp"
+#include "zlv/Array.hpp"
 
 namespace zlv
 {
-	// Placeholder body: the component draws nothing yet.
+	// A text placed for one frame: pos is already in screen space; placement is the point of the text's region
+	// put at pos (0 centre, 1 top-left, 2 top-centre, 3 top-right, 4 right-centre, 5 bottom-right,
+	// 6 bottom-centre, 7 bottom-left, 8 left-centre).
+	struct PutTextEntry
+	{
+		String text;
+		Vec2 pos{0, 0};
+		int32 placement = 0;
+	};
+
 	class CPrint final : public IZelvoPrint
 	{
 	public:
+		CPrint();
 		~CPrint() override;
 		void init() override;
 		void write(const String& text) override;
@@ -15,5 +27,30 @@ namespace zlv
 		void draw() override;
 		void clear() override;
 		void showUnhandledEditingText(StringView text) override;
+
+		// Copies under the lock, for inspection.
+		[[nodiscard]] Array<String> getLines() const;
+		[[nodiscard]] Array<PutTextEntry> getPutTexts() const;
+		[[nodiscard]] bool isOverflowed() const;
+		[[nodiscard]] const String& getEditingText() const noexcept { return m_editingText; }
+
+	private:
+		mutable std::mutex m_mutex;
+
+		// Oldest first; never empty: the last line is the one being written.
+		Array<String> m_lines{String{}};
+
+		Array<size_t> m_lineRows;
+
+		bool m_overflowed = false;
+
+		Array<PutTextEntry> m_putTexts;
+
+		// Main thread only, like draw.
+		String m_editingText;
+
+		// Under the lock.
+		void appendUnlocked(const Array<String>& parts);
+		void clearUnlocked();
 	};
 }

@@ -4,6 +4,7 @@
 #include "Format.hpp"
 #include "PointVector.hpp"
 #include "String.hpp"
+#include "TextAnchor.hpp"
 
 namespace zlv
 {
@@ -16,8 +17,10 @@ namespace zlv
 	// A text for this frame only, centred on the position.
 	void PutText(const String& text, double x, double y);
 	void PutText(const String& text, Vec2 center);
+	void PutText(const String& text, Arg::Anchor<Arg::AnchorPoint::Center> center);
 	// A text for this frame only, its top-left corner at the position.
 	void PutTextTopLeft(const String& text, Vec2 topLeft);
+	void PutText(const String& text, Arg::Anchor<Arg::AnchorPoint::TopLeft> topLeft);
 
 	// Empties the overlay.
 	void ClearPrint();
