@@ -211,6 +211,22 @@ namespace zlv
 			return {static_cast<value_type>(abgr & 0xFF), static_cast<value_type>((abgr >> 8) & 0xFF),
 			        static_cast<value_type>((abgr >> 16) & 0xFF), static_cast<value_type>(abgr >> 24)};
 		}
+		// (255, 255, 255, alpha), the alpha keeping its low eight bits.
+		[[nodiscard]] static constexpr Color Alpha(uint32 alpha) noexcept
+		{
+			return {255, 255, 255, static_cast<value_type>(alpha)};
+		}
+		// Grey from a unit value.
+		[[nodiscard]] static constexpr Color ToColor(double x) noexcept
+		{
+			const value_type u = ToUint8(x);
+			return {u, u, u, 255};
+		}
+		[[nodiscard]] static constexpr Color ToColor(float x) noexcept
+		{
+			const value_type u = ToUint8(x);
+			return {u, u, u, 255};
+		}
 	};
 	static_assert(sizeof(Color) == 4);
 
@@ -392,6 +408,11 @@ namespace zlv
 
 		[[nodiscard]] static constexpr ColorF Zero() noexcept { return {0.0, 0.0, 0.0, 0.0}; }
 		[[nodiscard]] static constexpr ColorF One() noexcept { return {1.0, 1.0, 1.0, 1.0}; }
+		[[nodiscard]] static constexpr ColorF AlphaF(double alpha) noexcept { return {1.0, 1.0, 1.0, alpha}; }
+		[[nodiscard]] static constexpr ColorF Transparency(double transparency) noexcept
+		{
+			return {1.0, 1.0, 1.0, 1.0 - transparency};
+		}
 
 	private:
 		[[nodiscard]] static double ApplySRGB(double c) noexcept
@@ -642,30 +663,12 @@ namespace zlv
 		return *this = hsv.toColorF();
 	}
 
-	// (255, 255, 255, alpha), the alpha keeping its low eight bits.
-	[[nodiscard]] constexpr Color Alpha(uint32 alpha) noexcept
-	{
-		return {255, 255, 255, static_cast<uint8>(alpha)};
-	}
-	// Grey from a unit value.
-	[[nodiscard]] constexpr Color ToColor(double x) noexcept
-	{
-		const uint8 u = Color::ToUint8(x);
-		return {u, u, u, 255};
-	}
-	[[nodiscard]] constexpr Color ToColor(float x) noexcept
-	{
-		const uint8 u = Color::ToUint8(x);
-		return {u, u, u, 255};
-	}
-	[[nodiscard]] constexpr ColorF AlphaF(double alpha) noexcept
-	{
-		return {1.0, 1.0, 1.0, alpha};
-	}
-	[[nodiscard]] constexpr ColorF Transparency(double transparency) noexcept
-	{
-		return {1.0, 1.0, 1.0, 1.0 - transparency};
-	}
+	// The free forms of the static members (the script bindings use these).
+	[[nodiscard]] constexpr Color Alpha(uint32 alpha) noexcept { return Color::Alpha(alpha); }
+	[[nodiscard]] constexpr Color ToColor(double x) noexcept { return Color::ToColor(x); }
+	[[nodiscard]] constexpr Color ToColor(float x) noexcept { return Color::ToColor(x); }
+	[[nodiscard]] constexpr ColorF AlphaF(double alpha) noexcept { return ColorF::AlphaF(alpha); }
+	[[nodiscard]] constexpr ColorF Transparency(double transparency) noexcept { return ColorF::Transparency(transparency); }
 	[[nodiscard]] constexpr Color HueToColor(double hue) noexcept
 	{
 		return HSV{hue, 1.0, 1.0}.toColor(255u);

@@ -176,3 +176,20 @@ TEST(Color, ColorCodes)
 	}
 	EXPECT_EQ(ColorF(StringView{U"#ff000080"}), ColorF(1, 0, 0, 128 / 255.0));
 }
+
+TEST(Color, StaticConstructorsMatchTheirFreeForms)
+{
+	using namespace zlv;
+	static_assert(Color::Alpha(0x1'80) == Color(255, 255, 255, 0x80));
+	static_assert(Color::ToColor(1.5) == Color(255, 255, 255, 255));
+	static_assert(Color::ToColor(0.5f) == Color(128, 128, 128, 255));
+	static_assert(ColorF::AlphaF(0.25) == ColorF(1.0, 1.0, 1.0, 0.25));
+	static_assert(ColorF::Transparency(0.25) == ColorF(1.0, 1.0, 1.0, 0.75));
+	for (const double x : { -1.0, 0.0, 0.2, 0.999, 1.0 })
+	{
+		EXPECT_EQ(Color::ToColor(x), ToColor(x)) << x;
+		EXPECT_EQ(ColorF::AlphaF(x), AlphaF(x)) << x;
+		EXPECT_EQ(ColorF::Transparency(x), Transparency(x)) << x;
+	}
+	EXPECT_EQ(Color::Alpha(300), Alpha(300));
+}
