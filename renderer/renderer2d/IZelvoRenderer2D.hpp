@@ -108,10 +108,7 @@ namespace zlv
 		[[nodiscard]] virtual Float4 getColorAdd() const = 0;
 		virtual void setColorMul(const Float4& color) = 0;
 		virtual void setColorAdd(const Float4& color) = 0;
-		// (getter arrives with the graphics back end's types) [[nodiscard]] virtual BlendState getBlendState() const =
-		// 0; (getter arrives with the graphics back end's types) [[nodiscard]] virtual RasterizerState
-		// getRasterizerState() const = 0; (getter arrives with the graphics back end's types) [[nodiscard]] virtual
-		// SamplerState getSamplerState(ShaderStage stage, uint32 slot) const = 0;
+		// getBlendState, getRasterizerState and getSamplerState join here with the graphics back end's state types.
 		virtual void setBlendState(const BlendState& state) = 0;
 		virtual void setRasterizerState(const RasterizerState& state) = 0;
 		virtual void setSamplerState(ShaderStage stage, uint32 slot, const SamplerState& state) = 0;
@@ -121,9 +118,7 @@ namespace zlv
 		[[nodiscard]] virtual Optional<Rect> getViewport() const = 0;
 		virtual void setSDFParameters(const Float4 (&parameters)[3]) = 0;
 		virtual void setInternalPSConstants(const Float4& value) = 0;
-		// (getter arrives with the graphics back end's types) [[nodiscard]] virtual Optional<VertexShader>
-		// getCustomVS() const = 0; (getter arrives with the graphics back end's types) [[nodiscard]] virtual
-		// Optional<PixelShader> getCustomPS() const = 0;
+		// getCustomVS and getCustomPS join here with the shader handles.
 		virtual void setCustomVS(const Optional<VertexShader>& vs) = 0;
 		virtual void setCustomPS(const Optional<PixelShader>& ps) = 0;
 
@@ -138,13 +133,11 @@ namespace zlv
 		virtual void setVSTexture(uint32 slot, const Optional<Texture>& texture) = 0;
 		virtual void setPSTexture(uint32 slot, const Optional<Texture>& texture) = 0;
 		virtual void setRenderTarget(const Optional<RenderTexture>& renderTarget) = 0;
-		// (getter arrives with the graphics back end's types) [[nodiscard]] virtual Optional<RenderTexture>
-		// getRenderTarget() const = 0; Copies vectorCount Float4 values at once: the caller's memory may change
-		// afterwards.
+		// getRenderTarget joins here with the render-texture handle.
+		// Copies vectorCount Float4 values at once: the caller's memory may change afterwards.
 		virtual void setConstant(ShaderStage stage, uint32 slot, const ConstantBufferCore& buffer, const Float4* data,
 		                         uint32 vectorCount) = 0;
-		// (getter arrives with the graphics back end's types) [[nodiscard]] virtual const Texture&
-		// getBoxShadowTexture() const noexcept = 0;
+		// getBoxShadowTexture joins here with the texture handle.
 		virtual void flush() = 0;
 	};
 }
