@@ -17,6 +17,11 @@
 #include "graphics/null/CShader_Null.hpp"
 #include "graphics/null/CTexture_Null.hpp"
 #include "graphics/null/CRenderer_Null.hpp"
+#include "graphics/BackEnd.hpp"
+#include "graphics/gl4/CMesh_GL4.hpp"
+#include "graphics/gl4/CRenderer_GL4.hpp"
+#include "graphics/gl4/CShader_GL4.hpp"
+#include "graphics/gl4/CTexture_GL4.hpp"
 #include "audio/tts/CTextToSpeech.hpp"
 #include "audio/audio/CAudio.hpp"
 #include "audio/fft/CFFT.hpp"
@@ -130,25 +135,37 @@ namespace zlv
 
 	IZelvoMesh* IZelvoMesh::Create()
 	{
-		// The OpenGL 4 class does not exist yet: every option gets the headless one until it does.
+		if (UseGL4Backend())
+		{
+			return new CMesh_GL4;
+		}
 		return new CMesh_Null;
 	}
 
 	IZelvoShader* IZelvoShader::Create()
 	{
-		// The OpenGL 4 class does not exist yet: every option gets the headless one until it does.
+		if (UseGL4Backend())
+		{
+			return new CShader_GL4;
+		}
 		return new CShader_Null;
 	}
 
 	IZelvoTexture* IZelvoTexture::Create()
 	{
-		// The OpenGL 4 class does not exist yet: every option gets the headless one until it does.
+		if (UseGL4Backend())
+		{
+			return new CTexture_GL4;
+		}
 		return new CTexture_Null;
 	}
 
 	IZelvoRenderer* IZelvoRenderer::Create()
 	{
-		// The OpenGL 4 class does not exist yet: every option gets the headless one until it does.
+		if (UseGL4Backend())
+		{
+			return new CRenderer_GL4;
+		}
 		return new CRenderer_Null;
 	}
 

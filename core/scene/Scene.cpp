@@ -103,6 +103,6 @@ namespace zlv::Scene
 	{
 		const LetterboxComposition composition = ZELVO_ENGINE(Renderer)->getLetterboxComposition();
 		const double inverse = 1.0 / static_cast<double>(composition.scale);
-		return Vec2{(pos.x - composition.scenePos.x) * inverse, (pos.y - composition.scenePos.y) * inverse};
+		return Vec2{(pos.x - composition.sceneRect.x) * inverse, (pos.y - composition.sceneRect.y) * inverse};
 	}
 }

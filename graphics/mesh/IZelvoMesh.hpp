@@ -1,6 +1,6 @@
 #pragma once
-// GPU meshes.
-#include "zlv/Common.hpp"
+// The mesh component: vertex and index buffers of 3D meshes, keyed by MeshID (0 the null mesh).
+#include "zlv/Mesh.hpp"
 
 namespace zlv
 {
@@ -11,5 +11,17 @@ namespace zlv
 
 		virtual ~IZelvoMesh() = default;
 		virtual void init() = 0;
+		[[nodiscard]] virtual MeshID create(const MeshGeometry& geometry) = 0;
+		[[nodiscard]] virtual MeshID createDynamic(const MeshGeometry& geometry) = 0;
+		[[nodiscard]] virtual MeshID createDynamic(size_t vertexCount, size_t triangleCount) = 0;
+		virtual void release(MeshID handleID) = 0;
+		[[nodiscard]] virtual uint32 getVertexCount(MeshID handleID) = 0;
+		[[nodiscard]] virtual uint32 getIndexCount(MeshID handleID) = 0;
+		[[nodiscard]] virtual Sphere getBoundingSphere(MeshID handleID) = 0;
+		[[nodiscard]] virtual Box getBoundingBox(MeshID handleID) = 0;
+		virtual bool fill(MeshID handleID, const Array<MeshTriangle>& indices) = 0;
+		virtual bool fill(MeshID handleID, size_t offset, const Vertex3D* vertices, size_t count) = 0;
+		virtual bool fill(MeshID handleID, const MeshGeometry& geometry) = 0;
+		virtual void bindMeshToContext(MeshID handleID) = 0;
 	};
 }

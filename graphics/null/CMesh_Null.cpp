@@ -6,4 +6,57 @@ namespace zlv
 
 	void CMesh_Null::init() {}
 
+	MeshID CMesh_Null::create(const MeshGeometry&)
+	{
+		return MeshID::NullAsset();
+	}
+
+	MeshID CMesh_Null::createDynamic(const MeshGeometry&)
+	{
+		return MeshID::NullAsset();
+	}
+
+	MeshID CMesh_Null::createDynamic(size_t, size_t)
+	{
+		return MeshID::NullAsset();
+	}
+
+	void CMesh_Null::release(MeshID) {}
+
+	uint32 CMesh_Null::getVertexCount(MeshID)
+	{
+		return 0;
+	}
+
+	uint32 CMesh_Null::getIndexCount(MeshID)
+	{
+		return 0;
+	}
+
+	Sphere CMesh_Null::getBoundingSphere(MeshID)
+	{
+		return Sphere{};
+	}
+
+	Box CMesh_Null::getBoundingBox(MeshID)
+	{
+		return Box{};
+	}
+
+	bool CMesh_Null::fill(MeshID, const Array<MeshTriangle>&)
+	{
+		return false;
+	}
+
+	bool CMesh_Null::fill(MeshID, size_t, const Vertex3D*, size_t)
+	{
+		return false;
+	}
+
+	bool CMesh_Null::fill(MeshID, const MeshGeometry&)
+	{
+		return false;
+	}
+
+	void CMesh_Null::bindMeshToContext(MeshID) {}
 }

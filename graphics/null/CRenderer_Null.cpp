@@ -1,5 +1,8 @@
 #include "graphics/null/CRenderer_Null.hpp"
 
+#include "core/engine/EngineCore.hpp"
+#include "graphics/mesh/IZelvoMesh.hpp"
+#include "graphics/shader/IZelvoShader.hpp"
 #include "zlv/Image.hpp"
 
 namespace zlv
@@ -11,7 +14,12 @@ namespace zlv
 		return EngineOption::Renderer::Headless;
 	}
 
-	void CRenderer_Null::init() {}
+	void CRenderer_Null::init()
+	{
+		// The null texture component needs no initialisation.
+		ZELVO_ENGINE(Shader)->init();
+		ZELVO_ENGINE(Mesh)->init();
+	}
 
 	StringView CRenderer_Null::getName() const noexcept
 	{
@@ -57,6 +65,13 @@ namespace zlv
 	Point CRenderer_Null::getSceneBufferSize() const noexcept
 	{
 		return Point{0, 0};
+	}
+
+	void CRenderer_Null::setSceneTextureFilter(TextureFilter) {}
+
+	TextureFilter CRenderer_Null::getSceneTextureFilter() const noexcept
+	{
+		return TextureFilter::Linear;
 	}
 
 	void CRenderer_Null::setBackgroundColor(const ColorF&) {}

@@ -22,6 +22,8 @@ namespace zlv
 		[[nodiscard]] ResizeMode getSceneResizeMode() const noexcept override;
 		void setSceneBufferSize(Point size) override;
 		[[nodiscard]] Point getSceneBufferSize() const noexcept override;
+		void setSceneTextureFilter(TextureFilter filter) override;
+		[[nodiscard]] TextureFilter getSceneTextureFilter() const noexcept override;
 		void setBackgroundColor(const ColorF& color) override;
 		[[nodiscard]] const ColorF& getBackgroundColor() const noexcept override;
 		void setLetterboxColor(const ColorF& color) override;

@@ -1,22 +1,28 @@
 #pragma once
-// The graphics back end: frame start, end and presentation, and the scene buffer.
+// The graphics back end's frame spine: the frame loop calls clear at the start of a frame and flush and present at
+// its end; everything about the scene buffer (size, resize mode, colours, letterbox) goes through it.
 #include "zlv/Color.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/PointVector.hpp"
+#include "zlv/Rect.hpp"
 #include "zlv/Scene.hpp"
 #include "zlv/String.hpp"
+#include "zlv/TextureFilter.hpp"
 
 namespace zlv
 {
 	class Image;
 
-	// How the scene buffer sits in the back buffer: the scale and the scene rectangle in back-buffer pixels.
+	// Where the scene buffer lies in the back buffer: scene pixels to back-buffer pixels, and the scene rectangle in
+	// back-buffer pixels.
 	struct LetterboxComposition
 	{
 		float scale = 1.0f;
-		Vec2 scenePos{0, 0};
-		Vec2 sceneSize{0, 0};
+		RectF sceneRect{0, 0, 0, 0};
 	};
+
+	// The composition of a scene size inside a back-buffer size, in single precision as every back end computes it.
+	[[nodiscard]] LetterboxComposition ComputeLetterboxComposition(Point backBufferSize, Point sceneSize) noexcept;
 
 	class IZelvoRenderer
 	{
@@ -38,6 +44,8 @@ namespace zlv
 		[[nodiscard]] virtual ResizeMode getSceneResizeMode() const noexcept = 0;
 		virtual void setSceneBufferSize(Point size) = 0;
 		[[nodiscard]] virtual Point getSceneBufferSize() const noexcept = 0;
+		virtual void setSceneTextureFilter(TextureFilter filter) = 0;
+		[[nodiscard]] virtual TextureFilter getSceneTextureFilter() const noexcept = 0;
 		virtual void setBackgroundColor(const ColorF& color) = 0;
 		[[nodiscard]] virtual const ColorF& getBackgroundColor() const noexcept = 0;
 		virtual void setLetterboxColor(const ColorF& color) = 0;

@@ -1,13 +1,20 @@
-# zelvo_add_engine_gtest(<name> LABELS <labels>... SOURCES <files>... [LIBS <libs>...] [PROPERTIES <props>...])
+# zelvo_add_engine_gtest(<name> [OPENGL] LABELS <labels>... SOURCES <files>... [LIBS <libs>...] [PROPERTIES <props>...])
+# OPENGL runs the engine with the OpenGL renderer instead (a display is needed, so the tests are listed when
+# CTest runs them, not at build time).
 # A GoogleTest binary whose tests run inside a running headless engine: the engine owns `main`, and the
 # harness's `Main` runs every test on the engine's main thread, then hands RUN_ALL_TESTS' result back as the exit
 # code. Sources may include engine-private headers relative to the repository root.
 set(ZELVO_ENGINE_TEST_MAIN ${CMAKE_CURRENT_LIST_DIR}/EngineTestMain.cpp)
 
 function(zelvo_add_engine_gtest name)
-  cmake_parse_arguments(T "" "" "LABELS;SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(T "OPENGL" "" "LABELS;SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${ZELVO_ENGINE_TEST_MAIN})
   target_compile_definitions(${name} PRIVATE ZELVO_ENGINE_TEST_MAIN=1)
+  set(discovery_mode POST_BUILD)
+  if(T_OPENGL)
+    target_compile_definitions(${name} PRIVATE ZELVO_ENGINE_TEST_OPENGL=1)
+    set(discovery_mode PRE_TEST)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # No gtest_main: `main` comes from the engine library.
   target_link_libraries(${name} PRIVATE zelvo_testsupport GTest::gtest GTest::gmock zelvo ${T_LIBS})
@@ -19,7 +26,8 @@ function(zelvo_add_engine_gtest name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES}
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE ${discovery_mode})
 endfunction()
 
 # zelvo_add_engine_program(<name> SOURCES <files>... [LIBS <libs>...])

@@ -12,7 +12,11 @@
 namespace
 {
 	// Before start-up, as the engine requires.
-	[[maybe_unused]] const bool g_headless = (zlv::SetEngineOption(zlv::EngineOption::Renderer::Headless), true);
+#ifdef ZELVO_ENGINE_TEST_OPENGL
+	[[maybe_unused]] const bool g_renderer = (zlv::SetEngineOption(zlv::EngineOption::Renderer::OpenGL), true);
+#else
+	[[maybe_unused]] const bool g_renderer = (zlv::SetEngineOption(zlv::EngineOption::Renderer::Headless), true);
+#endif
 }
 
 void Main()

@@ -95,8 +95,8 @@ namespace zlv
 			                  0.0f,
 			                  0.0f,
 			                  composition.scale,
-			                  static_cast<float>(composition.scenePos.x),
-			                  static_cast<float>(composition.scenePos.y)};
+			                  static_cast<float>(composition.sceneRect.x),
+			                  static_cast<float>(composition.sceneRect.y)};
 		}
 		updateTransforms();
 

@@ -30,6 +30,8 @@ namespace
 		ResizeMode getSceneResizeMode() const noexcept override { return ResizeMode::Keep; }
 		void setSceneBufferSize(Point) override {}
 		Point getSceneBufferSize() const noexcept override { return Point{800, 600}; }
+		void setSceneTextureFilter(TextureFilter) override {}
+		TextureFilter getSceneTextureFilter() const noexcept override { return TextureFilter::Linear; }
 		void setBackgroundColor(const ColorF&) override {}
 		const ColorF& getBackgroundColor() const noexcept override { return m_color; }
 		void setLetterboxColor(const ColorF&) override {}
@@ -84,7 +86,7 @@ namespace
 	TEST_P(CursorLetterboxCases, PositionIsInSceneCoordinates)
 	{
 		const LetterboxCase& c = GetParam();
-		m_renderer.composition = LetterboxComposition{c.scale, c.scenePos, Vec2{800 * c.scale, 600 * c.scale}};
+		m_renderer.composition = LetterboxComposition{c.scale, RectF{c.scenePos, Vec2{800 * c.scale, 600 * c.scale}}};
 		const CursorState& state = at(c.client);
 		EXPECT_EQ(state.raw, c.client);
 		EXPECT_EQ(state.point, c.expected);
@@ -105,7 +107,7 @@ namespace
 
 	TEST_F(CursorLetterbox, LocalTransformAppliesAtOnceAndRawStays)
 	{
-		m_renderer.composition = LetterboxComposition{2.0f, Vec2{0, 0}, Vec2{1600, 1200}};
+		m_renderer.composition = LetterboxComposition{2.0f, RectF{0, 0, 1600, 1200}};
 		at(Point{400, 300});
 		m_cursor.setLocalTransform(Mat3x2::Translate(10, 20));
 		// Local first, then the letterbox: scene = client / 2 - (10, 20).
@@ -116,10 +118,10 @@ namespace
 
 	TEST_F(CursorLetterbox, ACompositionWithoutInverseKeepsTheLastMapping)
 	{
-		m_renderer.composition = LetterboxComposition{2.0f, Vec2{0, 0}, Vec2{1600, 1200}};
+		m_renderer.composition = LetterboxComposition{2.0f, RectF{0, 0, 1600, 1200}};
 		at(Point{400, 300});
 		// A renderer reporting scale 0 (no scene yet) must not turn positions into NaN.
-		m_renderer.composition = LetterboxComposition{0.0f, Vec2{0, 0}, Vec2{0, 0}};
+		m_renderer.composition = LetterboxComposition{0.0f, RectF{0, 0, 0, 0}};
 		const CursorState& state = at(Point{402, 302});
 		EXPECT_TRUE(std::isfinite(state.vec2.x) && std::isfinite(state.vec2.y));
 		EXPECT_EQ(state.point, (Point{201, 151}));

@@ -1,0 +1,97 @@
+#pragma once
+// The scene render target (4x multisampled), its single-sample resolve target, the letterbox and the window's
+// default framebuffer.
+#include "graphics/gl4/GL4.hpp"
+#include "zlv/Color.hpp"
+#include "zlv/Image.hpp"
+#include "zlv/PointVector.hpp"
+#include "zlv/Scene.hpp"
+#include "zlv/TextureFilter.hpp"
+
+namespace zlv
+{
+	class GL4BlendState;
+	class GL4RasterizerState;
+	struct LetterboxComposition;
+
+	struct GL4InternalTexture2D
+	{
+		GLuint frameBuffer = 0;
+		GLuint texture = 0;
+		Point size{0, 0};
+		uint32 sampleCount = 1;
+
+		[[nodiscard]] bool isEmpty() const noexcept { return (frameBuffer == 0); }
+
+		// An absent target (incomplete framebuffer: zero or oversized) when creation fails.
+		[[nodiscard]] static GL4InternalTexture2D Create(Point size, uint32 sampleCount);
+		void destroy();
+	};
+
+	class GL4BackBuffer
+	{
+	public:
+		static constexpr uint32 SampleCount = 4;
+
+		// Takes the window's virtual size as the scene size; the state managers keep clears unclipped.
+		GL4BackBuffer(Point sceneSize, Point backBufferSize, GL4BlendState& blend, GL4RasterizerState& rasterizer);
+		~GL4BackBuffer();
+		GL4BackBuffer(const GL4BackBuffer&) = delete;
+		GL4BackBuffer& operator=(const GL4BackBuffer&) = delete;
+
+		// Window and scene cleared; the back-buffer size follows the window.
+		void clear(Point windowFrameBufferSize, bool sizeMove);
+
+		// Resolves the scene and composes it into the window with the letterbox.
+		void updateFromSceneBuffer();
+
+		void bindSceneToContext() const;
+		static void BindToContext(GLuint frameBuffer);
+		[[nodiscard]] GLuint getSceneFrameBuffer() const noexcept { return m_sceneTarget.frameBuffer; }
+		// The texture to sample the finished scene from (the resolve target when multisampled).
+		[[nodiscard]] GLuint getSceneTexture() const noexcept;
+		[[nodiscard]] bool hasScene() const noexcept { return !m_sceneTarget.isEmpty(); }
+
+		void setSceneResizeMode(ResizeMode mode);
+		[[nodiscard]] ResizeMode getSceneResizeMode() const noexcept { return m_resizeMode; }
+		// Sizes below 1 or beyond the driver's limit keep the current scene (logged).
+		void setSceneBufferSize(Point size);
+		[[nodiscard]] Point getSceneBufferSize() const noexcept { return m_sceneSize; }
+		[[nodiscard]] Point getBackBufferSize() const noexcept { return m_backBufferSize; }
+		void updateSceneSize();
+
+		void setSceneTextureFilter(TextureFilter filter) noexcept { m_sceneTextureFilter = filter; }
+		[[nodiscard]] TextureFilter getSceneTextureFilter() const noexcept { return m_sceneTextureFilter; }
+		void setBackgroundColor(const ColorF& color) noexcept { m_backgroundColor = color; }
+		[[nodiscard]] const ColorF& getBackgroundColor() const noexcept { return m_backgroundColor; }
+		void setLetterboxColor(const ColorF& color) noexcept { m_letterboxColor = color; }
+		[[nodiscard]] const ColorF& getLetterboxColor() const noexcept { return m_letterboxColor; }
+
+		[[nodiscard]] LetterboxComposition getLetterboxComposition() const noexcept;
+
+		// Reads the finished scene (row 0 the top); alpha 255.
+		bool capture();
+		[[nodiscard]] const Image& getScreenCapture() const noexcept { return m_screenshot; }
+
+		// Clears with the whole target writable: no scissor, every channel, no second sRGB encoding.
+		void clearTarget(GLuint frameBuffer, Point size, const ColorF& color);
+
+	private:
+		GL4BlendState& m_blend;
+		GL4RasterizerState& m_rasterizer;
+		ResizeMode m_resizeMode = ResizeMode::Virtual;
+		Point m_backBufferSize{800, 600};
+		Point m_sceneSize{800, 600};
+		GL4InternalTexture2D m_sceneTarget;
+		GL4InternalTexture2D m_resolveTarget;
+		ColorF m_letterboxColor = Scene::DefaultLetterBoxColor;
+		ColorF m_backgroundColor = Scene::DefaultBackgroundColor;
+		TextureFilter m_sceneTextureFilter = TextureFilter::Linear;
+		Image m_screenshot;
+
+		void createTargets();
+		void destroyTargets();
+		void applyResizeMode();
+		void makeWritable();
+	};
+}
