@@ -563,10 +563,16 @@ namespace
 		{
 			return;
 		}
+		// The non-ASCII characters get keys of their own (keysyms of é, € and U+1F600), and the program reads
+		// the new keymap before anything is typed.
+		if (not x.mapKeysyms({0xE9, 0x20AC, 0x0101F600}))
+		{
+			Out("timeout keymap");
+			return;
+		}
+		Frames(10);
 		String typed;
-		// xdotool types a character missing from the keymap by remapping a spare key code first, and the key
-		// event right after such a remap can reach the client before the new mapping does and be lost. So each
-		// character is typed on its own, and sent again only when it has not arrived.
+		// Each character is typed on its own, and sent again only when it has not arrived.
 		const char* const characters[] = {"a", "Z", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
 		for (const char* const character : characters)
 		{

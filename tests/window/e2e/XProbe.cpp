@@ -3,7 +3,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace zlv::test
 {
@@ -160,6 +162,45 @@ namespace zlv::test
 		unsigned int mask = 0;
 		XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY, &mask);
 		return {rootX, rootY};
+	}
+
+	bool XProbe::mapKeysyms(const std::vector<unsigned long>& keysyms)
+	{
+		if (not m_display)
+		{
+			return false;
+		}
+		Display* display = D(m_display);
+		int minCode = 0, maxCode = 0;
+		XDisplayKeycodes(display, &minCode, &maxCode);
+		int perCode = 0;
+		KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(minCode), maxCode - minCode + 1, &perCode);
+		if (map == nullptr)
+		{
+			return false;
+		}
+		// Free key codes from the top down, as a spare key of a real layout would be.
+		std::vector<int> free;
+		for (int code = maxCode; code >= minCode; --code)
+		{
+			const KeySym* syms = map + static_cast<size_t>(code - minCode) * perCode;
+			if (std::all_of(syms, syms + perCode, [](const KeySym k) { return k == NoSymbol; }))
+			{
+				free.push_back(code);
+			}
+		}
+		XFree(map);
+		if (free.size() < keysyms.size())
+		{
+			return false;
+		}
+		for (size_t i = 0; i < keysyms.size(); ++i)
+		{
+			KeySym syms[2] = {keysyms[i], keysyms[i]};
+			XChangeKeyboardMapping(display, free[i], 2, syms, 1);
+		}
+		XSync(display, False);
+		return true;
 	}
 
 	bool XProbe::sendDeleteWindow()

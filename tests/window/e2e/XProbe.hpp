@@ -3,6 +3,7 @@
 // window manager would send. Kept apart from the engine headers: Xlib's macros and its `Window` type clash with
 // the engine's names.
 #include <string>
+#include <vector>
 
 namespace zlv::test
 {
@@ -38,6 +39,11 @@ namespace zlv::test
 
 		// Where the X pointer is, in root coordinates.
 		[[nodiscard]] std::pair<int, int> pointer();
+
+		// Puts each keysym on a free key code, as a keyboard layout with those characters would. xdotool then
+		// types them from the keymap instead of remapping a key for each one and mapping it back as it exits,
+		// which can happen before the client has read the key.
+		bool mapKeysyms(const std::vector<unsigned long>& keysyms);
 
 		// The close request a window manager sends when the user clicks the close button.
 		bool sendDeleteWindow();
