@@ -31,6 +31,13 @@ pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET GLOBAL librsvg-2.0)
 if(NOT TARGET PkgConfig::fftw3f)
   pkg_check_modules(fftw3f REQUIRED IMPORTED_TARGET GLOBAL fftw3f)
 endif()
+# Audio data (FFTW3 above serves its spectra too): FFmpeg for the compressed formats, vorbisfile/libvorbisenc for
+# Ogg Vorbis, FluidSynth for the sound font, espeak-ng for speech. Their headers are in the default include path;
+# only the libraries are taken (FluidSynth's flags would define _XOPEN_SOURCE for every engine source).
+pkg_check_modules(ffmpeg REQUIRED libavformat libavcodec libswresample libavutil)
+pkg_check_modules(vorbis REQUIRED vorbisfile vorbisenc vorbis ogg)
+pkg_check_modules(fluidsynth REQUIRED fluidsynth)
+pkg_check_modules(espeak REQUIRED espeak-ng)
 
 # fmt is the engine's formatting library: Format() and the log messages are
 # templates over it, so it is the one third-party header the public API uses.
@@ -48,4 +55,6 @@ set(ZELVO_PRIVATE_LIBS
   PkgConfig::zstd PkgConfig::uuid PkgConfig::gio
   CURL::libcurl
   PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg
-  PkgConfig::fftw3f)
+  PkgConfig::fftw3f
+  ${ffmpeg_LINK_LIBRARIES} ${vorbis_LINK_LIBRARIES} ${fluidsynth_LINK_LIBRARIES}
+  ${espeak_LINK_LIBRARIES})

@@ -1,9 +1,399 @@
+// FFmpeg in the place of the platform media codec: an AVIOContext over the engine's reader, the first audio
+// stream decoded and converted to packed float frames.
 #include "audio/codec/CAudioCodec.hpp"
+
+extern "C"
+{
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "zlv/EngineLog.hpp"
+#include "zlv/TextCodec.hpp"
 
 namespace zlv
 {
+	namespace
+	{
+		constexpr int IOBufferSize = 32 * 1024;
+		// A bound on how many frames one byte of compressed data can hold, so that a bogus duration in a header
+		// cannot make the first reservation huge (about 11 frames a byte for a 32 kbit/s MP3).
+		constexpr int64 MaxReservedFramesPerByte = 64;
+
+		// FFmpeg logs nothing of its own; its last error message of a decode on this thread is kept, and shown
+		// only when that decode fails.
+		thread_local std::string t_lastError;
+
+		void QuietLog(void*, const int level, const char* format, va_list args)
+		{
+			if (level > AV_LOG_ERROR)
+			{
+				return;
+			}
+			char line[512];
+			std::vsnprintf(line, sizeof(line), format, args);
+			t_lastError = line;
+			while ((!t_lastError.empty()) && ((t_lastError.back() == '\n') || (t_lastError.back() == '\r')))
+			{
+				t_lastError.pop_back();
+			}
+		}
+
+		void LogFailure(const StringView text)
+		{
+			ZLV_LOG_FAIL(text);
+			if (!t_lastError.empty())
+			{
+				ZLV_LOG_INFO(U"FFmpeg: " + TextCodec::FromUTF8(t_lastError));
+			}
+		}
+
+		int ReadPacket(void* opaque, uint8_t* buffer, const int size)
+		{
+			auto& reader = *static_cast<IReader*>(opaque);
+			const int64 got = reader.read(buffer, size);
+			return (got > 0) ? static_cast<int>(got) : AVERROR_EOF;
+		}
+
+		int64_t SeekStream(void* opaque, const int64_t offset, const int whence)
+		{
+			auto& reader = *static_cast<IReader*>(opaque);
+			int64 target;
+			switch (whence & ~AVSEEK_FORCE)
+			{
+			case AVSEEK_SIZE:
+				return reader.size();
+			case SEEK_SET:
+				target = offset;
+				break;
+			case SEEK_CUR:
+				target = reader.getPos() + offset;
+				break;
+			case SEEK_END:
+				target = reader.size() + offset;
+				break;
+			default:
+				return -1;
+			}
+			target = std::clamp<int64>(target, 0, reader.size());
+			reader.setPos(target);
+			return target;
+		}
+
+		// Everything one decode owns, released in reverse order whatever way it ends.
+		struct DecodeSession
+		{
+			AVIOContext* io = nullptr;
+			AVFormatContext* format = nullptr;
+			AVCodecContext* codec = nullptr;
+			SwrContext* resampler = nullptr;
+			AVPacket* packet = nullptr;
+			AVFrame* frame = nullptr;
+
+			DecodeSession() = default;
+			DecodeSession(const DecodeSession&) = delete;
+			DecodeSession& operator=(const DecodeSession&) = delete;
+			~DecodeSession()
+			{
+				av_frame_free(&frame);
+				av_packet_free(&packet);
+				swr_free(&resampler);
+				avcodec_free_context(&codec);
+				avformat_close_input(&format);
+				if (io)
+				{
+					av_freep(&io->buffer);
+					avio_context_free(&io);
+				}
+			}
+		};
+
+		// Appends the frames of one decoded frame to the wave; false when the conversion fails.
+		class FrameSink
+		{
+		public:
+			FrameSink(Wave& wave, const int channels) : m_wave{wave}, m_mono{channels == 1} {}
+
+			[[nodiscard]] bool append(SwrContext* resampler, const AVFrame* frame)
+			{
+				const int outMax = swr_get_out_samples(resampler, frame->nb_samples);
+				if (outMax < 0)
+				{
+					return false;
+				}
+				if (m_mono)
+				{
+					// Mono is converted as mono and copied to both channels: FFmpeg's own mono-to-stereo mix
+					// lowers the level by 3 dB.
+					m_scratch.resize(static_cast<size_t>(outMax));
+					uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_scratch.data())};
+					const int got = swr_convert(resampler, out, outMax, const_cast<const uint8_t**>(frame->extended_data),
+					                            frame->nb_samples);
+					if (got < 0)
+					{
+						return false;
+					}
+					const size_t used = m_used;
+					grow(static_cast<size_t>(got));
+					WaveSample* dst = m_wave.data() + used;
+					for (int i = 0; i < got; ++i)
+					{
+						dst[i] = WaveSample{m_scratch[static_cast<size_t>(i)]};
+					}
+					m_used = used + static_cast<size_t>(got);
+					return true;
+				}
+				const size_t used = m_used;
+				grow(static_cast<size_t>(outMax));
+				uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_wave.data() + used)};
+				const int got = swr_convert(resampler, out, outMax, const_cast<const uint8_t**>(frame->extended_data),
+				                            frame->nb_samples);
+				if (got < 0)
+				{
+					return false;
+				}
+				m_used = used + static_cast<size_t>(got);
+				return true;
+			}
+
+			void finish() { m_wave.resize(m_used); }
+
+		private:
+			// Makes room for n more frames; the wave's size runs ahead of the frames written until finish().
+			void grow(const size_t n)
+			{
+				const size_t needed = m_used + n;
+				if (needed > m_wave.size())
+				{
+					if (needed > m_wave.capacity())
+					{
+						m_wave.reserve(std::max(needed, m_wave.capacity() * 2));
+					}
+					m_wave.resize(needed);
+				}
+			}
+
+			Wave& m_wave;
+			bool m_mono;
+			size_t m_used = 0;
+			Array<float> m_scratch;
+		};
+	}
+
 	CAudioCodec::~CAudioCodec() = default;
 
-	void CAudioCodec::init() {}
+	void CAudioCodec::init()
+	{
+		static std::once_flag once;
+		std::call_once(once, [] { av_log_set_callback(QuietLog); });
+	}
 
+	Wave CAudioCodec::decode(IReader& reader, AudioFormat)
+	{
+		if (!reader.isOpen())
+		{
+			return Wave{};
+		}
+		t_lastError.clear();
+
+		const int64 start = reader.getPos();
+		DecodeSession s;
+		auto* ioBuffer = static_cast<unsigned char*>(av_malloc(IOBufferSize));
+		if (!ioBuffer)
+		{
+			return Wave{};
+		}
+		s.io = avio_alloc_context(ioBuffer, IOBufferSize, 0, &reader, ReadPacket, nullptr, SeekStream);
+		if (!s.io)
+		{
+			av_free(ioBuffer);
+			return Wave{};
+		}
+		s.format = avformat_alloc_context();
+		if (!s.format)
+		{
+			return Wave{};
+		}
+		s.format->pb = s.io;
+		s.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+		reader.setPos(start);
+
+		if (avformat_open_input(&s.format, nullptr, nullptr, nullptr) < 0)
+		{
+			// avformat_open_input frees the context on failure.
+			s.format = nullptr;
+			LogFailure(U"✖ CAudioCodec::decode(): MFCreateSourceReaderFromByteStream");
+			return Wave{};
+		}
+
+		const auto configureFailed = []
+		{
+			LogFailure(U"✖ CAudioCodec::decode(): configureAudioStream (対応していないオーディオフォーマットです)");
+			return Wave{};
+		};
+
+		if (avformat_find_stream_info(s.format, nullptr) < 0)
+		{
+			return configureFailed();
+		}
+
+		int streamIndex = -1;
+		for (unsigned i = 0; i < s.format->nb_streams; ++i)
+		{
+			if ((streamIndex < 0) && (s.format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO))
+			{
+				streamIndex = static_cast<int>(i);
+			}
+			else
+			{
+				s.format->streams[i]->discard = AVDISCARD_ALL;
+			}
+		}
+		if (streamIndex < 0)
+		{
+			return configureFailed();
+		}
+		const AVStream* stream = s.format->streams[streamIndex];
+		const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
+		if (!decoder)
+		{
+			return configureFailed();
+		}
+		s.codec = avcodec_alloc_context3(decoder);
+		if ((!s.codec) || (avcodec_parameters_to_context(s.codec, stream->codecpar) < 0) ||
+		    (avcodec_open2(s.codec, decoder, nullptr) < 0))
+		{
+			return configureFailed();
+		}
+
+		const int channels = s.codec->ch_layout.nb_channels;
+		const int sampleRate = s.codec->sample_rate;
+		if ((channels < 1) || (sampleRate < 1))
+		{
+			return configureFailed();
+		}
+
+		// Same rate and sample layout in and out: only the sample format changes (to packed float), and more than
+		// two channels are mixed down to stereo.
+		AVChannelLayout inLayout{};
+		if (s.codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+		{
+			av_channel_layout_default(&inLayout, channels);
+		}
+		else
+		{
+			av_channel_layout_copy(&inLayout, &s.codec->ch_layout);
+		}
+		AVChannelLayout outLayout{};
+		av_channel_layout_default(&outLayout, (channels == 1) ? 1 : 2);
+		const int setup = swr_alloc_set_opts2(&s.resampler, &outLayout, AV_SAMPLE_FMT_FLT, sampleRate, &inLayout,
+		                                      s.codec->sample_fmt, sampleRate, 0, nullptr);
+		av_channel_layout_uninit(&inLayout);
+		av_channel_layout_uninit(&outLayout);
+		if ((setup < 0) || (swr_init(s.resampler) < 0))
+		{
+			return configureFailed();
+		}
+
+		s.packet = av_packet_alloc();
+		s.frame = av_frame_alloc();
+		if ((!s.packet) || (!s.frame))
+		{
+			return Wave{};
+		}
+
+		Wave wave;
+		wave.setSampleRate(static_cast<uint32>(sampleRate));
+		if ((stream->duration > 0) && (stream->time_base.den > 0))
+		{
+			const double seconds = static_cast<double>(stream->duration) * av_q2d(stream->time_base);
+			const double estimate = seconds * sampleRate + 4096.0;
+			const double bound = static_cast<double>(std::max<int64>(reader.size(), 1)) * MaxReservedFramesPerByte;
+			wave.reserve(static_cast<size_t>(std::clamp(estimate, 0.0, bound)));
+		}
+		FrameSink sink{wave, channels};
+
+		// Returns false on a decoding failure; stops (true) at the end or when the stream changes its layout.
+		bool ended = false;
+		const auto drain = [&]() -> bool
+		{
+			for (;;)
+			{
+				const int r = avcodec_receive_frame(s.codec, s.frame);
+				if ((r == AVERROR(EAGAIN)) || (r == AVERROR_EOF))
+				{
+					return true;
+				}
+				if (r < 0)
+				{
+					return false;
+				}
+				// A change of rate or channel count in mid-stream ends the decode with what came before it.
+				if ((s.frame->sample_rate != sampleRate) || (s.frame->ch_layout.nb_channels != channels))
+				{
+					ended = true;
+					av_frame_unref(s.frame);
+					return true;
+				}
+				const bool appended = sink.append(s.resampler, s.frame);
+				av_frame_unref(s.frame);
+				if (!appended)
+				{
+					return false;
+				}
+			}
+		};
+
+		while (!ended)
+		{
+			const int r = av_read_frame(s.format, s.packet);
+			if (r == AVERROR_EOF)
+			{
+				break;
+			}
+			if (r < 0)
+			{
+				return Wave{};
+			}
+			if (s.packet->stream_index != streamIndex)
+			{
+				av_packet_unref(s.packet);
+				continue;
+			}
+			const int sent = avcodec_send_packet(s.codec, s.packet);
+			av_packet_unref(s.packet);
+			// A damaged packet is dropped as the decoder would conceal it; anything else ends the decode.
+			if ((sent < 0) && (sent != AVERROR_INVALIDDATA) && (sent != AVERROR(EAGAIN)))
+			{
+				return Wave{};
+			}
+			if (!drain())
+			{
+				return Wave{};
+			}
+		}
+		if (!ended)
+		{
+			avcodec_send_packet(s.codec, nullptr);
+			if (!drain())
+			{
+				return Wave{};
+			}
+		}
+		sink.finish();
+		if (wave.isEmpty())
+		{
+			return Wave{};
+		}
+		return wave;
+	}
 }

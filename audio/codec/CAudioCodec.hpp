@@ -3,11 +3,11 @@
 
 namespace zlv
 {
-	// Placeholder body: the component does nothing yet.
 	class CAudioCodec final : public IZelvoAudioCodec
 	{
 	public:
 		~CAudioCodec() override;
 		void init() override;
+		[[nodiscard]] Wave decode(IReader& reader, AudioFormat audioFormat) override;
 	};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Compressed audio decoding.
-#include "zlv/Common.hpp"
+// Compressed audio decoding through FFmpeg: the formats the engine does not parse itself.
+#include "zlv/IReader.hpp"
+#include "zlv/Wave.hpp"
 
 namespace zlv
 {
@@ -11,5 +12,8 @@ namespace zlv
 
 		virtual ~IZelvoAudioCodec() = default;
 		virtual void init() = 0;
+		// The first audio stream of the reader's data, from its current position, as stereo float frames. The
+		// format is informational: the demuxer identifies the stream itself.
+		[[nodiscard]] virtual Wave decode(IReader& reader, AudioFormat audioFormat) = 0;
 	};
 }

@@ -1,9 +1,305 @@
+// General MIDI synthesis through FluidSynth with the engine's sound font (Debian's TimGM6mb, embedded compressed and
+// unpacked once into the engine cache folder). Reverb and chorus stay off: with them a synthesiser with no note
+// playing still produces noise of about 3e-8, and silence must be exactly zero.
 #include "audio/soundfont/CSoundFont.hpp"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "audio/soundfont/MidiFile.hpp"
+#include "zlv/BinaryReader.hpp"
+#include "zlv/ByteArray.hpp"
+#include "zlv/CacheFolder.hpp"
+#include "zlv/EngineLog.hpp"
+#include "zlv/FileSystem.hpp"
+#include "zlv/Format.hpp"
+#include "zlv/Resource.hpp"
+#include "zlv/TextCodec.hpp"
 
 namespace zlv
 {
+	namespace
+	{
+		constexpr StringView SoundFontName = U"GMGSx.sf2";
+		constexpr size_t BlockFrames = 64;
+
+		[[nodiscard]] FilePath CacheDirectory()
+		{
+			return EngineCacheFolder() + U"soundfont/";
+		}
+
+		[[nodiscard]] FilePath CacheFile()
+		{
+			return CacheDirectory() + String{SoundFontName};
+		}
+
+		[[nodiscard]] size_t FramesOf(const Duration& d, const uint32 sampleRate) noexcept
+		{
+			const double frames = d.count() * sampleRate;
+			return (frames > 0.0) ? static_cast<size_t>(frames) : 0;
+		}
+
+		// One synthesiser with the sound font loaded: made per render, as each render reads the font anew.
+		class Synth
+		{
+		public:
+			explicit Synth(const uint32 sampleRate)
+			{
+				m_settings = new_fluid_settings();
+				if (!m_settings)
+				{
+					return;
+				}
+				fluid_settings_setint(m_settings, "synth.reverb.active", 0);
+				fluid_settings_setint(m_settings, "synth.chorus.active", 0);
+				fluid_settings_setint(m_settings, "synth.threadsafe-api", 0);
+				fluid_settings_setint(m_settings, "synth.cpu-cores", 1);
+				fluid_settings_setnum(m_settings, "synth.sample-rate", (sampleRate < 1) ? 44100.0 : sampleRate);
+				// 0 dB: the synthesiser's level goes out unchanged.
+				fluid_settings_setnum(m_settings, "synth.gain", 1.0);
+				m_synth = new_fluid_synth(m_settings);
+				if (!m_synth)
+				{
+					return;
+				}
+				m_fontId = fluid_synth_sfload(m_synth, TextCodec::ToUTF8(CacheFile()).c_str(), 1);
+			}
+
+			~Synth()
+			{
+				if (m_synth)
+				{
+					fluid_synth_system_reset(m_synth);
+					delete_fluid_synth(m_synth);
+				}
+				if (m_settings)
+				{
+					delete_fluid_settings(m_settings);
+				}
+			}
+
+			Synth(const Synth&) = delete;
+			Synth& operator=(const Synth&) = delete;
+
+			[[nodiscard]] bool ok() const noexcept { return m_synth && (m_fontId != FLUID_FAILED); }
+			[[nodiscard]] fluid_synth_t* get() const noexcept { return m_synth; }
+			[[nodiscard]] int fontId() const noexcept { return m_fontId; }
+
+			// Renders count stereo frames into frames[0, count).
+			void render(WaveSample* frames, const size_t count)
+			{
+				float* f = reinterpret_cast<float*>(frames);
+				for (size_t done = 0; done < count;)
+				{
+					const int n = static_cast<int>(std::min<size_t>(count - done, 1 << 20));
+					fluid_synth_write_float(m_synth, n, f + 2 * done, 0, 2, f + 2 * done, 1, 2);
+					done += static_cast<size_t>(n);
+				}
+			}
+
+		private:
+			fluid_settings_t* m_settings = nullptr;
+			fluid_synth_t* m_synth = nullptr;
+			int m_fontId = FLUID_FAILED;
+		};
+
+		[[nodiscard]] int MidiVelocity(const double velocity) noexcept
+		{
+			return static_cast<int>(std::clamp(std::lround(velocity * 127.0), 0L, 127L));
+		}
+
+		Wave RenderMessages(const Array<audio::MidiMessage>& messages, const uint32 sampleRate, const Duration& tail)
+		{
+			Synth synth{sampleRate};
+			if (!synth.ok())
+			{
+				return Wave{};
+			}
+			fluid_synth_t* s = synth.get();
+			const size_t tailFrames = FramesOf(tail, sampleRate);
+			fluid_synth_bank_select(s, 9, 128);
+			fluid_synth_program_change(s, 9, 0);
+
+			int pitchWheel[16];
+			std::fill(std::begin(pitchWheel), std::end(pitchWheel), 8192);
+
+			const double blockMs = 1000.0 / sampleRate * static_cast<double>(BlockFrames);
+			Wave wave;
+			wave.setSampleRate(sampleRate);
+			wave.reserve(static_cast<size_t>(messages.back().timeMs / 1000.0 * sampleRate) + tailFrames + BlockFrames);
+			double clock = 0.0;
+			size_t next = 0;
+			while (next < messages.size())
+			{
+				clock += blockMs;
+				while ((next < messages.size()) && (messages[next].timeMs <= clock))
+				{
+					const audio::MidiMessage& m = messages[next++];
+					switch (m.status)
+					{
+					case 0x80:
+						fluid_synth_noteoff(s, m.channel, m.data1);
+						break;
+					case 0x90:
+						// Velocity 0 is a note-off, which FluidSynth does by itself.
+						fluid_synth_noteon(s, m.channel, m.data1, m.data2);
+						break;
+					case 0xB0:
+						fluid_synth_cc(s, m.channel, m.data1, m.data2);
+						break;
+					case 0xC0:
+						if (m.channel == 9)
+						{
+							fluid_synth_bank_select(s, 9, 128);
+						}
+						fluid_synth_program_change(s, m.channel, m.data1);
+						break;
+					case 0xE0:
+						if (pitchWheel[m.channel] != m.pitchBend)
+						{
+							pitchWheel[m.channel] = m.pitchBend;
+							fluid_synth_pitch_bend(s, m.channel, m.pitchBend);
+						}
+						break;
+					default:
+						break;
+					}
+				}
+				const size_t used = wave.size();
+				wave.resize(used + BlockFrames);
+				synth.render(wave.data() + used, BlockFrames);
+			}
+			const size_t used = wave.size();
+			wave.resize(used + tailFrames);
+			synth.render(wave.data() + used, tailFrames);
+			wave.fadeOut(sampleRate / 10);
+			return wave;
+		}
+	}
+
 	CSoundFont::~CSoundFont() = default;
 
-	void CSoundFont::init() {}
+	bool CSoundFont::init()
+	{
+		// FluidSynth's messages would go to standard error; the engine reports what matters itself.
+		for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+		{
+			fluid_set_log_function(level, nullptr, nullptr);
+		}
 
+		const FilePath directory = CacheDirectory();
+		ZLV_LOG_INFO(U"soundfontCacheDirectory: " + directory);
+
+		const FilePath cacheFile = CacheFile();
+		if (FileSystem::Exists(cacheFile))
+		{
+			ZLV_LOG_INFO(Fmt(U"ℹ️ Engine font `{0}` found in the user cache directory", cacheFile));
+			m_available = true;
+			return true;
+		}
+
+		const FilePath resource = Resource(U"engine/soundfont/" + String{SoundFontName} + U".zstdcmp");
+		if (!FileSystem::Exists(resource))
+		{
+			ZLV_LOG_INFO(Fmt(U"Engine soundfont `{0}` not found", resource));
+			m_available = false;
+			return false;
+		}
+
+		// Unpacked under a name of its own and renamed into place, so another process never sees half a file.
+		FileSystem::CreateDirectories(directory);
+		const FilePath partial = cacheFile + Fmt(U".{}.part", static_cast<int64>(::getpid()));
+		bool ok = DecompressFile(resource, partial);
+		if (ok)
+		{
+			std::error_code ec;
+			std::filesystem::rename(TextCodec::ToUTF8(partial), TextCodec::ToUTF8(cacheFile), ec);
+			ok = !ec;
+		}
+		if (!ok)
+		{
+			ZLV_LOG_ERROR(Fmt(U"✖ Engine font `{0}` decompression failed", SoundFontName));
+			std::error_code ec;
+			std::filesystem::remove(TextCodec::ToUTF8(partial), ec);
+			FileSystem::Remove(cacheFile, false);
+		}
+		m_available = ok;
+		return ok;
+	}
+
+	Wave CSoundFont::render(const GMInstrument instrument, const uint8 key, const Duration& noteOn,
+	                        const Duration& noteOff, const double velocity, const uint32 sampleRate)
+	{
+		if (!m_available)
+		{
+			return Wave{};
+		}
+		Synth synth{sampleRate};
+		if (!synth.ok())
+		{
+			return Wave{};
+		}
+		const size_t onFrames = FramesOf(noteOn, sampleRate);
+		const size_t offFrames = FramesOf(noteOff, sampleRate);
+		if ((onFrames + offFrames) == 0)
+		{
+			return Wave{};
+		}
+		Wave wave(onFrames + offFrames, sampleRate);
+
+		fluid_synth_t* s = synth.get();
+		fluid_synth_program_select(s, 0, synth.fontId(), 0, static_cast<int>(instrument));
+		const int midiVelocity = MidiVelocity(velocity);
+		const int note = std::min<int>(key, 127);
+		if (midiVelocity > 0)
+		{
+			fluid_synth_noteon(s, 0, note, midiVelocity);
+		}
+		synth.render(wave.data(), onFrames);
+		if (offFrames != 0)
+		{
+			fluid_synth_noteoff(s, 0, note);
+			synth.render(wave.data() + onFrames, offFrames);
+			wave.fadeOut(std::min<size_t>(offFrames, sampleRate / 10));
+		}
+		wave.removeSilenceFromEnd();
+		return wave;
+	}
+
+	Wave CSoundFont::renderMIDI(IReader& reader, const uint32 sampleRate, const Duration& tail)
+	{
+		if ((!m_available) || (!reader.isOpen()))
+		{
+			return Wave{};
+		}
+		const int64 left = std::max<int64>(0, reader.size() - reader.getPos());
+		ByteArray bytes(static_cast<size_t>(left));
+		bytes.resize(static_cast<size_t>(std::max<int64>(0, reader.read(bytes.data(), left))));
+		const auto messages = audio::ParseMidiFile(std::span<const uint8>{bytes.data(), bytes.size()});
+		if (messages.empty() || (sampleRate < 1))
+		{
+			return Wave{};
+		}
+		return RenderMessages(messages, sampleRate, tail);
+	}
+
+	Wave CSoundFont::renderMIDI(const FilePathView path, const uint32 sampleRate, const Duration& tail)
+	{
+		// A plain file only: an embedded resource is read through the reader overload.
+		if ((!m_available) || FileSystem::IsResourcePath(path))
+		{
+			return Wave{};
+		}
+		BinaryReader reader{path};
+		if (!reader.isOpen())
+		{
+			return Wave{};
+		}
+		return renderMIDI(reader, sampleRate, tail);
+	}
 }

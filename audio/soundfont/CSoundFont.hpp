@@ -3,11 +3,17 @@
 
 namespace zlv
 {
-	// Placeholder body: the component does nothing yet.
 	class CSoundFont final : public IZelvoSoundFont
 	{
 	public:
 		~CSoundFont() override;
-		void init() override;
+		bool init() override;
+		[[nodiscard]] Wave render(GMInstrument instrument, uint8 key, const Duration& noteOn, const Duration& noteOff,
+		                          double velocity, uint32 sampleRate) override;
+		[[nodiscard]] Wave renderMIDI(IReader& reader, uint32 sampleRate, const Duration& tail) override;
+		[[nodiscard]] Wave renderMIDI(FilePathView path, uint32 sampleRate, const Duration& tail) override;
+
+	private:
+		bool m_available = false;
 	};
 }

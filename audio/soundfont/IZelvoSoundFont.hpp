@@ -1,6 +1,8 @@
 #pragma once
-// General MIDI synthesis.
-#include "zlv/Common.hpp"
+// General MIDI synthesis from the engine's sound font.
+#include "zlv/Duration.hpp"
+#include "zlv/IReader.hpp"
+#include "zlv/Wave.hpp"
 
 namespace zlv
 {
@@ -10,6 +12,11 @@ namespace zlv
 		[[nodiscard]] static IZelvoSoundFont* Create();
 
 		virtual ~IZelvoSoundFont() = default;
-		virtual void init() = 0;
+		// Finds the cached sound font or unpacks it from the engine's resources; false when neither works.
+		virtual bool init() = 0;
+		[[nodiscard]] virtual Wave render(GMInstrument instrument, uint8 key, const Duration& noteOn,
+		                                  const Duration& noteOff, double velocity, uint32 sampleRate) = 0;
+		[[nodiscard]] virtual Wave renderMIDI(IReader& reader, uint32 sampleRate, const Duration& tail) = 0;
+		[[nodiscard]] virtual Wave renderMIDI(FilePathView path, uint32 sampleRate, const Duration& tail) = 0;
 	};
 }

@@ -1,0 +1,126 @@
+// Ogg Vorbis through vorbisfile, reading the engine's reader through callbacks. (FFmpeg's Vorbis path drops the
+// first 128 frames of a stream, so Vorbis does not go through the codec component.)
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "audio/decoder/AudioDecoders.hpp"
+
+namespace zlv::audio
+{
+	namespace
+	{
+		size_t ReadCallback(void* dst, const size_t size, const size_t count, void* source)
+		{
+			auto& reader = *static_cast<IReader*>(source);
+			const int64 left = std::max<int64>(0, reader.size() - reader.getPos());
+			const int64 wanted = std::min<int64>(static_cast<int64>(size * count), left);
+			if (wanted <= 0)
+			{
+				return 0;
+			}
+			return static_cast<size_t>(reader.read(dst, wanted));
+		}
+
+		int SeekCallback(void* source, const ogg_int64_t offset, const int origin)
+		{
+			auto& reader = *static_cast<IReader*>(source);
+			int64 target;
+			switch (origin)
+			{
+			case SEEK_SET:
+				target = offset;
+				break;
+			case SEEK_CUR:
+				target = reader.getPos() + offset;
+				break;
+			case SEEK_END:
+				target = reader.size();
+				break;
+			default:
+				return -1;
+			}
+			if (target < 0)
+			{
+				reader.setPos(0);
+				return -1;
+			}
+			if (target > reader.size())
+			{
+				reader.setPos(reader.size());
+				return -1;
+			}
+			reader.setPos(target);
+			return 0;
+		}
+
+		int CloseCallback(void*)
+		{
+			return 0;
+		}
+
+		long TellCallback(void* source)
+		{
+			return static_cast<long>(static_cast<IReader*>(source)->getPos());
+		}
+	}
+
+	Wave OggVorbisDecoder::decode(IReader& reader, FilePathView) const
+	{
+		if (!reader.isOpen())
+		{
+			return Wave{};
+		}
+
+		const ov_callbacks callbacks{ReadCallback, SeekCallback, CloseCallback, TellCallback};
+		OggVorbis_File file;
+		if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0)
+		{
+			return Wave{};
+		}
+
+		const vorbis_info* info = ov_info(&file, -1);
+		const ogg_int64_t total = ov_pcm_total(&file, -1);
+		if ((!info) || (total <= 0) || ((info->channels != 1) && (info->channels != 2)))
+		{
+			ov_clear(&file);
+			return Wave{};
+		}
+		const int channels = info->channels;
+		const uint32 sampleRate = (info->rate > 0) ? static_cast<uint32>(info->rate) : Wave::DefaultSampleRate;
+
+		Wave wave(static_cast<size_t>(total), sampleRate);
+		WaveSample* out = wave.data();
+		size_t written = 0;
+		for (;;)
+		{
+			// The library hands out its own float buffers: no conversion through 16 bits is needed.
+			float** pcm = nullptr;
+			int section = 0;
+			const long frames = ov_read_float(&file, &pcm, 4096, &section);
+			if (frames == 0)
+			{
+				break;
+			}
+			if (frames < 0)
+			{
+				ov_clear(&file);
+				return Wave{};
+			}
+			const size_t usable = std::min(static_cast<size_t>(frames), wave.size() - written);
+			const float* left = pcm[0];
+			// A chained stream may change its channel count from one link to the next.
+			const vorbis_info* link = ov_info(&file, section);
+			const int linkChannels = link ? link->channels : channels;
+			const float* right = (linkChannels >= 2) ? pcm[1] : pcm[0];
+			for (size_t i = 0; i < usable; ++i)
+			{
+				out[written + i] = WaveSample{left[i], right[i]};
+			}
+			written += usable;
+		}
+		ov_clear(&file);
+		return wave;
+	}
+}
