@@ -144,6 +144,14 @@ namespace zlv
 		                              U"with this library; if not, "
 		                              U"see <https://www.gnu.org/licenses/>.";
 
+		constexpr char32 GPLText[] = U"This program is free software; you can redistribute it and/or modify it under "
+		                             U"the terms of the GNU General Public License as published by the Free Software "
+		                             U"Foundation; either the version of the License named above, or (at your option) "
+		                             U"any later version.\n\n"
+		                             U"This program is distributed in the hope that it will be useful, but WITHOUT ANY "
+		                             U"WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
+		                             U"PARTICULAR PURPOSE. See the GNU General Public License for more details.";
+
 		constexpr char32 IJGText[] =
 		    U"This software is based in part on the work of the Independent JPEG Group.\n\n"
 		    U"The authors make NO WARRANTY or representation, either express or implied, with respect to this "
@@ -207,9 +215,10 @@ namespace zlv
 			const String apache{ApacheText};
 			const String zlib{ZlibText};
 			const String lgpl{LGPLText};
+			const String gpl{GPLText};
 
 			Array<LicenseInfo> table;
-			table.reserve(28);
+			table.reserve(36);
 			table.push_back({U"Zelvo Engine", U"Copyright (c) The Zelvo Engine developers", mit});
 			table.push_back({U"Abseil (Apache License, Version 2.0)",
 			                 U"Copyright 2000-2017 Google Inc.\nCopyright 2017-2021 The Abseil Authors", apache});
@@ -219,6 +228,14 @@ namespace zlv
 			table.push_back({U"cpu_features (Apache License, Version 2.0)", U"Copyright 2017 Google LLC", apache});
 			table.push_back(
 			    {U"double-conversion", U"Copyright 2006-2011, the V8 project authors. All rights reserved.", bsd3});
+			table.push_back({U"eSpeak NG (GPL v3 or later)", U"Copyright (C) 2005-2017 Jonathan Duddington and "
+			                 U"Reece H. Dunn", gpl});
+			table.push_back({U"FFmpeg (libavformat, libavcodec, libswresample, libavutil; GPL v2 or later as built)",
+			                 U"Copyright (c) 2000-2022 the FFmpeg developers", gpl});
+			table.push_back({U"FFTW 3 (GPL v2 or later)", U"Copyright (c) 2003, 2007-14 Matteo Frigo and "
+			                 U"Massachusetts Institute of Technology", gpl});
+			table.push_back({U"FluidSynth (LGPL v2.1 or later)", U"Copyright (C) 2003-2022 Peter Hanappe, "
+			                 U"Tom Moebert and others", lgpl});
 			table.push_back({U"fmt", U"Copyright (c) 2012 - present, Victor Zverovich and {fmt} contributors",
 			                 mit + FmtExceptionText});
 			table.push_back(
@@ -241,6 +258,7 @@ namespace zlv
 			                 U"Copyright (C) 1991-2020, Thomas G. Lane, Guido Vollbeding\n"
 			                 U"Copyright (C) 2009-2023 D. R. Commander\nCopyright (C) 2015 Viktor Szathmáry",
 			                 String{IJGText} + U"\n\n" + bsd3});
+			table.push_back({U"libogg and libvorbis", U"Copyright (c) 2002-2020 Xiph.org Foundation", bsd3});
 			table.push_back({U"libpng (PNG Reference Library License version 2)",
 			                 U"Copyright (c) 1995-2022 The PNG Reference Library Authors.\n"
 			                 U"Copyright (c) 2018-2022 Cosmin Truta.\n"
@@ -266,6 +284,7 @@ namespace zlv
 			                 apache});
 			table.push_back({U"SDL (Simple DirectMedia Layer)",
 			                 U"Copyright (C) 1997-2023 Sam Lantinga <slouken@libsdl.org>", zlib});
+			table.push_back({U"TimGM6mb sound font (GPL v2)", U"Copyright (C) 2004 Tim Brechbill", gpl});
 			table.push_back({U"zlib", U"Copyright (C) 1995-2022 Jean-loup Gailly and Mark Adler", zlib});
 			table.push_back(
 			    {U"Zstandard", U"Copyright (c) Meta Platforms, Inc. and affiliates. All rights reserved.", bsd3});
