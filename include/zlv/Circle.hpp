@@ -3,6 +3,7 @@
 // No invariant: r may be 0, negative or NaN.
 #include <cmath>
 #include <type_traits>
+#include "Antialiased.hpp"
 #include "Common.hpp"
 #include "MathConstants.hpp"
 #include "PointVector.hpp"
@@ -11,6 +12,8 @@
 namespace zlv
 {
 	struct FormatState;
+	class Image;
+	struct Color;
 	struct Line;
 	struct RectF;
 	struct Ellipse;
@@ -86,6 +89,24 @@ namespace zlv
 		{
 			return {x + std::sin(angle) * r, y - std::cos(angle) * r};
 		}
+
+		// Mouse queries against the cursor in scene coordinates; the button is asked first.
+		[[nodiscard]] bool mouseOver() const;
+		[[nodiscard]] bool leftClicked() const;
+		[[nodiscard]] bool leftPressed() const;
+		[[nodiscard]] bool leftReleased() const;
+		[[nodiscard]] bool rightClicked() const;
+		[[nodiscard]] bool rightPressed() const;
+		[[nodiscard]] bool rightReleased() const;
+
+		// Painting into an Image by per-pixel distance tests (clipped to it). overwrite writes all four channels
+		// (antialiased: the rim mixes all four towards the colour); paint blends r, g, b and keeps the alpha.
+		const Circle& overwrite(Image& image, const Color& color, bool antialiased = Antialiased::Yes) const;
+		const Circle& paint(Image& image, const Color& color, bool antialiased = Antialiased::Yes) const;
+		const Circle& overwriteFrame(Image& image, double innerThickness, double outerThickness, const Color& color,
+		                             bool antialiased = Antialiased::Yes) const;
+		const Circle& paintFrame(Image& image, double innerThickness, double outerThickness, const Color& color,
+		                         bool antialiased = Antialiased::Yes) const;
 
 		[[nodiscard]] constexpr Circle lerp(const Circle& other, double t) const noexcept
 		{

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include "Antialiased.hpp"
 #include "Common.hpp"
 #include "MathConstants.hpp"
 #include "PointVector.hpp"
@@ -11,6 +12,8 @@
 namespace zlv
 {
 	struct FormatState;
+	class Image;
+	struct Color;
 	struct Line;
 	struct RectF;
 	struct Circle;
@@ -98,6 +101,19 @@ namespace zlv
 		[[nodiscard]] constexpr double area() const noexcept { return a * b * Math::Pi; }
 		[[nodiscard]] Circle boundingCircle() const noexcept;
 		[[nodiscard]] RectF boundingRect() const noexcept;
+
+		// Mouse queries against the cursor in scene coordinates; the button is asked first.
+		[[nodiscard]] bool mouseOver() const;
+		[[nodiscard]] bool leftClicked() const;
+		[[nodiscard]] bool leftPressed() const;
+		[[nodiscard]] bool leftReleased() const;
+		[[nodiscard]] bool rightClicked() const;
+		[[nodiscard]] bool rightPressed() const;
+		[[nodiscard]] bool rightReleased() const;
+
+		// Painting into an Image by the ellipse test (no antialiasing; clipped to the image).
+		const Ellipse& overwrite(Image& image, const Color& color) const;
+		const Ellipse& paint(Image& image, const Color& color) const;
 
 		[[nodiscard]] constexpr Ellipse lerp(const Ellipse& other, double t) const noexcept
 		{

@@ -2,6 +2,7 @@
 // Line: a directed segment from begin to end (begin may equal end).
 #include <cmath>
 #include <stdexcept>
+#include "Antialiased.hpp"
 #include "Common.hpp"
 #include "PointVector.hpp"
 #include "TextCodec.hpp"
@@ -9,6 +10,8 @@
 namespace zlv
 {
 	struct FormatState;
+	class Image;
+	struct Color;
 	struct RectF;
 
 	struct Line
@@ -84,6 +87,14 @@ namespace zlv
 		// The piece [from, from + length] in fractions of the segment, clamped to it; a negative length takes
 		// the piece that ends at from, still directed from begin towards end.
 		[[nodiscard]] Line extractLine(double from, double length) const noexcept;
+
+		// Painting into an Image: overwrite draws through the image library (antialiased or 8-connected),
+		// paint blends every covered pixel once; a thickness of 0 or less paints nothing.
+		const Line& overwrite(Image& image, const Color& color, bool antialiased = Antialiased::Yes) const;
+		const Line& overwrite(Image& image, int32 thickness, const Color& color,
+		                      bool antialiased = Antialiased::Yes) const;
+		const Line& paint(Image& image, const Color& color) const;
+		const Line& paint(Image& image, int32 thickness, const Color& color) const;
 
 		[[nodiscard]] constexpr Line lerp(const Line& other, double t) const noexcept
 		{

@@ -3,6 +3,7 @@
 // closeRing flag add the closing segment from the last point back to the first; the first point is never
 // stored twice.
 #include "Array.hpp"
+#include "Antialiased.hpp"
 #include "Common.hpp"
 #include "PointVector.hpp"
 #include "Spline2D.hpp"
@@ -10,6 +11,8 @@
 namespace zlv
 {
 	struct FormatState;
+	class Image;
+	struct Color;
 	struct Line;
 	struct RectF;
 
@@ -57,6 +60,19 @@ namespace zlv
 		[[nodiscard]] LineString scaledAt(Vec2 pos, double s) const;
 		[[nodiscard]] LineString scaledAt(Vec2 pos, double sx, double sy) const;
 		[[nodiscard]] LineString scaledAt(Vec2 pos, Vec2 s) const;
+
+		// Painting into an Image. overwrite draws through the image library (antialiased or 8-connected), paint
+		// blends every covered pixel once; the forms without a thickness use 1.
+		const LineString& overwrite(Image& image, const Color& color, bool antialiased = Antialiased::Yes) const;
+		const LineString& overwrite(Image& image, int32 thickness, const Color& color,
+		                            bool antialiased = Antialiased::Yes) const;
+		const LineString& overwriteClosed(Image& image, const Color& color, bool antialiased = Antialiased::Yes) const;
+		const LineString& overwriteClosed(Image& image, int32 thickness, const Color& color,
+		                                  bool antialiased = Antialiased::Yes) const;
+		const LineString& paint(Image& image, const Color& color) const;
+		const LineString& paint(Image& image, int32 thickness, const Color& color) const;
+		const LineString& paintClosed(Image& image, const Color& color) const;
+		const LineString& paintClosed(Image& image, int32 thickness, const Color& color) const;
 	};
 
 	void FormatTo(FormatState& state, const LineString& value);

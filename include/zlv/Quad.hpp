@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <type_traits>
+#include "Antialiased.hpp"
 #include "Common.hpp"
 #include "PointVector.hpp"
 #include "TextCodec.hpp"
@@ -11,6 +12,8 @@
 namespace zlv
 {
 	struct FormatState;
+	class Image;
+	struct Color;
 	struct Line;
 	struct Rect;
 	struct RectF;
@@ -128,6 +131,23 @@ namespace zlv
 		[[nodiscard]] LineString outline(CloseRing closeRing) const;
 		[[nodiscard]] LineString outline() const;
 		[[nodiscard]] LineString outline(double distanceFromOrigin, double length) const;
+
+		// Mouse queries against the cursor in scene coordinates; the button is asked first.
+		[[nodiscard]] bool mouseOver() const;
+		[[nodiscard]] bool leftClicked() const;
+		[[nodiscard]] bool leftPressed() const;
+		[[nodiscard]] bool leftReleased() const;
+		[[nodiscard]] bool rightClicked() const;
+		[[nodiscard]] bool rightPressed() const;
+		[[nodiscard]] bool rightReleased() const;
+
+		// Painting into an Image: fills through the image library (overwrite) or the pixel-set rasteriser (paint);
+		// frames as the closed line string of the corners.
+		const Quad& overwrite(Image& image, const Color& color, bool antialiased = Antialiased::Yes) const;
+		const Quad& paint(Image& image, const Color& color) const;
+		const Quad& overwriteFrame(Image& image, int32 thickness, const Color& color,
+		                           bool antialiased = Antialiased::Yes) const;
+		const Quad& paintFrame(Image& image, int32 thickness, const Color& color) const;
 
 		[[nodiscard]] constexpr Quad lerp(const Quad& other, double t) const noexcept
 		{

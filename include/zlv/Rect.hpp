@@ -14,6 +14,8 @@
 namespace zlv
 {
 	struct FormatState;
+	class Image;
+	struct Color;
 	struct Line;
 	struct Triangle;
 	struct Quad;
@@ -211,6 +213,23 @@ namespace zlv
 		[[nodiscard]] LineString outline(CloseRing closeRing) const;
 		[[nodiscard]] LineString outline() const;
 		[[nodiscard]] LineString outline(double distanceFromOrigin, double length) const;
+
+		// Mouse queries against the cursor in scene coordinates; the button is asked first.
+		[[nodiscard]] bool mouseOver() const;
+		[[nodiscard]] bool leftClicked() const;
+		[[nodiscard]] bool leftPressed() const;
+		[[nodiscard]] bool leftReleased() const;
+		[[nodiscard]] bool rightClicked() const;
+		[[nodiscard]] bool rightPressed() const;
+		[[nodiscard]] bool rightReleased() const;
+
+		// Painting into an Image (clipped to it): overwrite replaces all four channels, paint blends r, g, b by
+		// the colour's alpha and keeps the stored alpha. Frames are four bands from inner pixels inside the edge
+		// to outer pixels outside it.
+		const Rect& overwrite(Image& image, const Color& color) const;
+		const Rect& paint(Image& image, const Color& color) const;
+		const Rect& overwriteFrame(Image& image, int32 innerThickness, int32 outerThickness, const Color& color) const;
+		const Rect& paintFrame(Image& image, int32 innerThickness, int32 outerThickness, const Color& color) const;
 
 		[[nodiscard]] Quad rotated(double angle) const noexcept;
 		[[nodiscard]] Quad rotatedAt(double px, double py, double angle) const noexcept;
@@ -418,6 +437,23 @@ namespace zlv
 		[[nodiscard]] LineString outline(CloseRing closeRing) const;
 		[[nodiscard]] LineString outline() const;
 		[[nodiscard]] LineString outline(double distanceFromOrigin, double length) const;
+
+		// Mouse queries against the cursor in scene coordinates; the button is asked first.
+		[[nodiscard]] bool mouseOver() const;
+		[[nodiscard]] bool leftClicked() const;
+		[[nodiscard]] bool leftPressed() const;
+		[[nodiscard]] bool leftReleased() const;
+		[[nodiscard]] bool rightClicked() const;
+		[[nodiscard]] bool rightPressed() const;
+		[[nodiscard]] bool rightReleased() const;
+
+		// Painting into an Image (clipped to it): overwrite replaces all four channels, paint blends r, g, b by
+		// the colour's alpha and keeps the stored alpha. Frames are four bands from inner pixels inside the edge
+		// to outer pixels outside it.
+		const RectF& overwrite(Image& image, const Color& color) const;
+		const RectF& paint(Image& image, const Color& color) const;
+		const RectF& overwriteFrame(Image& image, int32 innerThickness, int32 outerThickness, const Color& color) const;
+		const RectF& paintFrame(Image& image, int32 innerThickness, int32 outerThickness, const Color& color) const;
 
 		[[nodiscard]] Quad rotated(double angle) const noexcept;
 		[[nodiscard]] Quad rotatedAt(double px, double py, double angle) const noexcept;

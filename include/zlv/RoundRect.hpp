@@ -117,6 +117,15 @@ namespace zlv
 		[[nodiscard]] constexpr double area() const noexcept { return w * h - r * r * (4 - Math::Pi); }
 		[[nodiscard]] constexpr double perimeter() const noexcept { return 2 * (w + h) - r * (8 - 2 * Math::Pi); }
 
+		// Mouse queries against the cursor in scene coordinates; the button is asked first.
+		[[nodiscard]] bool mouseOver() const;
+		[[nodiscard]] bool leftClicked() const;
+		[[nodiscard]] bool leftPressed() const;
+		[[nodiscard]] bool leftReleased() const;
+		[[nodiscard]] bool rightClicked() const;
+		[[nodiscard]] bool rightPressed() const;
+		[[nodiscard]] bool rightReleased() const;
+
 		[[nodiscard]] constexpr RoundRect lerp(const RoundRect& other, double t) const noexcept
 		{
 			return {x + (other.x - x) * t, y + (other.y - y) * t, w + (other.w - w) * t, h + (other.h - h) * t,

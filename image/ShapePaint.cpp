@@ -1,0 +1,640 @@
+// Painting the shapes into an Image on the processor: rectangles and circles by their own pixel loops, the
+// other shapes through the image library (overwrite) or the pixel-set rasteriser (paint).
+#include "image/ShapePaint.hpp"
+
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+#include "image/ImageMat.hpp"
+#include "zlv/Circle.hpp"
+#include "zlv/Ellipse.hpp"
+#include "zlv/Line.hpp"
+#include "zlv/LineString.hpp"
+#include "zlv/Quad.hpp"
+#include "zlv/Rect.hpp"
+#include "zlv/Triangle.hpp"
+
+namespace zlv
+{
+	namespace detail
+	{
+		void PaintPixelList(Image& image, const PixelIndexList& list, const Color& color) noexcept
+		{
+			const uint32 a = color.a, ia = 255 - a;
+			const uint32 r = color.r * a, g = color.g * a, b = color.b * a;
+			Color* pixels = image.data();
+			for (const uint32 index : list)
+			{
+				Color& d = pixels[index];
+				d.r = static_cast<uint8>((r + d.r * ia) / 255);
+				d.g = static_cast<uint8>((g + d.g * ia) / 255);
+				d.b = static_cast<uint8>((b + d.b * ia) / 255);
+			}
+		}
+
+		void FillRectPixels(Image& image, const int64 x, const int64 y, const int64 w, const int64 h,
+		                    const Color& color, const bool blend) noexcept
+		{
+			const int64 x0 = std::max<int64>(x, 0), x1 = std::min<int64>(x + w, image.width());
+			const int64 y0 = std::max<int64>(y, 0), y1 = std::min<int64>(y + h, image.height());
+			if (x1 - x0 <= 0 || y1 - y0 <= 0)
+			{
+				return;
+			}
+			if (not blend)
+			{
+				for (int64 py = y0; py < y1; ++py)
+				{
+					std::fill(image[static_cast<size_t>(py)] + x0, image[static_cast<size_t>(py)] + x1, color);
+				}
+				return;
+			}
+			const uint32 a = color.a, ia = 255 - a;
+			if (a == 0)
+			{
+				return;
+			}
+			const uint32 r = color.r * a, g = color.g * a, b = color.b * a;
+			for (int64 py = y0; py < y1; ++py)
+			{
+				Color* d = image[static_cast<size_t>(py)] + x0;
+				Color* const end = image[static_cast<size_t>(py)] + x1;
+				if (a == 255)
+				{
+					for (; d != end; ++d)
+					{
+						d->r = color.r;
+						d->g = color.g;
+						d->b = color.b;
+					}
+					continue;
+				}
+				for (; d != end; ++d)
+				{
+					d->r = static_cast<uint8>((r + d->r * ia) / 255);
+					d->g = static_cast<uint8>((g + d->g * ia) / 255);
+					d->b = static_cast<uint8>((b + d->b * ia) / 255);
+				}
+			}
+		}
+	}
+
+	namespace
+	{
+		using detail::TruncInt32;
+
+		// The four bands of a rectangle frame: top, left, right, bottom.
+		void FrameBands(Image& image, const Rect& rect, const int32 inner, const int32 outer, const Color& color,
+		                const bool blend) noexcept
+		{
+			if (rect.w <= 0 || rect.h <= 0)
+			{
+				return;
+			}
+			const int64 x = rect.x, y = rect.y, w = rect.w, h = rect.h, i = inner, o = outer;
+			detail::FillRectPixels(image, x - o, y - o, w + 2 * o, i + o, color, blend);
+			detail::FillRectPixels(image, x - o, y + i, i + o, h - 2 * i, color, blend);
+			detail::FillRectPixels(image, x + w - i, y + i, i + o, h - 2 * i, color, blend);
+			detail::FillRectPixels(image, x - o, y + h - i, w + 2 * o, i + o, color, blend);
+		}
+
+		[[nodiscard]] Rect Truncated(const RectF& r) noexcept
+		{
+			return {TruncInt32(r.x), TruncInt32(r.y), TruncInt32(r.w), TruncInt32(r.h)};
+		}
+
+		[[nodiscard]] uint8 Mix(const uint32 c, const uint32 d, const uint32 w) noexcept
+		{
+			return static_cast<uint8>((c * w + d * (255 - w)) / 255);
+		}
+
+		void MixAll(Color& d, const Color& c, const uint32 w) noexcept
+		{
+			d = Color{Mix(c.r, d.r, w), Mix(c.g, d.g, w), Mix(c.b, d.b, w), Mix(c.a, d.a, w)};
+		}
+
+		void MixRGB(Color& d, const Color& c, const uint32 w) noexcept
+		{
+			d.r = Mix(c.r, d.r, w);
+			d.g = Mix(c.g, d.g, w);
+			d.b = Mix(c.b, d.b, w);
+		}
+
+		// Full coverage: overwrite writes the colour, paint writes r, g, b when opaque and blends otherwise.
+		void Cover(Color& d, const Color& c, const bool blend) noexcept
+		{
+			if (not blend)
+			{
+				d = c;
+			}
+			else if (c.a == 255)
+			{
+				d.r = c.r;
+				d.g = c.g;
+				d.b = c.b;
+			}
+			else
+			{
+				MixRGB(d, c, c.a);
+			}
+		}
+
+		// Partial coverage k in (0, 1].
+		void CoverPart(Color& d, const Color& c, const double k, const bool blend) noexcept
+		{
+			if (not blend)
+			{
+				MixAll(d, c, static_cast<uint32>(k * 255));
+			}
+			else
+			{
+				MixRGB(d, c, static_cast<uint32>((c.a == 255) ? (k * 255) : (c.a * k)));
+			}
+		}
+
+		struct PixelRange
+		{
+			int32 x0, x1, y0, y1;
+			[[nodiscard]] bool empty() const noexcept { return x1 <= x0 || y1 <= y0; }
+		};
+
+		void FillCircle(Image& image, const Circle& circle, const Color& color, const bool antialiased,
+		                const bool blend) noexcept
+		{
+			const double x = circle.x, y = circle.y, r = circle.r;
+			if (image.isEmpty() || std::isnan(x) || std::isnan(y) || std::isnan(r))
+			{
+				return;
+			}
+			const double lead = blend ? 1.0 : 0.0;
+			const PixelRange range{std::max(0, TruncInt32(x - r - lead)), std::min(image.width(), TruncInt32(x + r + 1)),
+			                       std::max(0, TruncInt32(y - r - lead)), std::min(image.height(), TruncInt32(y + r + 1))};
+			if (range.empty())
+			{
+				return;
+			}
+			const double R = r + 0.5;
+
+			if (not antialiased)
+			{
+				const double R2 = R * R;
+				for (int32 py = range.y0; py < range.y1; ++py)
+				{
+					Color* row = image[static_cast<size_t>(py)];
+					const double dy2 = (y - py) * (y - py);
+					for (int32 px = range.x0; px < range.x1; ++px)
+					{
+						if ((x - px) * (x - px) + dy2 <= R2)
+						{
+							Cover(row[px], color, blend);
+						}
+					}
+				}
+				return;
+			}
+
+			const double cx = x - 0.5, cy = y - 0.5, absR = std::abs(R);
+			for (int32 py = range.y0; py < range.y1; ++py)
+			{
+				Color* row = image[static_cast<size_t>(py)];
+				const double dy2 = (py - cy) * (py - cy);
+				for (int32 px = range.x0; px < range.x1; ++px)
+				{
+					const double k = absR - std::sqrt((px - cx) * (px - cx) + dy2);
+					if (k > 1.0)
+					{
+						Cover(row[px], color, blend);
+					}
+					else if (k > 0.0)
+					{
+						CoverPart(row[px], color, k, blend);
+					}
+				}
+			}
+		}
+
+		void FillRing(Image& image, const Circle& circle, const double ti, const double to, const Color& color,
+		              const bool antialiased, const bool blend) noexcept
+		{
+			const double x = circle.x, y = circle.y, r = circle.r;
+			if (image.isEmpty() || std::isnan(x) || std::isnan(y) || std::isnan(r) || std::isnan(ti) || std::isnan(to))
+			{
+				return;
+			}
+			const PixelRange range{std::max(0, TruncInt32(x - r - to)), std::min(image.width(), TruncInt32(x + r + 1 + to)),
+			                       std::max(0, TruncInt32(y - r - to)),
+			                       std::min(image.height(), TruncInt32(y + r + 1 + to))};
+			if (range.empty())
+			{
+				return;
+			}
+			const double Ri = r - ti + 0.5, Ro = r + to + 0.5;
+
+			if (not antialiased)
+			{
+				const double Ri2 = Ri * Ri, Ro2 = Ro * Ro;
+				for (int32 py = range.y0; py < range.y1; ++py)
+				{
+					Color* row = image[static_cast<size_t>(py)];
+					const double dy2 = (py - y) * (py - y);
+					for (int32 px = range.x0; px < range.x1; ++px)
+					{
+						const double d2 = (px - x) * (px - x) + dy2;
+						if (Ri2 <= d2 && d2 <= Ro2)
+						{
+							Cover(row[px], color, blend);
+						}
+					}
+				}
+				return;
+			}
+
+			const double lo = std::abs(Ri) - 0.5, li = std::abs(Ri) + 0.5;
+			const double ho = std::abs(Ro) - 0.5, hi = std::abs(Ro) + 0.5;
+			for (int32 py = range.y0; py < range.y1; ++py)
+			{
+				Color* row = image[static_cast<size_t>(py)];
+				const double dy2 = (py - y) * (py - y);
+				for (int32 px = range.x0; px < range.x1; ++px)
+				{
+					const double D = std::sqrt((px - x) * (px - x) + dy2);
+					if (not(lo < D && D < hi))
+					{
+						continue;
+					}
+					if (D < li)
+					{
+						CoverPart(row[px], color, D - lo, blend);
+					}
+					else if (D > ho)
+					{
+						CoverPart(row[px], color, hi - D, blend);
+					}
+					else
+					{
+						Cover(row[px], color, blend);
+					}
+				}
+			}
+		}
+
+		void FillEllipse(Image& image, const Ellipse& e, const Color& color, const bool blend) noexcept
+		{
+			const double x = e.x, y = e.y, a = e.a, b = e.b;
+			if (image.isEmpty() || std::isnan(x) || std::isnan(y) || std::isnan(a) || std::isnan(b))
+			{
+				return;
+			}
+			const PixelRange range{std::max(0, TruncInt32(x - a)), std::min(image.width(), TruncInt32(a + x + 1)),
+			                       std::max(0, TruncInt32(y - b)), std::min(image.height(), TruncInt32(b + y + 1))};
+			if (range.empty())
+			{
+				return;
+			}
+			const double A = (a + 0.5) * (a + 0.5), B = (b + 0.5) * (b + 0.5), AB = A * B;
+			for (int32 py = range.y0; py < range.y1; ++py)
+			{
+				Color* row = image[static_cast<size_t>(py)];
+				const double dyA = (y - py) * (y - py) * A;
+				for (int32 px = range.x0; px < range.x1; ++px)
+				{
+					if (dyA + (x - px) * (x - px) * B <= AB)
+					{
+						Cover(row[px], color, blend);
+					}
+				}
+			}
+		}
+
+		[[nodiscard]] cv::Scalar ToScalar(const Color& c)
+		{
+			return cv::Scalar(c.r, c.g, c.b, c.a);
+		}
+
+		[[nodiscard]] int32 LineType(const bool antialiased) noexcept
+		{
+			return antialiased ? cv::LINE_AA : cv::LINE_8;
+		}
+
+		// Truncated like the rasteriser's points, into the range whose 16.16 form the image library's
+		// antialiased paths can shift without overflowing.
+		[[nodiscard]] cv::Point ToCvPoint(const Vec2& p) noexcept
+		{
+			return {detail::RasterCoordinate(p.x), detail::RasterCoordinate(p.y)};
+		}
+
+		void OverwritePolyline(Image& image, const Array<Vec2>& points, const int32 thickness, const Color& color,
+		                       const bool antialiased, const bool closed)
+		{
+			if (image.isEmpty() || points.isEmpty())
+			{
+				return;
+			}
+			std::vector<cv::Point> contour;
+			contour.reserve(points.size());
+			for (const Vec2& p : points)
+			{
+				contour.push_back(ToCvPoint(p));
+			}
+			cv::Mat mat = detail::ImageView(image);
+			const cv::Point* pts = contour.data();
+			const int32 n = static_cast<int32>(contour.size());
+			cv::polylines(mat, &pts, &n, 1, closed, ToScalar(color), thickness, LineType(antialiased), 0);
+		}
+
+		template <size_t N>
+		void OverwriteConvex(Image& image, const Vec2 (&corners)[N], const Color& color, const bool antialiased)
+		{
+			if (image.isEmpty())
+			{
+				return;
+			}
+			cv::Point pts[N];
+			for (size_t i = 0; i < N; ++i)
+			{
+				pts[i] = ToCvPoint(corners[i]);
+			}
+			cv::Mat mat = detail::ImageView(image);
+			cv::fillConvexPoly(mat, pts, static_cast<int32>(N), ToScalar(color), LineType(antialiased), 0);
+		}
+
+		void PaintList(Image& image, const detail::PixelIndexList& list, const Color& color) noexcept
+		{
+			if (not list.empty())
+			{
+				detail::PaintPixelList(image, list, color);
+			}
+		}
+
+		void PaintLineString(Image& image, const Array<Vec2>& points, const int32 thickness, const Color& color,
+		                     const bool closed)
+		{
+			if (image.isEmpty() || points.isEmpty())
+			{
+				return;
+			}
+			detail::PixelIndexList list;
+			detail::RasterizeLineString(image.width(), image.height(), {points.data(), points.size()}, thickness,
+			                            closed, list);
+			PaintList(image, list, color);
+		}
+
+		[[nodiscard]] LineString CornerRing(std::initializer_list<Vec2> corners)
+		{
+			return LineString{Array<Vec2>(corners)};
+		}
+	}
+
+	// Rectangles.
+
+	const Rect& Rect::overwrite(Image& image, const Color& color) const
+	{
+		detail::FillRectPixels(image, x, y, w, h, color, false);
+		return *this;
+	}
+
+	const Rect& Rect::paint(Image& image, const Color& color) const
+	{
+		detail::FillRectPixels(image, x, y, w, h, color, true);
+		return *this;
+	}
+
+	const Rect& Rect::overwriteFrame(Image& image, const int32 innerThickness, const int32 outerThickness,
+	                                 const Color& color) const
+	{
+		FrameBands(image, *this, innerThickness, outerThickness, color, false);
+		return *this;
+	}
+
+	const Rect& Rect::paintFrame(Image& image, const int32 innerThickness, const int32 outerThickness,
+	                             const Color& color) const
+	{
+		FrameBands(image, *this, innerThickness, outerThickness, color, true);
+		return *this;
+	}
+
+	const RectF& RectF::overwrite(Image& image, const Color& color) const
+	{
+		Truncated(*this).overwrite(image, color);
+		return *this;
+	}
+
+	const RectF& RectF::paint(Image& image, const Color& color) const
+	{
+		Truncated(*this).paint(image, color);
+		return *this;
+	}
+
+	const RectF& RectF::overwriteFrame(Image& image, const int32 innerThickness, const int32 outerThickness,
+	                                   const Color& color) const
+	{
+		Truncated(*this).overwriteFrame(image, innerThickness, outerThickness, color);
+		return *this;
+	}
+
+	const RectF& RectF::paintFrame(Image& image, const int32 innerThickness, const int32 outerThickness,
+	                               const Color& color) const
+	{
+		Truncated(*this).paintFrame(image, innerThickness, outerThickness, color);
+		return *this;
+	}
+
+	// Circles and ellipses.
+
+	const Circle& Circle::overwrite(Image& image, const Color& color, const bool antialiased) const
+	{
+		FillCircle(image, *this, color, antialiased, false);
+		return *this;
+	}
+
+	const Circle& Circle::paint(Image& image, const Color& color, const bool antialiased) const
+	{
+		FillCircle(image, *this, color, antialiased, true);
+		return *this;
+	}
+
+	const Circle& Circle::overwriteFrame(Image& image, const double innerThickness, const double outerThickness,
+	                                     const Color& color, const bool antialiased) const
+	{
+		FillRing(image, *this, innerThickness, outerThickness, color, antialiased, false);
+		return *this;
+	}
+
+	const Circle& Circle::paintFrame(Image& image, const double innerThickness, const double outerThickness,
+	                                 const Color& color, const bool antialiased) const
+	{
+		FillRing(image, *this, innerThickness, outerThickness, color, antialiased, true);
+		return *this;
+	}
+
+	const Ellipse& Ellipse::overwrite(Image& image, const Color& color) const
+	{
+		FillEllipse(image, *this, color, false);
+		return *this;
+	}
+
+	const Ellipse& Ellipse::paint(Image& image, const Color& color) const
+	{
+		FillEllipse(image, *this, color, true);
+		return *this;
+	}
+
+	// Lines and line strings.
+
+	const Line& Line::overwrite(Image& image, const Color& color, const bool antialiased) const
+	{
+		return overwrite(image, 1, color, antialiased);
+	}
+
+	const Line& Line::overwrite(Image& image, const int32 thickness, const Color& color, const bool antialiased) const
+	{
+		if (image.isEmpty() || thickness <= 0)
+		{
+			return *this;
+		}
+		Vec2 a = begin, b = end;
+		if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
+		{
+			return *this;
+		}
+		// Far ends are first cut to a box a little beyond the image, so that the visible part keeps its slope.
+		const double margin = std::min<double>(thickness, detail::MaxRasterThickness) + 2.0;
+		if (not detail::ClipSegmentToBox(a, b, -margin, -margin, image.width() - 1 + margin,
+		                                 image.height() - 1 + margin))
+		{
+			return *this;
+		}
+		cv::Mat mat = detail::ImageView(image);
+		cv::line(mat, ToCvPoint(a), ToCvPoint(b), ToScalar(color), thickness, LineType(antialiased), 0);
+		return *this;
+	}
+
+	const Line& Line::paint(Image& image, const Color& color) const
+	{
+		return paint(image, 1, color);
+	}
+
+	const Line& Line::paint(Image& image, const int32 thickness, const Color& color) const
+	{
+		if (image.isEmpty() || thickness <= 0)
+		{
+			return *this;
+		}
+		detail::PixelIndexList list;
+		detail::RasterizeLine(image.width(), image.height(), begin, end, thickness, list);
+		PaintList(image, list, color);
+		return *this;
+	}
+
+	const LineString& LineString::overwrite(Image& image, const Color& color, const bool antialiased) const
+	{
+		return overwrite(image, 1, color, antialiased);
+	}
+
+	const LineString& LineString::overwrite(Image& image, const int32 thickness, const Color& color,
+	                                        const bool antialiased) const
+	{
+		OverwritePolyline(image, *this, thickness, color, antialiased, false);
+		return *this;
+	}
+
+	const LineString& LineString::overwriteClosed(Image& image, const Color& color, const bool antialiased) const
+	{
+		return overwriteClosed(image, 1, color, antialiased);
+	}
+
+	const LineString& LineString::overwriteClosed(Image& image, const int32 thickness, const Color& color,
+	                                              const bool antialiased) const
+	{
+		OverwritePolyline(image, *this, thickness, color, antialiased, true);
+		return *this;
+	}
+
+	const LineString& LineString::paint(Image& image, const Color& color) const
+	{
+		return paint(image, 1, color);
+	}
+
+	const LineString& LineString::paint(Image& image, const int32 thickness, const Color& color) const
+	{
+		PaintLineString(image, *this, thickness, color, false);
+		return *this;
+	}
+
+	const LineString& LineString::paintClosed(Image& image, const Color& color) const
+	{
+		return paintClosed(image, 1, color);
+	}
+
+	const LineString& LineString::paintClosed(Image& image, const int32 thickness, const Color& color) const
+	{
+		PaintLineString(image, *this, thickness, color, true);
+		return *this;
+	}
+
+	// Triangles and quads.
+
+	const Triangle& Triangle::overwrite(Image& image, const Color& color, const bool antialiased) const
+	{
+		const Vec2 corners[3] = {p0, p1, p2};
+		OverwriteConvex(image, corners, color, antialiased);
+		return *this;
+	}
+
+	const Triangle& Triangle::paint(Image& image, const Color& color) const
+	{
+		if (not image.isEmpty())
+		{
+			const Vec2 corners[3] = {p0, p1, p2};
+			detail::PixelIndexList list;
+			detail::RasterizeTriangle(image.width(), image.height(), corners, list);
+			PaintList(image, list, color);
+		}
+		return *this;
+	}
+
+	const Triangle& Triangle::overwriteFrame(Image& image, const int32 thickness, const Color& color,
+	                                         const bool antialiased) const
+	{
+		CornerRing({p0, p1, p2}).overwriteClosed(image, thickness, color, antialiased);
+		return *this;
+	}
+
+	const Triangle& Triangle::paintFrame(Image& image, const int32 thickness, const Color& color) const
+	{
+		CornerRing({p0, p1, p2}).paintClosed(image, thickness, color);
+		return *this;
+	}
+
+	const Quad& Quad::overwrite(Image& image, const Color& color, const bool antialiased) const
+	{
+		const Vec2 corners[4] = {p0, p1, p2, p3};
+		OverwriteConvex(image, corners, color, antialiased);
+		return *this;
+	}
+
+	const Quad& Quad::paint(Image& image, const Color& color) const
+	{
+		if (not image.isEmpty())
+		{
+			const Vec2 corners[4] = {p0, p1, p2, p3};
+			detail::PixelIndexList list;
+			detail::RasterizeQuad(image.width(), image.height(), corners, list);
+			PaintList(image, list, color);
+		}
+		return *this;
+	}
+
+	const Quad& Quad::overwriteFrame(Image& image, const int32 thickness, const Color& color,
+	                                 const bool antialiased) const
+	{
+		CornerRing({p0, p1, p2, p3}).overwriteClosed(image, thickness, color, antialiased);
+		return *this;
+	}
+
+	const Quad& Quad::paintFrame(Image& image, const int32 thickness, const Color& color) const
+	{
+		CornerRing({p0, p1, p2, p3}).paintClosed(image, thickness, color);
+		return *this;
+	}
+}

@@ -1,0 +1,288 @@
+// The shape members that paint and overwrite into an Image: exact pixel values, clipping at every border,
+// shapes without area and broken coordinates.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+#include "PaintTestSupport.hpp"
+#include "zlv/Circle.hpp"
+#include "zlv/Ellipse.hpp"
+#include "zlv/Image.hpp"
+#include "zlv/Line.hpp"
+#include "zlv/LineString.hpp"
+#include "zlv/Quad.hpp"
+#include "zlv/Rect.hpp"
+#include "zlv/Triangle.hpp"
+
+namespace
+{
+	using namespace zlv;
+	using zlv::test::MaskOf;
+	using zlv::test::MaskWhere;
+
+	constexpr Color Clear{0, 0, 0, 0};
+
+	[[nodiscard]] Color At(const Image& image, int32 x, int32 y)
+	{
+		return image[Point{x, y}];
+	}
+	constexpr Color Red{255, 0, 0, 255};
+
+	TEST(RectPaint, OverwriteIsClippedToTheImage)
+	{
+		Image image{4, 4, Clear};
+		Rect{-5, -5, 10, 10}.overwrite(image, Red);
+		EXPECT_EQ(MaskOf(image, Clear), MaskWhere(4, 4, [](int32, int32) { return true; }));
+		EXPECT_EQ(At(image, 3, 3), Red);
+
+		Image untouched{4, 4, Clear};
+		Rect{4, 0, 3, 3}.overwrite(untouched, Red);
+		Rect{0, -3, 3, 3}.overwrite(untouched, Red);
+		Rect{1, 1, 0, 2}.overwrite(untouched, Red);
+		Rect{1, 1, -2, 2}.overwrite(untouched, Red);
+		EXPECT_EQ(MaskOf(untouched, Clear), MaskWhere(4, 4, [](int32, int32) { return false; }));
+
+		Image empty;
+		Rect{0, 0, 4, 4}.overwrite(empty, Red).paint(empty, Red);
+		EXPECT_TRUE(empty.isEmpty());
+	}
+
+	TEST(RectPaint, PaintBlendsByAlphaAndKeepsTheStoredAlpha)
+	{
+		Image image{3, 1, Color{0, 0, 0, 200}};
+		Rect{0, 0, 1, 1}.paint(image, Color{255, 255, 255, 128});
+		Rect{1, 0, 1, 1}.paint(image, Color{10, 20, 30, 255});
+		Rect{2, 0, 1, 1}.paint(image, Color{255, 255, 255, 0});
+		EXPECT_EQ(At(image, 0, 0), (Color{128, 128, 128, 200}));
+		EXPECT_EQ(At(image, 1, 0), (Color{10, 20, 30, 200}));
+		EXPECT_EQ(At(image, 2, 0), (Color{0, 0, 0, 200}));
+	}
+
+	TEST(RectPaint, FrameCoversTheBandsAroundTheEdge)
+	{
+		Image image{10, 10, Clear};
+		Rect{2, 2, 6, 6}.overwriteFrame(image, 1, 1, Red);
+		EXPECT_EQ(MaskOf(image, Clear), MaskWhere(10, 10, [](int32 x, int32 y) {
+			          const bool outer = 1 <= x && x <= 8 && 1 <= y && y <= 8;
+			          const bool inner = 3 <= x && x <= 6 && 3 <= y && y <= 6;
+			          return outer && not inner;
+		          }));
+
+		// With paint the overlapping top and bottom bands of a flat rectangle are blended twice.
+		Image flat{6, 4, Color{0, 0, 0, 255}};
+		Rect{1, 1, 4, 1}.paintFrame(flat, 1, 0, Color{255, 255, 255, 128});
+		EXPECT_EQ(At(flat, 2, 1).r, 128 + (255 - 128) * 128 / 255);
+		Rect{0, 0, 0, 3}.overwriteFrame(flat, 1, 1, Red);
+		EXPECT_NE(At(flat, 0, 0), Red);
+	}
+
+	TEST(RectPaint, SumsOfLargeFieldsDoNotWrap)
+	{
+		constexpr int32 Max = std::numeric_limits<int32>::max();
+		Image image{8, 2, Clear};
+		// x + w passes the int32 range: the rectangle still reaches the right border.
+		Rect{5, 0, Max, 1}.overwrite(image, Red);
+		EXPECT_EQ(MaskOf(image, Clear), (std::vector<std::string>{".....###", "........"}));
+		// w + 2 * outer passes it too: the frame covers everything around the one-pixel rectangle.
+		Image framed{8, 2, Clear};
+		Rect{3, 0, 1, 1}.overwriteFrame(framed, 0, Max, Red);
+		EXPECT_EQ(MaskOf(framed, Clear), (std::vector<std::string>{"###.####", "########"}));
+	}
+
+	TEST(RectPaint, RectFTruncatesItsFields)
+	{
+		Image image{4, 4, Clear};
+		RectF{0.9, 0.9, 2.9, 2.9}.overwrite(image, Red);
+		EXPECT_EQ(MaskOf(image, Clear), (std::vector<std::string>{"##..", "##..", "....", "...."}));
+		RectF{std::nan(""), 0, 1e300, -1e300}.overwrite(image, Red).paint(image, Red);
+	}
+
+	TEST(CirclePaint, PlainCoverageIsTheDistanceRule)
+	{
+		Image image{11, 11, Clear};
+		Circle{5, 5, 3}.overwrite(image, Red, Antialiased::No);
+		EXPECT_EQ(MaskOf(image, Clear),
+		          MaskWhere(11, 11, [](int32 x, int32 y) { return (5 - x) * (5 - x) + (5 - y) * (5 - y) <= 12.25; }));
+		EXPECT_EQ(At(image, 8, 6), Red);
+		EXPECT_EQ(At(image, 8, 7), Clear);
+	}
+
+	TEST(CirclePaint, AntialiasedOverwriteMixesAllFourChannelsOnTheRim)
+	{
+		const Color background{0, 0, 255, 0};
+		Image image{11, 11, background};
+		Circle{5, 5, 3}.overwrite(image, Red);
+		// Well inside: the exact colour. (7, 4) lies 0.9505 inside the rim: weight 242.
+		EXPECT_EQ(At(image, 4, 4), Red);
+		EXPECT_EQ(At(image, 7, 4), (Color{242, 0, 13, 242}));
+		EXPECT_EQ(At(image, 8, 4), background);
+		EXPECT_EQ(At(image, 9, 9), background);
+	}
+
+	TEST(CirclePaint, PaintWithTranslucentColourUsesAlphaTimesCoverage)
+	{
+		Image image{11, 11, Color{0, 0, 0, 77}};
+		Circle{5, 5, 3}.paint(image, Color{255, 255, 255, 128});
+		EXPECT_EQ(At(image, 4, 4), (Color{128, 128, 128, 77}));
+		EXPECT_EQ(At(image, 7, 4), (Color{121, 121, 121, 77}));
+		EXPECT_EQ(At(image, 8, 4), (Color{0, 0, 0, 77}));
+	}
+
+	TEST(CirclePaint, FrameWithThickInnerSideStillLeavesAHole)
+	{
+		Image image{21, 21, Clear};
+		// r - ti + 0.5 = -3.5 acts as a hole of radius 3.5; the outer edge is at 4.5.
+		Circle{10, 10, 4}.overwriteFrame(image, 8, 0, Red, Antialiased::No);
+		EXPECT_EQ(MaskOf(image, Clear), MaskWhere(21, 21, [](int32 x, int32 y) {
+			          const int32 d2 = (x - 10) * (x - 10) + (y - 10) * (y - 10);
+			          return 12.25 <= d2 && d2 <= 20.25;
+		          }));
+
+		Image soft{21, 21, Clear};
+		Circle{10, 10, 6}.overwriteFrame(soft, 1, 1, Red);
+		EXPECT_EQ(At(soft, 10, 10), Clear);
+		EXPECT_EQ(At(soft, 16, 10), Red);
+		EXPECT_EQ(At(soft, 10, 20), Clear);
+	}
+
+	TEST(CirclePaint, OutsideOrBrokenCirclesChangeNothing)
+	{
+		const Image before{12, 8, Clear};
+		for (const Circle& c : {Circle{-10, 5, 3}, Circle{30, 5, 3}, Circle{5, -9, 3}, Circle{5, 30, 3},
+		                        Circle{5, 5, std::nan("")}, Circle{std::nan(""), 5, 3}, Circle{5, 5, -1e9}})
+		{
+			Image image = before;
+			c.overwrite(image, Red).paint(image, Red).overwrite(image, Red, Antialiased::No).paint(image, Red, Antialiased::No);
+			c.overwriteFrame(image, 1, 1, Red).paintFrame(image, std::nan(""), 1, Red);
+			EXPECT_EQ(MaskOf(image, Clear), MaskOf(before, Clear));
+		}
+
+		// An infinite radius covers the whole image without looping over the whole range.
+		Image all = before;
+		Circle{5, 5, std::numeric_limits<double>::infinity()}.overwrite(all, Red, Antialiased::No);
+		EXPECT_EQ(MaskOf(all, Clear), MaskWhere(12, 8, [](int32, int32) { return true; }));
+	}
+
+	TEST(CirclePaint, ClipsAtEveryBorder)
+	{
+		for (const Vec2 c : {Vec2{0, 0}, Vec2{11, 0}, Vec2{0, 7}, Vec2{11, 7}})
+		{
+			Image image{12, 8, Clear};
+			Circle{c, 3}.overwrite(image, Red, Antialiased::No);
+			EXPECT_EQ(MaskOf(image, Clear), MaskWhere(12, 8, [&](int32 x, int32 y) {
+				          return (c.x - x) * (c.x - x) + (c.y - y) * (c.y - y) <= 12.25;
+			          }));
+		}
+	}
+
+	TEST(EllipsePaint, CoversTheEllipseRule)
+	{
+		Image image{21, 11, Clear};
+		Ellipse{10, 5, 4, 2}.overwrite(image, Red);
+		EXPECT_EQ(MaskOf(image, Clear), MaskWhere(21, 11, [](int32 x, int32 y) {
+			          return (5.0 - y) * (5.0 - y) * 20.25 + (10.0 - x) * (10.0 - x) * 6.25 <= 20.25 * 6.25;
+		          }));
+		EXPECT_EQ(At(image, 14, 5), Red);
+		EXPECT_EQ(At(image, 15, 5), Clear);
+
+		Image painted{21, 11, Color{0, 0, 0, 9}};
+		Ellipse{10, 5, 4, 2}.paint(painted, Color{200, 100, 50, 255});
+		EXPECT_EQ(At(painted, 10, 7), (Color{200, 100, 50, 9}));
+	}
+
+	TEST(LinePaint, NonPositiveThicknessPaintsNothing)
+	{
+		const Image before{8, 8, Clear};
+		Image image = before;
+		Line{0, 0, 7, 7}.paint(image, 0, Red).paint(image, -3, Red).overwrite(image, 0, Red).overwrite(image, -1, Red);
+		EXPECT_EQ(MaskOf(image, Clear), MaskOf(before, Clear));
+		Line{0, 0, 7, 7}.paint(image, Red);
+		EXPECT_EQ(MaskOf(image, Clear), MaskWhere(8, 8, [](int32 x, int32 y) { return x == y; }));
+		EXPECT_EQ(At(image, 3, 3), (Color{255, 0, 0, 0}));
+	}
+
+	TEST(LinePaint, OverwriteWritesAlphaToo)
+	{
+		Image image{10, 5, Clear};
+		Line{1, 3, 8, 3}.overwrite(image, Color{1, 2, 3, 4}, Antialiased::No);
+		EXPECT_EQ(MaskOf(image, Clear), (std::vector<std::string>{"..........", "..........", "..........",
+		                                                           ".########.", ".........."}));
+		EXPECT_EQ(At(image, 5, 3), (Color{1, 2, 3, 4}));
+	}
+
+	TEST(LineStringPaint, OverlappingThickSegmentsBlendOnce)
+	{
+		Image image{12, 12, Color{0, 0, 0, 255}};
+		LineString{Vec2{2, 6}, Vec2{9, 6}, Vec2{2, 6}}.paint(image, 3, Color{255, 255, 255, 128});
+		EXPECT_EQ(At(image, 5, 6), (Color{128, 128, 128, 255}));
+		EXPECT_EQ(At(image, 5, 11), (Color{0, 0, 0, 255}));
+	}
+
+	TEST(LineStringPaint, SinglePointsAndZeroThickness)
+	{
+		const LineString single{Vec2{3, 3}};
+		Image open{7, 7, Clear};
+		single.paint(open, 3, Red);
+		EXPECT_EQ(MaskOf(open, Clear), MaskWhere(7, 7, [](int32, int32) { return false; }));
+
+		Image one{7, 7, Clear};
+		single.paintClosed(one, Red);
+		EXPECT_EQ(MaskOf(one, Clear), MaskWhere(7, 7, [](int32 x, int32 y) { return x == 3 && y == 3; }));
+
+		Image disc{7, 7, Clear};
+		single.paintClosed(disc, 2, Red);
+		EXPECT_EQ(MaskOf(disc, Clear), (std::vector<std::string>{".......", ".......", "...#...", "..###..", "...#...",
+		                                                          ".......", "......."}));
+
+		Image thin{7, 7, Clear};
+		LineString{Vec2{0, 1}, Vec2{6, 1}}.paint(thin, 0, Red);
+		EXPECT_EQ(MaskOf(thin, Clear), MaskWhere(7, 7, [](int32, int32 y) { return y == 1; }));
+
+		Image none{7, 7, Clear};
+		LineString{}.paint(none, Red).paintClosed(none, Red).overwrite(none, Red).overwriteClosed(none, 3, Red);
+		EXPECT_EQ(MaskOf(none, Clear), MaskWhere(7, 7, [](int32, int32) { return false; }));
+	}
+
+	TEST(TriangleQuadPaint, PaintFillsThroughTheRasteriser)
+	{
+		Image image{10, 10, Color{0, 0, 0, 50}};
+		Triangle{1, 1, 8, 1, 1, 8}.paint(image, Color{255, 0, 0, 255});
+		EXPECT_EQ(MaskOf(image, Color{0, 0, 0, 50}),
+		          MaskWhere(10, 10, [](int32 x, int32 y) { return x >= 1 && y >= 1 && x + y <= 9; }));
+		EXPECT_EQ(At(image, 2, 2), (Color{255, 0, 0, 50}));
+
+		Image quad{10, 10, Clear};
+		Quad{2, 2, 6, 2, 6, 6, 2, 6}.paint(quad, Red);
+		EXPECT_EQ(MaskOf(quad, Clear), MaskWhere(10, 10, [](int32 x, int32 y) { return 2 <= x && x <= 6 && 2 <= y && y <= 6; }));
+	}
+
+	TEST(TriangleQuadPaint, OverwriteAndFrames)
+	{
+		Image image{10, 10, Clear};
+		Quad{2, 2, 6, 2, 6, 6, 2, 6}.overwrite(image, Color{9, 8, 7, 6}, Antialiased::No);
+		EXPECT_EQ(At(image, 4, 4), (Color{9, 8, 7, 6}));
+		EXPECT_EQ(At(image, 1, 1), Clear);
+		EXPECT_EQ(At(image, 7, 7), Clear);
+
+		Image frame{10, 10, Clear};
+		Quad{2, 2, 6, 2, 6, 6, 2, 6}.paintFrame(frame, 1, Red);
+		EXPECT_EQ(MaskOf(frame, Clear), MaskWhere(10, 10, [](int32 x, int32 y) {
+			          return 2 <= x && x <= 6 && 2 <= y && y <= 6 && (x == 2 || x == 6 || y == 2 || y == 6);
+		          }));
+
+		Image tri{10, 10, Clear};
+		Triangle{1, 1, 8, 1, 1, 8}.overwriteFrame(tri, 1, Red, Antialiased::No);
+		EXPECT_EQ(At(tri, 1, 1), Red);
+		EXPECT_EQ(At(tri, 2, 2), Clear);
+		Triangle{1, 1, 8, 1, 1, 8}.overwrite(tri, Red);
+		EXPECT_EQ(At(tri, 2, 2), Red);
+	}
+
+	TEST(ShapePaint, HugeCoordinatesAreClippedWithoutOverflow)
+	{
+		Image image{10, 10, Clear};
+		Line{-1e300, 5, 1e300, 5}.paint(image, Red).overwrite(image, Red);
+		Triangle{-1e12, -1e12, 1e12, -1e12, 0, 1e12}.paint(image, Red).overwrite(image, Red);
+		Quad{-1e12, -1e12, 1e12, -1e12, 1e12, 1e12, -1e12, 1e12}.paint(image, Red);
+		EXPECT_EQ(MaskOf(image, Clear), MaskWhere(10, 10, [](int32, int32) { return true; }));
+	}
+}
