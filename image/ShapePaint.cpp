@@ -3,6 +3,7 @@
 #include "image/ShapePaint.hpp"
 
 #include <opencv2/imgproc.hpp>
+#include <utility>
 #include <vector>
 
 #include "image/ImageMat.hpp"
@@ -158,6 +159,39 @@ namespace zlv
 			[[nodiscard]] bool empty() const noexcept { return x1 <= x0 || y1 <= y0; }
 		};
 
+		// The exact run of pixels of one row for which `inside` holds, within [x0, x1). The predicates used here
+		// hold on one interval of the row (they fall off monotonically with the distance from the centre), so a
+		// window around the estimated ends, shrunk and then grown by the predicate itself, gives exactly the
+		// pixels a per-pixel test would give.
+		template <class Inside>
+		[[nodiscard]] std::pair<int32, int32> RowRun(const int32 x0, const int32 x1, const double centre,
+		                                             const double halfWidth, Inside inside) noexcept
+		{
+			const double s = std::isnan(halfWidth) ? 0.0 : std::max(halfWidth, 0.0);
+			int32 lo = TruncInt32(std::clamp(std::floor(centre - s) - 1.0, double(x0), double(x1)));
+			int32 hi = TruncInt32(std::clamp(std::ceil(centre + s) + 2.0, double(lo), double(x1)));
+			while (lo < hi && not inside(lo))
+			{
+				++lo;
+			}
+			while (hi > lo && not inside(hi - 1))
+			{
+				--hi;
+			}
+			if (lo < hi)
+			{
+				while (lo > x0 && inside(lo - 1))
+				{
+					--lo;
+				}
+				while (hi < x1 && inside(hi))
+				{
+					++hi;
+				}
+			}
+			return {lo, hi};
+		}
+
 		void FillCircle(Image& image, const Circle& circle, const Color& color, const bool antialiased,
 		                const bool blend) noexcept
 		{
@@ -177,38 +211,53 @@ namespace zlv
 
 			if (not antialiased)
 			{
+				// Covered when (x - px)^2 + (y - py)^2 <= R^2.
 				const double R2 = R * R;
 				for (int32 py = range.y0; py < range.y1; ++py)
 				{
 					Color* row = image[static_cast<size_t>(py)];
 					const double dy2 = (y - py) * (y - py);
-					for (int32 px = range.x0; px < range.x1; ++px)
+					const auto inside = [&](int32 px) { return (x - px) * (x - px) + dy2 <= R2; };
+					const auto [lo, hi] = RowRun(range.x0, range.x1, x, std::sqrt(R2 - dy2), inside);
+					for (int32 px = lo; px < hi; ++px)
 					{
-						if ((x - px) * (x - px) + dy2 <= R2)
-						{
-							Cover(row[px], color, blend);
-						}
+						Cover(row[px], color, blend);
 					}
 				}
 				return;
 			}
 
+			// k = |R| - D from the centre moved by half a pixel: full above 1, partial in (0, 1].
 			const double cx = x - 0.5, cy = y - 0.5, absR = std::abs(R);
 			for (int32 py = range.y0; py < range.y1; ++py)
 			{
 				Color* row = image[static_cast<size_t>(py)];
 				const double dy2 = (py - cy) * (py - cy);
-				for (int32 px = range.x0; px < range.x1; ++px)
+				const auto coverage = [&](int32 px) { return absR - std::sqrt((px - cx) * (px - cx) + dy2); };
+				const auto [lo, hi] = RowRun(range.x0, range.x1, cx, std::sqrt(absR * absR - dy2),
+				                             [&](int32 px) { return coverage(px) > 0.0; });
+				if (lo >= hi)
 				{
-					const double k = absR - std::sqrt((px - cx) * (px - cx) + dy2);
-					if (k > 1.0)
-					{
-						Cover(row[px], color, blend);
-					}
-					else if (k > 0.0)
-					{
-						CoverPart(row[px], color, k, blend);
-					}
+					continue;
+				}
+				const double inner = absR - 1.0;
+				auto [fullLo, fullHi] = RowRun(lo, hi, cx, std::sqrt(inner * inner - dy2),
+				                               [&](int32 px) { return coverage(px) > 1.0; });
+				if (fullLo >= fullHi)
+				{
+					fullLo = fullHi = hi;
+				}
+				for (int32 px = lo; px < fullLo; ++px)
+				{
+					CoverPart(row[px], color, coverage(px), blend);
+				}
+				for (int32 px = fullLo; px < fullHi; ++px)
+				{
+					Cover(row[px], color, blend);
+				}
+				for (int32 px = fullHi; px < hi; ++px)
+				{
+					CoverPart(row[px], color, coverage(px), blend);
 				}
 			}
 		}

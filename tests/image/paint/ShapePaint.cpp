@@ -127,6 +127,63 @@ namespace
 		EXPECT_EQ(At(image, 8, 4), (Color{0, 0, 0, 77}));
 	}
 
+	// The Part's per-pixel rule for the antialiased overwrite, evaluated for every pixel of the image.
+	[[nodiscard]] Image ReferenceAntialiasedOverwrite(Image image, const Circle& c, const Color& color)
+	{
+		const double R = std::abs(c.r + 0.5);
+		for (int32 py = 0; py < image.height(); ++py)
+		{
+			for (int32 px = 0; px < image.width(); ++px)
+			{
+				if (px < std::trunc(c.x - c.r) || px >= std::trunc(c.x + c.r + 1) || py < std::trunc(c.y - c.r) ||
+				    py >= std::trunc(c.y + c.r + 1))
+				{
+					continue;
+				}
+				const double k = R - std::hypot(px - (c.x - 0.5), py - (c.y - 0.5));
+				Color& d = image[Point{px, py}];
+				if (k > 1)
+				{
+					d = color;
+				}
+				else if (k > 0)
+				{
+					const uint32 w = static_cast<uint32>(k * 255);
+					const auto mix = [w](uint32 s, uint32 t) { return static_cast<uint8>((s * w + t * (255 - w)) / 255); };
+					d = Color{mix(color.r, d.r), mix(color.g, d.g), mix(color.b, d.b), mix(color.a, d.a)};
+				}
+			}
+		}
+		return image;
+	}
+
+	TEST(CirclePaint, EveryPixelFollowsTheRuleForFractionalCentresAndRadii)
+	{
+		const Color background{0, 40, 255, 10};
+		for (const Circle& c : {Circle{7.3, 6.8, 4.49}, Circle{6, 6, 0}, Circle{6.5, 6.5, 0.3}, Circle{1.2, 11.7, 5.5},
+		                        Circle{6, 6, -2.2}, Circle{6.01, 5.99, 9.7}})
+		{
+			Image plain{13, 13, background};
+			c.overwrite(plain, Red, Antialiased::No);
+			EXPECT_EQ(MaskOf(plain, background), MaskWhere(13, 13, [&](int32 x, int32 y) {
+				          const bool inRange = std::trunc(c.x - c.r) <= x && x < std::trunc(c.x + c.r + 1) &&
+				                               std::trunc(c.y - c.r) <= y && y < std::trunc(c.y + c.r + 1);
+				          return inRange && (c.x - x) * (c.x - x) + (c.y - y) * (c.y - y) <= (c.r + 0.5) * (c.r + 0.5);
+			          }));
+
+			Image smooth{13, 13, background};
+			c.overwrite(smooth, Red);
+			const Image expected = ReferenceAntialiasedOverwrite(Image{13, 13, background}, c, Red);
+			for (int32 y = 0; y < 13; ++y)
+			{
+				for (int32 x = 0; x < 13; ++x)
+				{
+					ASSERT_EQ(At(smooth, x, y), At(expected, x, y)) << x << ", " << y << " of r = " << c.r;
+				}
+			}
+		}
+	}
+
 	TEST(CirclePaint, FrameWithThickInnerSideStillLeavesAHole)
 	{
 		Image image{21, 21, Clear};
