@@ -18,6 +18,8 @@ find_package(TIFF REQUIRED)
 find_package(GIF REQUIRED)
 find_package(OpenCV CONFIG REQUIRED COMPONENTS core imgproc)
 find_package(CURL REQUIRED)
+# Boost.Geometry (header-only) for the polygon operations; kept out of every public header.
+find_package(Boost 1.74 REQUIRED COMPONENTS headers)
 
 pkg_check_modules(zstd REQUIRED IMPORTED_TARGET GLOBAL libzstd)
 pkg_check_modules(uuid REQUIRED IMPORTED_TARGET GLOBAL uuid)
@@ -54,6 +56,7 @@ set(ZELVO_PRIVATE_LIBS
   opencv_core opencv_imgproc
   PkgConfig::zstd PkgConfig::uuid PkgConfig::gio
   CURL::libcurl
+  Boost::headers
   PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg
   PkgConfig::fftw3f
   ${ffmpeg_LINK_LIBRARIES} ${vorbis_LINK_LIBRARIES} ${fluidsynth_LINK_LIBRARIES}

@@ -84,6 +84,18 @@ namespace zlv
 		[[nodiscard]] RectF boundingRect() const noexcept;
 
 		[[nodiscard]] constexpr bool operator==(const Bezier2&) const noexcept = default;
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] auto intersectsAt(const Shape& other) const
+		{
+			return ShapeQueryIntersectAt(*this, other);
+		}
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 
 	private:
@@ -94,3 +106,4 @@ namespace zlv
 	// "((x0, y0), (x1, y1), (x2, y2))".
 	void FormatTo(FormatState& state, const Bezier2& value);
 }
+#include "Geometry2D.hpp"

@@ -9,6 +9,7 @@
 namespace zlv
 {
 	struct FormatState;
+	struct RectF;
 	class LineString;
 
 	struct Bezier3
@@ -59,6 +60,19 @@ namespace zlv
 		[[nodiscard]] LineString getLineString(double start, double end, int32 quality = 24) const;
 
 		[[nodiscard]] constexpr bool operator==(const Bezier3&) const noexcept = default;
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] auto intersectsAt(const Shape& other) const
+		{
+			return ShapeQueryIntersectAt(*this, other);
+		}
+		[[nodiscard]] RectF boundingRect() const;
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 
 	private:
@@ -69,3 +83,4 @@ namespace zlv
 	// "((x0, y0), (x1, y1), (x2, y2), (x3, y3))".
 	void FormatTo(FormatState& state, const Bezier3& value);
 }
+#include "Geometry2D.hpp"

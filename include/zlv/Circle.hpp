@@ -113,6 +113,18 @@ namespace zlv
 			return {x + (other.x - x) * t, y + (other.y - y) * t, r + (other.r - r) * t};
 		}
 
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] bool contains(const Shape& other) const
+		{
+			return ShapeQueryContains(*this, other);
+		}
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 	};
 	static_assert(sizeof(Circle) == 24);
@@ -127,3 +139,4 @@ namespace zlv
 #include "Ellipse.hpp"
 #include "Line.hpp"
 #include "Rect.hpp"
+#include "Geometry2D.hpp"

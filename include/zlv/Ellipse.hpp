@@ -120,6 +120,23 @@ namespace zlv
 			return {(other.x - x) * t + x, (other.y - y) * t + y, (other.a - a) * t + a, (other.b - b) * t + b};
 		}
 
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] bool contains(const Shape& other) const
+		{
+			return ShapeQueryContains(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] auto intersectsAt(const Shape& other) const
+		{
+			return ShapeQueryIntersectAt(*this, other);
+		}
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 	};
 	static_assert(sizeof(Ellipse) == 32);
@@ -131,3 +148,4 @@ namespace zlv
 #include "Circle.hpp"
 #include "Line.hpp"
 #include "Rect.hpp"
+#include "Geometry2D.hpp"

@@ -78,6 +78,20 @@ namespace zlv
 	inline constexpr AllowScaleUp AllowScaleUp::Yes{true};
 	inline constexpr AllowScaleUp AllowScaleUp::No{false};
 
+	// Whether outlines traced from an image keep their holes.
+	struct AllowHoles
+	{
+		bool value = true;
+		constexpr explicit AllowHoles(bool v) noexcept : value(v) {}
+		constexpr explicit operator bool() const noexcept { return value; }
+		static const AllowHoles Yes;
+		static const AllowHoles No;
+	};
+	inline constexpr AllowHoles AllowHoles::Yes{true};
+	inline constexpr AllowHoles AllowHoles::No{false};
+
+	class Polygon;
+
 	class Image
 	{
 	public:
@@ -289,6 +303,16 @@ namespace zlv
 		[[nodiscard]] Image bordered(int32 thickness, Color color = Palette::White) const;
 		[[nodiscard]] Image bordered(int32 top, int32 right, int32 bottom, int32 left,
 		                             Color color = Palette::White) const;
+
+		// Outlines of the pixels whose alpha (or red value) is above the threshold, in image coordinates; the
+		// single forms give the largest polygon.
+		[[nodiscard]] Array<Polygon> alphaToPolygons(uint32 threshold, AllowHoles allowHoles) const;
+		[[nodiscard]] Array<Polygon> grayscaleToPolygons(uint32 threshold, AllowHoles allowHoles) const;
+		[[nodiscard]] Polygon alphaToPolygon(uint32 threshold = 160, AllowHoles allowHoles = AllowHoles::Yes) const;
+		[[nodiscard]] Polygon alphaToPolygonCentered(uint32 threshold = 160, AllowHoles allowHoles = AllowHoles::Yes) const;
+		[[nodiscard]] Polygon grayscaleToPolygon(uint32 threshold = 160, AllowHoles allowHoles = AllowHoles::Yes) const;
+		[[nodiscard]] Polygon grayscaleToPolygonCentered(uint32 threshold = 160,
+		                                                 AllowHoles allowHoles = AllowHoles::Yes) const;
 
 	private:
 		Array<Color> m_pixels;

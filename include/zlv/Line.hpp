@@ -105,6 +105,18 @@ namespace zlv
 		// result then holds (NaN, NaN).
 		[[nodiscard]] Optional<Vec2> intersectsAt(const Line& other) const noexcept;
 
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] auto intersectsAt(const Shape& other) const
+		{
+			return ShapeQueryIntersectAt(*this, other);
+		}
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 	};
 	static_assert(sizeof(Line) == 32);
@@ -113,3 +125,4 @@ namespace zlv
 }
 
 #include "Rect.hpp"
+#include "Geometry2D.hpp"

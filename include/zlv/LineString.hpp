@@ -15,6 +15,7 @@ namespace zlv
 	struct Color;
 	struct Line;
 	struct RectF;
+	class Polygon;
 
 	class LineString : public Array<Vec2>
 	{
@@ -42,6 +43,29 @@ namespace zlv
 		[[nodiscard]] LineString catmullRom(CloseRing closeRing, int32 interpolation = 24) const;
 		[[nodiscard]] Spline2D asSpline(CloseRing closeRing = CloseRing::No) const;
 		[[nodiscard]] RectF computeBoundingRect() const noexcept;
+
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] auto intersectsAt(const Shape& other) const
+		{
+			return ShapeQueryIntersectAt(*this, other);
+		}
+		// Bands around the path: sharp joins and flat ends, or round joins and ends; the closed forms add
+		// the closing segment. The quality of the sharp forms has no effect.
+		[[nodiscard]] Polygon calculateBuffer(double distance, int32 quality = 24) const;
+		[[nodiscard]] Polygon calculateBufferClosed(double distance, int32 quality = 24) const;
+		[[nodiscard]] Polygon calculateRoundBuffer(double distance, int32 quality = 24) const;
+		[[nodiscard]] Polygon calculateRoundBufferClosed(double distance, int32 quality = 24) const;
+		// Points inserted so that no segment is longer than maxDistance; throws zlv::Error for
+		// maxDistance <= 0 (with two or more points).
+		[[nodiscard]] LineString densified(double maxDistance = 2.0, CloseRing closeRing = CloseRing::No) const;
+		// Douglas-Peucker: points that deviate less than maxDistance are removed.
+		[[nodiscard]] LineString simplified(double maxDistance = 2.0, CloseRing closeRing = CloseRing::No) const;
 
 		LineString& fill(const Vec2& v) noexcept;
 		LineString& moveBy(double x, double y) noexcept;
@@ -80,3 +104,4 @@ namespace zlv
 
 #include "Line.hpp"
 #include "Rect.hpp"
+#include "Geometry2D.hpp"

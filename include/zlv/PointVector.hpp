@@ -18,6 +18,8 @@ namespace zlv
 	struct Point;
 	struct Color;
 	class Image;
+	struct Circle;
+	struct RectF;
 	template <class Type>
 	struct Vector2D;
 	template <class Type>
@@ -240,6 +242,14 @@ namespace zlv
 		[[nodiscard]] constexpr Vec2 lerp(Point p, double t) const noexcept;
 		[[nodiscard]] constexpr Float2 lerp(Float2 v, double t) const noexcept;
 		[[nodiscard]] constexpr Vec2 lerp(Vec2 v, double t) const noexcept;
+
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		[[nodiscard]] Circle asCircle(double r) const noexcept;
 
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 
@@ -466,6 +476,17 @@ namespace zlv
 		{
 			return {detail::TruncToInt32(static_cast<double>(x)), detail::TruncToInt32(static_cast<double>(y))};
 		}
+
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		[[nodiscard]] Circle asCircle(double r) const noexcept;
+		// x and y clamped to [rect.x, rect.x + rect.w] and [rect.y, rect.y + rect.h].
+		Vector2D& clamp(const RectF& rect) noexcept;
+		[[nodiscard]] Vector2D clamped(const RectF& rect) const noexcept;
 
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 

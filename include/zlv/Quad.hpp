@@ -14,6 +14,7 @@ namespace zlv
 	struct FormatState;
 	class Image;
 	struct Color;
+	class Polygon;
 	struct Line;
 	struct Rect;
 	struct RectF;
@@ -155,6 +156,20 @@ namespace zlv
 			        p3 + (other.p3 - p3) * t};
 		}
 
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] bool contains(const Shape& other) const
+		{
+			return ShapeQueryContains(*this, other);
+		}
+		[[nodiscard]] Polygon calculateBuffer(double distance) const;
+		[[nodiscard]] Polygon calculateRoundBuffer(double distance) const;
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 	};
 	static_assert(sizeof(Quad) == 64);
@@ -166,3 +181,4 @@ namespace zlv
 #include "LineString.hpp"
 #include "Rect.hpp"
 #include "Triangle.hpp"
+#include "Geometry2D.hpp"

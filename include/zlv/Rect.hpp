@@ -235,6 +235,18 @@ namespace zlv
 		[[nodiscard]] Quad rotatedAt(double px, double py, double angle) const noexcept;
 		[[nodiscard]] Quad rotatedAt(Vec2 pos, double angle) const noexcept;
 
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] bool contains(const Shape& other) const
+		{
+			return ShapeQueryContains(*this, other);
+		}
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 	};
 	static_assert(sizeof(Rect) == 16);
@@ -459,6 +471,18 @@ namespace zlv
 		[[nodiscard]] Quad rotatedAt(double px, double py, double angle) const noexcept;
 		[[nodiscard]] Quad rotatedAt(Vec2 pos, double angle) const noexcept;
 
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] bool contains(const Shape& other) const
+		{
+			return ShapeQueryContains(*this, other);
+		}
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 	};
 	static_assert(sizeof(RectF) == 32);
@@ -511,3 +535,4 @@ namespace zlv
 #include "Quad.hpp"
 #include "RoundRect.hpp"
 #include "Triangle.hpp"
+#include "Geometry2D.hpp"

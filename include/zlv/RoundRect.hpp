@@ -136,6 +136,18 @@ namespace zlv
 		// empty when the effective radius is not positive.
 		[[nodiscard]] Array<Vec2> outlinePoints(uint32 quality = 24) const;
 
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] auto intersectsAt(const Shape& other) const
+		{
+			return ShapeQueryIntersectAt(*this, other);
+		}
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 	};
 	static_assert(sizeof(RoundRect) == 40);
@@ -147,3 +159,4 @@ namespace zlv
 
 	void FormatTo(FormatState& state, const RoundRect& value);
 }
+#include "Geometry2D.hpp"

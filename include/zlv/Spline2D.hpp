@@ -11,6 +11,7 @@ namespace zlv
 {
 	struct RectF;
 	class LineString;
+	class Polygon;
 
 	// Whether a point list is closed into a ring.
 	enum class CloseRing : bool
@@ -62,6 +63,8 @@ namespace zlv
 		[[nodiscard]] RectF fastBoundingRect(size_t i) const noexcept;
 		// size() * quality + 1 points (a quality below 2 counts as 2); a ring's last point repeats its first.
 		[[nodiscard]] LineString asLineString(int32 quality = 24) const;
+		// The round buffer of the flattened spline (closed for a ring) at the given distance.
+		[[nodiscard]] Polygon calculateRoundBuffer(double distance, int32 quality = 24, int32 bufferQuality = 24) const;
 
 	private:
 		Array<Segment> m_segments;

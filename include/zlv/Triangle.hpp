@@ -13,6 +13,7 @@ namespace zlv
 	struct FormatState;
 	class Image;
 	struct Color;
+	class Polygon;
 	struct Line;
 	struct RectF;
 	struct Circle;
@@ -159,6 +160,20 @@ namespace zlv
 			return {p0 + (other.p0 - p0) * t, p1 + (other.p1 - p1) * t, p2 + (other.p2 - p2) * t};
 		}
 
+		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
+		template <class Shape>
+		[[nodiscard]] bool intersects(const Shape& other) const
+		{
+			return ShapeQueryIntersect(*this, other);
+		}
+		template <class Shape>
+		[[nodiscard]] bool contains(const Shape& other) const
+		{
+			return ShapeQueryContains(*this, other);
+		}
+		[[nodiscard]] Polygon calculateBuffer(double distance) const;
+		[[nodiscard]] Polygon calculateRoundBuffer(double distance) const;
+
 		[[nodiscard]] uint64 hash() const noexcept { return HashFNV1a64(this, sizeof(*this)); }
 	};
 	static_assert(sizeof(Triangle) == 48);
@@ -170,3 +185,4 @@ namespace zlv
 #include "Line.hpp"
 #include "LineString.hpp"
 #include "Rect.hpp"
+#include "Geometry2D.hpp"

@@ -1,0 +1,143 @@
+// Polygon benchmarks: the ear clipper on a large ring with holes and on many small polygons, and the
+// engine's buffer and union against the same Boost.Geometry calls made directly.
+#include <benchmark/benchmark.h>
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/register/point.hpp>
+#include <random>
+#include "geometry/polygon/Triangulate.hpp"
+#include "zlv/MathConstants.hpp"
+#include "zlv/Polygon.hpp"
+
+BOOST_GEOMETRY_REGISTER_POINT_2D(zlv::Vec2, double, boost::geometry::cs::cartesian, x, y)
+
+namespace
+{
+	using namespace zlv;
+	namespace bg = boost::geometry;
+	using BPolygon = bg::model::polygon<Vec2, false, true>;
+	using BMultiPolygon = bg::model::multi_polygon<BPolygon>;
+
+	// A wavy clockwise ring of n points around the centre.
+	Array<Vec2> Ring(const size_t n, const Vec2 center, const double r, const double wobble, const bool reversed)
+	{
+		Array<Vec2> ring;
+		ring.reserve(n);
+		for (size_t i = 0; i < n; ++i)
+		{
+			const double a = Math::TwoPi * static_cast<double>(i) / static_cast<double>(n);
+			const double radius = r * (1 + wobble * std::sin(a * 17));
+			ring.emplace_back(center.x + radius * std::sin(a), center.y - radius * std::cos(a));
+		}
+		if (reversed)
+		{
+			std::reverse(ring.begin(), ring.end());
+		}
+		return ring;
+	}
+
+	void BM_TriangulateLargeWithHoles(benchmark::State& state)
+	{
+		const Array<Vec2> outer = Ring(10000, Vec2{0, 0}, 1000, 0.05, false);
+		Array<Array<Vec2>> holes;
+		for (int h = 0; h < 10; ++h)
+		{
+			const double a = Math::TwoPi * h / 10;
+			holes.push_back(Ring(40, Vec2{600 * std::sin(a), -600 * std::cos(a)}, 60, 0.1, true));
+		}
+		for (auto _ : state)
+		{
+			benchmark::DoNotOptimize(detail::TriangulateRings(outer, holes));
+		}
+	}
+	BENCHMARK(BM_TriangulateLargeWithHoles)->Unit(benchmark::kMillisecond);
+
+	void BM_TriangulateSmallPolygons(benchmark::State& state)
+	{
+		std::mt19937 rng{1};
+		std::uniform_int_distribution<size_t> count{3, 12};
+		std::uniform_real_distribution<double> wobble{0.0, 0.4};
+		Array<Array<Vec2>> rings;
+		for (int i = 0; i < 100000; ++i)
+		{
+			rings.push_back(Ring(count(rng), Vec2{0, 0}, 10, wobble(rng), false));
+		}
+		const Array<Array<Vec2>> noHoles;
+		for (auto _ : state)
+		{
+			size_t triangles = 0;
+			for (const auto& ring : rings)
+			{
+				triangles += detail::TriangulateRings(ring, noHoles).size();
+			}
+			benchmark::DoNotOptimize(triangles);
+		}
+	}
+	BENCHMARK(BM_TriangulateSmallPolygons)->Unit(benchmark::kMillisecond);
+
+	const Polygon& Thousand()
+	{
+		static const Polygon polygon{Ring(1000, Vec2{0, 0}, 100, 0.1, false)};
+		return polygon;
+	}
+
+	BPolygon Library(const Array<Vec2>& ring)
+	{
+		BPolygon p;
+		p.outer().assign(ring.begin(), ring.end());
+		p.outer().push_back(ring.front());
+		return p;
+	}
+
+	void BM_EngineBuffer(benchmark::State& state)
+	{
+		const Polygon& p = Thousand();
+		for (auto _ : state)
+		{
+			benchmark::DoNotOptimize(p.calculateBuffer(2.0));
+		}
+	}
+	BENCHMARK(BM_EngineBuffer)->Unit(benchmark::kMillisecond);
+
+	void BM_BoostBuffer(benchmark::State& state)
+	{
+		const BPolygon p = Library(Thousand().outer());
+		for (auto _ : state)
+		{
+			BMultiPolygon out;
+			bg::buffer(p, out, bg::strategy::buffer::distance_symmetric<double>{2.0}, bg::strategy::buffer::side_straight{},
+			           bg::strategy::buffer::join_miter{5.0}, bg::strategy::buffer::end_round{4},
+			           bg::strategy::buffer::point_circle{3});
+			benchmark::DoNotOptimize(out);
+		}
+	}
+	BENCHMARK(BM_BoostBuffer)->Unit(benchmark::kMillisecond);
+
+	const Polygon& Shifted()
+	{
+		static const Polygon polygon{Ring(1000, Vec2{50, 0}, 100, 0.1, false)};
+		return polygon;
+	}
+
+	void BM_EngineUnion(benchmark::State& state)
+	{
+		for (auto _ : state)
+		{
+			Polygon p = Thousand();
+			benchmark::DoNotOptimize(p.append(Shifted()));
+		}
+	}
+	BENCHMARK(BM_EngineUnion)->Unit(benchmark::kMillisecond);
+
+	void BM_BoostUnion(benchmark::State& state)
+	{
+		const BPolygon a = Library(Thousand().outer());
+		const BPolygon b = Library(Shifted().outer());
+		for (auto _ : state)
+		{
+			BMultiPolygon out;
+			bg::union_(a, b, out);
+			benchmark::DoNotOptimize(out);
+		}
+	}
+	BENCHMARK(BM_BoostUnion)->Unit(benchmark::kMillisecond);
+}

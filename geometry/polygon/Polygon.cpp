@@ -1,0 +1,176 @@
+#include <cmath>
+#include <stdexcept>
+#include "PolygonDetail.hpp"
+#include "Triangulate.hpp"
+#include "zlv/Geometry2D.hpp"
+#include "zlv/Shape2D.hpp"
+
+namespace zlv
+{
+	Polygon::Polygon() : pImpl{std::make_unique<PolygonDetail>()} {}
+
+	Polygon::Polygon(const Polygon& other) : pImpl{std::make_unique<PolygonDetail>(*other.pImpl)} {}
+
+	Polygon::Polygon(Polygon&& other) noexcept : pImpl{std::exchange(other.pImpl, std::make_unique<PolygonDetail>())} {}
+
+	Polygon::~Polygon() = default;
+
+	Polygon& Polygon::operator=(const Polygon& other)
+	{
+		if (this != &other)
+		{
+			*pImpl = *other.pImpl;
+		}
+		return *this;
+	}
+
+	Polygon& Polygon::operator=(Polygon&& other) noexcept
+	{
+		if (this != &other)
+		{
+			pImpl.swap(other.pImpl);
+			*other.pImpl = PolygonDetail{};
+		}
+		return *this;
+	}
+
+	Polygon::Polygon(const Array<Vec2>& outer, Array<Array<Vec2>> holes, const SkipValidation skipValidation)
+	    : Polygon(outer.data(), outer.size(), std::move(holes), skipValidation)
+	{
+	}
+
+	Polygon::Polygon(const Shape2D& shape) : Polygon()
+	{
+		auto& d = *pImpl;
+		d.outer.reserve(shape.vertices().size());
+		for (const Float2& v : shape.vertices())
+		{
+			d.outer.emplace_back(v.x, v.y);
+		}
+		d.vertices = shape.vertices();
+		d.indices = shape.indices();
+		d.boundingRectFromVertices();
+	}
+
+	void Polygon::PolygonDetail::boundingRectFromVertices() noexcept
+	{
+		if (vertices.empty())
+		{
+			boundingRect = RectF{0, 0, 0, 0};
+			return;
+		}
+		double minX = vertices[0].x, minY = vertices[0].y, maxX = minX, maxY = minY;
+		for (const Float2& v : vertices)
+		{
+			minX = std::min(minX, static_cast<double>(v.x));
+			minY = std::min(minY, static_cast<double>(v.y));
+			maxX = std::max(maxX, static_cast<double>(v.x));
+			maxY = std::max(maxY, static_cast<double>(v.y));
+		}
+		boundingRect = RectF{minX, minY, maxX - minX, maxY - minY};
+	}
+
+	bool Polygon::isEmpty() const noexcept { return pImpl->outer.empty(); }
+	bool Polygon::hasHoles() const noexcept { return not pImpl->holes.empty(); }
+	size_t Polygon::num_holes() const noexcept { return pImpl->holes.size(); }
+	const Array<Vec2>& Polygon::outer() const noexcept { return pImpl->outer; }
+	const Array<Array<Vec2>>& Polygon::inners() const noexcept { return pImpl->holes; }
+	const Array<Float2>& Polygon::vertices() const noexcept { return pImpl->vertices; }
+	const Array<TriangleIndex>& Polygon::indices() const noexcept { return pImpl->indices; }
+	const RectF& Polygon::boundingRect() const noexcept { return pImpl->boundingRect; }
+	size_t Polygon::num_triangles() const noexcept { return pImpl->indices.size(); }
+
+	Triangle Polygon::triangle(const size_t index) const
+	{
+		if (index >= pImpl->indices.size())
+		{
+			throw std::out_of_range("Polygon::triangle(): index out of range");
+		}
+		const TriangleIndex& t = pImpl->indices[index];
+		const auto& v = pImpl->vertices;
+		return Triangle{Vec2{v[t.i0].x, v[t.i0].y}, Vec2{v[t.i1].x, v[t.i1].y}, Vec2{v[t.i2].x, v[t.i2].y}};
+	}
+
+	void Polygon::swap(Polygon& other) noexcept { pImpl.swap(other.pImpl); }
+
+	void Scale(Array<Polygon>& polygons, const double s)
+	{
+		for (Polygon& polygon : polygons)
+		{
+			polygon.scale(s);
+		}
+	}
+}
+
+namespace zlv
+{
+	Polygon::Polygon(const Vec2* outer, const size_t size, Array<Array<Vec2>> holes, const SkipValidation skipValidation)
+	    : Polygon()
+	{
+		if ((outer == nullptr) or (size < 3))
+		{
+			return;
+		}
+		if ((skipValidation == SkipValidation::No) and (Validate(outer, size, holes) != PolygonValidity::OK))
+		{
+			return;
+		}
+		std::erase_if(holes, [](const Array<Vec2>& hole) { return hole.size() < 3; });
+		size_t total = size;
+		for (const auto& hole : holes)
+		{
+			total += hole.size();
+		}
+		// 16-bit triangle indices cannot address more points: such a polygon cannot be built.
+		if (total > MaxVertexCount)
+		{
+			return;
+		}
+		auto& d = *pImpl;
+		d.outer.assign(outer, outer + size);
+		d.innerRings = holes;
+		d.holes = std::move(holes);
+		d.vertices.reserve(total);
+		for (size_t i = 0; i < size; ++i)
+		{
+			d.vertices.emplace_back(static_cast<float>(outer[i].x), static_cast<float>(outer[i].y));
+		}
+		for (const auto& hole : d.holes)
+		{
+			for (const Vec2& p : hole)
+			{
+				d.vertices.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+			}
+		}
+		d.indices = detail::TriangulateRings(d.outer, d.holes);
+		d.boundingRect = ShapeQuery::BoundingRect(d.outer);
+	}
+
+	Polygon::Polygon(const Array<Vec2>& outer, Array<TriangleIndex> indices, const RectF& boundingRect,
+	                 const SkipValidation skipValidation)
+	    : Polygon()
+	{
+		if (outer.size() < 3)
+		{
+			return;
+		}
+		if ((skipValidation == SkipValidation::No) and (Validate(outer.data(), outer.size(), {}) != PolygonValidity::OK))
+		{
+			return;
+		}
+		auto& d = *pImpl;
+		d.outer = outer;
+		d.vertices.reserve(outer.size());
+		for (const Vec2& p : outer)
+		{
+			d.vertices.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+		}
+		d.indices = std::move(indices);
+		d.boundingRect = boundingRect;
+	}
+
+	PolygonValidity Polygon::Validate(const Array<Vec2>& outer, const Array<Array<Vec2>>& holes)
+	{
+		return Validate(outer.data(), outer.size(), holes);
+	}
+}
