@@ -380,49 +380,35 @@ namespace zlv
 		glBindFramebuffer(GL_FRAMEBUFFER, 0);
 	}
 
-	void GL4Texture::readRT(Grid<Float4>& image)
+	template <class Element>
+	void GL4Texture::readGrid(Grid<Element>& image, const TextureFormat& format, const StringView typeName)
 	{
 		if ((m_type != TextureType::Render) && (m_type != TextureType::MSRender))
 		{
 			return;
 		}
-		if (m_format != TextureFormat::R32G32B32A32_Float)
+		if (m_format != format)
 		{
-			ZLV_LOG_FAIL(U"GL4Texture::readRT(): Grid<Float4> is not supported in this format");
+			ZLV_LOG_FAIL(Fmt(U"GL4Texture::readRT(): Grid<{}> is not supported in this format", typeName));
 			return;
 		}
 		image.resize(static_cast<size_t>(m_size.x), static_cast<size_t>(m_size.y));
-		readPixels(image.data(), image.num_elements() * sizeof(Float4));
+		readPixels(image.data(), image.num_elements() * sizeof(Element));
+	}
+
+	void GL4Texture::readRT(Grid<Float4>& image)
+	{
+		readGrid(image, TextureFormat::R32G32B32A32_Float, U"Float4");
 	}
 
 	void GL4Texture::readRT(Grid<Float2>& image)
 	{
-		if ((m_type != TextureType::Render) && (m_type != TextureType::MSRender))
-		{
-			return;
-		}
-		if (m_format != TextureFormat::R32G32_Float)
-		{
-			ZLV_LOG_FAIL(U"GL4Texture::readRT(): Grid<Float2> is not supported in this format");
-			return;
-		}
-		image.resize(static_cast<size_t>(m_size.x), static_cast<size_t>(m_size.y));
-		readPixels(image.data(), image.num_elements() * sizeof(Float2));
+		readGrid(image, TextureFormat::R32G32_Float, U"Float2");
 	}
 
 	void GL4Texture::readRT(Grid<float>& image)
 	{
-		if ((m_type != TextureType::Render) && (m_type != TextureType::MSRender))
-		{
-			return;
-		}
-		if (m_format != TextureFormat::R32_Float)
-		{
-			ZLV_LOG_FAIL(U"GL4Texture::readRT(): Grid<float> is not supported in this format");
-			return;
-		}
-		image.resize(static_cast<size_t>(m_size.x), static_cast<size_t>(m_size.y));
-		readPixels(image.data(), image.num_elements() * sizeof(float));
+		readGrid(image, TextureFormat::R32_Float, U"float");
 	}
 
 	void GL4Texture::readRT(Image& image)

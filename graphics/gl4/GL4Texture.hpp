@@ -79,5 +79,8 @@ namespace zlv
 		void upload(int32 x, int32 y, int32 w, int32 h, const void* data, GLenum format, GLenum type,
 		            int32 rowLength);
 		void readPixels(void* dst, size_t capacity);
+		// A float render target read into a grid, when the texture has that format.
+		template <class Element>
+		void readGrid(Grid<Element>& image, const TextureFormat& format, StringView typeName);
 	};
 }
