@@ -342,25 +342,34 @@ namespace zlv::Tessellate2D
 
 	// Circles, ellipses, pies, arcs
 
+	namespace
+	{
+		// A disc or an ellipse of n rim points as a fan around its centre.
+		uint16 FilledFan(const Vertex2DBufferSource& source, const uint32 n, const Float2& center, const float rx,
+		                 const float ry, const Float4& innerColor, const Float4& outerColor)
+		{
+			const auto [v, i, base] = source(static_cast<uint16>(n + 1), static_cast<uint16>(3 * n));
+			if (not v)
+			{
+				return 0;
+			}
+			v[0].pos = center;
+			v[0].color = innerColor;
+			ForEachRimPoint(n,
+			                [&, v = v](const uint32 k, const Float2 unit)
+			                {
+				                v[1 + k].pos = {center.x + rx * unit.x, center.y + ry * unit.y};
+				                v[1 + k].color = outerColor;
+			                });
+			WriteClosedFanIndices(i, base, n);
+			return static_cast<uint16>(3 * n);
+		}
+	}
+
 	uint16 Circle(const Vertex2DBufferSource& source, const Float2& center, const float r, const Float4& innerColor,
 	              const Float4& outerColor, const float scale)
 	{
-		const uint32 n = static_cast<uint32>(CircleSegmentCount(r, scale));
-		const auto [v, i, base] = source(static_cast<uint16>(n + 1), static_cast<uint16>(3 * n));
-		if (not v)
-		{
-			return 0;
-		}
-		v[0].pos = center;
-		v[0].color = innerColor;
-		ForEachRimPoint(n,
-		                [&, v = v](const uint32 k, const Float2 unit)
-		                {
-			                v[1 + k].pos = {center.x + r * unit.x, center.y + r * unit.y};
-			                v[1 + k].color = outerColor;
-		                });
-		WriteClosedFanIndices(i, base, n);
-		return static_cast<uint16>(3 * n);
+		return FilledFan(source, static_cast<uint32>(CircleSegmentCount(r, scale)), center, r, r, innerColor, outerColor);
 	}
 
 	uint16 CircleFrame(const Vertex2DBufferSource& source, const Float2& center, const float innerRadius,
@@ -461,22 +470,7 @@ namespace zlv::Tessellate2D
 	uint16 Ellipse(const Vertex2DBufferSource& source, const Float2& center, const float a, const float b,
 	               const Float4& innerColor, const Float4& outerColor, const float scale)
 	{
-		const uint32 n = static_cast<uint32>(EllipseSegmentCount(a, b, scale));
-		const auto [v, i, base] = source(static_cast<uint16>(n + 1), static_cast<uint16>(3 * n));
-		if (not v)
-		{
-			return 0;
-		}
-		v[0].pos = center;
-		v[0].color = innerColor;
-		ForEachRimPoint(n,
-		                [&, v = v](const uint32 k, const Float2 unit)
-		                {
-			                v[1 + k].pos = {center.x + a * unit.x, center.y + b * unit.y};
-			                v[1 + k].color = outerColor;
-		                });
-		WriteClosedFanIndices(i, base, n);
-		return static_cast<uint16>(3 * n);
+		return FilledFan(source, static_cast<uint32>(EllipseSegmentCount(a, b, scale)), center, a, b, innerColor, outerColor);
 	}
 
 	uint16 EllipseFrame(const Vertex2DBufferSource& source, const Float2& center, const float a, const float b,
