@@ -1,0 +1,112 @@
+#include "QuizScenes.hpp"
+#include <zlv/Cursor.hpp>
+#include <zlv/Mouse.hpp>
+#include <zlv/Palette.hpp>
+#include <zlv/Resource.hpp>
+#include <zlv/SimpleGUI.hpp>
+#include <zlv/TextureDesc.hpp>
+#include <zlv/TextureRegion.hpp>
+
+namespace zlv::quiz
+{
+	namespace
+	{
+		// Shapes gain their draw members with the 2D renderer; until then a fill draws nothing.
+		template <class Shape>
+		void Fill(const Shape& shape, const ColorF& color)
+		{
+			if constexpr (requires { shape.draw(color); })
+			{
+				shape.draw(color);
+			}
+		}
+
+		// Untinted, top-left corner at pos.
+		void DrawPicture(const Texture& picture, const double scale, const Vec2& pos)
+		{
+			// Texture regions reach the screen with the 2D renderer.
+			static_cast<void>(picture.scaled(scale));
+			static_cast<void>(pos);
+		}
+	}
+
+	Opening::Opening(const SceneContext& context)
+	    : App::Scene_t{context}, m_clickSound{Resource(U"example/Accent32-1.mp3")}
+	{
+	}
+
+	void Opening::update()
+	{
+		if (not MouseL.down())
+		{
+			return;
+		}
+
+		// Every press clicks, on the button or not.
+		m_clickSound.playOneShot(1.0, 0.0, 1.0, MixBus0);
+
+		const Point pos = Cursor::Pos();
+		const bool onButton = (m_startButton.x <= pos.x) && (pos.x < (m_startButton.x + m_startButton.w)) &&
+		                      (m_startButton.y <= pos.y) && (pos.y < (m_startButton.y + m_startButton.h));
+		if (onButton)
+		{
+			changeScene(U"Game", 2000, false);
+		}
+	}
+
+	void Opening::draw() const
+	{
+		Fill(m_startButton, ColorF{Palette::White});
+	}
+
+	Game::Game(const SceneContext& context)
+	    : App::Scene_t{context},
+	      m_questionJingle{Resource(U"example/Quiz-Question03-1.mp3")},
+	      m_correctSound{Resource(U"example/Quiz-Correct_Answer02-2.mp3")},
+	      m_wrongBuzzer{Resource(U"example/Quiz-Wrong_Buzzer02-1.mp3")},
+	      m_wrongPicture1{Resource(U"example/businessman_cry_man.png"), TextureDesc::Unmipped},
+	      m_correctPicture{Resource(U"example/12979.png"), TextureDesc::Unmipped},
+	      m_wrongPicture2{Resource(U"example/cooking_kitchen_paper.png"), TextureDesc::Unmipped}
+	{
+		// The jingle starts as the question is built, at the start of its fade-in.
+		m_questionJingle.play(MixBus0);
+	}
+
+	void Game::update()
+	{
+		struct Answer
+		{
+			StringView label;
+			Vec2 pos;
+			bool right;
+		};
+		static constexpr Answer Answers[]{
+		    {U"店", Vec2{400, 500}, false},
+		    {U"点", Vec2{500, 500}, false},
+		    {U"天", Vec2{600, 500}, false},
+		    {U"転", Vec2{700, 500}, true},
+		};
+
+		for (const Answer& answer : Answers)
+		{
+			if (SimpleGUI::Button(answer.label, answer.pos, none, true))
+			{
+				(answer.right ? m_correctSound : m_wrongBuzzer).playOneShot(1.0, 0.0, 1.0, MixBus0);
+				m_result = (answer.right ? 2 : 1);
+			}
+		}
+
+		// Drawn from the update, so the pictures lie over the buttons and under the texts.
+		if (m_result == 1)
+		{
+			DrawPicture(m_wrongPicture1, 1.34, Vec2{350, 450});
+			DrawPicture(m_wrongPicture2, 0.16, Vec2{570, 640});
+		}
+		else if (m_result == 2)
+		{
+			DrawPicture(m_correctPicture, 1.34, Vec2{280, 130});
+		}
+	}
+
+	void Game::draw() const {}
+}

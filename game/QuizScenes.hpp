@@ -1,0 +1,46 @@
+#pragma once
+// The quiz's two scenes: the title with its start button, and the question with its four answer buttons.
+#include <zlv/Audio.hpp>
+#include <zlv/Rect.hpp>
+#include <zlv/String.hpp>
+#include <zlv/Texture.hpp>
+#include "SceneManager.hpp"
+
+namespace zlv::quiz
+{
+	using App = SceneManager<String, void>;
+
+	// The title: the game's name and the start button; a click on the button fades to the question.
+	class Opening final : public App::Scene_t
+	{
+	public:
+		explicit Opening(const SceneContext& context);
+
+		void update() override;
+		void draw() const override;
+
+	private:
+		Audio m_clickSound;
+		Rect m_startButton{440, 450, 300, 60};
+	};
+
+	// The question: the idiom with one character replaced by a circle, the prompt and four answers.
+	class Game final : public App::Scene_t
+	{
+	public:
+		explicit Game(const SceneContext& context);
+
+		void update() override;
+		void draw() const override;
+
+	private:
+		// 0 no answer yet, 1 the last answer clicked was wrong, 2 it was right.
+		int32 m_result = 0;
+		Audio m_questionJingle;
+		Audio m_correctSound;
+		Audio m_wrongBuzzer;
+		Texture m_wrongPicture1;
+		Texture m_correctPicture;
+		Texture m_wrongPicture2;
+	};
+}
