@@ -1,0 +1,443 @@
+// The real game on a private X server: real pointer and key events through xdotool, the screen read back from the
+// X server, the sound from SDL's disk audio driver and the log from standard error.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+#include "TestSupport.hpp"
+#include "XScreen.hpp"
+#include "XvfbDisplay.hpp"
+
+extern char** environ;
+
+namespace zlv::test
+{
+	namespace
+	{
+		using Clock = std::chrono::steady_clock;
+
+		constexpr Rgb Background{204, 230, 255};
+		constexpr int SceneWidth = 1200;
+		constexpr int SceneHeight = 800;
+
+		bool Near(const Rgb& a, const Rgb& b, const int tolerance = 4)
+		{
+			return (std::abs(a.r - b.r) <= tolerance) && (std::abs(a.g - b.g) <= tolerance) &&
+			       (std::abs(a.b - b.b) <= tolerance);
+		}
+
+		[[maybe_unused]] std::string Text(const Rgb& c)
+		{
+			return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+		}
+
+		// One picture of the game, read from the source tree to know what the screen should show.
+		struct Picture
+		{
+			int width = 0;
+			int height = 0;
+			std::vector<uint8_t> rgba;
+
+			explicit Picture(const std::string& path)
+			{
+				png_image image{};
+				image.version = PNG_IMAGE_VERSION;
+				if (not png_image_begin_read_from_file(&image, path.c_str()))
+				{
+					return;
+				}
+				image.format = PNG_FORMAT_RGBA;
+				rgba.resize(PNG_IMAGE_SIZE(image));
+				if (not png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
+				{
+					rgba.clear();
+					return;
+				}
+				width = static_cast<int>(image.width);
+				height = static_cast<int>(image.height);
+			}
+
+			[[nodiscard]] bool opaqueFlat(const int x, const int y) const
+			{
+				// Only pixels inside a flat, opaque patch: filtering and scaling leave those as they are.
+				for (int j = y - 3; j <= y + 3; ++j)
+				{
+					for (int i = x - 3; i <= x + 3; ++i)
+					{
+						if ((i < 0) || (j < 0) || (i >= width) || (j >= height))
+						{
+							return false;
+						}
+						const uint8_t* p = &rgba[(static_cast<size_t>(j) * width + i) * 4];
+						const uint8_t* q = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+						if ((p[3] != 255) || (std::abs(p[0] - q[0]) > 2) || (std::abs(p[1] - q[1]) > 2) ||
+						    (std::abs(p[2] - q[2]) > 2))
+						{
+							return false;
+						}
+					}
+				}
+				return true;
+			}
+
+			[[nodiscard]] Rgb at(const int x, const int y) const
+			{
+				const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+				return {p[0], p[1], p[2]};
+			}
+		};
+
+		// Where the scene lies in the client area: the scene keeps its size and is letterboxed into the window.
+		struct Mapping
+		{
+			double scale = 1.0;
+			double offsetX = 0.0;
+			double offsetY = 0.0;
+
+			static Mapping For(const int clientWidth, const int clientHeight)
+			{
+				Mapping m;
+				m.scale = std::min(static_cast<double>(clientWidth) / SceneWidth,
+				                   static_cast<double>(clientHeight) / SceneHeight);
+				m.offsetX = (clientWidth - SceneWidth * m.scale) / 2.0;
+				m.offsetY = (clientHeight - SceneHeight * m.scale) / 2.0;
+				return m;
+			}
+
+			[[nodiscard]] int x(const double sx) const { return static_cast<int>(std::floor(offsetX + sx * scale)); }
+			[[nodiscard]] int y(const double sy) const { return static_cast<int>(std::floor(offsetY + sy * scale)); }
+		};
+
+		// Share of the picture's flat opaque pixels that the screen shows where the scene draws the picture.
+		[[maybe_unused]] double PictureMatch(const Grab& grab, const Mapping& m, const Picture& picture, const double left,
+		                    const double top, const double scale)
+		{
+			int eligible = 0;
+			int matching = 0;
+			for (int v = 4; v < picture.height - 4; v += 9)
+			{
+				for (int u = 4; u < picture.width - 4; u += 9)
+				{
+					const double sy = top + (v + 0.5) * scale;
+					const double sx = left + (u + 0.5) * scale;
+					if ((sx >= SceneWidth) || (sy >= SceneHeight) || (not picture.opaqueFlat(u, v)))
+					{
+						continue;
+					}
+					++eligible;
+					if (Near(grab.at(m.x(sx), m.y(sy)), picture.at(u, v), 8))
+					{
+						++matching;
+					}
+				}
+			}
+			return (eligible > 0) ? (static_cast<double>(matching) / eligible) : 0.0;
+		}
+
+		// Dark pixels the picture itself brings into a scene rectangle.
+		[[maybe_unused]] int PictureDark(const Picture& picture, const double left, const double top, const double scale,
+		                const int x, const int y, const int w, const int h)
+		{
+			int count = 0;
+			for (int j = y; j < y + h; ++j)
+			{
+				for (int i = x; i < x + w; ++i)
+				{
+					const int u = static_cast<int>((i + 0.5 - left) / scale);
+					const int v = static_cast<int>((j + 0.5 - top) / scale);
+					if ((u < 0) || (v < 0) || (u >= picture.width) || (v >= picture.height))
+					{
+						continue;
+					}
+					const uint8_t* p = &picture.rgba[(static_cast<size_t>(v) * picture.width + u) * 4];
+					if ((p[3] > 128) && (std::max({p[0], p[1], p[2]}) <= 90))
+					{
+						++count;
+					}
+				}
+			}
+			return count;
+		}
+
+		// The game as a child process with its standard error in a file.
+		class QuizProcess
+		{
+		public:
+			QuizProcess(const std::string& display, const std::string& audioFile, const std::string& logFile)
+			    : m_logFile{logFile}
+			{
+				std::vector<std::string> env;
+				for (char** e = environ; *e; ++e)
+				{
+					const std::string entry{*e};
+					if ((entry.rfind("DISPLAY=", 0) != 0) && (entry.rfind("SDL_", 0) != 0))
+					{
+						env.push_back(entry);
+					}
+				}
+				env.push_back("DISPLAY=" + display);
+				env.push_back("SDL_VIDEODRIVER=x11");
+				env.push_back("SDL_AUDIODRIVER=disk");
+				env.push_back("SDL_DISKAUDIOFILE=" + audioFile);
+				env.push_back("XAUTHORITY=/dev/null");
+				std::vector<char*> envp;
+				for (auto& e : env)
+				{
+					envp.push_back(e.data());
+				}
+				envp.push_back(nullptr);
+
+				posix_spawn_file_actions_t actions;
+				posix_spawn_file_actions_init(&actions);
+				posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+				posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+				posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+				std::string program{ZELVO_QUIZ_PROGRAM};
+				char* argv[] = {program.data(), nullptr};
+				if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+				{
+					m_pid = -1;
+				}
+				posix_spawn_file_actions_destroy(&actions);
+			}
+
+			~QuizProcess()
+			{
+				if (running())
+				{
+					kill(m_pid, SIGKILL);
+					int status = 0;
+					waitpid(m_pid, &status, 0);
+				}
+			}
+
+			QuizProcess(const QuizProcess&) = delete;
+			QuizProcess& operator=(const QuizProcess&) = delete;
+
+			[[nodiscard]] pid_t pid() const noexcept { return m_pid; }
+
+			[[nodiscard]] bool running()
+			{
+				if ((m_pid <= 0) || m_exited)
+				{
+					return false;
+				}
+				int status = 0;
+				if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+				{
+					m_exited = true;
+					m_status = WIFEXITED(status) ? WEXITSTATUS(status) : (128 + WTERMSIG(status));
+					return false;
+				}
+				return true;
+			}
+
+			// The exit status, or -1 when it did not end in time.
+			int waitExit(const double seconds)
+			{
+				const auto limit = Clock::now() + std::chrono::duration<double>(seconds);
+				while (running() && (Clock::now() < limit))
+				{
+					std::this_thread::sleep_for(std::chrono::milliseconds(20));
+				}
+				return m_exited ? m_status : -1;
+			}
+
+			[[nodiscard]] std::string log() const { return ReadFileBytes(m_logFile); }
+
+		private:
+			std::string m_logFile;
+			pid_t m_pid = -1;
+			bool m_exited = false;
+			int m_status = -1;
+		};
+
+		// What the disk audio driver has written: 32-bit float stereo frames.
+		class AudioCapture
+		{
+		public:
+			explicit AudioCapture(std::string path) : m_path{std::move(path)} {}
+
+			[[nodiscard]] size_t size() const
+			{
+				struct stat s{};
+				return (stat(m_path.c_str(), &s) == 0) ? static_cast<size_t>(s.st_size) : 0;
+			}
+
+			// The loudest sample written at or after the byte offset.
+			[[nodiscard]] float peakSince(const size_t offset) const
+			{
+				const std::string bytes = ReadFileBytes(m_path);
+				float peak = 0.0f;
+				for (size_t at = offset - (offset % 4); at + 4 <= bytes.size(); at += 4)
+				{
+					float sample = 0.0f;
+					std::memcpy(&sample, bytes.data() + at, 4);
+					if (std::isfinite(sample))
+					{
+						peak = std::max(peak, std::fabs(sample));
+					}
+				}
+				return peak;
+			}
+
+		private:
+			std::string m_path;
+		};
+
+		class QuizEndToEnd : public testing::Test
+		{
+		protected:
+			void SetUp() override
+			{
+				ASSERT_TRUE(display.ready()) << "Xvfb did not start";
+				game = std::make_unique<QuizProcess>(display.name(), dir.file("audio.raw"), dir.file("stderr.log"));
+				ASSERT_GT(game->pid(), 0);
+				screen = std::make_unique<XScreen>(display.name());
+				ASSERT_TRUE(screen->connected());
+				ASSERT_TRUE(until([&] { return screen->find(game->pid()); }, 90.0)) << "no window\n" << game->log();
+			}
+
+			// Polls until the condition holds; false when the time ran out or the game ended.
+			bool until(const std::function<bool()>& condition, const double seconds = 10.0)
+			{
+				const auto limit = Clock::now() + std::chrono::duration<double>(seconds);
+				while (Clock::now() < limit)
+				{
+					if (condition())
+					{
+						return true;
+					}
+					if (not game->running())
+					{
+						return false;
+					}
+					std::this_thread::sleep_for(std::chrono::milliseconds(25));
+				}
+				return false;
+			}
+
+			Mapping mapping()
+			{
+				int x = 0, y = 0, w = 0, h = 0;
+				screen->clientArea(x, y, w, h);
+				return Mapping::For(w, h);
+			}
+
+			int xdo(const std::vector<std::string>& args)
+			{
+				std::vector<std::string> argv{"xdotool"};
+				argv.insert(argv.end(), args.begin(), args.end());
+				return RunProcess(argv, {"DISPLAY=" + display.name(), "XAUTHORITY=/dev/null"}, 30).exitCode;
+			}
+
+			// A left click at a scene position, through the window's current letterbox.
+			void click(const double sx, const double sy)
+			{
+				int x = 0, y = 0, w = 0, h = 0;
+				ASSERT_TRUE(screen->clientArea(x, y, w, h));
+				const Mapping m = Mapping::For(w, h);
+				// One xdotool run: the press follows the motion quickly, and the motion reaches the game in a frame
+				// of its own before the press.
+				ASSERT_EQ(xdo({"mousemove", "--sync", std::to_string(x + m.x(sx)), std::to_string(y + m.y(sy)), "sleep",
+				               "0.08", "click", "1"}),
+				          0);
+			}
+
+			[[nodiscard]] Rgb scenePixel(const Grab& grab, const double sx, const double sy)
+			{
+				const Mapping m = mapping();
+				return grab.at(m.x(sx), m.y(sy));
+			}
+
+			// The title or question scene with no veil left: the background as it is set.
+			bool settled()
+			{
+				const Grab g = screen->grab();
+				return (not g.empty()) && Near(scenePixel(g, 100, 700), Background) &&
+				       Near(scenePixel(g, 1100, 250), Background);
+			}
+
+			// A sound is heard from the offset on within the time.
+			bool heardSince(const size_t offset, const double seconds = 5.0)
+			{
+				return until([&] { return audio.peakSince(offset) > 0.02f; }, seconds);
+			}
+
+			// The title fades in from black: the screen is nearly black before the scene settles.
+			void expectFadeInFromBlack()
+			{
+				bool darkFirst = false;
+				ASSERT_TRUE(until([&] {
+					const Grab g = screen->grab();
+					if (g.empty())
+					{
+						return false;
+					}
+					darkFirst = g.meanBrightness(0, 0, g.width, g.height) < 70.0;
+					return darkFirst || settled();
+				}));
+				EXPECT_TRUE(darkFirst) << "no fade-in from black";
+				ASSERT_TRUE(until([&] { return settled(); })) << game->log();
+			}
+
+			void expectNormalEnd(const std::string& cause)
+			{
+				EXPECT_EQ(game->waitExit(30.0), 0) << game->log();
+				const std::string log = game->log();
+				EXPECT_NE(log.find("🚪 System::Update(): `UserAction::" + cause + "` has occurred"), std::string::npos)
+				    << log;
+			}
+
+			VirtualDisplay display;
+			TempDir dir;
+			AudioCapture audio{dir.file("audio.raw")};
+			std::unique_ptr<QuizProcess> game;
+			std::unique_ptr<XScreen> screen;
+
+			const std::string exampleDir{ZELVO_EXAMPLE_DIR};
+			const Picture wrong1{exampleDir + "/businessman_cry_man.png"};
+			const Picture correct{exampleDir + "/12979.png"};
+			const Picture wrong2{exampleDir + "/cooking_kitchen_paper.png"};
+		};
+	}
+
+	TEST_F(QuizEndToEnd, TheTitleClicksOnEveryPressOutsideTheButtonWithoutChangingAndEscapeEndsTheGame)
+	{
+		expectFadeInFromBlack();
+		EXPECT_EQ(audio.peakSince(0), 0.0f) << "a sound before any click";
+
+		// Presses outside the button, right on its excluded right and bottom edges, click and change nothing.
+		for (const auto& [sx, sy] : {std::pair{740.0, 480.0}, std::pair{600.0, 510.0}, std::pair{100.0, 100.0}})
+		{
+			SCOPED_TRACE(std::to_string(sx) + "," + std::to_string(sy));
+			const size_t before = audio.size();
+			click(sx, sy);
+			EXPECT_TRUE(heardSince(before)) << "no click sound";
+			std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+			EXPECT_TRUE(settled()) << "the title changed";
+		}
+
+		ASSERT_EQ(xdo({"key", "Escape"}), 0);
+		expectNormalEnd("EscapeKeyDown");
+	}
+
+	TEST_F(QuizEndToEnd, TheCloseButtonEndsTheGameNormally)
+	{
+		ASSERT_TRUE(until([&] { return settled(); })) << game->log();
+		ASSERT_TRUE(screen->sendDeleteWindow());
+		expectNormalEnd("CloseButtonClicked");
+	}
+}
