@@ -175,7 +175,8 @@ namespace zlv::test
 		class QuizProcess
 		{
 		public:
-			QuizProcess(const std::string& display, const std::string& audioFile, const std::string& logFile)
+			QuizProcess(std::string program, const std::string& display, const std::string& audioFile,
+			            const std::string& logFile)
 			    : m_logFile{logFile}
 			{
 				std::vector<std::string> env;
@@ -204,7 +205,6 @@ namespace zlv::test
 				posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
 				posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
 				posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-				std::string program{ZELVO_QUIZ_PROGRAM};
 				char* argv[] = {program.data(), nullptr};
 				if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
 				{
@@ -303,12 +303,15 @@ namespace zlv::test
 			void SetUp() override
 			{
 				ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-				game = std::make_unique<QuizProcess>(display.name(), dir.file("audio.raw"), dir.file("stderr.log"));
+				game = std::make_unique<QuizProcess>(program(), display.name(), dir.file("audio.raw"),
+				                                     dir.file("stderr.log"));
 				ASSERT_GT(game->pid(), 0);
 				screen = std::make_unique<XScreen>(display.name());
 				ASSERT_TRUE(screen->connected());
 				ASSERT_TRUE(until([&] { return screen->find(game->pid()); }, 90.0)) << "no window\n" << game->log();
 			}
+
+			[[nodiscard]] virtual std::string program() const { return ZELVO_QUIZ_PROGRAM; }
 
 			// Polls until the condition holds; false when the time ran out or the game ended.
 			bool until(const std::function<bool()>& condition, const double seconds = 10.0)
@@ -430,6 +433,38 @@ namespace zlv::test
 			EXPECT_TRUE(settled()) << "the title changed";
 		}
 
+		ASSERT_EQ(xdo({"key", "Escape"}), 0);
+		expectNormalEnd("EscapeKeyDown");
+	}
+
+	class QuizWithMissingAssets : public QuizEndToEnd
+	{
+	protected:
+		[[nodiscard]] std::string program() const override { return ZELVO_QUIZ_MISSING_ASSETS_PROGRAM; }
+	};
+
+	TEST_F(QuizWithMissingAssets, AMissingPictureAndSoundAreLoggedAndTheGameGoesOn)
+	{
+		ASSERT_TRUE(until([&] { return settled(); })) << game->log();
+		// Past the title's fade-in for certain.
+		std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+		click(600, 480);
+		ASSERT_TRUE(until([&] {
+			return game->log().find("//example/businessman_cry_man.png") != std::string::npos;
+		})) << game->log();
+		const std::string log = game->log();
+		EXPECT_NE(log.find("❌ BinaryReader: Failed to open resource \"//example/businessman_cry_man.png\""),
+		          std::string::npos)
+		    << log;
+		EXPECT_NE(log.find("❌ BinaryReader: Failed to open resource \"//example/Quiz-Wrong_Buzzer02-1.mp3\""),
+		          std::string::npos)
+		    << log;
+
+		// The question settles and takes answers with a missing picture and sound.
+		ASSERT_TRUE(until([&] { return settled(); })) << game->log();
+		click(420, 518);
+		std::this_thread::sleep_for(std::chrono::milliseconds(500));
+		EXPECT_TRUE(game->running());
 		ASSERT_EQ(xdo({"key", "Escape"}), 0);
 		expectNormalEnd("EscapeKeyDown");
 	}
