@@ -3,9 +3,11 @@
 #include <zlv/Mouse.hpp>
 #include <zlv/Palette.hpp>
 #include <zlv/Resource.hpp>
+#include <zlv/Scene.hpp>
 #include <zlv/SimpleGUI.hpp>
 #include <zlv/TextureDesc.hpp>
 #include <zlv/TextureRegion.hpp>
+#include <zlv/Window.hpp>
 
 namespace zlv::quiz
 {
@@ -28,6 +30,16 @@ namespace zlv::quiz
 			static_cast<void>(picture.scaled(scale));
 			static_cast<void>(pos);
 		}
+	}
+
+	void ConfigureWindowAndScene()
+	{
+		Scene::SetResizeMode(ResizeMode::Keep);
+		Scene::Resize(1200, 800);
+		Window::SetTitle(U"Morvaneゲーム");
+		static_cast<void>(Window::Resize(1200, 800, Centering::Yes));
+		Window::SetStyle(WindowStyle::Sizable);
+		Scene::SetBackground(ColorF{0.8, 0.9, 1.0, 1.0});
 	}
 
 	Opening::Opening(const SceneContext& context)

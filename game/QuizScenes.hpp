@@ -10,6 +10,9 @@ namespace zlv::quiz
 {
 	using App = SceneManager<String, void>;
 
+	// The game's window, scene and title font, set before the scene manager is built.
+	void ConfigureWindowAndScene();
+
 	// The title: the game's name and the start button; a click on the button fades to the question.
 	class Opening final : public App::Scene_t
 	{
