@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "EngineTest.hpp"
+#include "HangWatchdog.hpp"
 #include "core/engine/EngineHooks.hpp"
 #include "core/engine/EngineProcess.hpp"
 #include "zlv/EngineOptions.hpp"
@@ -38,6 +39,8 @@ void Main()
 	int argc = static_cast<int>(arguments.size());
 
 	testing::InitGoogleTest(&argc, argv.data());
+	// Well inside CTest's own timeout, so that a hung test still leaves its stacks in the log.
+	testing::UnitTest::GetInstance()->listeners().Append(new zlv::test::HangWatchdog{std::chrono::seconds{180}});
 	zlv::EngineHooks::SetNormalExitCode(RUN_ALL_TESTS());
 }
 #endif
