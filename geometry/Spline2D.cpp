@@ -294,4 +294,32 @@ namespace zlv
 		points.emplace_back(last.x[3], last.y[3]);
 		return points;
 	}
+
+	const Spline2D& Spline2D::draw(const ColorF& color, const int32 quality) const
+	{
+		return draw(LineStyle::Default, 1.0, color, quality);
+	}
+	const Spline2D& Spline2D::draw(const double thickness, const ColorF& color, const int32 quality) const
+	{
+		return draw(LineStyle::Default, thickness, color, quality);
+	}
+	const Spline2D& Spline2D::draw(const LineStyle& style, const double thickness, const ColorF& color,
+	                               const int32 quality) const
+	{
+		if (m_count == 0)
+		{
+			return *this;
+		}
+		LineString points = asLineString(quality);
+		if (isRing())
+		{
+			points.pop_back();
+			points.drawClosed(style, thickness, color);
+		}
+		else
+		{
+			points.draw(style, thickness, color);
+		}
+		return *this;
+	}
 }

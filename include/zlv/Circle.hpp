@@ -5,7 +5,9 @@
 #include <type_traits>
 #include "Antialiased.hpp"
 #include "Common.hpp"
+#include "LineStyle.hpp"
 #include "MathConstants.hpp"
+#include "Palette.hpp"
 #include "PointVector.hpp"
 #include "TextCodec.hpp"
 
@@ -17,6 +19,7 @@ namespace zlv
 	struct Line;
 	struct RectF;
 	struct Ellipse;
+	class Polygon;
 
 	struct Circle
 	{
@@ -89,6 +92,38 @@ namespace zlv
 		{
 			return {x + std::sin(angle) * r, y - std::cos(angle) * r};
 		}
+
+		// Polygons: the disc (quality points from 12 o'clock), the ring sector between r - innerThickness and
+		// r + outerThickness, and the pie. Angles are clock angles; each is empty for r == 0 (and angle == 0).
+		[[nodiscard]] Polygon asPolygon(uint32 quality = 24) const;
+		[[nodiscard]] Polygon arcAsPolygon(double startAngle, double angle, double innerThickness,
+		                                   double outerThickness, uint32 quality = 24) const;
+		[[nodiscard]] Polygon pieAsPolygon(double startAngle, double angle, uint32 quality = 24) const;
+
+		// Drawing through the engine's 2D renderer; every draw returns the circle itself. Arcs run from
+		// startAngle for angle radians with square caps unless a LineStyle is given.
+		const Circle& draw(const ColorF& color = Palette::White) const;
+		const Circle& draw(const ColorF& innerColor, const ColorF& outerColor) const;
+		const Circle& drawFrame(double thickness = 1.0, const ColorF& color = Palette::White) const;
+		const Circle& drawFrame(double thickness, const ColorF& innerColor, const ColorF& outerColor) const;
+		const Circle& drawFrame(double innerThickness, double outerThickness,
+		                        const ColorF& color = Palette::White) const;
+		const Circle& drawFrame(double innerThickness, double outerThickness, const ColorF& innerColor,
+		                        const ColorF& outerColor) const;
+		const Circle& drawPie(double startAngle, double angle, const ColorF& color = Palette::White) const;
+		const Circle& drawPie(double startAngle, double angle, const ColorF& innerColor,
+		                      const ColorF& outerColor) const;
+		const Circle& drawArc(double startAngle, double angle, double innerThickness = 1.0,
+		                      double outerThickness = 0.0, const ColorF& color = Palette::White) const;
+		const Circle& drawArc(double startAngle, double angle, double innerThickness, double outerThickness,
+		                      const ColorF& innerColor, const ColorF& outerColor) const;
+		const Circle& drawArc(const LineStyle& style, double startAngle, double angle, double innerThickness = 1.0,
+		                      double outerThickness = 0.0, const ColorF& color = Palette::White) const;
+		const Circle& drawArc(const LineStyle& style, double startAngle, double angle, double innerThickness,
+		                      double outerThickness, const ColorF& innerColor, const ColorF& outerColor) const;
+		// A soft shadow ring over the renderer's box-shadow texture; nothing for a negative blur radius.
+		const Circle& drawShadow(const Vec2& offset, double blurRadius, double spread = 0.0,
+		                         const ColorF& color = ColorF{0.0, 0.5}) const;
 
 		// Mouse queries against the cursor in scene coordinates; the button is asked first.
 		[[nodiscard]] bool mouseOver() const;

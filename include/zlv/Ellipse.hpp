@@ -6,6 +6,7 @@
 #include "Antialiased.hpp"
 #include "Common.hpp"
 #include "MathConstants.hpp"
+#include "Palette.hpp"
 #include "PointVector.hpp"
 #include "TextCodec.hpp"
 
@@ -17,6 +18,7 @@ namespace zlv
 	struct Line;
 	struct RectF;
 	struct Circle;
+	class Polygon;
 
 	struct Ellipse
 	{
@@ -101,6 +103,16 @@ namespace zlv
 		[[nodiscard]] constexpr double area() const noexcept { return a * b * Math::Pi; }
 		[[nodiscard]] Circle boundingCircle() const noexcept;
 		[[nodiscard]] RectF boundingRect() const noexcept;
+
+		// A fan-triangulated polygon of quality points (at least 3) from the rightmost point; empty when a or b
+		// is 0.
+		[[nodiscard]] Polygon asPolygon(uint32 quality = 24) const;
+
+		// Drawing through the engine's 2D renderer; every draw returns the ellipse itself.
+		const Ellipse& draw(const ColorF& color = Palette::White) const;
+		const Ellipse& draw(const ColorF& innerColor, const ColorF& outerColor) const;
+		const Ellipse& drawFrame(double innerThickness, double outerThickness,
+		                         const ColorF& color = Palette::White) const;
 
 		// Mouse queries against the cursor in scene coordinates; the button is asked first.
 		[[nodiscard]] bool mouseOver() const;

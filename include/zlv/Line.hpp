@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include "Antialiased.hpp"
 #include "Common.hpp"
+#include "LineStyle.hpp"
+#include "Palette.hpp"
 #include "PointVector.hpp"
 #include "TextCodec.hpp"
 
@@ -95,6 +97,21 @@ namespace zlv
 		                      bool antialiased = Antialiased::Yes) const;
 		const Line& paint(Image& image, const Color& color) const;
 		const Line& paint(Image& image, int32 thickness, const Color& color) const;
+
+		// Drawing through the engine's 2D renderer as a stroke of the given thickness (1 when none is given)
+		// with square caps unless a LineStyle is given; the two-colour forms shade from begin to end.
+		const Line& draw(const ColorF& color = Palette::White) const;
+		const Line& draw(const ColorF& colorBegin, const ColorF& colorEnd) const;
+		const Line& draw(double thickness, const ColorF& color = Palette::White) const;
+		const Line& draw(double thickness, const ColorF& colorBegin, const ColorF& colorEnd) const;
+		const Line& draw(const LineStyle& style, double thickness, const ColorF& color = Palette::White) const;
+		const Line& draw(const LineStyle& style, double thickness, const ColorF& colorBegin,
+		                 const ColorF& colorEnd) const;
+		// Arrows from begin to end (and back) as Shape2D arrows: shaft width and head size.
+		const Line& drawArrow(double width = 1.0, const Vec2& headSize = Vec2{5.0, 5.0},
+		                      const ColorF& color = Palette::White) const;
+		const Line& drawDoubleHeadedArrow(double width = 1.0, const Vec2& headSize = Vec2{5.0, 5.0},
+		                                  const ColorF& color = Palette::White) const;
 
 		[[nodiscard]] constexpr Line lerp(const Line& other, double t) const noexcept
 		{

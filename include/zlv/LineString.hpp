@@ -5,6 +5,8 @@
 #include "Array.hpp"
 #include "Antialiased.hpp"
 #include "Common.hpp"
+#include "LineStyle.hpp"
+#include "Palette.hpp"
 #include "PointVector.hpp"
 #include "Spline2D.hpp"
 
@@ -84,6 +86,16 @@ namespace zlv
 		[[nodiscard]] LineString scaledAt(Vec2 pos, double s) const;
 		[[nodiscard]] LineString scaledAt(Vec2 pos, double sx, double sy) const;
 		[[nodiscard]] LineString scaledAt(Vec2 pos, Vec2 s) const;
+
+		// Drawing through the engine's 2D renderer (thickness 1 when none is given). drawClosed adds the closing
+		// segment, leaves out a last point that repeats the first, and draws nothing for fewer than two points.
+		const LineString& draw(const ColorF& color = Palette::White) const;
+		const LineString& draw(double thickness, const ColorF& color = Palette::White) const;
+		const LineString& draw(const LineStyle& style, double thickness, const ColorF& color = Palette::White) const;
+		const LineString& drawClosed(const ColorF& color = Palette::White) const;
+		const LineString& drawClosed(double thickness, const ColorF& color = Palette::White) const;
+		const LineString& drawClosed(const LineStyle& style, double thickness,
+		                             const ColorF& color = Palette::White) const;
 
 		// Painting into an Image. overwrite draws through the image library (antialiased or 8-connected), paint
 		// blends every covered pixel once; the forms without a thickness use 1.

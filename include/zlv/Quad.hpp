@@ -6,6 +6,7 @@
 #include <type_traits>
 #include "Antialiased.hpp"
 #include "Common.hpp"
+#include "Palette.hpp"
 #include "PointVector.hpp"
 #include "TextCodec.hpp"
 
@@ -132,6 +133,19 @@ namespace zlv
 		[[nodiscard]] LineString outline(CloseRing closeRing) const;
 		[[nodiscard]] LineString outline() const;
 		[[nodiscard]] LineString outline(double distanceFromOrigin, double length) const;
+
+		// The points with their precomputed triangles, unvalidated.
+		[[nodiscard]] Polygon asPolygon() const;
+
+		// Drawing through the engine's 2D renderer; every draw returns the shape itself. The frames are the
+		// closed outline with square caps; the two-thickness form moves the outline outwards by
+		// (outer - inner) / 2 first (clockwise corners assumed).
+		const Quad& draw(const ColorF& color = Palette::White) const;
+		// One colour per corner.
+		const Quad& draw(const ColorF& c0, const ColorF& c1, const ColorF& c2, const ColorF& c3) const;
+		const Quad& drawFrame(double thickness = 1.0, const ColorF& color = Palette::White) const;
+		const Quad& drawFrame(double innerThickness, double outerThickness,
+		                         const ColorF& color = Palette::White) const;
 
 		// Mouse queries against the cursor in scene coordinates; the button is asked first.
 		[[nodiscard]] bool mouseOver() const;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include "Common.hpp"
+#include "Palette.hpp"
 #include "PointVector.hpp"
 #include "TextCodec.hpp"
 
@@ -21,6 +22,7 @@ namespace zlv
 	struct Quad;
 	struct RoundRect;
 	class LineString;
+	class Polygon;
 	enum class CloseRing : bool;
 	struct RectF;
 
@@ -234,6 +236,24 @@ namespace zlv
 		[[nodiscard]] Quad rotated(double angle) const noexcept;
 		[[nodiscard]] Quad rotatedAt(double px, double py, double angle) const noexcept;
 		[[nodiscard]] Quad rotatedAt(Vec2 pos, double angle) const noexcept;
+
+		// The filled rectangle as a polygon of two triangles; empty when w or h is not positive.
+		[[nodiscard]] Polygon asPolygon() const;
+		// The rectangle with four independent corner radii, scaled down together until neighbours fit.
+		[[nodiscard]] Polygon rounded(double tl, double tr, double br, double bl) const;
+
+		// Drawing through the engine's 2D renderer; every draw returns the rectangle itself. The single-colour
+		// frames draw nothing for a rectangle without area or a frame without thickness, and fill the outer
+		// rectangle when the hole would vanish; the two-colour frames pass everything on.
+		const Rect& draw(const ColorF& color = Palette::White) const;
+		const Rect& drawFrame(double thickness = 1.0, const ColorF& color = Palette::White) const;
+		const Rect& drawFrame(double thickness, const ColorF& innerColor, const ColorF& outerColor) const;
+		const Rect& drawFrame(double innerThickness, double outerThickness, const ColorF& color = Palette::White) const;
+		const Rect& drawFrame(double innerThickness, double outerThickness, const ColorF& innerColor,
+		                      const ColorF& outerColor) const;
+		// A soft shadow: a nine-patch of the renderer's box-shadow texture; nothing for a negative blur radius.
+		const Rect& drawShadow(const Vec2& offset, double blurRadius, double spread = 0.0,
+		                       const ColorF& color = ColorF{0.0, 0.5}) const;
 
 		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
 		template <class Shape>
@@ -470,6 +490,26 @@ namespace zlv
 		[[nodiscard]] Quad rotated(double angle) const noexcept;
 		[[nodiscard]] Quad rotatedAt(double px, double py, double angle) const noexcept;
 		[[nodiscard]] Quad rotatedAt(Vec2 pos, double angle) const noexcept;
+
+		// The filled rectangle as a polygon of two triangles; empty when w or h is not positive.
+		[[nodiscard]] Polygon asPolygon() const;
+		// The rectangle with four independent corner radii, scaled down together until neighbours fit.
+		[[nodiscard]] Polygon rounded(double tl, double tr, double br, double bl) const;
+
+		// Drawing through the engine's 2D renderer; every draw returns the rectangle itself. The single-colour
+		// frames draw nothing for a rectangle without area or a frame without thickness, and fill the outer
+		// rectangle when the hole would vanish; the two-colour frames pass everything on.
+		const RectF& draw(const ColorF& color = Palette::White) const;
+		// A vertical two-colour fill: topColor along the top edge, bottomColor along the bottom edge.
+		const RectF& draw(const ColorF& topColor, const ColorF& bottomColor) const;
+		const RectF& drawFrame(double thickness = 1.0, const ColorF& color = Palette::White) const;
+		const RectF& drawFrame(double thickness, const ColorF& innerColor, const ColorF& outerColor) const;
+		const RectF& drawFrame(double innerThickness, double outerThickness, const ColorF& color = Palette::White) const;
+		const RectF& drawFrame(double innerThickness, double outerThickness, const ColorF& innerColor,
+		                      const ColorF& outerColor) const;
+		// A soft shadow: a nine-patch of the renderer's box-shadow texture; nothing for a negative blur radius.
+		const RectF& drawShadow(const Vec2& offset, double blurRadius, double spread = 0.0,
+		                       const ColorF& color = ColorF{0.0, 0.5}) const;
 
 		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
 		template <class Shape>

@@ -12,6 +12,7 @@
 namespace zlv
 {
 	struct FormatState;
+	class Polygon;
 
 	struct RoundRect
 	{
@@ -135,6 +136,19 @@ namespace zlv
 		// The clockwise ring of the shape at the given quality (24 is one point per on-screen pixel scale),
 		// empty when the effective radius is not positive.
 		[[nodiscard]] Array<Vec2> outlinePoints(uint32 quality = 24) const;
+		// The fan-triangulated ring of outlinePoints; empty when the effective radius is not positive.
+		[[nodiscard]] Polygon asPolygon(uint32 quality = 24) const;
+
+		// Drawing through the engine's 2D renderer; every draw returns the shape itself. A frame with no area
+		// or no thickness draws nothing; a frame whose hole vanishes draws the filled outer shape.
+		const RoundRect& draw(const ColorF& color = Palette::White) const;
+		const RoundRect& drawFrame(double thickness = 1.0, const ColorF& color = Palette::White) const;
+		const RoundRect& drawFrame(double innerThickness, double outerThickness,
+		                           const ColorF& color = Palette::White) const;
+		// A soft shadow mesh (plateau, full-strength ring, fading ring) over the renderer's box-shadow texture;
+		// nothing for a negative blur radius.
+		const RoundRect& drawShadow(const Vec2& offset, double blurRadius, double spread = 0.0,
+		                            const ColorF& color = ColorF{0.0, 0.5}) const;
 
 		// Shape-pair queries: ShapeQuery (Geometry2D.hpp) through the forwarders found by argument lookup.
 		template <class Shape>

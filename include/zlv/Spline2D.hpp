@@ -5,6 +5,8 @@
 #include <utility>
 #include "Array.hpp"
 #include "Common.hpp"
+#include "LineStyle.hpp"
+#include "Palette.hpp"
 #include "PointVector.hpp"
 
 namespace zlv
@@ -65,6 +67,11 @@ namespace zlv
 		[[nodiscard]] LineString asLineString(int32 quality = 24) const;
 		// The round buffer of the flattened spline (closed for a ring) at the given distance.
 		[[nodiscard]] Polygon calculateRoundBuffer(double distance, int32 quality = 24, int32 bufferQuality = 24) const;
+		// The flattened spline drawn through the 2D renderer (a ring drawn closed); nothing for an empty spline.
+		const Spline2D& draw(const ColorF& color = Palette::White, int32 quality = 24) const;
+		const Spline2D& draw(double thickness, const ColorF& color = Palette::White, int32 quality = 24) const;
+		const Spline2D& draw(const LineStyle& style, double thickness, const ColorF& color = Palette::White,
+		                     int32 quality = 24) const;
 
 	private:
 		Array<Segment> m_segments;

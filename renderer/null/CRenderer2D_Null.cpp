@@ -1,4 +1,5 @@
 #include "renderer/null/CRenderer2D_Null.hpp"
+#include "zlv/Texture.hpp"
 
 namespace zlv
 {
@@ -174,6 +175,15 @@ namespace zlv
 	void CRenderer2D_Null::setRenderTarget(const Optional<RenderTexture>&) {}
 
 	void CRenderer2D_Null::setConstant(ShaderStage, uint32, const ConstantBufferCore&, const Float4*, uint32) {}
+
+	const Texture& CRenderer2D_Null::getBoxShadowTexture() const
+	{
+		if (not m_boxShadowTexture)
+		{
+			m_boxShadowTexture = std::make_unique<Texture>();
+		}
+		return *m_boxShadowTexture;
+	}
 
 	void CRenderer2D_Null::flush() {}
 }

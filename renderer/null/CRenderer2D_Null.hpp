@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "renderer/renderer2d/IZelvoRenderer2D.hpp"
 
 namespace zlv
@@ -93,9 +94,13 @@ namespace zlv
 		void setRenderTarget(const Optional<RenderTexture>& renderTarget) override;
 		void setConstant(ShaderStage stage, uint32 slot, const ConstantBufferCore& buffer, const Float4* data,
 		                 uint32 vectorCount) override;
+		// The null texture, made on first use: a handle needs the engine object, which may not exist yet when the
+		// component is constructed.
+		[[nodiscard]] const Texture& getBoxShadowTexture() const override;
 		void flush() override;
 
 	private:
+		mutable std::unique_ptr<Texture> m_boxShadowTexture;
 		Renderer2DStat m_stat;
 		Mat3x2 m_localTransform = Mat3x2::Identity();
 		Mat3x2 m_cameraTransform = Mat3x2::Identity();

@@ -137,7 +137,8 @@ namespace zlv
 		// Copies vectorCount Float4 values at once: the caller's memory may change afterwards.
 		virtual void setConstant(ShaderStage stage, uint32 slot, const ConstantBufferCore& buffer, const Float4* data,
 		                         uint32 vectorCount) = 0;
-		// getBoxShadowTexture joins here with the texture handle.
+		// The soft-shadow texture: coordinate 0 at its transparent edge, 0.5 where the shadow is at full strength.
+		[[nodiscard]] virtual const Texture& getBoxShadowTexture() const = 0;
 		virtual void flush() = 0;
 	};
 }
