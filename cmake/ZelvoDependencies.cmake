@@ -40,6 +40,10 @@ pkg_check_modules(ffmpeg REQUIRED libavformat libavcodec libswresample libavutil
 pkg_check_modules(vorbis REQUIRED vorbisfile vorbisenc vorbis ogg)
 pkg_check_modules(fluidsynth REQUIRED fluidsynth)
 pkg_check_modules(espeak REQUIRED espeak-ng)
+# Fonts: faces and rasterising (FreeType), shaping (HarfBuzz), curve flattening of outlines (Anti-Grain Geometry).
+pkg_check_modules(freetype REQUIRED IMPORTED_TARGET GLOBAL freetype2)
+pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET GLOBAL harfbuzz)
+pkg_check_modules(agg REQUIRED IMPORTED_TARGET GLOBAL libagg)
 
 # fmt is the engine's formatting library: Format() and the log messages are
 # templates over it, so it is the one third-party header the public API uses.
@@ -59,5 +63,6 @@ set(ZELVO_PRIVATE_LIBS
   Boost::headers
   PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg
   PkgConfig::fftw3f
+  PkgConfig::freetype PkgConfig::harfbuzz PkgConfig::agg
   ${ffmpeg_LINK_LIBRARIES} ${vorbis_LINK_LIBRARIES} ${fluidsynth_LINK_LIBRARIES}
   ${espeak_LINK_LIBRARIES})

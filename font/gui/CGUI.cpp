@@ -2,8 +2,34 @@
 
 namespace zlv
 {
-	CGUI::~CGUI() = default;
+	CGUI::CGUI() = default;
 
-	void CGUI::init() {}
+	CGUI::~CGUI()
+	{
+		m_iconFonts.clear();
+		m_defaultFont.reset();
+	}
 
+	void CGUI::init()
+	{
+		m_defaultFont = std::make_unique<Font>(FontMethod::MSDF, 20, Typeface::CJK_Regular_JP, FontStyle::Default);
+
+		if (Font::IsAvailable(Typeface::Icon_Awesome_Solid))
+		{
+			m_iconFonts.push_back(Font{FontMethod::MSDF, 20, Typeface::Icon_Awesome_Solid});
+		}
+		if (Font::IsAvailable(Typeface::Icon_MaterialDesign))
+		{
+			m_iconFonts.push_back(Font{FontMethod::MSDF, 20, Typeface::Icon_MaterialDesign});
+		}
+		for (const Font& iconFont : m_iconFonts)
+		{
+			m_defaultFont->addFallback(iconFont);
+		}
+	}
+
+	const Font& CGUI::getDefaultFont() const
+	{
+		return *m_defaultFont;
+	}
 }

@@ -1,13 +1,24 @@
 #pragma once
+#include <memory>
 #include "font/gui/IZelvoGUI.hpp"
+#include "zlv/Array.hpp"
+#include "zlv/Font.hpp"
 
 namespace zlv
 {
-	// Placeholder body: the component does nothing yet.
 	class CGUI final : public IZelvoGUI
 	{
 	public:
+		CGUI();
 		~CGUI() override;
 		void init() override;
+
+		const Font& getDefaultFont() const override;
+
+	private:
+		std::unique_ptr<Font> m_defaultFont;
+
+		// Icon fonts the GUI font falls back to; kept alive here, since a fallback is only a weak reference.
+		Array<Font> m_iconFonts;
 	};
 }

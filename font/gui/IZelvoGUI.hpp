@@ -1,9 +1,11 @@
 #pragma once
-// Shared state of the SimpleGUI widgets.
+// Shared state of the SimpleGUI widgets: the GUI font.
 #include "zlv/Common.hpp"
 
 namespace zlv
 {
+	class Font;
+
 	class IZelvoGUI
 	{
 	public:
@@ -11,5 +13,8 @@ namespace zlv
 
 		virtual ~IZelvoGUI() = default;
 		virtual void init() = 0;
+
+		// The font every widget draws its text with.
+		[[nodiscard]] virtual const Font& getDefaultFont() const = 0;
 	};
 }

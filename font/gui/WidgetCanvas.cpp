@@ -1,5 +1,11 @@
 // The widgets' drawing through the engine's shapes and the GUI font.
+#include "core/engine/EngineCore.hpp"
+#include "font/gui/IZelvoGUI.hpp"
 #include "font/gui/WidgetBackend.hpp"
+#include "renderer/renderer2d/IZelvoRenderer2D.hpp"
+#include "zlv/DrawableText.hpp"
+#include "zlv/Font.hpp"
+#include "zlv/Shader.hpp"
 
 namespace zlv::detail
 {
@@ -33,18 +39,55 @@ namespace zlv::detail
 			}
 		}
 
+		[[nodiscard]] const Font& GUIFont()
+		{
+			return ZELVO_ENGINE(GUI)->getDefaultFont();
+		}
+
 		class EngineWidgetCanvas final : public IWidgetCanvas
 		{
 		public:
-			double textWidth(StringView) override { return 0.0; }
+			double textWidth(const StringView text) override { return GUIFont()(String{text}).region().w; }
 
-			int32 fontHeight() override { return 0; }
+			int32 fontHeight() override { return GUIFont().height(); }
 
-			Array<double> xAdvances(StringView) override { return {}; }
+			Array<double> xAdvances(const StringView text) override { return GUIFont()(String{text}).getXAdvances(); }
 
-			void text(StringView, const Vec2&, const ColorF&) override {}
+			void text(const StringView text, const Vec2& pos, const ColorF& color) override
+			{
+				GUIFont()(String{text}).draw(pos, color);
+			}
 
-			Array<double> glyphRun(StringView, const double penX, double, const ColorF&) override { return {penX}; }
+			// Glyph by glyph from the atlas, so that the caret and the composition underline fall between glyphs.
+			Array<double> glyphRun(const StringView text, double penX, const double top, const ColorF& color) override
+			{
+				const Font& font = GUIFont();
+				const Array<Glyph> glyphs = font.getGlyphs(text, Ligature::No);
+				Array<double> pens{penX};
+				if (glyphs.empty())
+				{
+					return pens;
+				}
+				IZelvoRenderer2D& renderer = *ZELVO_ENGINE(Renderer2D);
+				renderer.setCustomPS(Font::GetPixelShader(font.method(), TextStyle::Type::Default, font.hasColor()));
+				const Float4 color4 = color.toFloat4();
+				for (const Glyph& glyph : glyphs)
+				{
+					const double x = penX + glyph.left - glyph.buffer;
+					const double y = top + glyph.ascender - glyph.top - glyph.buffer;
+					const TextureRegion& region = glyph.textureRegion;
+					if (!region.texture.isEmpty())
+					{
+						renderer.addTextureRegion(region.texture,
+						                          FloatRect{x, y, x + region.size.x, y + region.size.y}, region.uvRect,
+						                          color4);
+					}
+					penX += glyph.xAdvance;
+					pens.push_back(penX);
+				}
+				renderer.setCustomPS(none);
+				return pens;
+			}
 
 			void rect(const RectF& rect, const ColorF& color) override { Fill(rect, color); }
 

@@ -3,6 +3,7 @@
 #include "Array.hpp"
 #include "Color.hpp"
 #include "Font.hpp"
+#include "Format.hpp"
 #include "Glyph.hpp"
 #include "Image.hpp"
 #include "PointVector.hpp"
@@ -153,4 +154,11 @@ namespace zlv
 		RectF drawAnchored(const TextStyle& textStyle, double fontSize, Arg::AnchorPoint point, const Vec2& pos,
 		                   const ColorF& color) const;
 	};
+
+	template <class... Args>
+	DrawableText Font::operator()(const Args&... args) const
+	    requires(sizeof...(Args) >= 2 || (sizeof...(Args) == 1 && !(std::is_convertible_v<const Args&, String> && ...)))
+	{
+		return DrawableText{*this, Format(args...)};
+	}
 }

@@ -124,15 +124,5 @@ namespace zlv
 	};
 }
 
+// DrawableText completes Font::operator().
 #include "DrawableText.hpp"
-#include "Format.hpp"
-
-namespace zlv
-{
-	template <class... Args>
-	DrawableText Font::operator()(const Args&... args) const
-	    requires(sizeof...(Args) >= 2 || (sizeof...(Args) == 1 && !(std::is_convertible_v<const Args&, String> && ...)))
-	{
-		return DrawableText{*this, Format(args...)};
-	}
-}

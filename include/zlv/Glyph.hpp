@@ -19,6 +19,7 @@ namespace zlv
 		bool value = true;
 		constexpr explicit Ligature(bool v) noexcept : value(v) {}
 		constexpr explicit operator bool() const noexcept { return value; }
+		friend constexpr bool operator==(Ligature, Ligature) noexcept = default;
 		static const Ligature Yes;
 		static const Ligature No;
 	};

@@ -21,6 +21,8 @@ function(zelvo_add_engine_gtest name)
   zelvo_apply_warnings(${name})
   zelvo_apply_sanitizers(${name})
   if(COMMAND zelvo_embed_resources)
+    # Tests embed the small test font set, not the whole engine font set.
+    set_property(TARGET ${name} PROPERTY ZELVO_ENGINE_FONTS "${ZELVO_TEST_FONT_DIR}")
     zelvo_embed_resources(${name})
   endif()
   gtest_discover_tests(${name}
@@ -40,6 +42,8 @@ function(zelvo_add_engine_program name)
   zelvo_apply_warnings(${name})
   zelvo_apply_sanitizers(${name})
   if(COMMAND zelvo_embed_resources)
+    # Tests embed the small test font set, not the whole engine font set.
+    set_property(TARGET ${name} PROPERTY ZELVO_ENGINE_FONTS "${ZELVO_TEST_FONT_DIR}")
     zelvo_embed_resources(${name})
   endif()
 endfunction()

@@ -1,0 +1,580 @@
+#include "font/sdf/DistanceField.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zlv::sdf
+{
+	namespace
+	{
+		[[nodiscard]] inline double Cross(const Vec2& a, const Vec2& b) noexcept
+		{
+			return (a.x * b.y - a.y * b.x);
+		}
+
+		[[nodiscard]] inline double Dot(const Vec2& a, const Vec2& b) noexcept
+		{
+			return (a.x * b.x + a.y * b.y);
+		}
+
+		[[nodiscard]] inline double Length(const Vec2& a) noexcept
+		{
+			return std::sqrt(Dot(a, a));
+		}
+
+		[[nodiscard]] inline Vec2 Normalized(const Vec2& a) noexcept
+		{
+			const double len = Length(a);
+			return (len > 0.0) ? Vec2{a.x / len, a.y / len} : Vec2{0.0, 0.0};
+		}
+
+		[[nodiscard]] inline Vec2 Lerp(const Vec2& a, const Vec2& b, const double t) noexcept
+		{
+			return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+		}
+
+		// Largest chord error allowed when flattening, in shape units (pixels here).
+		constexpr double FlatteningTolerance = 0.005;
+
+		constexpr int32 MaxPiecesPerCurve = 512;
+
+		// One straight piece of a flattened edge.
+		struct Piece
+		{
+			Vec2 a;
+			Vec2 d;
+			double invLengthSq;
+			uint32 edge;
+			uint8 color;
+			// The piece starts or ends its edge: pseudo-distances extend the edge's tangent there.
+			bool first;
+			bool last;
+		};
+
+		struct EdgeInfo
+		{
+			Vec2 start;
+			Vec2 end;
+			Vec2 startDir;
+			Vec2 endDir;
+		};
+
+		struct Flattened
+		{
+			std::vector<Piece> pieces;
+			std::vector<EdgeInfo> edges;
+		};
+
+		[[nodiscard]] int32 PieceCount(const EdgeSegment& e) noexcept
+		{
+			double d2 = 0.0;
+			if (e.degree == 2)
+			{
+				d2 = Length(Vec2{e.p[0].x - 2 * e.p[1].x + e.p[2].x, e.p[0].y - 2 * e.p[1].y + e.p[2].y}) * 2.0;
+			}
+			else if (e.degree == 3)
+			{
+				const double a = Length(Vec2{e.p[0].x - 2 * e.p[1].x + e.p[2].x, e.p[0].y - 2 * e.p[1].y + e.p[2].y});
+				const double b = Length(Vec2{e.p[1].x - 2 * e.p[2].x + e.p[3].x, e.p[1].y - 2 * e.p[2].y + e.p[3].y});
+				d2 = std::max(a, b) * 6.0;
+			}
+			else
+			{
+				return 1;
+			}
+			// Chord error of a step h is at most |B''| h^2 / 8.
+			const double n = std::ceil(std::sqrt(d2 / (8.0 * FlatteningTolerance)));
+			return std::clamp(static_cast<int32>(n), 1, MaxPiecesPerCurve);
+		}
+
+		[[nodiscard]] Flattened Flatten(const Shape& shape)
+		{
+			Flattened result;
+			for (const Contour& contour : shape.contours)
+			{
+				for (const EdgeSegment& edge : contour.edges)
+				{
+					const uint32 edgeIndex = static_cast<uint32>(result.edges.size());
+					result.edges.push_back(EdgeInfo{edge.p[0], edge.p[edge.degree], Normalized(edge.direction(0.0)),
+					                                Normalized(edge.direction(1.0))});
+					const int32 n = PieceCount(edge);
+					Vec2 prev = edge.p[0];
+					for (int32 i = 1; i <= n; ++i)
+					{
+						const Vec2 next = (i == n) ? edge.p[edge.degree] : edge.point(static_cast<double>(i) / n);
+						const Vec2 d{next.x - prev.x, next.y - prev.y};
+						const double lenSq = Dot(d, d);
+						result.pieces.push_back(Piece{prev, d, (lenSq > 0.0) ? (1.0 / lenSq) : 0.0, edgeIndex,
+						                              static_cast<uint8>(edge.color), (i == 1), (i == n)});
+						prev = next;
+					}
+				}
+			}
+			return result;
+		}
+
+		// The nearest point of one piece.
+		struct Nearest
+		{
+			double distance = std::numeric_limits<double>::infinity();
+			// |cos| between the piece and the direction to the point: the tie-break at shared end points.
+			double orthogonality = 1.0;
+			double t = 0.0;
+			const Piece* piece = nullptr;
+
+			[[nodiscard]] bool closerThan(const Nearest& other) const noexcept
+			{
+				constexpr double Epsilon = 1e-9;
+				if (distance < other.distance - Epsilon)
+				{
+					return true;
+				}
+				if (distance > other.distance + Epsilon)
+				{
+					return false;
+				}
+				return orthogonality < other.orthogonality;
+			}
+		};
+
+		[[nodiscard]] Nearest NearestOn(const Piece& piece, const Vec2& p) noexcept
+		{
+			const Vec2 ap{p.x - piece.a.x, p.y - piece.a.y};
+			const double t = std::clamp(Dot(ap, piece.d) * piece.invLengthSq, 0.0, 1.0);
+			const Vec2 q{ap.x - piece.d.x * t, ap.y - piece.d.y * t};
+			const double distance = Length(q);
+			Nearest result;
+			result.distance = distance;
+			result.t = t;
+			result.piece = &piece;
+			const double dLen = std::sqrt(Dot(piece.d, piece.d));
+			result.orthogonality = ((distance > 0.0) && (dLen > 0.0)) ? std::abs(Dot(q, piece.d)) / (distance * dLen) : 0.0;
+			return result;
+		}
+
+		// Positive on the piece's left, which orientContours makes the inside.
+		[[nodiscard]] double SignedOf(const Nearest& n, const Vec2& p) noexcept
+		{
+			const Piece& piece = *n.piece;
+			const Vec2 ap{p.x - piece.a.x, p.y - piece.a.y};
+			const double side = Cross(piece.d, ap);
+			return (side >= 0.0) ? n.distance : -n.distance;
+		}
+
+		// The signed distance to the edge's line extended beyond its end points, where the point lies beyond them.
+		[[nodiscard]] double PseudoDistance(const Nearest& n, const Vec2& p, const std::vector<EdgeInfo>& edges) noexcept
+		{
+			const double signedDistance = SignedOf(n, p);
+			const Piece& piece = *n.piece;
+			const EdgeInfo& edge = edges[piece.edge];
+			if (piece.first && (n.t <= 0.0))
+			{
+				const Vec2 q{p.x - edge.start.x, p.y - edge.start.y};
+				if (Dot(q, edge.startDir) < 0.0)
+				{
+					const double pseudo = Cross(edge.startDir, q);
+					if (std::abs(pseudo) <= std::abs(signedDistance))
+					{
+						return pseudo;
+					}
+				}
+			}
+			if (piece.last && (n.t >= 1.0))
+			{
+				const Vec2 q{p.x - edge.end.x, p.y - edge.end.y};
+				if (Dot(q, edge.endDir) > 0.0)
+				{
+					const double pseudo = Cross(edge.endDir, q);
+					if (std::abs(pseudo) <= std::abs(signedDistance))
+					{
+						return pseudo;
+					}
+				}
+			}
+			return signedDistance;
+		}
+
+		[[nodiscard]] inline int32 WindingStep(const Piece& piece, const Vec2& p) noexcept
+		{
+			const double ay = piece.a.y;
+			const double by = piece.a.y + piece.d.y;
+			if ((ay <= p.y) && (p.y < by))
+			{
+				return (Cross(piece.d, Vec2{p.x - piece.a.x, p.y - piece.a.y}) > 0.0) ? 1 : 0;
+			}
+			if ((by <= p.y) && (p.y < ay))
+			{
+				return (Cross(piece.d, Vec2{p.x - piece.a.x, p.y - piece.a.y}) < 0.0) ? -1 : 0;
+			}
+			return 0;
+		}
+
+		[[nodiscard]] Vec2 SamplePoint(const int32 x, const int32 y, const Vec2& scale, const Vec2& translate) noexcept
+		{
+			return Vec2{(x + 0.5) / scale.x - translate.x, (y + 0.5) / scale.y - translate.y};
+		}
+
+		[[nodiscard]] double Median(const double a, const double b, const double c) noexcept
+		{
+			return std::max(std::min(a, b), std::min(std::max(a, b), c));
+		}
+
+		void SwitchColor(EdgeColor& color, uint64& seed, const EdgeColor banned = Black) noexcept
+		{
+			const uint8 combined = static_cast<uint8>(color & banned);
+			if ((combined == Red) || (combined == Green) || (combined == Blue))
+			{
+				color = static_cast<EdgeColor>(combined ^ White);
+				return;
+			}
+			if ((color == Black) || (color == White))
+			{
+				constexpr EdgeColor Start[3] = {Cyan, Magenta, Yellow};
+				color = Start[seed % 3];
+				seed /= 3;
+				return;
+			}
+			const int32 shifted = color << (1 + (seed & 1));
+			color = static_cast<EdgeColor>((shifted | (shifted >> 3)) & White);
+			seed >>= 1;
+		}
+
+		[[nodiscard]] bool IsCorner(const Vec2& a, const Vec2& b, const double crossThreshold) noexcept
+		{
+			return (Dot(a, b) <= 0.0) || (std::abs(Cross(a, b)) > crossThreshold);
+		}
+
+		[[nodiscard]] double ContourArea(const Contour& contour) noexcept
+		{
+			// Shoelace over the control polygon is exact for lines and close enough for the sign of a glyph contour.
+			double area = 0.0;
+			for (const EdgeSegment& edge : contour.edges)
+			{
+				for (int32 i = 0; i < 8; ++i)
+				{
+					const Vec2 a = edge.point(i / 8.0);
+					const Vec2 b = edge.point((i + 1) / 8.0);
+					area += Cross(a, b);
+				}
+			}
+			return area * 0.5;
+		}
+	}
+
+	Vec2 EdgeSegment::point(const double t) const noexcept
+	{
+		switch (degree)
+		{
+		case 2:
+			return Lerp(Lerp(p[0], p[1], t), Lerp(p[1], p[2], t), t);
+		case 3:
+		{
+			const Vec2 p12 = Lerp(p[1], p[2], t);
+			return Lerp(Lerp(Lerp(p[0], p[1], t), p12, t), Lerp(p12, Lerp(p[2], p[3], t), t), t);
+		}
+		default:
+			return Lerp(p[0], p[1], t);
+		}
+	}
+
+	Vec2 EdgeSegment::direction(const double t) const noexcept
+	{
+		switch (degree)
+		{
+		case 2:
+		{
+			Vec2 d = Lerp(Vec2{p[1].x - p[0].x, p[1].y - p[0].y}, Vec2{p[2].x - p[1].x, p[2].y - p[1].y}, t);
+			if ((d.x == 0.0) && (d.y == 0.0))
+			{
+				d = Vec2{p[2].x - p[0].x, p[2].y - p[0].y};
+			}
+			return d;
+		}
+		case 3:
+		{
+			const Vec2 d01{p[1].x - p[0].x, p[1].y - p[0].y};
+			const Vec2 d12{p[2].x - p[1].x, p[2].y - p[1].y};
+			const Vec2 d23{p[3].x - p[2].x, p[3].y - p[2].y};
+			Vec2 d = Lerp(Lerp(d01, d12, t), Lerp(d12, d23, t), t);
+			if ((d.x == 0.0) && (d.y == 0.0))
+			{
+				if (t <= 0.0)
+				{
+					d = Vec2{p[2].x - p[0].x, p[2].y - p[0].y};
+				}
+				else if (t >= 1.0)
+				{
+					d = Vec2{p[3].x - p[1].x, p[3].y - p[1].y};
+				}
+			}
+			return d;
+		}
+		default:
+			return Vec2{p[1].x - p[0].x, p[1].y - p[0].y};
+		}
+	}
+
+	void EdgeSegment::split(EdgeSegment& a, EdgeSegment& b, EdgeSegment& c) const noexcept
+	{
+		// Three pieces of equal parameter length, each of the same degree.
+		const auto sub = [this](const double t0, const double t1, EdgeSegment& out) {
+			out.degree = degree;
+			out.color = color;
+			if (degree == 1)
+			{
+				out.p[0] = point(t0);
+				out.p[1] = point(t1);
+				return;
+			}
+			const double h = t1 - t0;
+			const Vec2 s = point(t0);
+			const Vec2 e = point(t1);
+			const Vec2 ds = direction(t0);
+			const Vec2 de = direction(t1);
+			if (degree == 2)
+			{
+				out.p[0] = s;
+				out.p[1] = Vec2{s.x + ds.x * h, s.y + ds.y * h};
+				out.p[2] = e;
+				return;
+			}
+			// A cubic restricted to [t0, t1] has the control points at one third of the scaled derivatives.
+			out.p[0] = s;
+			out.p[1] = Vec2{s.x + ds.x * h, s.y + ds.y * h};
+			out.p[2] = Vec2{e.x - de.x * h, e.y - de.y * h};
+			out.p[3] = e;
+		};
+		sub(0.0, 1.0 / 3.0, a);
+		sub(1.0 / 3.0, 2.0 / 3.0, b);
+		sub(2.0 / 3.0, 1.0, c);
+	}
+
+	void EdgeSegment::reverse() noexcept
+	{
+		std::reverse(p, p + degree + 1);
+	}
+
+	void Shape::normalize()
+	{
+		std::erase_if(contours, [](const Contour& c) { return c.edges.empty(); });
+		for (Contour& contour : contours)
+		{
+			if (contour.edges.size() == 1)
+			{
+				EdgeSegment a, b, c;
+				contour.edges.front().split(a, b, c);
+				contour.edges = {a, b, c};
+			}
+		}
+	}
+
+	void Shape::orientContours()
+	{
+		double total = 0.0;
+		for (const Contour& contour : contours)
+		{
+			total += ContourArea(contour);
+		}
+		if (total >= 0.0)
+		{
+			return;
+		}
+		for (Contour& contour : contours)
+		{
+			std::reverse(contour.edges.begin(), contour.edges.end());
+			for (EdgeSegment& edge : contour.edges)
+			{
+				edge.reverse();
+			}
+		}
+	}
+
+	void Shape::bounds(double& l, double& b, double& r, double& t) const noexcept
+	{
+		for (const Contour& contour : contours)
+		{
+			for (const EdgeSegment& edge : contour.edges)
+			{
+				// The flattened points: the box the distance field has to cover.
+				const int32 n = std::max(1, PieceCount(edge));
+				for (int32 i = 0; i <= n; ++i)
+				{
+					const Vec2 p = edge.point(static_cast<double>(i) / n);
+					l = std::min(l, p.x);
+					b = std::min(b, p.y);
+					r = std::max(r, p.x);
+					t = std::max(t, p.y);
+				}
+			}
+		}
+	}
+
+	void EdgeColoringSimple(Shape& shape, const double angleThreshold, uint64 seed)
+	{
+		const double crossThreshold = std::sin(angleThreshold);
+		for (Contour& contour : shape.contours)
+		{
+			std::vector<size_t> corners;
+			if (!contour.edges.empty())
+			{
+				Vec2 prevDirection = Normalized(contour.edges.back().direction(1.0));
+				for (size_t i = 0; i < contour.edges.size(); ++i)
+				{
+					const Vec2 direction = Normalized(contour.edges[i].direction(0.0));
+					if (IsCorner(prevDirection, direction, crossThreshold))
+					{
+						corners.push_back(i);
+					}
+					prevDirection = Normalized(contour.edges[i].direction(1.0));
+				}
+			}
+
+			if (corners.empty())
+			{
+				for (EdgeSegment& edge : contour.edges)
+				{
+					edge.color = White;
+				}
+				continue;
+			}
+
+			if (corners.size() == 1)
+			{
+				// A teardrop: three colours around the one corner.
+				EdgeColor colors[3] = {White, White, White};
+				SwitchColor(colors[0], seed);
+				colors[2] = colors[0];
+				SwitchColor(colors[2], seed);
+				const size_t corner = corners.front();
+				std::vector<EdgeSegment> edges = contour.edges;
+				if (edges.size() < 3)
+				{
+					std::vector<EdgeSegment> parts;
+					for (size_t i = 0; i < edges.size(); ++i)
+					{
+						EdgeSegment a, b, c;
+						edges[(corner + i) % edges.size()].split(a, b, c);
+						parts.insert(parts.end(), {a, b, c});
+					}
+					edges = std::move(parts);
+				}
+				else
+				{
+					std::rotate(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(corner), edges.end());
+				}
+				const size_t m = edges.size();
+				for (size_t j = 0; j < m; ++j)
+				{
+					const int32 k =
+					    static_cast<int32>(3.0 + 2.875 * static_cast<double>(j) / static_cast<double>(m - 1) - 1.4375 + 0.5) -
+					    3;
+					edges[j].color = colors[std::clamp(k + 1, 0, 2)];
+				}
+				contour.edges = std::move(edges);
+				continue;
+			}
+
+			const size_t cornerCount = corners.size();
+			const size_t m = contour.edges.size();
+			size_t spline = 0;
+			const size_t start = corners.front();
+			EdgeColor color = White;
+			SwitchColor(color, seed);
+			const EdgeColor initialColor = color;
+			for (size_t i = 0; i < m; ++i)
+			{
+				const size_t index = (start + i) % m;
+				if ((spline + 1 < cornerCount) && (corners[spline + 1] == index))
+				{
+					++spline;
+					SwitchColor(color, seed, (spline == cornerCount - 1) ? initialColor : Black);
+				}
+				contour.edges[index].color = color;
+			}
+		}
+	}
+
+	void GenerateSDF(std::vector<float>& out, const int32 width, const int32 height, const Shape& shape,
+	                 const double range, const Vec2& scale, const Vec2& translate)
+	{
+		out.assign(static_cast<size_t>(width) * height, 0.0f);
+		const Flattened flat = Flatten(shape);
+		for (int32 y = 0; y < height; ++y)
+		{
+			for (int32 x = 0; x < width; ++x)
+			{
+				const Vec2 p = SamplePoint(x, y, scale, translate);
+				double best = std::numeric_limits<double>::infinity();
+				int32 winding = 0;
+				for (const Piece& piece : flat.pieces)
+				{
+					const Vec2 ap{p.x - piece.a.x, p.y - piece.a.y};
+					const double t = std::clamp(Dot(ap, piece.d) * piece.invLengthSq, 0.0, 1.0);
+					const double qx = ap.x - piece.d.x * t;
+					const double qy = ap.y - piece.d.y * t;
+					best = std::min(best, qx * qx + qy * qy);
+					winding += WindingStep(piece, p);
+				}
+				const double distance = std::isfinite(best) ? std::sqrt(best) : 1e9;
+				const double signedDistance = (winding != 0) ? distance : -distance;
+				out[static_cast<size_t>(y) * width + x] = static_cast<float>(signedDistance / range + 0.5);
+			}
+		}
+	}
+
+	void GenerateMSDF(std::vector<float>& out, const int32 width, const int32 height, const Shape& shape,
+	                  const double range, const Vec2& scale, const Vec2& translate, const double edgeThreshold)
+	{
+		static_cast<void>(edgeThreshold);
+		out.assign(static_cast<size_t>(width) * height * 3, 0.0f);
+		const Flattened flat = Flatten(shape);
+		for (int32 y = 0; y < height; ++y)
+		{
+			for (int32 x = 0; x < width; ++x)
+			{
+				const Vec2 p = SamplePoint(x, y, scale, translate);
+				Nearest channel[3];
+				Nearest overall;
+				int32 winding = 0;
+				for (const Piece& piece : flat.pieces)
+				{
+					const Nearest n = NearestOn(piece, p);
+					winding += WindingStep(piece, p);
+					if (n.closerThan(overall))
+					{
+						overall = n;
+					}
+					for (int32 c = 0; c < 3; ++c)
+					{
+						if (((piece.color >> c) & 1) && n.closerThan(channel[c]))
+						{
+							channel[c] = n;
+						}
+					}
+				}
+
+				const double trueDistance = overall.piece ? ((winding != 0) ? overall.distance : -overall.distance) : -1e9;
+				double value[3];
+				for (int32 c = 0; c < 3; ++c)
+				{
+					value[c] = channel[c].piece ? PseudoDistance(channel[c], p, flat.edges) : trueDistance;
+				}
+
+				// The median decides inside and outside for the shader: where it contradicts the winding rule
+				// (overlapping contours, edges meeting from far apart) the true distance is the safe answer.
+				const double median = Median(value[0], value[1], value[2]);
+				if ((median > 0.0) != (trueDistance > 0.0))
+				{
+					value[0] = value[1] = value[2] = trueDistance;
+				}
+
+				float* const texel = &out[(static_cast<size_t>(y) * width + x) * 3];
+				for (int32 c = 0; c < 3; ++c)
+				{
+					texel[c] = static_cast<float>(value[c] / range + 0.5);
+				}
+			}
+		}
+	}
+}

@@ -1,0 +1,45 @@
+#version 410
+// Single-channel signed distance glyphs with a drop shadow offset by g_sdfParam.zw atlas texels.
+
+uniform sampler2D Texture0;
+
+layout(location = 0) in vec4 Color;
+layout(location = 1) in vec2 UV;
+
+layout(location = 0) out vec4 FragColor;
+
+layout(std140) uniform PSConstants2D
+{
+	vec4 g_colorAdd;
+	vec4 g_sdfParam;
+	vec4 g_sdfOutlineColor;
+	vec4 g_sdfShadowColor;
+	vec4 g_internal;
+};
+
+// The distance in the atlas alpha; the step is antialiased over its own screen-space rate of change.
+float distanceAt(vec2 uv)
+{
+	return texture(Texture0, uv).a;
+}
+
+float alphaAt(float d, float threshold)
+{
+	float t = d - threshold;
+	return clamp(t / (abs(dFdx(t)) + abs(dFdy(t))) + 0.5, 0.0, 1.0);
+}
+
+vec2 shadowUV()
+{
+	return UV - g_sdfParam.zw / vec2(textureSize(Texture0, 0));
+}
+
+void main()
+{
+	float textAlpha = alphaAt(distanceAt(UV), 0.5);
+	float shadowAlpha = alphaAt(distanceAt(shadowUV()), 0.5);
+	float sBase = shadowAlpha * (1.0 - textAlpha);
+	vec3 rgb = (textAlpha == 0.0) ? g_sdfShadowColor.rgb : mix(Color.rgb, g_sdfShadowColor.rgb, sBase);
+	float a = sBase * g_sdfShadowColor.a + textAlpha * Color.a;
+	FragColor = vec4(rgb, a) + g_colorAdd;
+}
