@@ -1,5 +1,7 @@
 #include "font/font/FontData.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include "core/engine/EngineCore.hpp"
@@ -15,6 +17,18 @@ namespace zlv
 {
 	namespace
 	{
+		[[nodiscard]] double SignedArea(const Array<Vec2>& ring) noexcept
+		{
+			double area = 0.0;
+			for (size_t i = 0; i < ring.size(); ++i)
+			{
+				const Vec2& a = ring[i];
+				const Vec2& b = ring[(i + 1) % ring.size()];
+				area += (a.x * b.y - b.x * a.y);
+			}
+			return area * 0.5;
+		}
+
 		[[nodiscard]] std::unique_ptr<IGlyphCache> MakeCache(const FontMethod method)
 		{
 			switch (method)
@@ -220,6 +234,26 @@ namespace zlv
 		for (LineString& ring : outline.rings)
 		{
 			rings.emplace_back(ring.begin(), ring.end());
+		}
+		// Outer rings must run clockwise on screen. Fonts disagree on their direction (TrueType and CFF run their
+		// outer contours opposite ways), so the largest ring, always an outer one, decides for the whole glyph.
+		double largest = 0.0;
+		bool largestClockwise = true;
+		for (const Array<Vec2>& ring : rings)
+		{
+			const double area = std::abs(SignedArea(ring));
+			if (area > largest)
+			{
+				largest = area;
+				largestClockwise = ShapeQuery::IsClockwise(ring);
+			}
+		}
+		if (!largestClockwise)
+		{
+			for (Array<Vec2>& ring : rings)
+			{
+				std::reverse(ring.begin(), ring.end());
+			}
 		}
 		result.polygons = ShapeQuery::ToPolygons(rings);
 		return result;

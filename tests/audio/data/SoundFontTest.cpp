@@ -115,6 +115,11 @@ TEST(SoundFont, FirstStartUnpacksIntoAnEmptyCache)
 	bool unpacked = false;
 	for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
 	{
+		// The engine fonts unpack into the same fresh cache; only the sound font's folder is this test's concern.
+		if (entry.path().string().find("/soundfont") == std::string::npos)
+		{
+			continue;
+		}
 		unpacked = unpacked || (entry.path().filename() == "GMGSx.sf2");
 		EXPECT_EQ(entry.path().extension(), entry.is_directory() ? entry.path().extension() : ".sf2")
 		    << "a partial file was left behind: " << entry.path();

@@ -1,0 +1,203 @@
+// The distance-field generator against shapes whose distances are known exactly.
+#include <gtest/gtest.h>
+#include <cmath>
+#include "font/sdf/DistanceField.hpp"
+
+using namespace zlv;
+using namespace zlv::sdf;
+
+namespace
+{
+	EdgeSegment Line(const Vec2& a, const Vec2& b)
+	{
+		EdgeSegment e;
+		e.degree = 1;
+		e.p[0] = a;
+		e.p[1] = b;
+		return e;
+	}
+
+	// Counter-clockwise in y-up space unless reversed.
+	Contour Square(const double x0, const double y0, const double x1, const double y1, const bool clockwise = false)
+	{
+		Contour c;
+		c.edges = {Line({x0, y0}, {x1, y0}), Line({x1, y0}, {x1, y1}), Line({x1, y1}, {x0, y1}), Line({x0, y1}, {x0, y0})};
+		if (clockwise)
+		{
+			std::reverse(c.edges.begin(), c.edges.end());
+			for (EdgeSegment& e : c.edges)
+			{
+				e.reverse();
+			}
+		}
+		return c;
+	}
+
+	// A circle of four cubic quarter arcs (the usual 0.5523 control distance: radius error below 0.03 %).
+	Contour CircleContour(const Vec2& c, const double r)
+	{
+		constexpr double K = 0.5522847498;
+		const Vec2 pts[4] = {{c.x + r, c.y}, {c.x, c.y + r}, {c.x - r, c.y}, {c.x, c.y - r}};
+		const Vec2 tan[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+		Contour contour;
+		for (int i = 0; i < 4; ++i)
+		{
+			const Vec2 a = pts[i];
+			const Vec2 b = pts[(i + 1) % 4];
+			EdgeSegment e;
+			e.degree = 3;
+			e.p[0] = a;
+			e.p[1] = Vec2{a.x + tan[i].x * r * K, a.y + tan[i].y * r * K};
+			e.p[2] = Vec2{b.x - tan[(i + 1) % 4].x * r * K, b.y - tan[(i + 1) % 4].y * r * K};
+			e.p[3] = b;
+			contour.edges.push_back(e);
+		}
+		return contour;
+	}
+
+	Shape Prepared(std::vector<Contour> contours)
+	{
+		Shape shape;
+		shape.contours = std::move(contours);
+		shape.normalize();
+		shape.orientContours();
+		EdgeColoringSimple(shape, 3.0, 0);
+		return shape;
+	}
+
+	double Median(const float* t)
+	{
+		return std::max(std::min(t[0], t[1]), std::min(std::max(t[0], t[1]), t[2]));
+	}
+
+	// Signed distance to the axis-aligned square (positive inside).
+	double SquareDistance(const Vec2& p, const double x0, const double y0, const double x1, const double y1)
+	{
+		const double dx = std::max(x0 - p.x, p.x - x1);
+		const double dy = std::max(y0 - p.y, p.y - y1);
+		if ((dx <= 0) && (dy <= 0))
+		{
+			return -std::max(dx, dy);
+		}
+		return -std::hypot(std::max(dx, 0.0), std::max(dy, 0.0));
+	}
+
+	constexpr int W = 32, H = 32;
+	constexpr double Tolerance = 2.0 / 256.0;
+}
+
+TEST(DistanceField, SquareSDFMatchesTheTrueDistanceEverywhere)
+{
+	const Shape shape = Prepared({Square(8, 8, 24, 20)});
+	std::vector<float> field;
+	GenerateSDF(field, W, H, shape, 8.0, Vec2{1, 1}, Vec2{0, 0});
+	for (int y = 0; y < H; ++y)
+	{
+		for (int x = 0; x < W; ++x)
+		{
+			const double expected = SquareDistance(Vec2{x + 0.5, y + 0.5}, 8, 8, 24, 20) / 8.0 + 0.5;
+			ASSERT_NEAR(field[y * W + x], expected, Tolerance) << x << "," << y;
+		}
+	}
+}
+
+TEST(DistanceField, CircleSDFAndMSDFMedianMatchTheTrueDistance)
+{
+	const Vec2 c{16, 16};
+	const double r = 10;
+	const Shape shape = Prepared({CircleContour(c, r)});
+	std::vector<float> sdfField, msdfField;
+	GenerateSDF(sdfField, W, H, shape, 8.0, Vec2{1, 1}, Vec2{0, 0});
+	GenerateMSDF(msdfField, W, H, shape, 4.0, Vec2{1, 1}, Vec2{0, 0}, 1.001);
+	for (int y = 0; y < H; ++y)
+	{
+		for (int x = 0; x < W; ++x)
+		{
+			const double d = r - std::hypot(x + 0.5 - c.x, y + 0.5 - c.y);
+			ASSERT_NEAR(sdfField[y * W + x], d / 8.0 + 0.5, Tolerance) << x << "," << y;
+			// A circle has no corner: all three channels carry the true distance.
+			ASSERT_NEAR(Median(&msdfField[(y * W + x) * 3]), d / 4.0 + 0.5, Tolerance) << x << "," << y;
+		}
+	}
+}
+
+TEST(DistanceField, MSDFKeepsTheSquaresCornerSharp)
+{
+	const Shape shape = Prepared({Square(8, 8, 24, 24)});
+	std::vector<float> field;
+	GenerateMSDF(field, W, H, shape, 4.0, Vec2{1, 1}, Vec2{0, 0}, 1.001);
+
+	// Along the edges (away from corners) the median is the true distance.
+	for (int x = 12; x < 20; ++x)
+	{
+		for (const int y : {5, 9, 14, 22, 26})
+		{
+			const double expected = SquareDistance(Vec2{x + 0.5, y + 0.5}, 8, 8, 24, 24) / 4.0 + 0.5;
+			EXPECT_NEAR(Median(&field[(y * W + x) * 3]), expected, Tolerance) << x << "," << y;
+		}
+	}
+
+	// Diagonally outside a corner the true distance rounds the corner off; the median follows the extended edges
+	// (the larger of the two axis distances), which reconstructs the corner.
+	const int x = 25, y = 25;
+	const double median = Median(&field[(y * W + x) * 3]);
+	EXPECT_NEAR(median, -1.5 / 4.0 + 0.5, Tolerance);
+	EXPECT_GT(median, SquareDistance(Vec2{x + 0.5, y + 0.5}, 8, 8, 24, 24) / 4.0 + 0.5 + 0.1);
+
+	// The corner texel itself is inside in the median: the corner survives thresholding.
+	EXPECT_GT(Median(&field[(23 * W + 23) * 3]), 0.5);
+}
+
+TEST(DistanceField, OverlappingContoursFillAsTheRasteriserFillsThem)
+{
+	// Two squares of the same direction overlapping in 12..20: the overlap is inside, the union's edges are
+	// the only edges that count.
+	const Shape shape = Prepared({Square(4, 8, 20, 24), Square(12, 8, 28, 24)});
+	std::vector<float> sdfField, msdfField;
+	GenerateSDF(sdfField, W, H, shape, 8.0, Vec2{1, 1}, Vec2{0, 0});
+	GenerateMSDF(msdfField, W, H, shape, 4.0, Vec2{1, 1}, Vec2{0, 0}, 1.001);
+	for (int y = 9; y < 23; ++y)
+	{
+		for (int x = 5; x < 27; ++x)
+		{
+			EXPECT_GT(sdfField[y * W + x], 0.5) << x << "," << y;
+			EXPECT_GT(Median(&msdfField[(y * W + x) * 3]), 0.5) << x << "," << y;
+		}
+	}
+	EXPECT_LT(sdfField[16 * W + 2], 0.5);
+	EXPECT_LT(Median(&msdfField[(16 * W + 30) * 3]), 0.5);
+}
+
+TEST(DistanceField, AHoleIsOutside)
+{
+	const Shape shape = Prepared({Square(4, 4, 28, 28), Square(12, 12, 20, 20, true)});
+	std::vector<float> field;
+	GenerateMSDF(field, W, H, shape, 4.0, Vec2{1, 1}, Vec2{0, 0}, 1.001);
+	EXPECT_LT(Median(&field[(16 * W + 16) * 3]), 0.5);
+	EXPECT_GT(Median(&field[(8 * W + 8) * 3]), 0.5);
+}
+
+TEST(DistanceField, ClockwiseOutlinesAreReoriented)
+{
+	// TrueType-style outer contours run clockwise: the generator still treats their inside as inside.
+	const Shape shape = Prepared({Square(8, 8, 24, 24, true)});
+	std::vector<float> field;
+	GenerateSDF(field, W, H, shape, 8.0, Vec2{1, 1}, Vec2{0, 0});
+	EXPECT_NEAR(field[16 * W + 16], (7.5 / 8.0) + 0.5, Tolerance);
+}
+
+TEST(DistanceField, EdgeColoringGivesNeighboursAcrossACornerDifferentColours)
+{
+	Shape shape = Prepared({Square(0, 0, 10, 10)});
+	const auto& edges = shape.contours.front().edges;
+	ASSERT_EQ(edges.size(), 4u);
+	for (size_t i = 0; i < edges.size(); ++i)
+	{
+		const uint8 a = edges[i].color;
+		const uint8 b = edges[(i + 1) % edges.size()].color;
+		EXPECT_NE(a, b);
+		// Two channels each, sharing exactly one.
+		EXPECT_EQ(__builtin_popcount(a), 2);
+		EXPECT_EQ(__builtin_popcount(a & b), 1);
+	}
+}

@@ -1,0 +1,400 @@
+// The font component inside a headless engine: engine font files, typefaces, faces, metrics, shaping and fallbacks,
+// glyph kinds and the shader choice.
+#include <gtest/gtest.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include "EngineTest.hpp"
+#include "core/engine/EngineCore.hpp"
+#include "font/font/CFont.hpp"
+#include "font/font/EngineFonts.hpp"
+#include "zlv/FileSystem.hpp"
+#include "zlv/Font.hpp"
+#include "zlv/Resource.hpp"
+
+using namespace zlv;
+
+namespace
+{
+	const FilePath MinFont = Resource(U"engine/font/min/zelvo-min.woff");
+
+	FilePath CachedRegular()
+	{
+		return EngineFontCacheFolder() + U"mplus/mplus-1p-regular.ttf";
+	}
+
+	// The size metrics FreeType itself reports for the file at that pixel size.
+	std::pair<int, int> FreeTypeAscenderDescender(const FilePath& path, const int pixelSize)
+	{
+		FT_Library library = nullptr;
+		FT_Init_FreeType(&library);
+		FT_Face face = nullptr;
+		FT_New_Face(library, path.toUTF8().c_str(), 0, &face);
+		FT_Set_Pixel_Sizes(face, 0, pixelSize);
+		const std::pair<int, int> result{static_cast<int>(face->size->metrics.ascender / 64),
+		                                 static_cast<int>(-(face->size->metrics.descender / 64))};
+		FT_Done_Face(face);
+		FT_Done_FreeType(library);
+		return result;
+	}
+}
+
+TEST(EngineFonts, ASecondStartFindsTheExtractedFontsInTheCache)
+{
+	ASSERT_TRUE(FileSystem::Exists(CachedRegular()));
+	test::LogCapture log;
+	ASSERT_TRUE(ExtractEngineFonts());
+	EXPECT_TRUE(log.contains(U"fontCacheDirectory: " + EngineFontCacheFolder()));
+	EXPECT_TRUE(log.contains(U"ℹ️ Engine font `mplus/mplus-1p-regular.ttf` found in the user cache directory"));
+	// The in-place font is never copied, so it is never reported as cached.
+	EXPECT_FALSE(log.contains(U"ℹ️ Engine font `min/zelvo-min.woff` found in the user cache directory"));
+}
+
+TEST(EngineFonts, AMissingCachedFontIsExtractedCompletelyUnderItsOwnName)
+{
+	const FilePath cached = CachedRegular();
+	const int64 size = FileSystem::FileSize(cached);
+	ASSERT_GT(size, 0);
+	ASSERT_TRUE(FileSystem::Remove(cached, false));
+
+	test::LogCapture log;
+	ASSERT_TRUE(ExtractEngineFonts());
+	EXPECT_FALSE(log.contains(U"ℹ️ Engine font `mplus/mplus-1p-regular.ttf` found in the user cache directory"));
+	EXPECT_EQ(FileSystem::FileSize(cached), size);
+
+	// Nothing half-written is left beside it.
+	for (const auto& entry : std::filesystem::directory_iterator{(EngineFontCacheFolder() + U"mplus/").toUTF8()})
+	{
+		EXPECT_EQ(entry.path().string().find(".partial"), std::string::npos) << entry.path();
+	}
+}
+
+TEST(EngineFonts, TypefacesResolveToTheFirstExistingCandidateElseTheLast)
+{
+	const bool haveCollection = FileSystem::Exists(EngineFontCacheFolder() + U"noto-cjk/NotoSansCJK-Regular.ttc");
+	const TypefaceFile kr = GetTypefaceFile(Typeface::CJK_Regular_KR);
+	if (haveCollection)
+	{
+		EXPECT_EQ(kr.path, EngineFontCacheFolder() + U"noto-cjk/NotoSansCJK-Regular.ttc");
+		EXPECT_EQ(kr.faceIndex, 1u);
+	}
+	else
+	{
+		EXPECT_EQ(kr.path, MinFont);
+		EXPECT_EQ(kr.faceIndex, 0u);
+	}
+
+	const TypefaceFile regular = GetTypefaceFile(Typeface::Regular);
+	EXPECT_EQ(regular.path, CachedRegular());
+	EXPECT_TRUE(Font::IsAvailable(Typeface::Mplus_Regular));
+
+	// A row without a resource candidate resolves to its cache path even when nothing is there.
+	const TypefaceFile black = GetTypefaceFile(Typeface::Mplus_Black);
+	EXPECT_EQ(black.path, EngineFontCacheFolder() + U"mplus/mplus-1p-black.ttf");
+	EXPECT_EQ(Font::IsAvailable(Typeface::Mplus_Black), FileSystem::Exists(black.path));
+}
+
+TEST(FontComponent, TheNullFontIsAlwaysThereAndUsable)
+{
+	const size_t before = ZELVO_ENGINE(Font)->getFontCount();
+	EXPECT_GE(before, 1u);
+	ZELVO_ENGINE(Font)->release(FontID{0});
+	EXPECT_EQ(ZELVO_ENGINE(Font)->getFontCount(), before);
+
+	const Font font;
+	EXPECT_TRUE(font.isEmpty());
+	EXPECT_EQ(font.fontSize(), 0);
+	EXPECT_EQ(font.height(), 0);
+	EXPECT_EQ(font.indentSize(), 8);
+	EXPECT_TRUE(font.getGlyphClusters(U"abc").empty());
+	EXPECT_EQ(font.method(), FontMethod::Bitmap);
+	// A font without a pixel size measures nothing, and never a NaN.
+	const RectF r = font(U"abc").region(Vec2{10, 20});
+	EXPECT_EQ(r, (RectF{10, 20, 0, 0}));
+}
+
+TEST(FontComponent, FontsThatCannotOpenAreTheNullFont)
+{
+	const FilePath dir = FileSystem::TemporaryDirectoryPath();
+	const FilePath truncated = dir + U"zelvo-font-test-truncated.otf";
+	{
+		std::ifstream in{CachedRegular().toUTF8(), std::ios::binary};
+		std::string bytes(4096, '\0');
+		in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+		std::ofstream out{truncated.toUTF8(), std::ios::binary | std::ios::trunc};
+		out.write(bytes.data(), static_cast<std::streamsize>(in.gcount()));
+	}
+	const FilePath empty = dir + U"zelvo-font-test-empty.otf";
+	std::ofstream{empty.toUTF8(), std::ios::trunc};
+
+	test::LogCapture log;
+	const Font cases[] = {
+	    Font{20, dir + U"zelvo-no-such-font.ttf"},
+	    Font{20, CachedRegular(), 7},
+	    Font{20, truncated},
+	    Font{20, empty},
+	    Font{FontMethod::MSDF, 20, Resource(U"engine/font/no-such-font.woff")},
+	};
+	for (const Font& font : cases)
+	{
+		EXPECT_TRUE(font.isEmpty());
+		EXPECT_TRUE(font(U"Abc").clusters.empty());
+	}
+	EXPECT_TRUE(log.lines().empty());
+	FileSystem::Remove(truncated, false);
+	FileSystem::Remove(empty, false);
+}
+
+TEST(FontComponent, MetricsAreTheSizesWholePixels)
+{
+	for (const int size : {13, 20, 45, 60})
+	{
+		const Font font{size, Typeface::Regular};
+		ASSERT_FALSE(font.isEmpty());
+		const auto [ascender, descender] = FreeTypeAscenderDescender(CachedRegular(), size);
+		EXPECT_EQ(font.fontSize(), size);
+		EXPECT_EQ(font.ascender(), ascender);
+		EXPECT_EQ(font.descender(), descender);
+		EXPECT_EQ(font.height(), ascender + descender);
+		EXPECT_GT(font.spaceWidth(), 0.0);
+		EXPECT_EQ(font.familyName(), U"M PLUS 1");
+	}
+}
+
+TEST(FontComponent, MethodsAndTheBitmapFallbackForFacesWithoutOutlines)
+{
+	EXPECT_EQ(Font(30, Typeface::Regular).method(), FontMethod::Bitmap);
+	EXPECT_EQ(Font(FontMethod::SDF, 30, Typeface::Regular).method(), FontMethod::SDF);
+	EXPECT_EQ(Font(FontMethod::MSDF, 30, MinFont).method(), FontMethod::MSDF);
+}
+
+TEST(FontComponent, CopiesShareOneFont)
+{
+	const size_t before = ZELVO_ENGINE(Font)->getFontCount();
+	{
+		const Font a{FontMethod::MSDF, 24, Typeface::Regular};
+		const Font b = a;
+		EXPECT_EQ(ZELVO_ENGINE(Font)->getFontCount(), before + 1);
+		b.setIndentSize(3).setBufferThickness(5);
+		EXPECT_EQ(a.indentSize(), 3);
+		EXPECT_EQ(a.getBufferThickness(), 5);
+		a.setBufferThickness(-3);
+		EXPECT_EQ(b.getBufferThickness(), 0);
+		EXPECT_TRUE(a == b);
+	}
+	EXPECT_EQ(ZELVO_ENGINE(Font)->getFontCount(), before);
+}
+
+TEST(FontComponent, TheQuizCharactersAreInEveryMplusFont)
+{
+	const Font font{20, Typeface::Regular};
+	for (const char32 ch : String{U"本末○倒の中に入る言葉は？店点天転スタートMorvaneゲーム"})
+	{
+		EXPECT_TRUE(font.hasGlyph(ch)) << static_cast<uint32>(ch);
+		EXPECT_EQ(font.getGlyphIndex(ch), font.getGlyphIndex(StringView{&ch, 1}));
+	}
+	EXPECT_EQ(font.getGlyphIndex(U'\U0002000B'), 0u);
+	EXPECT_FALSE(font.hasGlyph(U"ab"));
+
+	// The merged circle is a real outline, as wide as the ideographs beside it.
+	const BitmapGlyph circle = font.renderBitmap(U'○');
+	const BitmapGlyph ideograph = font.renderBitmap(U'本');
+	EXPECT_GT(circle.width, 12);
+	EXPECT_NEAR(circle.xAdvance, ideograph.xAdvance, 0.5);
+}
+
+TEST(FontComponent, FallbackFontsFillTheGlyphsTheFontLacks)
+{
+	const Font primary{20, MinFont};
+	const Font fallback{20, Typeface::Regular};
+	ASSERT_FALSE(primary.isEmpty());
+	ASSERT_EQ(primary.getGlyphIndex(U'漢'), 0u);
+
+	test::LogCapture log;
+	EXPECT_FALSE(primary.addFallback(Font{}));
+	EXPECT_TRUE(log.contains(U"Font::addFallback() failed (font is empty)"));
+	ASSERT_TRUE(primary.addFallback(fallback));
+
+	const Array<ShapedGlyph> glyphs = primary.getGlyphClusters(U"a漢b\U0002000B");
+	ASSERT_EQ(glyphs.size(), 4u);
+	EXPECT_EQ(glyphs[0], (ShapedGlyph{primary.getGlyphIndex(U'a'), 0, 0}));
+	EXPECT_EQ(glyphs[1], (ShapedGlyph{fallback.getGlyphIndex(U'漢'), 1, 1}));
+	EXPECT_EQ(glyphs[2], (ShapedGlyph{primary.getGlyphIndex(U'b'), 0, 2}));
+	EXPECT_EQ(glyphs[3], (ShapedGlyph{0, 0, 3}));
+
+	// Without fallback the lacking character stays the missing glyph.
+	EXPECT_EQ(primary.getGlyphClusters(U"a漢b", false)[1], (ShapedGlyph{0, 0, 1}));
+
+	// The fallback's advance is the fallback font's own.
+	const Array<double> advances = primary(U"漢").getXAdvances();
+	ASSERT_EQ(advances.size(), 1u);
+	EXPECT_DOUBLE_EQ(advances[0], fallback(U"漢").getXAdvances()[0]);
+}
+
+TEST(FontComponent, AReleasedFallbackFontIsSkipped)
+{
+	const Font primary{20, MinFont};
+	{
+		const Font fallback{20, Typeface::Regular};
+		primary.addFallback(fallback);
+	}
+	EXPECT_EQ(primary.getGlyphClusters(U"漢")[0], (ShapedGlyph{0, 0, 0}));
+}
+
+TEST(FontComponent, LigatureNoKeepsEveryCharacterAGlyph)
+{
+	const Font font{20, Typeface::Regular};
+	for (const StringView text : {StringView{U"fi"}, StringView{U"ffl"}, StringView{U"->"}})
+	{
+		const Array<ShapedGlyph> plain = font.getGlyphClusters(text, false, Ligature::No);
+		EXPECT_EQ(plain.size(), text.size()) << String{text}.toUTF8();
+		EXPECT_LE(font.getGlyphClusters(text, false, Ligature::Yes).size(), plain.size());
+	}
+}
+
+TEST(FontComponent, GlyphKindsOfOneGlyphAgree)
+{
+	const Font font{FontMethod::MSDF, 40, Typeface::Regular};
+	const OutlineGlyph outline = font.renderOutline(U'H', CloseRing::Yes);
+	const MSDFGlyph msdf = font.renderMSDF(U'H', 3);
+	const SDFGlyph sdf = font.renderSDF(U'H', -1);
+	ASSERT_FALSE(outline.rings.empty());
+	EXPECT_EQ(outline.rings.front().front(), outline.rings.front().back());
+	EXPECT_EQ(font.renderOutline(U'H', CloseRing::No).rings.front().size() + 1, outline.rings.front().size());
+
+	// Every ring point lies in the outline's own box, y downwards.
+	for (const LineString& ring : outline.rings)
+	{
+		for (const Vec2& p : ring)
+		{
+			EXPECT_GE(p.x, 0.0);
+			EXPECT_GE(p.y, 0.0);
+			EXPECT_LE(p.x, outline.width + 1.0);
+			EXPECT_LE(p.y, outline.height + 1.0);
+		}
+	}
+
+	EXPECT_EQ(msdf.buffer, 3);
+	EXPECT_EQ(msdf.image.width(), static_cast<size_t>(msdf.width + 6));
+	EXPECT_EQ(msdf.image.height(), static_cast<size_t>(msdf.height + 6));
+	EXPECT_EQ(sdf.buffer, 0);
+	EXPECT_EQ(sdf.image.size(), (Point{sdf.width, sdf.height}));
+	EXPECT_EQ(msdf.left, outline.left);
+	EXPECT_EQ(msdf.top, outline.top);
+
+	// A space has advances but nothing to draw.
+	const MSDFGlyph space = font.renderMSDF(U' ', 3);
+	EXPECT_TRUE(space.image.isEmpty());
+	EXPECT_EQ(space.width, 0);
+	EXPECT_GT(space.xAdvance, 0.0);
+
+	// The polygons are the glyph's shape whichever way the font runs its outer contours: H is one polygon
+	// without holes, O one with a hole, i two.
+	const std::pair<char32, std::pair<size_t, size_t>> shapes[] = {{U'H', {1, 0}}, {U'O', {1, 1}}, {U'i', {2, 0}}};
+	for (const auto& [ch, expected] : shapes)
+	{
+		const PolygonGlyph polygon = font.renderPolygon(ch);
+		ASSERT_EQ(polygon.polygons.size(), expected.first) << static_cast<uint32>(ch);
+		EXPECT_EQ(polygon.polygons.front().inners().size(), expected.second) << static_cast<uint32>(ch);
+	}
+}
+
+TEST(FontComponent, MSDFGlyphsMatchTheRasterisedCoverage)
+{
+	// Distance-field glyphs thresholded at the edge against FreeType's own coverage of the same outline.
+	const Font font{FontMethod::MSDF, 45, Typeface::Regular};
+	for (const char32 ch : String{U"A8の本○"})
+	{
+		const MSDFGlyph msdf = font.renderMSDF(ch, 2);
+		const BitmapGlyph bitmap = font.renderBitmap(ch);
+		ASSERT_FALSE(msdf.image.isEmpty());
+		int interiorMismatches = 0;
+		int insidePixels = 0;
+		for (int32 y = 0; y < static_cast<int32>(msdf.image.height()); ++y)
+		{
+			for (int32 x = 0; x < static_cast<int32>(msdf.image.width()); ++x)
+			{
+				const Color c = msdf.image[y][x];
+				const bool inside = std::max(std::min(c.r, c.g), std::min(std::max(c.r, c.g), c.b)) >= 128;
+				const int32 bx = x - msdf.buffer + (msdf.left - bitmap.left);
+				const int32 by = y - msdf.buffer + (bitmap.top - msdf.top);
+				const bool onBitmap = (0 <= bx) && (bx < static_cast<int32>(bitmap.image.width())) && (0 <= by) &&
+				                      (by < static_cast<int32>(bitmap.image.height()));
+				const uint8 coverage = onBitmap ? bitmap.image[by][bx].a : 0;
+				insidePixels += (coverage > 224);
+				// Pixels the edge passes through may go either way.
+				if ((coverage > 224) || (coverage < 32))
+				{
+					interiorMismatches += (inside != (coverage > 224));
+				}
+			}
+		}
+		EXPECT_GT(insidePixels, 30) << static_cast<uint32>(ch);
+		EXPECT_EQ(interiorMismatches, 0) << static_cast<uint32>(ch);
+	}
+}
+
+TEST(FontComponent, TheShaderRuleAndTheSDFParameterMapping)
+{
+	using T = TextStyle::Type;
+	struct Case
+	{
+		FontMethod method;
+		T type;
+		bool hasColor;
+		size_t index;
+	};
+	const Case cases[] = {
+	    {FontMethod::Bitmap, T::Outline, false, 0}, {FontMethod::SDF, T::Default, true, 1},
+	    {FontMethod::SDF, T::Default, false, 2},    {FontMethod::SDF, T::OutlineShadow, false, 5},
+	    {FontMethod::MSDF, T::Default, false, 6},   {FontMethod::MSDF, T::Shadow, false, 8},
+	    {FontMethod::MSDF, T::OutlineShadow, false, 9},
+	};
+	for (const Case& c : cases)
+	{
+		EXPECT_EQ(CFont::ShaderIndex(c.method, c.type, c.hasColor), c.index);
+	}
+
+	TextStyle style = TextStyle::Outline(0.0, 1.0, ColorF{1, 0, 0});
+	style.param.x = 0.0f;
+	style.param.y = 1.0f;
+	const auto sdf = CFont::SDFParameters(FontMethod::SDF, style);
+	EXPECT_FLOAT_EQ(sdf[0].x, 0.25f);
+	EXPECT_FLOAT_EQ(sdf[0].y, 0.75f);
+	const auto msdf = CFont::SDFParameters(FontMethod::MSDF, style);
+	EXPECT_FLOAT_EQ(msdf[0].x, 0.0f);
+	EXPECT_FLOAT_EQ(msdf[0].y, 1.0f);
+	EXPECT_FLOAT_EQ(msdf[1].x, 1.0f);
+
+	// The headless component answers the one empty shader.
+	EXPECT_TRUE(Font::GetPixelShader(FontMethod::MSDF, T::Shadow).isEmpty());
+}
+
+TEST(FontComponent, TextStyleFactories)
+{
+	const TextStyle outline = TextStyle::Outline(0.2, ColorF{0, 1, 0});
+	EXPECT_FLOAT_EQ(outline.param.x, 0.6f);
+	EXPECT_FLOAT_EQ(outline.param.y, 0.4f);
+	EXPECT_EQ(outline.type, TextStyle::Type::Outline);
+	const TextStyle shadow = TextStyle::Shadow(Vec2{2, 3}, ColorF{0, 0, 1, 0.25});
+	EXPECT_FLOAT_EQ(shadow.param.z, 2.0f);
+	EXPECT_FLOAT_EQ(shadow.param.w, 3.0f);
+	EXPECT_FLOAT_EQ(shadow.shadowColor.w, 0.25f);
+	const TextStyle both = TextStyle::OutlineShadow(0.1, 0.3, ColorF{1, 1, 1}, Vec2{1, 1}, ColorF{0, 0, 0});
+	EXPECT_FLOAT_EQ(both.param.x, 0.6f);
+	EXPECT_FLOAT_EQ(both.param.y, 0.2f);
+	EXPECT_EQ(both.type, TextStyle::Type::OutlineShadow);
+}
+
+TEST(FontComponent, EmojiAndIconsWithoutTheirFacesAnswerNothing)
+{
+	// The test font set has no emoji or icon faces.
+	if (Font::IsAvailable(Typeface::ColorEmoji))
+	{
+		GTEST_SKIP() << "the colour emoji face is in the cache";
+	}
+	EXPECT_FALSE(ZELVO_ENGINE(Font)->hasEmoji(U"😀"));
+	EXPECT_EQ(ZELVO_ENGINE(Font)->getEmojiGlyphIndex(U"😀"), 0u);
+}
