@@ -11,7 +11,10 @@
 #include "font/font/CFont.hpp"
 #include "font/font/EngineFonts.hpp"
 #include "zlv/FileSystem.hpp"
+#include "font/font/FontFace.hpp"
+#include "zlv/Emoji.hpp"
 #include "zlv/Font.hpp"
+#include "zlv/Icon.hpp"
 #include "zlv/Resource.hpp"
 
 using namespace zlv;
@@ -397,4 +400,57 @@ TEST(FontComponent, EmojiAndIconsWithoutTheirFacesAnswerNothing)
 	}
 	EXPECT_FALSE(ZELVO_ENGINE(Font)->hasEmoji(U"😀"));
 	EXPECT_EQ(ZELVO_ENGINE(Font)->getEmojiGlyphIndex(U"😀"), 0u);
+}
+
+TEST(FontComponent, TheEmojiFaceRecordsTheStrikeItReallyUses)
+{
+	FT_Library library = nullptr;
+	ASSERT_EQ(FT_Init_FreeType(&library), 0);
+	{
+		EmojiFont emoji{library, U"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 0};
+		ASSERT_TRUE(emoji.isLoaded());
+		// Noto Color Emoji offers one strike, 136 pixels wide, instead of the 128 asked for.
+		EXPECT_EQ(emoji.metrics().fontPixelSize, 136);
+		EXPECT_TRUE(emoji.metrics().hasColor);
+		const GlyphIndex smile = emoji.getGlyphIndex(U"😀");
+		EXPECT_NE(smile, 0u);
+		EXPECT_TRUE(emoji.hasGlyph(U"👍🏽"));
+		// Two emoji are two glyphs: no single index.
+		EXPECT_EQ(emoji.getGlyphIndex(U"😀😀"), 0u);
+		EXPECT_FALSE(emoji.hasGlyph(U"😀😀"));
+
+		const BitmapGlyph glyph = emoji.renderBitmap(smile);
+		EXPECT_EQ(glyph.image.size(), (Point{136, 128}));
+		// Colour, un-premultiplied: the face is yellow, and its opaque pixels keep their colour.
+		const Color centre = glyph.image[64][68];
+		EXPECT_EQ(centre.a, 255);
+		EXPECT_GT(centre.r, 200);
+		EXPECT_GT(centre.g, 150);
+		EXPECT_LT(centre.b, 100);
+	}
+	{
+		IconFont icons{library, U"/usr/share/fonts/opentype/font-awesome/FontAwesome.otf", 0};
+		ASSERT_TRUE(icons.isLoaded());
+		const GlyphIndex glass = icons.getGlyphIndex(0xF000);
+		ASSERT_NE(glass, 0u);
+		EXPECT_FALSE(icons.hasGlyph(0x41));
+		// The face keeps the last size it rendered at.
+		const SDFGlyph small = icons.renderSDF(glass, 32, 3);
+		const SDFGlyph large = icons.renderSDF(glass, 64, 3);
+		EXPECT_GT(small.width, 20);
+		EXPECT_NEAR(large.width, 2 * small.width, 2);
+		EXPECT_EQ(large.image.width(), static_cast<size_t>(large.width + 6));
+		EXPECT_TRUE(icons.renderBitmap(glass, 0).image.isEmpty());
+	}
+	FT_Done_FreeType(library);
+}
+
+TEST(Emoji, IndexZeroAndMissingSequencesGiveEmptyImages)
+{
+	EXPECT_TRUE(Emoji::CreateImageByGlyphIndex(0).isEmpty());
+	EXPECT_TRUE(Emoji::CreateSilhouetteImageByGlyphIndex(0).isEmpty());
+	EXPECT_TRUE(Emoji::CreateImage(U"😀😀").isEmpty());
+	EXPECT_EQ(Icon{0xF0000}.type, Icon::Type::MaterialDesign);
+	EXPECT_EQ(Icon{0xFFFF}.type, Icon::Type::Awesome);
+	EXPECT_EQ(Icon{0x10000}.type, Icon::Type::MaterialDesign);
 }

@@ -1,0 +1,80 @@
+#include "core/engine/EngineCore.hpp"
+#include "font/font/IZelvoFont.hpp"
+#include "zlv/Emoji.hpp"
+#include "zlv/Icon.hpp"
+
+namespace zlv
+{
+	namespace
+	{
+		[[nodiscard]] IZelvoFont& Component()
+		{
+			return *ZELVO_ENGINE(Font);
+		}
+
+		// White in every colour byte, so that a draw colour tints the emoji's own opacity.
+		[[nodiscard]] Image Silhouette(Image image)
+		{
+			for (Color& pixel : image)
+			{
+				pixel.r = pixel.g = pixel.b = 255;
+			}
+			return image;
+		}
+	}
+
+	bool Emoji::HasGlyph(const StringView emoji)
+	{
+		return Component().hasEmoji(emoji);
+	}
+
+	GlyphIndex Emoji::GetGlyphIndex(const StringView emoji)
+	{
+		return Component().getEmojiGlyphIndex(emoji);
+	}
+
+	Image Emoji::CreateImage(const StringView emoji)
+	{
+		return CreateImageByGlyphIndex(GetGlyphIndex(emoji));
+	}
+
+	Image Emoji::CreateImageByGlyphIndex(const GlyphIndex glyphIndex)
+	{
+		return (glyphIndex == 0) ? Image{} : Component().renderEmojiBitmap(glyphIndex);
+	}
+
+	Image Emoji::CreateSilhouetteImage(const StringView emoji)
+	{
+		return Silhouette(CreateImage(emoji));
+	}
+
+	Image Emoji::CreateSilhouetteImageByGlyphIndex(const GlyphIndex glyphIndex)
+	{
+		return Silhouette(CreateImageByGlyphIndex(glyphIndex));
+	}
+
+	bool Icon::HasGlyph(const uint32 code)
+	{
+		return Component().hasIcon(TypeOf(code), static_cast<char32>(code));
+	}
+
+	Image Icon::CreateImage(const uint32 code, const int32 size)
+	{
+		return Component().renderIconBitmap(TypeOf(code), static_cast<char32>(code), size);
+	}
+
+	Image Icon::CreateImage(const Type type, const char32 code, const int32 size)
+	{
+		return Component().renderIconBitmap(type, code, size);
+	}
+
+	Image Icon::CreateSDFImage(const uint32 code, const int32 size, const int32 buffer)
+	{
+		return Component().renderIconSDF(TypeOf(code), static_cast<char32>(code), size, buffer);
+	}
+
+	Image Icon::CreateMSDFImage(const uint32 code, const int32 size, const int32 buffer)
+	{
+		return Component().renderIconMSDF(TypeOf(code), static_cast<char32>(code), size, buffer);
+	}
+}
