@@ -13,6 +13,7 @@
 #include "graphics/screencapture/CScreenCapture.hpp"
 #include "renderer/null/CRenderer3D_Null.hpp"
 #include "renderer/null/CRenderer2D_Null.hpp"
+#include "renderer/gl4/CRenderer2D_GL4.hpp"
 #include "graphics/null/CMesh_Null.hpp"
 #include "graphics/null/CShader_Null.hpp"
 #include "graphics/null/CTexture_Null.hpp"
@@ -129,7 +130,10 @@ namespace zlv
 
 	IZelvoRenderer2D* IZelvoRenderer2D::Create()
 	{
-		// The OpenGL 4 class does not exist yet: every option gets the headless one until it does.
+		if (UseGL4Backend())
+		{
+			return new CRenderer2D_GL4;
+		}
 		return new CRenderer2D_Null;
 	}
 

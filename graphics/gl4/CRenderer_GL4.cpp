@@ -156,10 +156,14 @@ namespace zlv
 	{
 		const WindowStatus& state = ZELVO_ENGINE(Window)->getState();
 		m_backBuffer->clear(state.frameBufferSize, state.sizeMove);
+		ZELVO_ENGINE(Renderer2D)->update();
 	}
 
 	void CRenderer_GL4::flush()
 	{
+		// 2D lands on top of 3D in the scene buffer; then the scene goes into the window.
+		ZELVO_ENGINE(Renderer3D)->flush();
+		ZELVO_ENGINE(Renderer2D)->flush();
 		m_backBuffer->updateFromSceneBuffer();
 	}
 

@@ -6,4 +6,5 @@ namespace zlv
 
 	void CRenderer3D_Null::init() {}
 
+	void CRenderer3D_Null::flush() {}
 }

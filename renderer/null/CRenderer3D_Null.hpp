@@ -9,5 +9,6 @@ namespace zlv
 	public:
 		~CRenderer3D_Null() override;
 		void init() override;
+		void flush() override;
 	};
 }

@@ -3,6 +3,13 @@
 // a compact command list and executed once per frame by flush. The operations are declared in slot order.
 #include <functional>
 #include "zlv/Array.hpp"
+#include "zlv/BlendState.hpp"
+#include "zlv/RasterizerState.hpp"
+#include "zlv/RenderTexture.hpp"
+#include "zlv/SamplerState.hpp"
+#include "zlv/Shader.hpp"
+#include "zlv/ShaderStage.hpp"
+#include "zlv/Texture.hpp"
 #include "zlv/FloatQuad.hpp"
 #include "zlv/FloatRect.hpp"
 #include "zlv/LineStyle.hpp"
@@ -16,14 +23,6 @@ namespace zlv
 	struct Circle;
 	struct ColorF;
 	struct RoundRect;
-	struct BlendState;
-	struct RasterizerState;
-	struct SamplerState;
-	enum class ShaderStage : uint8;
-	class Texture;
-	class RenderTexture;
-	class VertexShader;
-	class PixelShader;
 	class ConstantBufferCore;
 
 	// Draw statistics of the current frame, zeroed by update at the start of every frame.
@@ -108,7 +107,15 @@ namespace zlv
 		[[nodiscard]] virtual Float4 getColorAdd() const = 0;
 		virtual void setColorMul(const Float4& color) = 0;
 		virtual void setColorAdd(const Float4& color) = 0;
-		// getBlendState, getRasterizerState and getSamplerState join here with the graphics back end's state types.
+		// The getters added after the first slots have bodies giving the 2D defaults, so an implementation that
+		// records nothing need not repeat them.
+		[[nodiscard]] virtual BlendState getBlendState() const { return BlendState::Default2D(); }
+		[[nodiscard]] virtual RasterizerState getRasterizerState() const { return RasterizerState::FromPredefined(2); }
+		// Stage Vertex selects the vertex-stage slots, any other value the pixel-stage ones.
+		[[nodiscard]] virtual SamplerState getSamplerState(ShaderStage, uint32) const
+		{
+			return SamplerState::FromPredefined(SamplerState::Default2DIndex);
+		}
 		virtual void setBlendState(const BlendState& state) = 0;
 		virtual void setRasterizerState(const RasterizerState& state) = 0;
 		virtual void setSamplerState(ShaderStage stage, uint32 slot, const SamplerState& state) = 0;
@@ -118,7 +125,8 @@ namespace zlv
 		[[nodiscard]] virtual Optional<Rect> getViewport() const = 0;
 		virtual void setSDFParameters(const Float4 (&parameters)[3]) = 0;
 		virtual void setInternalPSConstants(const Float4& value) = 0;
-		// getCustomVS and getCustomPS join here with the shader handles.
+		[[nodiscard]] virtual Optional<VertexShader> getCustomVS() const { return none; }
+		[[nodiscard]] virtual Optional<PixelShader> getCustomPS() const { return none; }
 		virtual void setCustomVS(const Optional<VertexShader>& vs) = 0;
 		virtual void setCustomPS(const Optional<PixelShader>& ps) = 0;
 
@@ -133,7 +141,7 @@ namespace zlv
 		virtual void setVSTexture(uint32 slot, const Optional<Texture>& texture) = 0;
 		virtual void setPSTexture(uint32 slot, const Optional<Texture>& texture) = 0;
 		virtual void setRenderTarget(const Optional<RenderTexture>& renderTarget) = 0;
-		// getRenderTarget joins here with the render-texture handle.
+		[[nodiscard]] virtual Optional<RenderTexture> getRenderTarget() const { return none; }
 		// Copies vectorCount Float4 values at once: the caller's memory may change afterwards.
 		virtual void setConstant(ShaderStage stage, uint32 slot, const ConstantBufferCore& buffer, const Float4* data,
 		                         uint32 vectorCount) = 0;

@@ -11,5 +11,7 @@ namespace zlv
 
 		virtual ~IZelvoRenderer3D() = default;
 		virtual void init() = 0;
+		// Executes the frame's 3D commands; the renderer component calls it before the 2D flush.
+		virtual void flush() = 0;
 	};
 }

@@ -1,0 +1,335 @@
+#include "renderer/gl4/CRenderer2D_GL4.hpp"
+
+#include "core/engine/EngineCore.hpp"
+#include "graphics/gl4/CRenderer_GL4.hpp"
+#include "graphics/gl4/CShader_GL4.hpp"
+#include "graphics/gl4/CTexture_GL4.hpp"
+#include "graphics/gl4/ConstantBufferDetail_GL4.hpp"
+#include "zlv/EngineLog.hpp"
+#include "zlv/Error.hpp"
+#include "zlv/Image.hpp"
+#include "zlv/Resource.hpp"
+
+namespace zlv
+{
+	namespace
+	{
+		using Kind = Renderer2DCommandKind;
+
+		constexpr uint32 PixelBindingOffset = 12;
+		constexpr uint32 VertexTextureUnitOffset = 8;
+
+		[[nodiscard]] constexpr uint32 KindValue(const Kind kind) noexcept
+		{
+			return static_cast<uint32>(kind);
+		}
+	}
+
+	Mat3x2 ScreenMatrix2D(const float width, const float height) noexcept
+	{
+		return Mat3x2{2.0f / width, 0.0f, 0.0f, -2.0f / height, -1.0f, 1.0f};
+	}
+
+	void WriteTransformGL4(const Mat3x2& transform, const Mat3x2& screen, Float4 (&out)[2]) noexcept
+	{
+		const Mat3x2 m = (transform * screen);
+		out[0] = Float4{m._11, -m._12, m._31, -m._32};
+		out[1] = Float4{m._21, -m._22, 0.0f, 1.0f};
+	}
+
+	CRenderer2D_GL4::CRenderer2D_GL4() = default;
+
+	CRenderer2D_GL4::~CRenderer2D_GL4()
+	{
+		if (GL4::HasContext())
+		{
+			if (m_emptyVertexArray != 0)
+			{
+				glDeleteVertexArrays(1, &m_emptyVertexArray);
+			}
+			CheckOpenGLError();
+		}
+	}
+
+	void CRenderer2D_GL4::init()
+	{
+		m_pRenderer = static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
+		m_pShader = static_cast<CShader_GL4*>(ZELVO_ENGINE(Shader));
+		m_pTexture = static_cast<CTexture_GL4*>(ZELVO_ENGINE(Texture));
+
+		ZLV_LOG_INFO(U"📦 Loading vertex shaders for CRenderer2D_GL4:");
+		m_standardVS = std::make_unique<StandardVS>(StandardVS{
+		    GLSL{Resource(U"engine/shader/glsl/sprite.vert"), {{U"VSConstants2D", 0}}},
+		    GLSL{Resource(U"engine/shader/glsl/fullscreen_triangle.vert"), {}}});
+		if (m_standardVS->sprite.isEmpty() || m_standardVS->fullscreenTriangle.isEmpty())
+		{
+			throw EngineError{U"CRenderer2D_GL4::m_standardVS initialization failed"};
+		}
+		m_standardIDs.sprite = m_standardVS->sprite.id().value();
+
+		ZLV_LOG_INFO(U"📦 Loading pixel shaders for CRenderer2D_GL4:");
+		const Array<ConstantBufferBinding> ps2D{{U"PSConstants2D", 0}};
+		m_standardPS = std::make_unique<StandardPS>(StandardPS{
+		    GLSL{Resource(U"engine/shader/glsl/shape.frag"), ps2D},
+		    GLSL{Resource(U"engine/shader/glsl/square_dot.frag"), ps2D},
+		    GLSL{Resource(U"engine/shader/glsl/round_dot.frag"), ps2D},
+		    GLSL{Resource(U"engine/shader/glsl/texture.frag"), ps2D},
+		    GLSL{Resource(U"engine/shader/glsl/fullscreen_triangle.frag"), {}}});
+		m_standardIDs.shape = m_standardPS->shape.id().value();
+		m_standardIDs.squareDot = m_standardPS->squareDot.id().value();
+		m_standardIDs.roundDot = m_standardPS->roundDot.id().value();
+		m_standardIDs.texture = m_standardPS->texture.id().value();
+		if (m_standardPS->shape.isEmpty() || m_standardPS->squareDot.isEmpty() || m_standardPS->roundDot.isEmpty() ||
+		    m_standardPS->texture.isEmpty() || m_standardPS->fullscreenTriangle.isEmpty())
+		{
+			throw EngineError{U"CRenderer2D_GL4::m_standardPS initialization failed"};
+		}
+
+		if (not m_gpuBatch.init())
+		{
+			throw EngineError{U"GL4Vertex2DBatch::init() failed"};
+		}
+
+		{
+			const Image base{Resource(U"engine/texture/box-shadow/256.png")};
+			Array<Image> mips;
+			for (const StringView size : {U"128", U"64", U"32", U"16", U"8"})
+			{
+				mips.push_back(Image{Resource(U"engine/texture/box-shadow/" + String{size} + U".png")});
+			}
+			m_boxShadowTexture = std::make_unique<Texture>(base, mips, TextureDesc::Mipped);
+			if (m_boxShadowTexture->isEmpty())
+			{
+				throw EngineError{U"Failed to create a box-shadow texture"};
+			}
+		}
+
+		glGenVertexArrays(1, &m_emptyVertexArray);
+		glBindVertexArray(m_emptyVertexArray);
+		glBindVertexArray(0);
+		CheckOpenGLError();
+	}
+
+	const Texture& CRenderer2D_GL4::getBoxShadowTexture() const
+	{
+		// Before init there is none yet: the null texture stands in.
+		if (not m_boxShadowTexture)
+		{
+			m_boxShadowTexture = std::make_unique<Texture>();
+		}
+		return *m_boxShadowTexture;
+	}
+
+	void CRenderer2D_GL4::uploadConstants()
+	{
+		m_vsConstants2D._update_if_dirty();
+		m_psConstants2D._update_if_dirty();
+	}
+
+	void CRenderer2D_GL4::bindTexture(const uint32 unit, const uint64 id)
+	{
+		glActiveTexture(GL_TEXTURE0 + unit);
+		glBindTexture(GL_TEXTURE_2D, (id == Renderer2DRecorder::NoneID) ? 0 : m_pTexture->getTexture(TextureID{id}));
+	}
+
+	void CRenderer2D_GL4::flush()
+	{
+		m_recorder.commit();
+		try
+		{
+			execute();
+		}
+		catch (...)
+		{
+			// The next frame starts clean whatever went wrong in this one.
+			resetFrame();
+			throw;
+		}
+		resetFrame();
+	}
+
+	void CRenderer2D_GL4::execute()
+	{
+		m_pShader->usePipeline();
+		m_pShader->setConstantBufferVS(0, m_vsConstants2D.base());
+		m_pShader->setConstantBufferPS(0, m_psConstants2D.base());
+
+		const Point sceneSize = m_pRenderer->getSceneBufferSize();
+		glViewport(0, 0, sceneSize.x, sceneSize.y);
+		Mat3x2 screen = ScreenMatrix2D(static_cast<float>(sceneSize.x), static_cast<float>(sceneSize.y));
+		Mat3x2 transform = Mat3x2::Identity();
+
+		m_pRenderer->getBackBuffer().bindSceneToContext();
+		m_pRenderer->getDepthStencilState().set(DepthStencilState{false, false, DepthFunc::Always});
+
+		GL4BlendState& blend = m_pRenderer->getBlendState();
+		GL4RasterizerState& rasterizer = m_pRenderer->getRasterizerState();
+		GL4SamplerState& samplers = m_pRenderer->getSamplerState();
+
+		uint32 firstIndex = 0;
+		uint32 baseVertex = 0;
+
+		for (const Renderer2DCommand& command : m_recorder.getCommandList())
+		{
+			const uint32 k = KindValue(command.kind);
+			const uint32 index = command.index;
+			switch (command.kind)
+			{
+			case Kind::None:
+			case Kind::BindBatch:
+				break;
+			case Kind::UploadBatch:
+			{
+				const BatchDrawRange range = m_gpuBatch.uploadBatch(m_batch, index);
+				firstIndex = range.firstIndex;
+				baseVertex = range.baseVertex;
+				break;
+			}
+			case Kind::Draw:
+			{
+				const uint32 count = m_recorder.getDraw(index);
+				uploadConstants();
+				glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
+				                         reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * 2),
+				                         static_cast<GLint>(baseVertex));
+				firstIndex += count;
+				++m_stat.drawCalls;
+				m_stat.triangleCount += (count / 3);
+				break;
+			}
+			case Kind::DrawVertexless:
+			{
+				const uint32 count = m_recorder.getDrawVertexless(index);
+				uploadConstants();
+				glBindVertexArray(m_emptyVertexArray);
+				glBindBuffer(GL_ARRAY_BUFFER, 0);
+				glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+				glBindVertexArray(0);
+				m_gpuBatch.bind();
+				++m_stat.drawCalls;
+				m_stat.triangleCount += (count / 3);
+				break;
+			}
+			case Kind::ColorMul:
+				m_vsConstants2D->colorMul = m_recorder.getColorMul(index);
+				break;
+			case Kind::ColorAdd:
+				m_psConstants2D->colorAdd = m_recorder.getColorAdd(index);
+				break;
+			case Kind::BlendState:
+				blend.set(m_recorder.getBlendState(index));
+				break;
+			case Kind::RasterizerState:
+				rasterizer.set(m_recorder.getRasterizerState(index));
+				break;
+			case Kind::ScissorRect:
+			{
+				const Rect& r = m_recorder.getScissorRect(index);
+				glScissor(r.x, r.y, r.w, r.h);
+				break;
+			}
+			case Kind::Viewport:
+			{
+				const Optional<Rect>& viewport = m_recorder.getViewport(index);
+				const Rect r = viewport ? *viewport : Rect{0, 0, sceneSize.x, sceneSize.y};
+				glViewport(r.x, r.y, r.w, r.h);
+				screen = ScreenMatrix2D(static_cast<float>(r.w), static_cast<float>(r.h));
+				WriteTransformGL4(transform, screen, m_vsConstants2D->transform);
+				break;
+			}
+			case Kind::SDFParameters:
+			{
+				const SDFParameters2D& p = m_recorder.getSDFParameters(index);
+				PSConstants2D& constants = m_psConstants2D.get();
+				constants.sdfParam = p[0];
+				constants.sdfOutlineColor = p[1];
+				constants.sdfShadowColor = p[2];
+				break;
+			}
+			case Kind::InternalPSConstants:
+				m_psConstants2D->internal = m_recorder.getInternalPSConstants(index);
+				break;
+			case Kind::RenderTarget:
+			{
+				const Optional<RenderTexture>& target = m_recorder.getRenderTarget(index);
+				if (target)
+				{
+					GL4BackBuffer::BindToContext(m_pTexture->getFrameBuffer(target->id()));
+					// An sRGB target encodes on write; every other target stores the values as they are.
+					if (m_pTexture->getFormat(target->id()).isSRGB())
+					{
+						glEnable(GL_FRAMEBUFFER_SRGB);
+					}
+					else
+					{
+						glDisable(GL_FRAMEBUFFER_SRGB);
+					}
+				}
+				else
+				{
+					m_pRenderer->getBackBuffer().bindSceneToContext();
+					glDisable(GL_FRAMEBUFFER_SRGB);
+				}
+				break;
+			}
+			case Kind::VS:
+				if (const uint64 id = m_recorder.getVS(index); id != Renderer2DRecorder::NoneID)
+				{
+					m_pShader->setVS(VertexShaderID{id});
+				}
+				break;
+			case Kind::PS:
+				if (const uint64 id = m_recorder.getPS(index); id != Renderer2DRecorder::NoneID)
+				{
+					m_pShader->setPS(PixelShaderID{id});
+				}
+				break;
+			case Kind::Transform:
+				transform = m_recorder.getCombinedTransform(index);
+				WriteTransformGL4(transform, screen, m_vsConstants2D->transform);
+				break;
+			case Kind::Constants:
+			{
+				const Renderer2DConstants& entry = m_recorder.getConstants(index);
+				if (entry.vectorCount != 0)
+				{
+					ConstantBufferCore buffer = entry.buffer;
+					if (auto* detail = dynamic_cast<ConstantBufferDetail_GL4*>(buffer._detail()))
+					{
+						const uint32 binding =
+						    (entry.stage == ShaderStage::Vertex) ? entry.slot : (entry.slot + PixelBindingOffset);
+						glBindBufferBase(GL_UNIFORM_BUFFER, binding, detail->getHandle());
+					}
+					buffer.update(m_recorder.getConstantsData(index), entry.vectorCount * sizeof(Float4));
+				}
+				break;
+			}
+			default:
+				if ((KindValue(Kind::VSSampler0) <= k) && (k < KindValue(Kind::PSSampler0)))
+				{
+					const uint32 slot = (k - KindValue(Kind::VSSampler0));
+					samplers.setVS(slot, m_recorder.getVSSamplerState(slot, index));
+				}
+				else if ((KindValue(Kind::PSSampler0) <= k) && (k < KindValue(Kind::ScissorRect)))
+				{
+					const uint32 slot = (k - KindValue(Kind::PSSampler0));
+					samplers.setPS(slot, m_recorder.getPSSamplerState(slot, index));
+				}
+				else if ((KindValue(Kind::VSTexture0) <= k) && (k < KindValue(Kind::PSTexture0)))
+				{
+					const uint32 slot = (k - KindValue(Kind::VSTexture0));
+					bindTexture(VertexTextureUnitOffset + slot, m_recorder.getVSTexture(slot, index));
+				}
+				else if ((KindValue(Kind::PSTexture0) <= k) && (k < KindValue(Kind::Count)))
+				{
+					const uint32 slot = (k - KindValue(Kind::PSTexture0));
+					bindTexture(slot, m_recorder.getPSTexture(slot, index));
+				}
+				break;
+			}
+		}
+
+		glBindVertexArray(0);
+		CheckOpenGLError();
+	}
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The OpenGL 4 2D renderer: the shared slots and recorder (CRenderer2D_Common) plus the standard shaders, the
+// constant buffers of the standard shaders, the GPU rings and the flush into the scene buffer.
+#include "graphics/gl4/GL4.hpp"
+#include "renderer/gl4/GL4Vertex2DBatch.hpp"
+#include "renderer/renderer2d/CRenderer2D_Common.hpp"
+#include "zlv/ConstantBuffer.hpp"
+
+namespace zlv
+{
+	class CRenderer_GL4;
+	class CShader_GL4;
+	class CTexture_GL4;
+
+	// The sprite vertex shader's block (std140, 48 bytes).
+	struct VSConstants2D
+	{
+		Float4 transform[2] = {Float4{0, 0, 0, 0}, Float4{0, 0, 0, 0}};
+		Float4 colorMul{1, 1, 1, 1};
+	};
+	static_assert(sizeof(VSConstants2D) == 48);
+
+	// The 2D pixel shaders' block (std140, 80 bytes).
+	struct PSConstants2D
+	{
+		Float4 colorAdd{0, 0, 0, 0};
+		Float4 sdfParam{0.5f, 0.5f, 0, 0};
+		Float4 sdfOutlineColor{0, 0, 0, 1};
+		Float4 sdfShadowColor{0, 0, 0, 0.5f};
+		Float4 internal{0, 0, 0, 0};
+	};
+	static_assert(sizeof(PSConstants2D) == 80);
+
+	// The screen matrix of a w x h viewport: its top-left pixel corner at (-1, 1), y down.
+	[[nodiscard]] Mat3x2 ScreenMatrix2D(float width, float height) noexcept;
+
+	// The sprite shader's two rows for the combined transform under OpenGL (y negated: scene row 0 is the first
+	// framebuffer row).
+	void WriteTransformGL4(const Mat3x2& transform, const Mat3x2& screen, Float4 (&out)[2]) noexcept;
+
+	class CRenderer2D_GL4 final : public CRenderer2D_Common
+	{
+	public:
+		CRenderer2D_GL4();
+		~CRenderer2D_GL4() override;
+		void init() override;
+		void flush() override;
+		[[nodiscard]] const Texture& getBoxShadowTexture() const override;
+
+	private:
+		CRenderer_GL4* m_pRenderer = nullptr;
+		CShader_GL4* m_pShader = nullptr;
+		CTexture_GL4* m_pTexture = nullptr;
+
+		struct StandardVS
+		{
+			VertexShader sprite;
+			VertexShader fullscreenTriangle;
+		};
+		struct StandardPS
+		{
+			PixelShader shape;
+			PixelShader squareDot;
+			PixelShader roundDot;
+			PixelShader texture;
+			PixelShader fullscreenTriangle;
+		};
+		// The full-screen triangle pair is loaded with the others, so a missing one fails start-up like the rest;
+		// the renderer component composes the scene into the window itself.
+		// Made in init: handles need the engine, which is not reachable while the components are constructed.
+		std::unique_ptr<StandardVS> m_standardVS;
+		std::unique_ptr<StandardPS> m_standardPS;
+
+		ConstantBuffer<VSConstants2D> m_vsConstants2D;
+		ConstantBuffer<PSConstants2D> m_psConstants2D;
+		GL4Vertex2DBatch m_gpuBatch;
+		mutable std::unique_ptr<Texture> m_boxShadowTexture;
+		GLuint m_emptyVertexArray = 0;
+
+		void execute();
+		void uploadConstants();
+		void bindTexture(uint32 unit, uint64 id);
+	};
+}
