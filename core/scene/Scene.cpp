@@ -69,6 +69,11 @@ namespace zlv::Scene
 		return Vec2{size.x * 0.5, size.y * 0.5};
 	}
 
+	zlv::Rect Rect()
+	{
+		return zlv::Rect{Size()};
+	}
+
 	void SetBackground(const ColorF& color)
 	{
 		ZELVO_ENGINE(Renderer)->setBackgroundColor(color);

@@ -3,6 +3,7 @@
 #include "Color.hpp"
 #include "Common.hpp"
 #include "PointVector.hpp"
+#include "Rect.hpp"
 
 namespace zlv
 {
@@ -36,6 +37,8 @@ namespace zlv
 		// Each axis halved by integer division.
 		[[nodiscard]] Point Center();
 		[[nodiscard]] Vec2 CenterF();
+		// (0, 0, width, height).
+		[[nodiscard]] zlv::Rect Rect();
 
 		void SetBackground(const ColorF& color);
 		[[nodiscard]] const ColorF& GetBackground();
