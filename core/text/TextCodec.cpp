@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define ZLV_TEXT_SSSE3 1
+#endif
 
 namespace zlv
 {
@@ -199,6 +203,88 @@ namespace zlv
 			return count;
 		}
 
+#if defined(ZLV_TEXT_SSSE3)
+		// Runs of three-byte sequences (most CJK text) are decoded and encoded four at a time with byte
+		// shuffles; the baseline of the platform is SSE2, so these are chosen once at run time.
+		const bool HasSsse3 = []
+		{
+			__builtin_cpu_init();
+			return __builtin_cpu_supports("ssse3") != 0;
+		}();
+
+		// Decodes whole blocks of four valid three-byte sequences while there are 16 bytes to load;
+		// returns the bytes consumed (a multiple of 12), stopping before any block that is not exactly that.
+		__attribute__((target("ssse3"))) size_t DecodeThreeByteBlocks(const Byte* const begin, const Byte* const end,
+		                                                              char32* out) noexcept
+		{
+			const Byte* p = begin;
+			const __m128i gather = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+			const __m128i leadBits = _mm_set1_epi8(static_cast<char>(0xF0));
+			const __m128i lead = _mm_set1_epi8(static_cast<char>(0xE0));
+			const __m128i topBits = _mm_set1_epi8(static_cast<char>(0xC0));
+			const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
+			while ((end - p) >= 16)
+			{
+				const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+				const int leads = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, leadBits), lead)) & 0xFFF;
+				const int continuations =
+				    _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, topBits), continuation)) & 0xFFF;
+				// Leads at bytes 0, 3, 6 and 9, continuations at every other of the twelve.
+				if ((leads != 0x249) || (continuations != 0xDB6))
+				{
+					break;
+				}
+				// Each lane holds b2, b1, b0, 0 (lowest first).
+				const __m128i x = _mm_shuffle_epi8(v, gather);
+				const __m128i cp = _mm_or_si128(
+				    _mm_or_si128(_mm_and_si128(x, _mm_set1_epi32(0x3F)),
+				                 _mm_and_si128(_mm_srli_epi32(x, 2), _mm_set1_epi32(0xFC0))),
+				    _mm_and_si128(_mm_srli_epi32(x, 4), _mm_set1_epi32(0xF000)));
+				// Over-long forms (below U+0800) are left to the step-by-step decoder.
+				if (_mm_movemask_epi8(_mm_cmplt_epi32(cp, _mm_set1_epi32(0x800))) != 0)
+				{
+					break;
+				}
+				_mm_storeu_si128(reinterpret_cast<__m128i*>(out), cp);
+				out += 4;
+				p += 12;
+			}
+			return static_cast<size_t>(p - begin);
+		}
+
+		// Encodes blocks of four code points that all lie in U+0800 ... U+FFFF while 4 code points are left
+		// and 16 bytes of output are free; returns the code points consumed (a multiple of 4).
+		__attribute__((target("ssse3"))) size_t EncodeThreeByteBlocks(const char32* const begin, const char32* const end,
+		                                                              char*& cursor, const char* const outEnd) noexcept
+		{
+			const char32* p = begin;
+			char* out = cursor;
+			const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+			while (((end - p) >= 4) && ((outEnd - out) >= 16))
+			{
+				const __m128i cp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+				const __m128i inRange =
+				    _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(cp, _mm_set1_epi32(static_cast<int>(0xFFFF0000u))),
+				                                  _mm_setzero_si128()),
+				                  _mm_cmpgt_epi32(cp, _mm_set1_epi32(0x7FF)));
+				if (_mm_movemask_epi8(inRange) != 0xFFFF)
+				{
+					break;
+				}
+				// Lane bytes (lowest first): 0xE0 | cp >> 12, 0x80 | (cp >> 6) & 0x3F, 0x80 | cp & 0x3F.
+				const __m128i bytes = _mm_or_si128(
+				    _mm_or_si128(_mm_srli_epi32(cp, 12), _mm_and_si128(_mm_slli_epi32(cp, 2), _mm_set1_epi32(0x3F00))),
+				    _mm_or_si128(_mm_and_si128(_mm_slli_epi32(cp, 16), _mm_set1_epi32(0x3F0000)),
+				                 _mm_set1_epi32(0x8080E0)));
+				_mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(bytes, pack));
+				out += 12;
+				p += 4;
+			}
+			cursor = out;
+			return static_cast<size_t>(p - begin);
+		}
+#endif
+
 		// Decodes while every step is accepted; returns where the first rejected step starts (end when none).
 		inline const Byte* DecodeUntilRejected(const Byte* p, const Byte* const end, char32*& cursor) noexcept
 		{
@@ -208,6 +294,27 @@ namespace zlv
 				const uint32 b0 = *p;
 				if (b0 < 0x80)
 				{
+#if defined(__SSE2__)
+					if ((end - p) >= 16)
+					{
+						// Sixteen ASCII bytes widened to code points in registers.
+						const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+						if (_mm_movemask_epi8(v) == 0)
+						{
+							const __m128i zero = _mm_setzero_si128();
+							const __m128i low = _mm_unpacklo_epi8(v, zero);
+							const __m128i high = _mm_unpackhi_epi8(v, zero);
+							auto* o = reinterpret_cast<__m128i*>(out);
+							_mm_storeu_si128(o, _mm_unpacklo_epi16(low, zero));
+							_mm_storeu_si128(o + 1, _mm_unpackhi_epi16(low, zero));
+							_mm_storeu_si128(o + 2, _mm_unpacklo_epi16(high, zero));
+							_mm_storeu_si128(o + 3, _mm_unpackhi_epi16(high, zero));
+							out += 16;
+							p += 16;
+							continue;
+						}
+					}
+#endif
 					if (((end - p) >= 8) && NextEightAreAscii(p))
 					{
 						for (int i = 0; i < 8; ++i)
@@ -225,6 +332,18 @@ namespace zlv
 					continue;
 				}
 
+#if defined(ZLV_TEXT_SSSE3)
+				if (((b0 & 0xF0) == 0xE0) && ((end - p) >= 16) && HasSsse3)
+				{
+					const size_t used = DecodeThreeByteBlocks(p, end, out);
+					if (used != 0)
+					{
+						out += used / 3;
+						p += used;
+						continue;
+					}
+				}
+#endif
 				if (((b0 & 0xF0) == 0xE0) && ((end - p) >= 8))
 				{
 					// Two three-byte sequences from one load: CJK text is mostly made of them.
@@ -362,6 +481,44 @@ namespace zlv
 		constexpr size_t UTF8Length(const char32 cp) noexcept
 		{
 			return 1 + size_t(cp >= 0x80) + size_t(cp >= 0x800) + size_t((cp >= 0x10000) & (cp <= 0x10FFFF));
+		}
+
+		// The UTF-8 length of a whole text. The compiler's own vectorisation of the loop widens every lane
+		// to 64 bits; four 32-bit lane counters, emptied before they could overflow, do a quarter of the work.
+		size_t UTF8Length(const char32* p, const size_t n) noexcept
+		{
+			size_t total = 0;
+			size_t i = 0;
+#if defined(__SSE2__)
+			// Signed compares of values moved by 2^31 order them as unsigned numbers.
+			const __m128i bias = _mm_set1_epi32(static_cast<int>(0x80000000u));
+			const __m128i above7F = _mm_set1_epi32(static_cast<int>(0x8000007Fu));
+			const __m128i above7FF = _mm_set1_epi32(static_cast<int>(0x800007FFu));
+			const __m128i aboveFFFF = _mm_set1_epi32(static_cast<int>(0x8000FFFFu));
+			const __m128i below110000 = _mm_set1_epi32(static_cast<int>(0x80110000u));
+			while ((n - i) >= 4)
+			{
+				const size_t blocks = std::min<size_t>((n - i) / 4, size_t{1} << 20);
+				__m128i lanes = _mm_setzero_si128();
+				for (size_t b = 0; b < blocks; ++b, i += 4)
+				{
+					const __m128i x =
+					    _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), bias);
+					lanes = _mm_sub_epi32(lanes, _mm_cmpgt_epi32(x, above7F));
+					lanes = _mm_sub_epi32(lanes, _mm_cmpgt_epi32(x, above7FF));
+					lanes = _mm_sub_epi32(
+					    lanes, _mm_and_si128(_mm_cmpgt_epi32(x, aboveFFFF), _mm_cmpgt_epi32(below110000, x)));
+				}
+				alignas(16) uint32 sums[4];
+				_mm_store_si128(reinterpret_cast<__m128i*>(sums), lanes);
+				total += blocks * 4 + size_t{sums[0]} + sums[1] + sums[2] + sums[3];
+			}
+#endif
+			for (; i < n; ++i)
+			{
+				total += UTF8Length(p[i]);
+			}
+			return total;
 		}
 
 		// The three UTF-8 bytes of a code point in U+0800 ... U+FFFF, first byte lowest (little-endian order).
@@ -581,12 +738,7 @@ namespace zlv
 			const char32* p = s.data();
 			const char32* const end = p + s.size();
 
-			size_t length = 0;
-			for (const char32* q = p; q != end; ++q)
-			{
-				length += UTF8Length(*q);
-			}
-
+			const size_t length = UTF8Length(p, s.size());
 			std::string result(length, '\0');
 			char* out = result.data();
 			char* const outEnd = out + length;
@@ -635,6 +787,17 @@ namespace zlv
 
 				if ((0x800 <= cp) && (cp <= 0xFFFF))
 				{
+#if defined(ZLV_TEXT_SSSE3)
+					if (HasSsse3)
+					{
+						const size_t used = EncodeThreeByteBlocks(p, end, out, outEnd);
+						if (used != 0)
+						{
+							p += used;
+							continue;
+						}
+					}
+#endif
 					// Whole-word stores of three-byte sequences; the spare bytes are overwritten next.
 					const char32 next = ((end - p) >= 2) ? p[1] : 0;
 					if ((0x800 <= next) && (next <= 0xFFFF) && ((outEnd - out) >= 8))

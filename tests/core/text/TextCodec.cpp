@@ -286,3 +286,90 @@ TEST(TextCodec, ToUTF8AgreesWithEncodeUTF8OnMixedText)
 		ASSERT_EQ(TextCodec::ToUTF8(text), expected) << "round " << round;
 	}
 }
+
+namespace
+{
+	std::string RepeatBytes(const std::string& unit, const int times)
+	{
+		std::string text;
+		for (int i = 0; i < times; ++i)
+		{
+			text += unit;
+		}
+		return text;
+	}
+
+	std::string EncodeEach(const String& text)
+	{
+		std::string bytes;
+		for (const char32 cp : text)
+		{
+			char8_t buffer[4];
+			char8_t* out = buffer;
+			TextCodec::EncodeUTF8(out, cp);
+			bytes.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(out - buffer));
+		}
+		return bytes;
+	}
+}
+
+// Whole texts are converted in blocks of 8, 12 and 16 bytes; a bad or unusual sequence must give the same
+// steps wherever it falls against those blocks, at the end of the text included.
+TEST(TextCodec, FromUTF8OfOddSequencesAtEveryPositionOfLongRuns)
+{
+	const std::string runs[] = {std::string(40, 'a'), RepeatBytes("\xE6\x97\xA5", 14),
+	                            RepeatBytes("\xE3\x81\x82"
+	                                        "b",
+	                                        10)};
+	const std::string odd[] = {
+	    "\x80",                  // stray continuation
+	    "\xE3\x81",              // truncated three-byte sequence
+	    "\xF0\x9F\x98",          // truncated four-byte sequence
+	    "\xE0\x80\xAF",          // over-long three-byte form with lead and continuation bits in place
+	    "\xE0\x9F\xBF",          // the last over-long three-byte value
+	    std::string("\xC0\x80", 2), // over-long two-byte zero
+	    "\xED\xA0\x80",          // surrogate: accepted
+	    "\xF4\x90\x80\x80",      // above U+10FFFF
+	    "\xF0\x9F\x98\x80",      // a valid four-byte sequence
+	    "\xE3\x41\x82",          // continuation replaced by ASCII
+	    "\xEF\xBF\xBD",          // U+FFFD itself
+	    "\xFF",
+	};
+	for (const auto& run : runs)
+	{
+		for (const auto& piece : odd)
+		{
+			for (size_t at = 0; at <= run.size(); ++at)
+			{
+				// In the middle of the run, and as the last bytes of the text.
+				for (const std::string& bytes : {run.substr(0, at) + piece + run.substr(at), run.substr(0, at) + piece})
+				{
+					const String expected = ReferenceFromUTF8(bytes);
+					ASSERT_EQ(TextCodec::FromUTF8(bytes), expected) << "at " << at;
+					ASSERT_EQ(TextCodec::UTF8ToUTF16(bytes), TextCodec::ToWide(expected)) << "at " << at;
+				}
+			}
+		}
+	}
+}
+
+TEST(TextCodec, ToUTF8OfOddCodePointsAtEveryPositionOfLongRuns)
+{
+	const String runs[] = {String(40, U'a'), String(30, U'日'), String(30, 0xFFFF), String(30, 0x800)};
+	const char32 odd[] = {U'a', 0x7FF, 0x800, 0xD800, 0xDFFF, 0xFFFF, 0x10000, 0x10FFFF, 0x110000, 0xFFFFFFFF};
+	for (const auto& run : runs)
+	{
+		for (const char32 cp : odd)
+		{
+			for (size_t at = 0; at <= run.size(); ++at)
+			{
+				// In the middle of the run, and as the last code point of the text.
+				String text(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(at));
+				text.push_back(cp);
+				ASSERT_EQ(TextCodec::ToUTF8(text), EncodeEach(text)) << "at " << at;
+				text.append(run.begin() + static_cast<std::ptrdiff_t>(at), run.end());
+				ASSERT_EQ(TextCodec::ToUTF8(text), EncodeEach(text)) << "at " << at;
+			}
+		}
+	}
+}
