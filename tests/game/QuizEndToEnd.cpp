@@ -379,6 +379,18 @@ namespace zlv::test
 				return until([&] { return audio.peakSince(offset) > 0.02f; }, seconds);
 			}
 
+			// A quarter of a second of silence at the end of what has been written.
+			bool waitQuiet(const double seconds = 8.0)
+			{
+				constexpr size_t QuarterSecond = 44100 / 4 * 2 * sizeof(float);
+				return until(
+				    [&] {
+					    const size_t size = audio.size();
+					    return (size > QuarterSecond) && (audio.peakSince(size - QuarterSecond) < 0.001f);
+				    },
+				    seconds);
+			}
+
 			// The title fades in from black: the screen is nearly black before the scene settles.
 			void expectFadeInFromBlack()
 			{

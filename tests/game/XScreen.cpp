@@ -190,7 +190,17 @@ namespace zlv::test
 		{
 			for (int i = 0; i < w; ++i)
 			{
-				const unsigned long p = XGetPixel(image, i, j);
+				unsigned long p = 0;
+				if (image->bits_per_pixel == 32)
+				{
+					uint32_t word = 0;
+					std::memcpy(&word, image->data + static_cast<ptrdiff_t>(j) * image->bytes_per_line + i * 4, 4);
+					p = word;
+				}
+				else
+				{
+					p = XGetPixel(image, i, j);
+				}
 				result.pixels[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] =
 				    Rgb{static_cast<int>((p & image->red_mask) >> rs), static_cast<int>((p & image->green_mask) >> gs),
 				        static_cast<int>((p & image->blue_mask) >> bs)};
