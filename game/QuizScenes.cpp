@@ -1,5 +1,7 @@
 #include "QuizScenes.hpp"
 #include <zlv/Cursor.hpp>
+#include <zlv/DrawableText.hpp>
+#include <zlv/FontAsset.hpp>
 #include <zlv/Mouse.hpp>
 #include <zlv/Palette.hpp>
 #include <zlv/Resource.hpp>
@@ -11,25 +13,9 @@
 
 namespace zlv::quiz
 {
-	namespace
+	String TitleFontName()
 	{
-		// Shapes gain their draw members with the 2D renderer; until then a fill draws nothing.
-		template <class Shape>
-		void Fill(const Shape& shape, const ColorF& color)
-		{
-			if constexpr (requires { shape.draw(color); })
-			{
-				shape.draw(color);
-			}
-		}
-
-		// Untinted, top-left corner at pos.
-		void DrawPicture(const Texture& picture, const double scale, const Vec2& pos)
-		{
-			// Texture regions reach the screen with the 2D renderer.
-			static_cast<void>(picture.scaled(scale));
-			static_cast<void>(pos);
-		}
+		return Resource(U"TitleFont");
 	}
 
 	void ConfigureWindowAndScene()
@@ -40,6 +26,8 @@ namespace zlv::quiz
 		static_cast<void>(Window::Resize(1200, 800, Centering::Yes));
 		Window::SetStyle(WindowStyle::Sizable);
 		Scene::SetBackground(ColorF{0.8, 0.9, 1.0, 1.0});
+		// Registered once; every frame that draws the title or the idiom looks it up by name.
+		static_cast<void>(FontAsset::Register(TitleFontName(), 60, Typeface::Mplus_Heavy));
 	}
 
 	Opening::Opening(const SceneContext& context)
@@ -68,7 +56,9 @@ namespace zlv::quiz
 
 	void Opening::draw() const
 	{
-		Fill(m_startButton, ColorF{Palette::White});
+		FontAsset{TitleFontName()}(U"Morvaneゲーム").drawAt(Vec2{600, 80}, ColorF{Palette::Black});
+		m_startButton.draw(ColorF{Palette::White});
+		m_labelFont(U"スタート").draw(Vec2{490, 443}, ColorF{Palette::Black});
 	}
 
 	Game::Game(const SceneContext& context)
@@ -111,14 +101,18 @@ namespace zlv::quiz
 		// Drawn from the update, so the pictures lie over the buttons and under the texts.
 		if (m_result == 1)
 		{
-			DrawPicture(m_wrongPicture1, 1.34, Vec2{350, 450});
-			DrawPicture(m_wrongPicture2, 0.16, Vec2{570, 640});
+			m_wrongPicture1.scaled(1.34).draw(Vec2{350, 450}, ColorF{Palette::White});
+			m_wrongPicture2.scaled(0.16).draw(Vec2{570, 640}, ColorF{Palette::White});
 		}
 		else if (m_result == 2)
 		{
-			DrawPicture(m_correctPicture, 1.34, Vec2{280, 130});
+			m_correctPicture.scaled(1.34).draw(Vec2{280, 130}, ColorF{Palette::White});
 		}
 	}
 
-	void Game::draw() const {}
+	void Game::draw() const
+	{
+		FontAsset{TitleFontName()}(U"本末○倒").drawAt(Vec2{600, 120}, ColorF{Palette::Black});
+		m_questionFont(U"○の中に入る言葉は？？").draw(Vec2{380, 300}, ColorF{Palette::Black});
+	}
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The quiz's two scenes: the title with its start button, and the question with its four answer buttons.
 #include <zlv/Audio.hpp>
+#include <zlv/Font.hpp>
 #include <zlv/Rect.hpp>
 #include <zlv/String.hpp>
 #include <zlv/Texture.hpp>
@@ -24,6 +25,7 @@ namespace zlv::quiz
 
 	private:
 		Audio m_clickSound;
+		Font m_labelFont{FontMethod::MSDF, 50, Typeface::Mplus_Regular};
 		Rect m_startButton{440, 450, 300, 60};
 	};
 
@@ -45,5 +47,9 @@ namespace zlv::quiz
 		Texture m_wrongPicture1;
 		Texture m_correctPicture;
 		Texture m_wrongPicture2;
+		Font m_questionFont{FontMethod::MSDF, 45, Typeface::Mplus_Regular};
 	};
+
+	// The name the title font is registered under (as a resource path, like the game's other assets).
+	[[nodiscard]] String TitleFontName();
 }
