@@ -36,7 +36,24 @@ namespace zlv
 		[[nodiscard]] const FilePath& path() const noexcept { return m_path; }
 
 		bool setPos(int64 pos) noexcept;
-		int64 read(void* dst, int64 pos, int64 size);
+
+		// An embedded file is read with one clamped copy; the entry points take this branch themselves so
+		// that a small read costs no more than a call and the copy.
+		[[nodiscard]] bool isResource() const noexcept { return m_resource != nullptr; }
+		[[nodiscard]] int64 resourcePos() const noexcept { return m_resourcePos; }
+		[[gnu::always_inline]] int64 readResource(void* dst, const int64 pos, const int64 size) noexcept
+		{
+			if ((dst == nullptr) || (size <= 0) || (pos < 0) || (m_size < pos))
+			{
+				return 0;
+			}
+			const int64 count = std::min(size, m_size - pos);
+			std::memcpy(dst, m_resource + pos, static_cast<size_t>(count));
+			m_resourcePos = pos + count;
+			return count;
+		}
+
+		[[gnu::noinline]] int64 read(void* dst, int64 pos, int64 size);
 		int64 lookahead(void* dst, int64 pos, int64 size);
 
 	private:
@@ -282,12 +299,22 @@ namespace zlv
 
 	int64 BinaryReader::read(void* dst, const int64 pos, const int64 size)
 	{
-		return pImpl->read(dst, pos, size);
+		BinaryReaderDetail& detail = *pImpl;
+		if (detail.isResource())
+		{
+			return detail.readResource(dst, pos, size);
+		}
+		return detail.read(dst, pos, size);
 	}
 
 	int64 BinaryReader::read(void* dst, const int64 size)
 	{
-		return pImpl->read(dst, pImpl->getPos(), size);
+		BinaryReaderDetail& detail = *pImpl;
+		if (detail.isResource())
+		{
+			return detail.readResource(dst, detail.resourcePos(), size);
+		}
+		return detail.read(dst, detail.getPos(), size);
 	}
 
 	int64 BinaryReader::lookahead(void* dst, const int64 pos, const int64 size) const
