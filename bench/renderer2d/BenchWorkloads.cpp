@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace bench2d
 {
@@ -20,6 +21,28 @@ namespace bench2d
 				return s;
 			}
 		};
+	}
+
+	namespace
+	{
+		[[nodiscard]] int FromEnvironment(const char* name, const int fallback)
+		{
+			const char* value = std::getenv(name);
+			const int n = (value != nullptr) ? std::atoi(value) : 0;
+			return (n > 0) ? n : fallback;
+		}
+	}
+
+	int WarmUpFrames()
+	{
+		static const int n = FromEnvironment("ZELVO_BENCH_WARMUP", 60);
+		return n;
+	}
+
+	int TimedFrames()
+	{
+		static const int n = FromEnvironment("ZELVO_BENCH_FRAMES", 300);
+		return n;
 	}
 
 	std::vector<Mover> MakeMovers(const int n, const std::uint32_t seed)

@@ -9,8 +9,9 @@ namespace bench2d
 {
 	inline constexpr int WindowWidth = 800;
 	inline constexpr int WindowHeight = 600;
-	inline constexpr int WarmUpFrames = 60;
-	inline constexpr int TimedFrames = 300;
+	// 60 and 300 unless ZELVO_BENCH_WARMUP / ZELVO_BENCH_FRAMES say otherwise (short runs while developing).
+	[[nodiscard]] int WarmUpFrames();
+	[[nodiscard]] int TimedFrames();
 	inline constexpr int SpriteSize = 32;
 	inline constexpr float CircleRadius = 8.0f;
 

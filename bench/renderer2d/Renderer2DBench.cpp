@@ -41,8 +41,8 @@ namespace
 	void Run(const std::string& name, Draw&& draw, const std::string& dumpPath = {})
 	{
 		std::vector<double> frameMs;
-		frameMs.reserve(bench2d::TimedFrames);
-		for (int frame = 0; frame < (bench2d::WarmUpFrames + bench2d::TimedFrames); ++frame)
+		frameMs.reserve(bench2d::TimedFrames());
+		for (int frame = 0; frame < (bench2d::WarmUpFrames() + bench2d::TimedFrames()); ++frame)
 		{
 			const auto start = std::chrono::steady_clock::now();
 			draw();
@@ -50,7 +50,7 @@ namespace
 			std::uint8_t pixel[4]{};
 			glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 			glReadPixels(400, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-			const bool last = (frame + 1) == (bench2d::WarmUpFrames + bench2d::TimedFrames);
+			const bool last = (frame + 1) == (bench2d::WarmUpFrames() + bench2d::TimedFrames());
 			if (last && (not dumpPath.empty()))
 			{
 				const std::vector<std::uint8_t> pixels = ReadWindow();
@@ -60,7 +60,7 @@ namespace
 			Renderer().present();
 			Renderer().clear();
 			const auto end = std::chrono::steady_clock::now();
-			if (frame >= bench2d::WarmUpFrames)
+			if (frame >= bench2d::WarmUpFrames())
 			{
 				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 			}

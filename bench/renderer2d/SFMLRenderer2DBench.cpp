@@ -17,8 +17,8 @@ namespace
 	         const std::string& dumpPath = {})
 	{
 		std::vector<double> frameMs;
-		frameMs.reserve(bench2d::TimedFrames);
-		for (int frame = 0; frame < (bench2d::WarmUpFrames + bench2d::TimedFrames); ++frame)
+		frameMs.reserve(bench2d::TimedFrames());
+		for (int frame = 0; frame < (bench2d::WarmUpFrames() + bench2d::TimedFrames()); ++frame)
 		{
 			const auto start = std::chrono::steady_clock::now();
 			sf::Event event;
@@ -29,7 +29,7 @@ namespace
 			draw();
 			std::uint8_t pixel[4]{};
 			glReadPixels(400, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-			const bool last = (frame + 1) == (bench2d::WarmUpFrames + bench2d::TimedFrames);
+			const bool last = (frame + 1) == (bench2d::WarmUpFrames() + bench2d::TimedFrames());
 			if (last && (not dumpPath.empty()))
 			{
 				std::vector<std::uint8_t> pixels(bench2d::WindowWidth * bench2d::WindowHeight * 4);
@@ -40,7 +40,7 @@ namespace
 			}
 			window.display();
 			const auto end = std::chrono::steady_clock::now();
-			if (frame >= bench2d::WarmUpFrames)
+			if (frame >= bench2d::WarmUpFrames())
 			{
 				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 			}

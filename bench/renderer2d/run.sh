@@ -3,12 +3,13 @@
 # prints the medians side by side with their ratios. SFML runs into a plain and a 4x multisampled window, each
 # with glibc's default heap and with its trim and mmap thresholds fixed; the faster of the two counts.
 #   bench/renderer2d/run.sh [build/release]
+# ZELVO_BENCH_WARMUP and ZELVO_BENCH_FRAMES (default 60 and 300) shorten a run; SFML_AA="4" skips the plain window.
 set -euo pipefail
 if [[ ${1:-} == --inner ]]; then
   # Inside the X server: every program one after the other on the same two CPUs.
   export LP_NUM_THREADS=2 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
   taskset -c 0-1 "$zelvo" --dump "$out/zelvo.rgba" 2>/dev/null | sed 's/^/default /'
-  for aa in 4 0; do
+  for aa in ${SFML_AA:-4 0}; do
     taskset -c 0-1 "$sfml" --aa $aa --dump "$out/sfml$aa.rgba" 2>/dev/null | sed 's/^/default /'
     GLIBC_TUNABLES=$tunables taskset -c 0-1 "$sfml" --aa $aa 2>/dev/null | sed 's/^/tuned /'
   done
@@ -24,7 +25,7 @@ export zelvo sfml out tunables
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inner > "$out/results.txt"
 
 /usr/bin/python3 - "$out" <<'PY'
-import sys, collections
+import os, sys, collections
 import numpy as np
 out = sys.argv[1]
 best = collections.defaultdict(dict)   # side -> workload -> (ms, heap)
@@ -57,7 +58,7 @@ for workload, peer in rows:
 print("(d) glibc default heap, (t) glibc heap thresholds fixed; ratio = zelvo / sfml")
 
 z = np.fromfile(f"{out}/zelvo.rgba", dtype=np.uint8).reshape(-1, 4)[:, :3].astype(int)
-for aa in (4, 0):
+for aa in [int(a) for a in os.environ.get("SFML_AA", "4 0").split()]:
     s = np.fromfile(f"{out}/sfml{aa}.rgba", dtype=np.uint8).reshape(-1, 4)[:, :3].astype(int)
     diff = np.abs(z - s).max()
     over = int((np.abs(z - s).max(axis=1) > 2).sum())
