@@ -59,6 +59,12 @@ namespace zlv
 				{
 					info = png_create_info_struct(png);
 					png_set_read_fn(png, &reader, ReadFromReader);
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+					// Every chunk's CRC is still checked, and it covers the compressed image data with zlib's
+					// trailer; the Adler-32 sum over the inflated pixels would repeat that guard at a tenth
+					// of the decoding time of flat pictures.
+					png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
 				}
 			}
 

@@ -547,6 +547,26 @@ TEST(ImageCodec, PNGHugeDeclaredSizeIsRefusedBeforeAllocation)
 	}
 }
 
+// The decoder leaves zlib's own checksum of the inflated bytes aside; the chunk CRC must still refuse a
+// damaged byte anywhere in the compressed data, zlib's trailer included.
+TEST(ImageCodec, PNGDamagedImageDataIsRefused)
+{
+	const std::string bytes = ToString(PNGEncoder{}.encode(Smooth()));
+	const size_t idat = bytes.find("IDAT");
+	ASSERT_NE(idat, std::string::npos);
+	const size_t length = (size_t(uint8(bytes[idat - 4])) << 24) | (size_t(uint8(bytes[idat - 3])) << 16) |
+	                      (size_t(uint8(bytes[idat - 2])) << 8) | size_t(uint8(bytes[idat - 1]));
+	ASSERT_GT(length, 8u);
+	ASSERT_FALSE(DecodeBytes(PNGDecoder{}, bytes).isEmpty());
+	const size_t data = idat + 4;
+	for (const size_t at : {data + 2, data + length / 2, data + length - 4, data + length - 1})
+	{
+		std::string damaged = bytes;
+		damaged[at] = char(damaged[at] ^ 0x01);
+		EXPECT_TRUE(DecodeBytes(PNGDecoder{}, damaged).isEmpty()) << "byte " << (at - data) << " of " << length;
+	}
+}
+
 TEST(ImageCodec, JPEGFromToolsAndHeaderWalk)
 {
 	const ByteArray encoded = JPEGEncoder{}.encode(Smooth());
