@@ -20,6 +20,9 @@ namespace zlv
 	struct RectF;
 	struct Ellipse;
 	class Polygon;
+	class Texture;
+	struct TextureRegion;
+	struct TexturedCircle;
 
 	struct Circle
 	{
@@ -99,6 +102,8 @@ namespace zlv
 		[[nodiscard]] Polygon arcAsPolygon(double startAngle, double angle, double innerThickness,
 		                                   double outerThickness, uint32 quality = 24) const;
 		[[nodiscard]] Polygon pieAsPolygon(double startAngle, double angle, uint32 quality = 24) const;
+		[[nodiscard]] TexturedCircle operator()(const Texture& texture) const;
+		[[nodiscard]] TexturedCircle operator()(const TextureRegion& region) const;
 
 		// Drawing through the engine's 2D renderer; every draw returns the circle itself. Arcs run from
 		// startAngle for angle radians with square caps unless a LineStyle is given.

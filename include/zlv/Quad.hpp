@@ -16,6 +16,9 @@ namespace zlv
 	class Image;
 	struct Color;
 	class Polygon;
+	class Texture;
+	struct TextureRegion;
+	struct TexturedQuad;
 	struct Line;
 	struct Rect;
 	struct RectF;
@@ -136,6 +139,9 @@ namespace zlv
 
 		// The points with their precomputed triangles, unvalidated.
 		[[nodiscard]] Polygon asPolygon() const;
+		// The quad with a texture, centred on the average of its corners.
+		[[nodiscard]] TexturedQuad operator()(const Texture& texture) const;
+		[[nodiscard]] TexturedQuad operator()(const TextureRegion& region) const;
 
 		// Drawing through the engine's 2D renderer; every draw returns the shape itself. The frames are the
 		// closed outline with square caps; the two-thickness form moves the outline outwards by

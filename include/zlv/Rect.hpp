@@ -23,6 +23,9 @@ namespace zlv
 	struct RoundRect;
 	class LineString;
 	class Polygon;
+	class Texture;
+	struct TextureRegion;
+	struct TexturedQuad;
 	enum class CloseRing : bool;
 	struct RectF;
 
@@ -241,6 +244,10 @@ namespace zlv
 		[[nodiscard]] Polygon asPolygon() const;
 		// The rectangle with four independent corner radii, scaled down together until neighbours fit.
 		[[nodiscard]] Polygon rounded(double tl, double tr, double br, double bl) const;
+		// The rectangle as a textured quad (corners 0 to 3, centred on the rectangle's centre): the whole
+		// texture, or the region's texture and uv rectangle.
+		[[nodiscard]] TexturedQuad operator()(const Texture& texture) const;
+		[[nodiscard]] TexturedQuad operator()(const TextureRegion& region) const;
 
 		// Drawing through the engine's 2D renderer; every draw returns the rectangle itself. The single-colour
 		// frames draw nothing for a rectangle without area or a frame without thickness, and fill the outer
@@ -495,6 +502,10 @@ namespace zlv
 		[[nodiscard]] Polygon asPolygon() const;
 		// The rectangle with four independent corner radii, scaled down together until neighbours fit.
 		[[nodiscard]] Polygon rounded(double tl, double tr, double br, double bl) const;
+		// The rectangle as a textured quad (corners 0 to 3, centred on the rectangle's centre): the whole
+		// texture, or the region's texture and uv rectangle.
+		[[nodiscard]] TexturedQuad operator()(const Texture& texture) const;
+		[[nodiscard]] TexturedQuad operator()(const TextureRegion& region) const;
 
 		// Drawing through the engine's 2D renderer; every draw returns the rectangle itself. The single-colour
 		// frames draw nothing for a rectangle without area or a frame without thickness, and fill the outer

@@ -13,6 +13,9 @@ namespace zlv
 {
 	struct FormatState;
 	class Polygon;
+	class Texture;
+	struct TextureRegion;
+	struct TexturedRoundRect;
 
 	struct RoundRect
 	{
@@ -138,6 +141,8 @@ namespace zlv
 		[[nodiscard]] Array<Vec2> outlinePoints(uint32 quality = 24) const;
 		// The fan-triangulated ring of outlinePoints; empty when the effective radius is not positive.
 		[[nodiscard]] Polygon asPolygon(uint32 quality = 24) const;
+		[[nodiscard]] TexturedRoundRect operator()(const Texture& texture) const;
+		[[nodiscard]] TexturedRoundRect operator()(const TextureRegion& region) const;
 
 		// Drawing through the engine's 2D renderer; every draw returns the shape itself. A frame with no area
 		// or no thickness draws nothing; a frame whose hole vanishes draws the filled outer shape.

@@ -16,6 +16,10 @@
 #include "zlv/RoundRect.hpp"
 #include "zlv/Shape2D.hpp"
 #include "zlv/Spline2D.hpp"
+#include "zlv/TextureRegion.hpp"
+#include "zlv/TexturedCircle.hpp"
+#include "zlv/TexturedQuad.hpp"
+#include "zlv/TexturedRoundRect.hpp"
 #include "zlv/Triangle.hpp"
 
 namespace
@@ -412,6 +416,35 @@ namespace
 		// The ring's repeated first point is left out and the string drawn closed.
 		EXPECT_EQ(renderer.calls[1].points.size(), 3u * 4);
 		EXPECT_FLOAT_EQ(renderer.calls[1].args[2], 1.0f);
+	}
+
+	TEST_F(ShapeDraw, ShapesTakeATextureOrARegion)
+	{
+		const Texture texture;
+		const TextureRegion region{texture, FloatRect{0.25f, 0.0f, 0.75f, 1.0f}, Vec2{8, 8}};
+		const TexturedQuad whole = Rect{0, 0, 20, 10}(texture);
+		EXPECT_EQ(whole.quad, Quad(RectF(0, 0, 20, 10)));
+		EXPECT_EQ(whole.uvRect, (FloatRect{0.0f, 0.0f, 1.0f, 1.0f}));
+		EXPECT_EQ(whole.center, (Float2{10, 5}));
+		const TexturedQuad part = RectF{1, 2, 20, 10}(region);
+		EXPECT_EQ(part.uvRect, region.uvRect);
+		EXPECT_EQ(part.center, (Float2{11, 7}));
+		const Quad q{0, 0, 4, 0, 4, 2, 0, 6};
+		EXPECT_EQ(q(texture).center, (Float2{2, 2}));
+		const TexturedRoundRect rounded = RoundRect{0, 0, 40, 20, 5}(region);
+		EXPECT_EQ(rounded.rect, (RoundRect{0, 0, 40, 20, 5}));
+		EXPECT_EQ(rounded.uvRect, region.uvRect);
+
+		// The textured circle draws itself; placed at a point, it keeps its radius.
+		const Circle circle = Circle{0, 0, 7}(region).draw(Vec2{30, 40}, Blue);
+		Circle{1, 2, 3}(texture).draw();
+		ASSERT_EQ(renderer.calls.size(), 2u);
+		EXPECT_EQ(renderer.calls[0].slot, "addTexturedCircle");
+		EXPECT_EQ(renderer.calls[0].args, (std::vector<float>{30, 40, 7, 0.25f, 0, 0.75f, 1}));
+		EXPECT_TRUE(SameColor(renderer.calls[0].colors[0], B4));
+		EXPECT_EQ(circle, (Circle{30, 40, 7}));
+		EXPECT_EQ(renderer.calls[1].args, (std::vector<float>{1, 2, 3, 0, 0, 1, 1}));
+		EXPECT_TRUE(SameColor(renderer.calls[1].colors[0], W4));
 	}
 
 	// Shadows: a mesh over the renderer's box-shadow texture. Its triangles must tile the shadow's outline
