@@ -44,19 +44,6 @@ namespace zlv
 		SceneManager<State, Data>** managerCell = nullptr;
 	};
 
-	namespace detail
-	{
-		// The veil covers the whole scene; a shape without a draw member yet draws nothing.
-		template <class Shape>
-		void FillVeil(const Shape& shape, const ColorF& color)
-		{
-			if constexpr (requires { shape.draw(color); })
-			{
-				shape.draw(color);
-			}
-		}
-	}
-
 	template <class State, class Data>
 	class IScene
 	{
@@ -120,7 +107,7 @@ namespace zlv
 			const ColorF& fade = manager().getFadeColor();
 			// The veil ignores whatever local transform the scene left in place.
 			const Transformer2D identity{Mat3x2::Identity(), Transformer2D::Target::SetLocal};
-			detail::FillVeil(Rect{0, 0, Scene::Size()}, ColorF{fade.r, fade.g, fade.b, alpha});
+			Scene::Rect().draw(ColorF{fade.r, fade.g, fade.b, alpha});
 		}
 
 		State m_state;

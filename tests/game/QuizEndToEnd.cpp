@@ -38,7 +38,7 @@ namespace zlv::test
 			       (std::abs(a.b - b.b) <= tolerance);
 		}
 
-		[[maybe_unused]] std::string Text(const Rgb& c)
+		std::string Text(const Rgb& c)
 		{
 			return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 		}
@@ -121,7 +121,7 @@ namespace zlv::test
 		};
 
 		// Share of the picture's flat opaque pixels that the screen shows where the scene draws the picture.
-		[[maybe_unused]] double PictureMatch(const Grab& grab, const Mapping& m, const Picture& picture, const double left,
+		double PictureMatch(const Grab& grab, const Mapping& m, const Picture& picture, const double left,
 		                    const double top, const double scale)
 		{
 			int eligible = 0;
@@ -147,7 +147,7 @@ namespace zlv::test
 		}
 
 		// Dark pixels the picture itself brings into a scene rectangle.
-		[[maybe_unused]] int PictureDark(const Picture& picture, const double left, const double top, const double scale,
+		int PictureDark(const Picture& picture, const double left, const double top, const double scale,
 		                const int x, const int y, const int w, const int h)
 		{
 			int count = 0;
@@ -427,6 +427,173 @@ namespace zlv::test
 			const Picture correct{exampleDir + "/12979.png"};
 			const Picture wrong2{exampleDir + "/cooking_kitchen_paper.png"};
 		};
+	}
+
+	TEST_F(QuizEndToEnd, TitleClickFadesToTheQuestionWhoseAnswersPlayTheirSoundsAndShowTheirPictures)
+	{
+		ASSERT_EQ(wrong1.width, 298);
+		ASSERT_EQ(correct.width, 440);
+		ASSERT_EQ(wrong2.width, 630);
+
+		// The title fades in from black: the screen is nearly black before the scene settles.
+		bool darkFirst = false;
+		ASSERT_TRUE(until([&] {
+			const Grab g = screen->grab();
+			if (g.empty())
+			{
+				return false;
+			}
+			darkFirst = g.meanBrightness(0, 0, g.width, g.height) < 70.0;
+			return darkFirst || settled();
+		}));
+		EXPECT_TRUE(darkFirst) << "no fade-in from black";
+
+		// A press on the start button while the title still fades in does nothing at all.
+		click(600, 480);
+		const bool clickedDuringFadeIn = not settled();
+
+		ASSERT_TRUE(until([&] { return settled(); })) << game->log();
+		{
+			const Grab g = screen->grab();
+			EXPECT_TRUE(Near(scenePixel(g, 1150, 30), Background)) << Text(scenePixel(g, 1150, 30));
+			// The white start rectangle, left of its label, right up to its edges.
+			for (const auto& [sx, sy] : {std::pair{445.0, 455.0}, std::pair{470.0, 480.0}, std::pair{735.0, 505.0}})
+			{
+				EXPECT_TRUE(Near(scenePixel(g, sx, sy), Rgb{255, 255, 255})) << sx << "," << sy;
+			}
+			EXPECT_TRUE(Near(scenePixel(g, 438, 480), Background));
+			EXPECT_TRUE(Near(scenePixel(g, 600, 512), Background));
+			// Dark text in the title area and on the button.
+			const Mapping m = mapping();
+			EXPECT_GT(g.countDark(m.x(300), m.y(40), m.x(900) - m.x(300), m.y(120) - m.y(40)), 300);
+			EXPECT_GT(g.countDark(m.x(485), m.y(450), m.x(740) - m.x(485), m.y(510) - m.y(450)), 150);
+		}
+		// Nothing has sounded yet.
+		if (clickedDuringFadeIn)
+		{
+			EXPECT_EQ(audio.peakSince(0), 0.0f);
+		}
+
+		// Presses outside the button, right on its excluded right and bottom edges, click and change nothing.
+		for (const auto& [sx, sy] : {std::pair{740.0, 480.0}, std::pair{600.0, 510.0}})
+		{
+			SCOPED_TRACE(std::to_string(sx) + "," + std::to_string(sy));
+			const size_t before = audio.size();
+			click(sx, sy);
+			EXPECT_TRUE(heardSince(before)) << "no click sound";
+			std::this_thread::sleep_for(std::chrono::milliseconds(700));
+			EXPECT_TRUE(settled()) << "the title changed";
+		}
+
+		// A press on the button clicks and fades out: half-way the scene is darker.
+		constexpr size_t BytesPerSecond = 44100 * 2 * sizeof(float);
+		const size_t beforeStart = audio.size();
+		click(600, 480);
+		double darkest = 255.0;
+		ASSERT_TRUE(until(
+		    [&] {
+			    const Grab g = screen->grab();
+			    const Rgb bg = scenePixel(g, 100, 700);
+			    darkest = std::min<double>(darkest, bg.brightness());
+			    return (bg.r >= 0) && (bg.brightness() < 100);
+		    },
+		    5.0))
+		    << "no fade-out, darkest " << darkest;
+
+		// Until the question has faded in the buttons are not there: their place looks like the background beside
+		// them under the same veil.
+		int fadeInChecks = 0;
+		ASSERT_TRUE(until(
+		    [&] {
+			    const Grab g = screen->grab();
+			    const Rgb bg = scenePixel(g, 100, 518);
+			    if (bg.r < 0)
+			    {
+				    return false;
+			    }
+			    if (Near(scenePixel(g, 100, 700), Background))
+			    {
+				    return true;
+			    }
+			    // Veiled: the end of the fade-out or the question's fade-in.
+			    {
+				    ++fadeInChecks;
+				    for (const double x : {404.0, 504.0, 604.0, 704.0})
+				    {
+					    EXPECT_TRUE(Near(scenePixel(g, x, 518), bg, 6)) << "a button during the fade-in at " << x;
+				    }
+			    }
+			    return false;
+		    },
+		    8.0))
+		    << game->log();
+		EXPECT_GT(fadeInChecks, 0);
+
+		// The click sounded at the press; the jingle started with the question scene, a second after the press.
+		EXPECT_GT(audio.peakSince(beforeStart), 0.02f) << "no click sound";
+		EXPECT_TRUE(heardSince(beforeStart + (BytesPerSecond * 6) / 10, 3.0)) << "no jingle";
+
+		// After the fade-in the four buttons are there, and no picture yet.
+		ASSERT_TRUE(until([&] { return settled(); }));
+		{
+			const Grab g = screen->grab();
+			for (const double x : {404.0, 504.0, 604.0, 704.0})
+			{
+				const Rgb face = scenePixel(g, x, 518);
+				EXPECT_GT(face.brightness(), 235) << "no button at " << x << ": " << Text(face);
+				EXPECT_FALSE(Near(face, Background)) << x;
+			}
+			const Mapping m = mapping();
+			// The idiom and the prompt.
+			EXPECT_GT(g.countDark(m.x(400), m.y(85), m.x(800) - m.x(400), m.y(155) - m.y(85)), 300);
+			EXPECT_GT(g.countDark(m.x(380), m.y(300), m.x(850) - m.x(380), m.y(350) - m.y(300)), 300);
+			EXPECT_LT(PictureMatch(g, m, wrong1, 350, 450, 1.34), 0.2);
+		}
+
+		// A wrong answer: the buzzer and both wrong-answer pictures where the scene puts them.
+		ASSERT_TRUE(waitQuiet()) << "the jingle does not end";
+		const size_t beforeWrong = audio.size();
+		click(420, 518);
+		EXPECT_TRUE(heardSince(beforeWrong)) << "no buzzer";
+		ASSERT_TRUE(until([&] { return PictureMatch(screen->grab(), mapping(), wrong1, 350, 450, 1.34) > 0.8; }));
+		{
+			const Grab g = screen->grab();
+			EXPECT_GT(PictureMatch(g, mapping(), wrong2, 570, 640, 0.16), 0.7);
+			EXPECT_LT(PictureMatch(g, mapping(), correct, 280, 130, 1.34), 0.5);
+		}
+
+		// The right answer, under the first wrong picture: the correct sound and its picture, texts over it.
+		ASSERT_TRUE(waitQuiet()) << "the buzzer does not end";
+		const size_t beforeRight = audio.size();
+		click(720, 518);
+		EXPECT_TRUE(heardSince(beforeRight)) << "no correct-answer sound";
+		ASSERT_TRUE(until([&] { return PictureMatch(screen->grab(), mapping(), correct, 280, 130, 1.34) > 0.8; }));
+		{
+			const Grab g = screen->grab();
+			const Mapping m = mapping();
+			const int ownDark = PictureDark(correct, 280, 130, 1.34, 380, 300, 470, 50);
+			EXPECT_GT(g.countDark(m.x(380), m.y(300), m.x(850) - m.x(380), m.y(350) - m.y(300)), ownDark + 300);
+		}
+
+		// A resized window keeps the whole scene, letterboxed, and clicks still land on the scene's buttons.
+		ASSERT_EQ(xdo({"windowsize", std::to_string(screen->windowId()), "900", "700"}), 0);
+		ASSERT_TRUE(until([&] {
+			int x = 0, y = 0, w = 0, h = 0;
+			return screen->clientArea(x, y, w, h) && (w == 900) && (h == 700);
+		}));
+		ASSERT_TRUE(until([&] {
+			const Grab g = screen->grab();
+			return (g.width == 900) && Near(scenePixel(g, 100, 790), Background) && (g.at(450, 20).brightness() < 10);
+		})) << "no letterbox";
+		ASSERT_TRUE(waitQuiet()) << "the correct-answer sound does not end";
+		const size_t beforeResizedClick = audio.size();
+		click(420, 518);
+		EXPECT_TRUE(heardSince(beforeResizedClick)) << "no buzzer after the resize";
+		EXPECT_TRUE(until([&] { return PictureMatch(screen->grab(), mapping(), wrong2, 570, 640, 0.16) > 0.7; }));
+
+		// Escape ends the game normally.
+		ASSERT_EQ(xdo({"key", "Escape"}), 0);
+		expectNormalEnd("EscapeKeyDown");
 	}
 
 	TEST_F(QuizEndToEnd, TheTitleClicksOnEveryPressOutsideTheButtonWithoutChangingAndEscapeEndsTheGame)
