@@ -16,6 +16,7 @@
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/Image.hpp"
+#include "zlv/Scene.hpp"
 #include "zlv/Texture.hpp"
 
 namespace
@@ -82,6 +83,8 @@ void Main()
 	}
 
 	Graphics::SetVSyncEnabled(false);
+	// The peer clears to black: so does the scene, for the pixel comparison.
+	Scene::SetBackground(ColorF{0, 0, 0, 1});
 	Renderer().clear();
 
 	const std::vector<std::uint8_t> disc = bench2d::SoftDisc();
