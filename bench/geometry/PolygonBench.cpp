@@ -141,3 +141,5 @@ namespace
 	}
 	BENCHMARK(BM_BoostUnion)->Unit(benchmark::kMillisecond);
 }
+
+BENCHMARK_MAIN();
