@@ -26,32 +26,6 @@ namespace zlv
 			group.msl = MSL{U"PS_Shape"};
 			return group.ps();
 		}
-
-		// Sets a font shader as the 2D renderer's custom pixel shader for one cache call and puts back the one that
-		// was set before: a fallback font draws inside its primary font's call with a shader of its own.
-		class ScopedFontShader
-		{
-		public:
-			ScopedFontShader(Optional<PixelShader>& current, const PixelShader& ps)
-			    : m_current{current}, m_previous{current}
-			{
-				m_current = ps;
-				ZELVO_ENGINE(Renderer2D)->setCustomPS(m_current);
-			}
-
-			~ScopedFontShader()
-			{
-				m_current = m_previous;
-				ZELVO_ENGINE(Renderer2D)->setCustomPS(m_current);
-			}
-
-			ScopedFontShader(const ScopedFontShader&) = delete;
-			ScopedFontShader& operator=(const ScopedFontShader&) = delete;
-
-		private:
-			Optional<PixelShader>& m_current;
-			Optional<PixelShader> m_previous;
-		};
 	}
 
 	CFont::CFont() = default;
@@ -127,7 +101,7 @@ namespace zlv
 			return draw(drawColor);
 		}
 
-		const ScopedFontShader shader{m_currentShader, getFontShader(font.getMethod(), textStyle.type, hasColor)};
+		const ScopedCustomShader2D shader{getFontShader(font.getMethod(), textStyle.type, hasColor)};
 		return draw(drawColor);
 	}
 

@@ -42,8 +42,5 @@ namespace zlv
 		auto drawWithStyle(FontData& font, const TextStyle& textStyle, const ColorF& color, Draw&& draw);
 
 		Array<PixelShader> m_shaders;
-
-		// The font shader in force while a cache draws.
-		Optional<PixelShader> m_currentShader;
 	};
 }

@@ -69,7 +69,8 @@ namespace zlv::detail
 					return pens;
 				}
 				IZelvoRenderer2D& renderer = *ZELVO_ENGINE(Renderer2D);
-				renderer.setCustomPS(Font::GetPixelShader(font.method(), TextStyle::Type::Default, font.hasColor()));
+				const ScopedCustomShader2D shader{
+				    Font::GetPixelShader(font.method(), TextStyle::Type::Default, font.hasColor())};
 				const Float4 color4 = color.toFloat4();
 				for (const Glyph& glyph : glyphs)
 				{
@@ -85,7 +86,6 @@ namespace zlv::detail
 					penX += glyph.xAdvance;
 					pens.push_back(penX);
 				}
-				renderer.setCustomPS(none);
 				return pens;
 			}
 
