@@ -37,23 +37,11 @@ namespace zlv
 
 		bool setPos(int64 pos) noexcept;
 
-		// An embedded file is read with one clamped copy; the entry points take this branch themselves so
-		// that a small read costs no more than a call and the copy.
-		[[nodiscard]] bool isResource() const noexcept { return m_resource != nullptr; }
-		[[nodiscard]] int64 resourcePos() const noexcept { return m_resourcePos; }
-		[[gnu::always_inline]] int64 readResource(void* dst, const int64 pos, const int64 size) noexcept
-		{
-			if ((dst == nullptr) || (size <= 0) || (pos < 0) || (m_size < pos))
-			{
-				return 0;
-			}
-			const int64 count = std::min(size, m_size - pos);
-			std::memcpy(dst, m_resource + pos, static_cast<size_t>(count));
-			m_resourcePos = pos + count;
-			return count;
-		}
+		// What the reader keeps of an open embedded file to read it without a call into this object.
+		[[nodiscard]] const uint8* resourceData() const noexcept { return m_resource; }
+		[[nodiscard]] int64* resourcePosition() noexcept { return &m_resourcePos; }
 
-		[[gnu::noinline]] int64 read(void* dst, int64 pos, int64 size);
+		int64 read(void* dst, int64 pos, int64 size);
 		int64 lookahead(void* dst, int64 pos, int64 size);
 
 	private:
@@ -258,6 +246,12 @@ namespace zlv
 	BinaryReader::BinaryReader(const FilePathView path) : pImpl{std::make_shared<BinaryReaderDetail>()}
 	{
 		pImpl->open(path);
+		if (pImpl->resourceData())
+		{
+			m_resource = pImpl->resourceData();
+			m_resourceSize = pImpl->size();
+			m_resourcePos = pImpl->resourcePosition();
+		}
 	}
 
 	bool BinaryReader::isOpen() const
@@ -297,24 +291,14 @@ namespace zlv
 		return pImpl->getPos();
 	}
 
-	int64 BinaryReader::read(void* dst, const int64 pos, const int64 size)
+	int64 BinaryReader::readFile(void* dst, const int64 pos, const int64 size)
 	{
-		BinaryReaderDetail& detail = *pImpl;
-		if (detail.isResource())
-		{
-			return detail.readResource(dst, pos, size);
-		}
-		return detail.read(dst, pos, size);
+		return pImpl->read(dst, pos, size);
 	}
 
-	int64 BinaryReader::read(void* dst, const int64 size)
+	int64 BinaryReader::readFile(void* dst, const int64 size)
 	{
-		BinaryReaderDetail& detail = *pImpl;
-		if (detail.isResource())
-		{
-			return detail.readResource(dst, detail.resourcePos(), size);
-		}
-		return detail.read(dst, detail.getPos(), size);
+		return pImpl->read(dst, pImpl->getPos(), size);
 	}
 
 	int64 BinaryReader::lookahead(void* dst, const int64 pos, const int64 size) const
