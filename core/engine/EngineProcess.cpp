@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <mutex>
+#include <signal.h>
 #include <stdexcept>
 #include <string>
 #include <time.h>
@@ -15,6 +16,7 @@
 #include "core/engine/EngineCore.hpp"
 #include "core/engine/EngineHooks.hpp"
 #include "core/system/CSystem.hpp"
+#include "core/useraction/IZelvoUserAction.hpp"
 #include "platform/linux/FaultSignals.hpp"
 #include "script/script/IZelvoScript.hpp"
 #include "window/window/IZelvoWindow.hpp"
@@ -50,6 +52,29 @@ namespace zlv::detail
 		// Set by the window component's destructor (main thread), cleared by the window thread once it has
 		// destroyed the window.
 		std::atomic<bool> g_windowDestroyRequest{false};
+
+		// Set by SIGTERM, SIGINT or SIGHUP; the window thread turns it into a request that ends the frame loop, so the
+		// program shuts down as after System::Exit. A second signal ends the process at once (SA_RESETHAND), for a
+		// program that no longer calls System::Update.
+		std::atomic<bool> g_terminationSignal{false};
+		static_assert(std::atomic<bool>::is_always_lock_free);
+
+		extern "C" void OnTerminationSignal(int)
+		{
+			g_terminationSignal.store(true);
+		}
+
+		void InstallTerminationSignals()
+		{
+			struct sigaction action{};
+			action.sa_handler = &OnTerminationSignal;
+			sigemptyset(&action.sa_mask);
+			action.sa_flags = SA_RESETHAND | SA_RESTART;
+			for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+			{
+				::sigaction(signal, &action, nullptr);
+			}
+		}
 
 		// Before the main thread destroys the engine object it stops the window thread's event pump, so that no
 		// event is dispatched into a component that is being destroyed.
@@ -392,6 +417,10 @@ namespace zlv::detail
 			SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 		}
 
+		// SDL would put its own SIGINT/SIGTERM handlers in place of ours and turn them into a quit event.
+		SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+		InstallTerminationSignals();
+
 		std::unique_lock lock{g_startup.mutex};
 		std::future<void> mainThread = std::async(std::launch::async, &MainThread, mainFunction);
 
@@ -444,6 +473,11 @@ namespace zlv::detail
 				}
 				mainThread.wait();
 				return EngineHooks::detail::NormalExitCode();
+			}
+
+			if (g_terminationSignal.exchange(false))
+			{
+				ZELVO_ENGINE(UserAction)->reportUserActions(IZelvoUserAction::SignalRequest);
 			}
 
 			const int pumpState = g_pumpState.load();

@@ -33,7 +33,7 @@ namespace zlv
 	{
 		m_previousActions = m_pendingActions.exchange(0);
 
-		const uint32 triggered = (m_previousActions & (m_terminationTriggers | ExitRequest));
+		const uint32 triggered = (m_previousActions & (m_terminationTriggers | ExitRequest | SignalRequest));
 		if (triggered == 0)
 		{
 			return false;
@@ -51,6 +51,7 @@ namespace zlv
 		    {UserAction::AnyKeyDown, U"🚪 System::Update(): `UserAction::AnyKeyDown` has occurred"},
 		    {UserAction::MouseButtonDown, U"🚪 System::Update(): `UserAction::MouseButtonDown` has occurred"},
 		    {ExitRequest, U"🚪 System::Update(): System::Exit() has called"},
+		    {SignalRequest, U"🚪 System::Update(): the process was asked to end by a signal"},
 		};
 
 		for (const auto& cause : Causes)

@@ -11,6 +11,8 @@ namespace zlv
 
 		// Reported by System::Exit: ends the loop whatever the termination triggers are.
 		static constexpr uint32 ExitRequest = 0x10000000;
+		// Reported when the process is asked to end by SIGTERM, SIGINT or SIGHUP: ends the loop like ExitRequest.
+		static constexpr uint32 SignalRequest = 0x20000000;
 
 		virtual ~IZelvoUserAction() = default;
 		virtual void setTerminationTriggers(uint32 triggers) noexcept = 0;

@@ -1,5 +1,6 @@
 // Whole engine processes: start-up, Main, shutdown and exit codes, read from standard error.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <string>
 #include <vector>
 #include "EngineTest.hpp"
@@ -59,6 +60,29 @@ namespace
 		EXPECT_LT(exitLine, frames);
 		EXPECT_LT(frames, terminated);
 	}
+
+	// A termination signal ends the frame loop as System::Exit does: Main goes on to its end, the engine shuts down
+	// and the exit status is 0.
+	class EngineProcessSignal : public testing::TestWithParam<int>
+	{
+	};
+
+	TEST_P(EngineProcessSignal, EndsTheLoopAndShutsDownNormally)
+	{
+		const ScenarioRun run = RunScenario({"signal-after-3-frames", std::to_string(GetParam())});
+		EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
+		const size_t signalLine = FindLine(
+		    run.lines, "[info]    \xF0\x9F\x9A\xAA System::Update(): the process was asked to end by a signal");
+		const size_t frames = FindLine(run.lines, ": frames ");
+		const size_t terminated = FindLine(run.lines, Terminated);
+		ASSERT_NE(signalLine, npos) << run.result.err;
+		ASSERT_NE(frames, npos) << run.result.err;
+		ASSERT_NE(terminated, npos) << run.result.err;
+		EXPECT_LT(signalLine, frames);
+		EXPECT_LT(frames, terminated);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Signals, EngineProcessSignal, testing::Values(SIGTERM, SIGINT, SIGHUP));
 
 	struct TriggerCase
 	{

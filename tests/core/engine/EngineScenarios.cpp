@@ -1,5 +1,7 @@
 // A program on the engine whose Main plays one scenario, named by its first argument; the process tests start
 // it and read its exit code and standard error.
+#include <signal.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
@@ -106,6 +108,26 @@ void Main()
 			if (++frames == 3)
 			{
 				System::Exit();
+			}
+		}
+		Report("frames " + std::to_string(frames));
+		return;
+	}
+
+	if (scenario == "signal-after-3-frames")
+	{
+		// signal-after-3-frames <number>: the process signals itself, then goes on calling System::Update.
+		int frames = 0;
+		while (System::Update())
+		{
+			if (++frames == 3)
+			{
+				::kill(::getpid(), static_cast<int>(Argument(2)));
+			}
+			if (frames > 600)
+			{
+				Report("the signal did not end the loop");
+				return;
 			}
 		}
 		Report("frames " + std::to_string(frames));
