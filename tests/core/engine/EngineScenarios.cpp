@@ -2,6 +2,7 @@
 // it and read its exit code and standard error.
 #include <signal.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
@@ -117,18 +118,22 @@ void Main()
 	if (scenario == "signal-after-3-frames")
 	{
 		// signal-after-3-frames <number>: the process signals itself, then goes on calling System::Update.
+		// The window thread turns the signal into the request between two of its passes, so the loop is paced
+		// like a real one and given seconds, not a frame count, before the scenario gives up.
 		int frames = 0;
+		const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
 		while (System::Update())
 		{
 			if (++frames == 3)
 			{
 				::kill(::getpid(), static_cast<int>(Argument(2)));
 			}
-			if (frames > 600)
+			if (std::chrono::steady_clock::now() > deadline)
 			{
 				Report("the signal did not end the loop");
 				return;
 			}
+			System::Sleep(2);
 		}
 		Report("frames " + std::to_string(frames));
 		return;
