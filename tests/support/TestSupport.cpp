@@ -154,6 +154,11 @@ namespace zlv::test
 					{
 						(i == 0 ? result.out : result.err).append(buffer, static_cast<size_t>(n));
 					}
+					else if ((n < 0) && ((errno == EINTR) || (errno == EAGAIN)))
+					{
+						// Not the end of the stream: closing it here would kill the child with SIGPIPE.
+						continue;
+					}
 					else
 					{
 						::close(fds[i].fd);
