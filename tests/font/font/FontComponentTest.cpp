@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include "EngineTest.hpp"
+#include "TestSupport.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "font/font/CFont.hpp"
 #include "font/font/EngineFonts.hpp"
@@ -55,7 +56,20 @@ TEST(EngineFonts, ASecondStartFindsTheExtractedFontsInTheCache)
 	EXPECT_FALSE(log.contains(U"ℹ️ Engine font `min/zelvo-min.woff` found in the user cache directory"));
 }
 
+// The body removes a cached font, so it runs in a child process with a cache of its own: the cache under the user's
+// home is shared by every test process running beside it.
 TEST(EngineFonts, AMissingCachedFontIsExtractedCompletelyUnderItsOwnName)
+{
+	test::TempDir cache;
+	const test::ProcessResult run = test::RunProcess(
+	    {"/proc/self/exe", "--gtest_filter=EngineFonts.DISABLED_ExtractsAMissingFontInAPrivateCache",
+	     "--gtest_also_run_disabled_tests"},
+	    {"XDG_CACHE_HOME=" + cache.path().string()});
+	EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+	EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
+}
+
+TEST(EngineFonts, DISABLED_ExtractsAMissingFontInAPrivateCache)
 {
 	const FilePath cached = CachedRegular();
 	const int64 size = FileSystem::FileSize(cached);
