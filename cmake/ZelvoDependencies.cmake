@@ -44,6 +44,8 @@ pkg_check_modules(espeak REQUIRED espeak-ng)
 pkg_check_modules(freetype REQUIRED IMPORTED_TARGET GLOBAL freetype2)
 pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET GLOBAL harfbuzz)
 pkg_check_modules(agg REQUIRED IMPORTED_TARGET GLOBAL libagg)
+# OBJ and MTL parsing of models; its header stays inside the model loader.
+find_package(tinyobjloader CONFIG REQUIRED)
 
 # fmt is the engine's formatting library: Format() and the log messages are
 # templates over it, so it is the one third-party header the public API uses.
@@ -64,5 +66,6 @@ set(ZELVO_PRIVATE_LIBS
   PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg
   PkgConfig::fftw3f
   PkgConfig::freetype PkgConfig::harfbuzz PkgConfig::agg
+  tinyobjloader::tinyobjloader
   ${ffmpeg_LINK_LIBRARIES} ${vorbis_LINK_LIBRARIES} ${fluidsynth_LINK_LIBRARIES}
   ${espeak_LINK_LIBRARIES})

@@ -1,124 +1,104 @@
-#include <algorithm>
-#include <cmath>
 #include "zlv/MeshData.hpp"
+
+#include <cmath>
+#include <limits>
 
 namespace zlv
 {
+	MeshGeometry::MeshGeometry(Array<Vertex3D>&& _vertices, Array<TriangleIndex32>&& _indices) noexcept
+	    : vertices{std::move(_vertices)}, indices{std::move(_indices)}
+	{
+		// A moved-from array is only guaranteed valid: make "left empty" a promise.
+		_vertices.clear();
+		_indices.clear();
+	}
+
 	namespace
 	{
-		[[nodiscard]] Vec3 ToVec3(const Float3& v) noexcept
+		enum NormalMode : uint32
 		{
-			return Vec3{v.x, v.y, v.z};
-		}
-
-		[[nodiscard]] double Distance(const Vec3& a, const Vec3& b) noexcept
-		{
-			const double dx = a.x - b.x;
-			const double dy = a.y - b.y;
-			const double dz = a.z - b.z;
-			return std::sqrt(dx * dx + dy * dy + dz * dz);
-		}
-	}
-
-	namespace BoundingBox
-	{
-		Box FromPoints(const Vertex3D* vertices, const size_t count) noexcept
-		{
-			if ((vertices == nullptr) || (count == 0))
-			{
-				return Box{};
-			}
-
-			Vec3 lo = ToVec3(vertices[0].pos);
-			Vec3 hi = lo;
-			for (size_t i = 1; i < count; ++i)
-			{
-				const Vec3 p = ToVec3(vertices[i].pos);
-				lo = Vec3{std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-				hi = Vec3{std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-			}
-			return Box{Vec3{(lo.x + hi.x) * 0.5, (lo.y + hi.y) * 0.5, (lo.z + hi.z) * 0.5},
-			           Vec3{hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}};
-		}
-
-		Box FromVertices(const Array<Vertex3D>& vertices) noexcept
-		{
-			return FromPoints(vertices.data(), vertices.size());
-		}
-
-		Box Merge(const Box& a, const Box& b) noexcept
-		{
-			const Vec3 lo{std::min(a.center.x - a.size.x * 0.5, b.center.x - b.size.x * 0.5),
-			              std::min(a.center.y - a.size.y * 0.5, b.center.y - b.size.y * 0.5),
-			              std::min(a.center.z - a.size.z * 0.5, b.center.z - b.size.z * 0.5)};
-			const Vec3 hi{std::max(a.center.x + a.size.x * 0.5, b.center.x + b.size.x * 0.5),
-			              std::max(a.center.y + a.size.y * 0.5, b.center.y + b.size.y * 0.5),
-			              std::max(a.center.z + a.size.z * 0.5, b.center.z + b.size.z * 0.5)};
-			return Box{Vec3{(lo.x + hi.x) * 0.5, (lo.y + hi.y) * 0.5, (lo.z + hi.z) * 0.5},
-			           Vec3{hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}};
-		}
-	}
-
-	namespace BoundingSphere
-	{
-		Sphere FromPoints(const Vertex3D* vertices, const size_t count) noexcept
-		{
-			if ((vertices == nullptr) || (count == 0))
-			{
-				return Sphere{};
-			}
-
-			// Centred on the bounding box, radius to the farthest point: contains every point.
-			const Box box = BoundingBox::FromPoints(vertices, count);
-			double r = 0.0;
-			for (size_t i = 0; i < count; ++i)
-			{
-				r = std::max(r, Distance(box.center, ToVec3(vertices[i].pos)));
-			}
-			return Sphere{box.center, r};
-		}
-
-		Sphere FromVertices(const Array<Vertex3D>& vertices) noexcept
-		{
-			return FromPoints(vertices.data(), vertices.size());
-		}
-
-		Sphere Merge(const Sphere& a, const Sphere& b) noexcept
-		{
-			const double d = Distance(a.center, b.center);
-			if ((d + b.r) <= a.r)
-			{
-				return a;
-			}
-			if ((d + a.r) <= b.r)
-			{
-				return b;
-			}
-
-			const double r = (d + a.r + b.r) * 0.5;
-			const double t = (r - a.r) / d;
-			return Sphere{Vec3{a.center.x + (b.center.x - a.center.x) * t, a.center.y + (b.center.y - a.center.y) * t,
-			                   a.center.z + (b.center.z - a.center.z) * t},
-			              r};
-		}
-	}
-
-	MeshGeometry MeshGeometry::TwoSidedPlane(const Float3& center, const Float2& size)
-	{
-		const float hx = size.x * 0.5f;
-		const float hz = size.y * 0.5f;
-		const Float3 p0{center.x - hx, center.y, center.z + hz};
-		const Float3 p1{center.x + hx, center.y, center.z + hz};
-		const Float3 p2{center.x - hx, center.y, center.z - hz};
-		const Float3 p3{center.x + hx, center.y, center.z - hz};
-		const Float3 up{0, 1, 0};
-		const Float3 down{0, -1, 0};
-
-		Array<Vertex3D> vertices{
-		    {p0, up, {0, 0}},   {p1, up, {1, 0}},   {p2, up, {0, 1}},   {p3, up, {1, 1}},
-		    {p0, down, {1, 0}}, {p1, down, {0, 0}}, {p2, down, {1, 1}}, {p3, down, {0, 1}},
+			WeightByArea = 1,
+			WeightEqual = 2,
+			ClockwiseWinding = 4,
 		};
-		Array<MeshTriangle> indices{{0, 1, 2}, {2, 1, 3}, {4, 6, 5}, {6, 7, 5}};
-		return MeshGeometry{std::move(vertices), std::move(indices)};
+
+		[[nodiscard]] Float3 NormalizedOrZero(const Float3& v) noexcept
+		{
+			const float length = v.length();
+			return (length > 0.0f) ? (v / length) : Float3{0, 0, 0};
+		}
+
+		// The interior angle between two edges leaving a corner; 0 for a degenerate edge.
+		[[nodiscard]] float CornerAngle(const Float3& e0, const Float3& e1) noexcept
+		{
+			const Float3 a = NormalizedOrZero(e0);
+			const Float3 b = NormalizedOrZero(e1);
+			if (a.isZero() || b.isZero())
+			{
+				return 0.0f;
+			}
+			return std::acos(std::clamp(a.dot(b), -1.0f, 1.0f));
+		}
+	}
+
+	MeshGeometry& MeshGeometry::computeNormals(const uint32 mode)
+	{
+		if (vertices.empty() || indices.empty())
+		{
+			return *this;
+		}
+
+		constexpr size_t Limit = std::numeric_limits<uint32>::max();
+		const size_t vertexCount = vertices.size();
+		if ((vertexCount >= Limit) || (indices.size() >= (Limit / 3)))
+		{
+			return *this;
+		}
+		for (const TriangleIndex32& t : indices)
+		{
+			// An index outside the vertices is a broken geometry: leave it as it is rather than read past the end.
+			if ((t.i0 >= vertexCount) || (t.i1 >= vertexCount) || (t.i2 >= vertexCount))
+			{
+				return *this;
+			}
+		}
+
+		Array<Float3> sums(vertexCount, Float3{0, 0, 0});
+		const float sign = ((mode & ClockwiseWinding) != 0) ? -1.0f : 1.0f;
+		for (const TriangleIndex32& t : indices)
+		{
+			const Float3 p0 = vertices[t.i0].pos;
+			const Float3 p1 = vertices[t.i1].pos;
+			const Float3 p2 = vertices[t.i2].pos;
+			const Float3 cross = (p1 - p0).cross(p2 - p0) * sign;
+
+			if ((mode & WeightByArea) != 0)
+			{
+				// The cross product's length is twice the area: its direction and weight in one.
+				sums[t.i0] += cross;
+				sums[t.i1] += cross;
+				sums[t.i2] += cross;
+				continue;
+			}
+
+			const Float3 faceNormal = NormalizedOrZero(cross);
+			if ((mode & WeightEqual) != 0)
+			{
+				sums[t.i0] += faceNormal;
+				sums[t.i1] += faceNormal;
+				sums[t.i2] += faceNormal;
+				continue;
+			}
+
+			sums[t.i0] += faceNormal * CornerAngle(p1 - p0, p2 - p0);
+			sums[t.i1] += faceNormal * CornerAngle(p2 - p1, p0 - p1);
+			sums[t.i2] += faceNormal * CornerAngle(p0 - p2, p1 - p2);
+		}
+
+		for (size_t i = 0; i < vertexCount; ++i)
+		{
+			vertices[i].normal = NormalizedOrZero(sums[i]);
+		}
+		return *this;
 	}
 }
