@@ -22,6 +22,8 @@ find_package(CURL REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS headers)
 
 pkg_check_modules(zstd REQUIRED IMPORTED_TARGET GLOBAL libzstd)
+# One-call inflate for PNG image data, well ahead of zlib's streaming inflater.
+pkg_check_modules(libdeflate REQUIRED IMPORTED_TARGET GLOBAL libdeflate)
 pkg_check_modules(uuid REQUIRED IMPORTED_TARGET GLOBAL uuid)
 # Oniguruma is loaded at run time with RTLD_LOCAL (platform/linux/RegexLibrary.cpp): only its header is used here.
 pkg_check_modules(onig REQUIRED IMPORTED_TARGET GLOBAL oniguruma)
@@ -60,7 +62,7 @@ set(ZELVO_PRIVATE_LIBS
   X11::X11 X11::Xrandr
   PNG::PNG TIFF::TIFF GIF::GIF
   opencv_core opencv_imgproc
-  PkgConfig::zstd PkgConfig::uuid PkgConfig::gio
+  PkgConfig::zstd PkgConfig::libdeflate PkgConfig::uuid PkgConfig::gio
   CURL::libcurl
   Boost::headers
   PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg
