@@ -2,12 +2,10 @@
 // function that calls into it after setjmp keeps only trivially destructible locals; the C++ objects
 // it fills live in the caller.
 #include <csetjmp>
-#include <memory>
 #include <png.h>
 
 #include "image/codec/CodecUtil.hpp"
 #include "image/codec/PNGFastPath.hpp"
-#include "zlv/MemoryViewReader.hpp"
 #include "zlv/BinaryWriter.hpp"
 #include "zlv/ImageCodecs.hpp"
 #include "zlv/MemoryWriter.hpp"
@@ -281,24 +279,7 @@ namespace zlv
 
 	Image PNGDecoder::decode(IReader& reader, const FilePathView path) const
 	{
-		// The whole file is read once; the common layouts take the quick road, and everything else (or any
-		// damage) goes through libpng over the same bytes, which then reports the reason.
-		const int64 remaining = reader.size() - reader.getPos();
-		if (remaining > 0)
-		{
-			auto bytes = std::make_unique_for_overwrite<uint8[]>(size_t(remaining));
-			if (reader.read(bytes.get(), remaining) == remaining)
-			{
-				if (auto fast = detail::DecodePNGFast(bytes.get(), size_t(remaining)))
-				{
-					return std::move(*fast);
-				}
-				MemoryViewReader memory{bytes.get(), remaining};
-				return detail::DecodePNGThroughLibpng(memory, path);
-			}
-			reader.setPos(reader.size() - remaining);
-		}
-		return detail::DecodePNGThroughLibpng(reader, path);
+		return detail::DecodePNG(reader, path);
 	}
 
 	Image detail::DecodePNGThroughLibpng(IReader& reader, FilePathView)

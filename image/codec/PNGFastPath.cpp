@@ -1,5 +1,7 @@
 #include "image/codec/PNGFastPath.hpp"
 
+#include "zlv/MemoryViewReader.hpp"
+
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -166,6 +168,48 @@ namespace zlv::detail
 			}
 		}
 
+		// Buffers kept by each decoding thread between images. A fresh multi-megabyte allocation for every
+		// decode costs a page fault per 4 KiB, which on a virtual machine outweighs the inflate itself; one
+		// very large image does not pin its buffers afterwards.
+		class Scratch
+		{
+		public:
+			[[nodiscard]] uint8* get(const size_t size)
+			{
+				if (size > m_capacity)
+				{
+					m_data = std::make_unique_for_overwrite<uint8[]>(size);
+					m_capacity = size;
+				}
+				return m_data.get();
+			}
+
+			void trim() noexcept
+			{
+				if (m_capacity > KeepAtMost)
+				{
+					m_data.reset();
+					m_capacity = 0;
+				}
+			}
+
+		private:
+			static constexpr size_t KeepAtMost = size_t(48) << 20;
+			std::unique_ptr<uint8[]> m_data;
+			size_t m_capacity = 0;
+		};
+
+		thread_local Scratch t_fileBytes, t_joined, t_raw;
+
+		struct TrimOnExit
+		{
+			~TrimOnExit()
+			{
+				t_joined.trim();
+				t_raw.trim();
+			}
+		};
+
 		struct DecompressorDeleter
 		{
 			void operator()(libdeflate_decompressor* d) const noexcept { libdeflate_free_decompressor(d); }
@@ -182,9 +226,10 @@ namespace zlv::detail
 
 		Layout layout;
 		bool haveHeader = false, haveEnd = false;
-		std::unique_ptr<uint8[]> joined; // the IDAT payloads, only when there are several
+		const TrimOnExit trim;
+		uint8* joined = nullptr; // the IDAT payloads side by side, only when there are several
 		const uint8* compressed = nullptr;
-		size_t compressedSize = 0, joinedCapacity = 0;
+		size_t compressedSize = 0;
 		bool idatDone = false;
 
 		for (size_t pos = 8; pos + 12 <= size;)
@@ -252,15 +297,14 @@ namespace zlv::detail
 				}
 				else
 				{
-					if (!joined || compressedSize + length > joinedCapacity)
+					if (!joined)
 					{
-						joinedCapacity = (compressedSize + length) * 2;
-						auto grown = std::make_unique_for_overwrite<uint8[]>(joinedCapacity);
-						std::memcpy(grown.get(), compressed, compressedSize);
-						joined = std::move(grown);
-						compressed = joined.get();
+						// Every IDAT payload fits in what is left of the file: one buffer that size holds them all.
+						joined = t_joined.get(size - (size_t(body - data)) + compressedSize);
+						std::memcpy(joined, compressed, compressedSize);
+						compressed = joined;
 					}
-					std::memcpy(joined.get() + compressedSize, body, length);
+					std::memcpy(joined + compressedSize, body, length);
 					compressedSize += length;
 				}
 				continue;
@@ -321,12 +365,12 @@ namespace zlv::detail
 
 		const size_t rowBytes = size_t(layout.width) * layout.channels;
 		const size_t rawSize = (rowBytes + 1) * layout.height;
-		auto raw = std::make_unique_for_overwrite<uint8[]>(rawSize);
+		uint8* const raw = t_raw.get(rawSize);
 		{
 			std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater{libdeflate_alloc_decompressor()};
 			size_t produced = 0;
 			if (!inflater ||
-			    libdeflate_zlib_decompress(inflater.get(), compressed, compressedSize, raw.get(), rawSize, &produced) !=
+			    libdeflate_zlib_decompress(inflater.get(), compressed, compressedSize, raw, rawSize, &produced) !=
 			        LIBDEFLATE_SUCCESS ||
 			    produced != rawSize)
 			{
@@ -341,7 +385,7 @@ namespace zlv::detail
 		const uint8* prev = zeros.get();
 		for (uint32 y = 0; y < layout.height; ++y)
 		{
-			uint8* line = raw.get() + size_t(y) * (rowBytes + 1);
+			uint8* line = raw + size_t(y) * (rowBytes + 1);
 			const uint8 filter = line[0];
 			uint8* row = line + 1;
 			if (layout.colorType == RGBA)
@@ -365,5 +409,36 @@ namespace zlv::detail
 			}
 		}
 		return image;
+	}
+
+	Image DecodePNG(IReader& reader, const FilePathView path)
+	{
+		const int64 start = reader.getPos();
+		const int64 remaining = reader.size() - start;
+		if (remaining > 0)
+		{
+			uint8* const bytes = t_fileBytes.get(size_t(remaining));
+			const int64 got = reader.read(bytes, remaining);
+			Image image;
+			if (got == remaining)
+			{
+				if (auto fast = DecodePNGFast(bytes, size_t(remaining)))
+				{
+					image = std::move(*fast);
+				}
+				else
+				{
+					MemoryViewReader memory{bytes, remaining};
+					image = DecodePNGThroughLibpng(memory, path);
+				}
+			}
+			t_fileBytes.trim();
+			if (got == remaining)
+			{
+				return image;
+			}
+			reader.setPos(start);
+		}
+		return DecodePNGThroughLibpng(reader, path);
 	}
 }

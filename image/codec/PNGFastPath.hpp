@@ -14,6 +14,9 @@ namespace zlv::detail
 {
 	[[nodiscard]] Optional<Image> DecodePNGFast(const uint8* data, size_t size);
 
+	// The decoder's front door: the quick road, else libpng over the same bytes.
+	[[nodiscard]] Image DecodePNG(IReader& reader, FilePathView path);
+
 	// The same decode entirely through libpng, as PNGDecoder::decode does for what the quick road leaves.
 	[[nodiscard]] Image DecodePNGThroughLibpng(IReader& reader, FilePathView path);
 }
