@@ -173,18 +173,8 @@ void Main()
 	int64_t frames = 0;
 	FramesUntil([] { return zlv::Window::GetState().focused; }, frames);
 
-	std::vector<std::string> arguments;
-	for (const auto& argument : zlv::detail::GetCommandLineArgs())
-	{
-		arguments.push_back(argument.toUTF8());
-	}
-	std::vector<char*> argv;
-	for (auto& argument : arguments)
-	{
-		argv.push_back(argument.data());
-	}
-	int argc = static_cast<int>(argv.size());
-	benchmark::Initialize(&argc, argv.data());
+	zlv::detail::CommandLineArgv arguments;
+	benchmark::Initialize(arguments.argc(), arguments.argv());
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
 	g_keyboard = nullptr;

@@ -334,6 +334,20 @@ namespace zlv::detail
 		return g_commandLineArgs;
 	}
 
+	CommandLineArgv::CommandLineArgv()
+	{
+		for (const String& argument : GetCommandLineArgs())
+		{
+			m_arguments.push_back(argument.toUTF8());
+		}
+		for (std::string& argument : m_arguments)
+		{
+			m_pointers.push_back(argument.data());
+		}
+		m_argc = static_cast<int>(m_arguments.size());
+		m_pointers.push_back(nullptr);
+	}
+
 	void RequestWindowDestroy() noexcept
 	{
 		g_windowDestroyRequest.exchange(true);

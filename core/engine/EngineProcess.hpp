@@ -1,5 +1,8 @@
 #pragma once
 // The engine process: the two start-up threads, the window-thread loop and the exit code.
+#include <string>
+#include <vector>
+
 #include "zlv/Array.hpp"
 #include "zlv/String.hpp"
 
@@ -13,6 +16,24 @@ namespace zlv::detail
 
 	// The process's arguments as given (the engine interprets none of them).
 	[[nodiscard]] const Array<String>& GetCommandLineArgs() noexcept;
+
+	// The same arguments as C's argc and argv, for libraries that parse a command line themselves (test and
+	// benchmark runners). They are copies: such a library may take out what it understood.
+	class CommandLineArgv
+	{
+	public:
+		CommandLineArgv();
+		CommandLineArgv(const CommandLineArgv&) = delete;
+		CommandLineArgv& operator=(const CommandLineArgv&) = delete;
+
+		[[nodiscard]] int* argc() noexcept { return &m_argc; }
+		[[nodiscard]] char** argv() noexcept { return m_pointers.data(); }
+
+	private:
+		std::vector<std::string> m_arguments;
+		std::vector<char*> m_pointers;
+		int m_argc = 0;
+	};
 
 	// Main thread: asks the window thread to run `IZelvoWindow::destroyWindow` and waits until it has. Only while
 	// the window thread runs its loop, that is after a successful `IZelvoWindow::init`.

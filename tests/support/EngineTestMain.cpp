@@ -25,20 +25,9 @@ void Main()
 	// A box nobody can click would hang the run; tests that look at notifications install their own capture.
 	zlv::EngineHooks::SetNotificationHook([](zlv::StringView) {});
 
-	std::vector<std::string> arguments;
-	for (const auto& argument : zlv::detail::GetCommandLineArgs())
-	{
-		arguments.push_back(argument.toUTF8());
-	}
-	std::vector<char*> argv;
-	for (auto& argument : arguments)
-	{
-		argv.push_back(argument.data());
-	}
-	argv.push_back(nullptr);
-	int argc = static_cast<int>(arguments.size());
+	zlv::detail::CommandLineArgv arguments;
 
-	testing::InitGoogleTest(&argc, argv.data());
+	testing::InitGoogleTest(arguments.argc(), arguments.argv());
 	// Well inside CTest's own timeout, so that a hung test still leaves its stacks in the log.
 	testing::UnitTest::GetInstance()->listeners().Append(new zlv::test::HangWatchdog{std::chrono::seconds{180}});
 	zlv::EngineHooks::SetNormalExitCode(RUN_ALL_TESTS());
