@@ -1,0 +1,290 @@
+// The only file that sees tinyobjloader: the reader parses, this converts its result into the engine's
+// geometries. Indices and material ids come from the file and are checked before they are used.
+#include "renderer/model/ObjConversion.hpp"
+
+#include <algorithm>
+#include "zlv/EngineLog.hpp"
+#include "zlv/FileSystem.hpp"
+#include "zlv/Format.hpp"
+#include "zlv/TextCodec.hpp"
+
+namespace zlv
+{
+	namespace
+	{
+		// The reader ends each of its messages with a line break; the log adds its own.
+		[[nodiscard]] String ReaderMessage(std::string_view text)
+		{
+			while (!text.empty() && ((text.back() == '\n') || (text.back() == '\r')))
+			{
+				text.remove_suffix(1);
+			}
+			return U"TinyObjReader: " + TextCodec::FromSystem(text);
+		}
+
+		[[nodiscard]] ColorF ToColorF(const tinyobj::real_t (&c)[3]) noexcept
+		{
+			return ColorF{static_cast<double>(c[0]), static_cast<double>(c[1]), static_cast<double>(c[2]), 1.0};
+		}
+
+		[[nodiscard]] String TexturePath(const std::string& directory, const std::string& name)
+		{
+			return name.empty() ? String{} : TextCodec::FromUTF8(directory + name);
+		}
+
+		[[nodiscard]] ModelMaterial ToMaterial(const tinyobj::material_t& m, const std::string& directory,
+		                                       const bool srgb)
+		{
+			ModelMaterial material;
+			material.name = TextCodec::FromSystem(m.name);
+			material.ambient = ToColorF(m.ambient);
+			material.diffuse = ToColorF(m.diffuse);
+			material.specular = ToColorF(m.specular);
+			material.transmittance = ToColorF(m.transmittance);
+			material.emission = ToColorF(m.emission);
+			material.shininess = m.shininess;
+			material.ior = m.ior;
+			material.dissolve = m.dissolve;
+			material.illum = m.illum;
+			if (srgb)
+			{
+				material.ambient = material.ambient.applySRGBCurve();
+				material.diffuse = material.diffuse.applySRGBCurve();
+				material.specular = material.specular.applySRGBCurve();
+				material.emission = material.emission.applySRGBCurve();
+			}
+			material.ambientTextureName = TexturePath(directory, m.ambient_texname);
+			material.diffuseTextureName = TexturePath(directory, m.diffuse_texname);
+			material.specularTextureName = TexturePath(directory, m.specular_texname);
+			material.normalTextureName = TexturePath(directory, m.normal_texname);
+			return material;
+		}
+
+		// What a shape's faces did wrong, for one log line per kind and shape instead of one per face.
+		struct Faults
+		{
+			size_t badVertices = 0;
+			size_t badMaterials = 0;
+			size_t badNormals = 0;
+			size_t badTexcoords = 0;
+			size_t notTriangles = 0;
+		};
+
+		void Report(const StringView path, const StringView object, const Faults& faults)
+		{
+			const auto line = [&](const size_t count, const StringView what)
+			{
+				if (count != 0)
+				{
+					ZLV_LOG_WARNING(Fmt(U"Model `{}`, object `{}`: {} {}", path, object, count, what));
+				}
+			};
+			line(faults.badVertices, U"face(s) with a vertex index out of range dropped");
+			line(faults.badMaterials, U"face(s) with a material id out of range dropped");
+			line(faults.notTriangles, U"face(s) without three corners dropped");
+			line(faults.badNormals, U"normal index(es) out of range ignored");
+			line(faults.badTexcoords, U"texture coordinate index(es) out of range ignored");
+		}
+
+		class ShapeConverter
+		{
+		public:
+			ShapeConverter(const tinyobj::attrib_t& attrib, const size_t materialCount)
+			    : m_attrib{attrib}, m_vertexCount{attrib.vertices.size() / 3},
+			      m_normalCount{attrib.normals.size() / 3}, m_texcoordCount{attrib.texcoords.size() / 2},
+			      m_materialCount{materialCount}
+			{
+			}
+
+			[[nodiscard]] ObjObject convert(const tinyobj::shape_t& shape, const StringView path)
+			{
+				const tinyobj::mesh_t& mesh = shape.mesh;
+				Faults faults;
+				// Slot m is material m; the last slot holds the faces without material.
+				const size_t noMaterial = m_materialCount;
+				Array<size_t> faceCounts(m_materialCount + 1, 0);
+
+				// First pass: which faces are usable and where they go, so that each geometry is allocated once.
+				Array<uint32> targets(mesh.num_face_vertices.size(), Dropped);
+				Array<size_t> firstCorners(mesh.num_face_vertices.size(), 0);
+				size_t corner = 0;
+				for (size_t f = 0; f < mesh.num_face_vertices.size(); ++f)
+				{
+					const size_t corners = mesh.num_face_vertices[f];
+					const size_t first = corner;
+					firstCorners[f] = first;
+					corner += corners;
+					if ((corners != 3) || (corner > mesh.indices.size()))
+					{
+						++faults.notTriangles;
+						continue;
+					}
+					const int materialId = (f < mesh.material_ids.size()) ? mesh.material_ids[f] : -1;
+					if ((materialId >= 0) && (static_cast<size_t>(materialId) >= m_materialCount))
+					{
+						++faults.badMaterials;
+						continue;
+					}
+					if (!verticesInRange(mesh, first))
+					{
+						++faults.badVertices;
+						continue;
+					}
+					const size_t slot = (materialId < 0) ? noMaterial : static_cast<size_t>(materialId);
+					targets[f] = static_cast<uint32>(slot);
+					++faceCounts[slot];
+				}
+
+				Array<MeshGeometry> geometries(m_materialCount + 1);
+				for (size_t slot = 0; slot <= m_materialCount; ++slot)
+				{
+					geometries[slot].vertices.reserve(faceCounts[slot] * 3);
+					geometries[slot].indices.reserve(faceCounts[slot]);
+				}
+
+				for (size_t f = 0; f < targets.size(); ++f)
+				{
+					if (targets[f] == Dropped)
+					{
+						continue;
+					}
+					MeshGeometry& geometry = geometries[targets[f]];
+					const auto n = static_cast<uint32>(geometry.vertices.size());
+					const size_t first = firstCorners[f];
+					for (size_t c = 0; c < 3; ++c)
+					{
+						geometry.vertices.push_back(makeVertex(mesh.indices[first + c], faults));
+					}
+					// z is negated, which mirrors the faces: reversing two corners keeps them facing outwards. The
+					// faces without material are mirrored too, so they get the same reversal.
+					geometry.indices.push_back(TriangleIndex32{n, n + 2, n + 1});
+				}
+
+				ObjObject object;
+				object.name = TextCodec::FromUTF8(shape.name);
+				for (size_t slot = 0; slot <= m_materialCount; ++slot)
+				{
+					MeshGeometry& geometry = geometries[slot];
+					if (geometry.vertices.empty())
+					{
+						continue;
+					}
+					const bool missingNormal = std::any_of(geometry.vertices.begin(), geometry.vertices.end(),
+					                                       [](const Vertex3D& v) { return v.normal.isZero(); });
+					if (missingNormal)
+					{
+						geometry.computeNormals(0);
+					}
+					object.meshes.push_back(ObjMeshGeometry{
+					    (slot == noMaterial) ? Optional<size_t>{} : Optional<size_t>{slot}, std::move(geometry)});
+				}
+				Report(path, object.name, faults);
+				return object;
+			}
+
+		private:
+			static constexpr uint32 Dropped = ~uint32{0};
+
+			const tinyobj::attrib_t& m_attrib;
+			size_t m_vertexCount;
+			size_t m_normalCount;
+			size_t m_texcoordCount;
+			size_t m_materialCount;
+
+			[[nodiscard]] bool verticesInRange(const tinyobj::mesh_t& mesh, const size_t first) const noexcept
+			{
+				for (size_t c = 0; c < 3; ++c)
+				{
+					const int index = mesh.indices[first + c].vertex_index;
+					if ((index < 0) || (static_cast<size_t>(index) >= m_vertexCount))
+					{
+						return false;
+					}
+				}
+				return true;
+			}
+
+			[[nodiscard]] Vertex3D makeVertex(const tinyobj::index_t& index, Faults& faults) const noexcept
+			{
+				Vertex3D vertex;
+				const tinyobj::real_t* p = &m_attrib.vertices[static_cast<size_t>(index.vertex_index) * 3];
+				vertex.pos = Float3{p[0], p[1], -p[2]};
+
+				if (index.normal_index >= 0)
+				{
+					if (static_cast<size_t>(index.normal_index) < m_normalCount)
+					{
+						const tinyobj::real_t* n = &m_attrib.normals[static_cast<size_t>(index.normal_index) * 3];
+						vertex.normal = Float3{n[0], n[1], -n[2]};
+					}
+					else
+					{
+						++faults.badNormals;
+					}
+				}
+
+				if (index.texcoord_index >= 0)
+				{
+					if (static_cast<size_t>(index.texcoord_index) < m_texcoordCount)
+					{
+						const tinyobj::real_t* t =
+						    &m_attrib.texcoords[static_cast<size_t>(index.texcoord_index) * 2];
+						vertex.tex = Float2{t[0], 1.0f - t[1]};
+					}
+					else
+					{
+						++faults.badTexcoords;
+					}
+				}
+				return vertex;
+			}
+		};
+	}
+
+	ObjFile ReadObjFile(const StringView path, const ModelColorOption colorOption)
+	{
+		ObjFile file;
+		const std::string directory = TextCodec::ToSystem(FileSystem::ParentPath(path, 0));
+
+		tinyobj::ObjReaderConfig config;
+		config.triangulate = true;
+		config.vertex_color = false;
+		config.mtl_search_path = directory;
+
+		tinyobj::ObjReader reader;
+		if (!reader.ParseFromFile(TextCodec::ToSystem(path), config))
+		{
+			if (!reader.Error().empty())
+			{
+				ZLV_LOG_FAIL(ReaderMessage(reader.Error()));
+			}
+			return file;
+		}
+		if (!reader.Warning().empty())
+		{
+			ZLV_LOG_WARNING(ReaderMessage(reader.Warning()));
+		}
+
+		return ConvertObj(reader.GetAttrib(), reader.GetShapes(), reader.GetMaterials(), directory, path, colorOption);
+	}
+
+	ObjFile ConvertObj(const tinyobj::attrib_t& attrib, const std::vector<tinyobj::shape_t>& shapes,
+	                   const std::vector<tinyobj::material_t>& materials, const std::string& directory,
+	                   const StringView path, const ModelColorOption colorOption)
+	{
+		ObjFile file;
+		const bool srgb = (colorOption == ModelColorOption::ApplySRGBCurve);
+		for (const tinyobj::material_t& material : materials)
+		{
+			file.materials.push_back(ToMaterial(material, directory, srgb));
+		}
+
+		ShapeConverter converter{attrib, file.materials.size()};
+		for (const tinyobj::shape_t& shape : shapes)
+		{
+			file.objects.push_back(converter.convert(shape, path));
+		}
+		file.loaded = true;
+		return file;
+	}
+}

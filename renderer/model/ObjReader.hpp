@@ -1,0 +1,32 @@
+#pragma once
+// The OBJ file as the engine sees it: materials and per-object geometries grouped by material, in the engine's
+// axes (z negated, texture v flipped). Models make meshes of it; keeping the conversion apart lets it be tested
+// and measured without a GPU.
+#include "zlv/MeshData.hpp"
+#include "zlv/ModelData.hpp"
+
+namespace zlv
+{
+	struct ObjMeshGeometry
+	{
+		Optional<size_t> materialIndex;
+		MeshGeometry geometry;
+	};
+
+	struct ObjObject
+	{
+		String name;
+		// Only the geometries that have triangles: by ascending material, the one without material last.
+		Array<ObjMeshGeometry> meshes;
+	};
+
+	struct ObjFile
+	{
+		Array<ModelMaterial> materials;
+		Array<ObjObject> objects;
+		// False when the reader could not load the file (logged).
+		bool loaded = false;
+	};
+
+	[[nodiscard]] ObjFile ReadObjFile(StringView path, ModelColorOption colorOption);
+}

@@ -1,0 +1,243 @@
+// The OBJ conversion: axes, winding, grouping by material, normals, materials and the checks of what a file
+// may get wrong. Runs without a GPU: the geometries are read before they become meshes.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include "EngineTest.hpp"
+#include "ObjFixtures.hpp"
+#include "renderer/model/ObjConversion.hpp"
+#include "zlv/FileSystem.hpp"
+
+namespace
+{
+	using namespace zlv;
+	using namespace zlv::test;
+
+	String Path(const std::string& utf8)
+	{
+		return TextCodec::FromUTF8(utf8);
+	}
+
+	const ObjMeshGeometry& OnlyMesh(const ObjFile& file)
+	{
+		EXPECT_EQ(file.objects.size(), 1u);
+		EXPECT_EQ(file.objects.at(0).meshes.size(), 1u);
+		return file.objects.at(0).meshes.at(0);
+	}
+
+	TEST(ObjReader, AxesAndTextureFlipAndMirroredWinding)
+	{
+		const TempDir dir;
+		const ObjFile file = ReadObjFile(Path(Write(dir, "axes.obj", AxesObj)), ModelColorOption::Default);
+		ASSERT_TRUE(file.loaded);
+		const ObjMeshGeometry& mesh = OnlyMesh(file);
+		EXPECT_FALSE(mesh.materialIndex.has_value());
+		const MeshGeometry& g = mesh.geometry;
+		ASSERT_EQ(g.vertices.size(), 3u);
+		EXPECT_EQ(g.vertices[0].pos, (Float3{1, 2, -3}));
+		EXPECT_EQ(g.vertices[1].pos, (Float3{4, 2, -3}));
+		EXPECT_EQ(g.vertices[0].normal, (Float3{0, 0, -1}));
+		EXPECT_EQ(g.vertices[0].tex, (Float2{0.25f, 0.25f}));
+		EXPECT_EQ(g.vertices[2].tex, (Float2{0.25f, 1.0f}));
+		// The file's face turns towards +z; mirrored, it must turn towards -z, as its normal does.
+		ASSERT_EQ(g.indices.size(), 1u);
+		EXPECT_EQ(g.indices[0], (TriangleIndex32{0, 2, 1}));
+		const Float3 cross = (g.vertices[2].pos - g.vertices[0].pos).cross(g.vertices[1].pos - g.vertices[0].pos);
+		EXPECT_GT(cross.dot(g.vertices[0].normal), 0.0f);
+	}
+
+	// Without a material the faces are mirrored all the same: the cube must not come out inside-out.
+	TEST(ObjReader, MateriallessCubeFacesOutwards)
+	{
+		const TempDir dir;
+		const ObjFile file = ReadObjFile(Path(Write(dir, "cube.obj", CubeObj)), ModelColorOption::Default);
+		ASSERT_TRUE(file.loaded);
+		const ObjMeshGeometry& mesh = OnlyMesh(file);
+		EXPECT_EQ(file.objects[0].name, U"cube");
+		EXPECT_FALSE(mesh.materialIndex.has_value());
+		const MeshGeometry& g = mesh.geometry;
+		// Quads arrive as two triangles each, three vertices per triangle.
+		ASSERT_EQ(g.indices.size(), 12u);
+		ASSERT_EQ(g.vertices.size(), 36u);
+		for (const TriangleIndex32& t : g.indices)
+		{
+			const Float3 a = g.vertices[t.i0].pos, b = g.vertices[t.i1].pos, c = g.vertices[t.i2].pos;
+			const Float3 cross = (b - a).cross(c - a);
+			EXPECT_GT(cross.dot((a + b + c) / 3.0f), 0.0f);
+			// No normals in the file: recomputed, and outwards.
+			EXPECT_GT(g.vertices[t.i0].normal.dot(cross), 0.0f);
+		}
+	}
+
+	TEST(ObjReader, MeshesByMaterialOrderThenWithoutMaterial)
+	{
+		const TempDir dir;
+		Write(dir, "materials.mtl", MaterialsMtl);
+		LogCapture log;
+		const ObjFile file =
+		    ReadObjFile(Path(Write(dir, "materials.obj", MaterialsObj)), ModelColorOption::Default);
+		ASSERT_TRUE(file.loaded);
+		ASSERT_EQ(file.materials.size(), 3u);
+		EXPECT_EQ(file.materials[0].name, U"red");
+		EXPECT_EQ(file.materials[2].name, U"blue");
+
+		ASSERT_EQ(file.objects.size(), 3u);
+		const ObjObject& first = file.objects[0];
+		EXPECT_EQ(first.name, U"first");
+		ASSERT_EQ(first.meshes.size(), 3u);
+		EXPECT_EQ(first.meshes[0].materialIndex, Optional<size_t>{0});
+		EXPECT_EQ(first.meshes[1].materialIndex, Optional<size_t>{2});
+		EXPECT_FALSE(first.meshes[2].materialIndex.has_value());
+		EXPECT_EQ(first.meshes[0].geometry.indices.size(), 2u);
+		EXPECT_EQ(first.meshes[1].geometry.indices.size(), 2u);
+		EXPECT_EQ(first.meshes[2].geometry.indices.size(), 1u);
+
+		// The red mesh has one face with the file's normal (1, 0, 0) and one without: all are recomputed, and
+		// the face in the z = 0 plane faces -z after mirroring.
+		const MeshGeometry& red = first.meshes[0].geometry;
+		ASSERT_EQ(red.vertices.size(), 6u);
+		for (size_t i = 0; i < 3; ++i)
+		{
+			EXPECT_TRUE(red.vertices[i].normal.epsilonEquals(Float3{0, 0, -1}, 1e-6f)) << i;
+			EXPECT_TRUE(red.vertices[i + 3].normal.epsilonEquals(Float3{0, 1, 0}, 1e-6f)) << i;
+		}
+
+		// An unknown material counts as none, with the reader's warning.
+		const ObjObject& second = file.objects[1];
+		ASSERT_EQ(second.meshes.size(), 1u);
+		EXPECT_FALSE(second.meshes[0].materialIndex.has_value());
+		const auto lines = log.lines();
+		EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const CapturedLogLine& line) {
+			return (line.level == EngineLogLevel::Warning) && line.text.starts_with(U"TinyObjReader: ") &&
+			       (line.text.find(U"nosuchmaterial") != String::npos);
+		}));
+
+		// Lines only: an object without meshes.
+		EXPECT_EQ(file.objects[2].name, U"wire");
+		EXPECT_TRUE(file.objects[2].meshes.empty());
+	}
+
+	TEST(ObjReader, MaterialFieldsAndTexturePaths)
+	{
+		const TempDir dir;
+		Write(dir, "materials.mtl", MaterialsMtl);
+		const String path = Path(Write(dir, "materials.obj", MaterialsObj));
+		const String directory = FileSystem::ParentPath(path);
+		ASSERT_TRUE(directory.ends_with(U'/'));
+
+		const ObjFile plain = ReadObjFile(path, ModelColorOption::Default);
+		ASSERT_EQ(plain.materials.size(), 3u);
+		const ModelMaterial& red = plain.materials[0];
+		EXPECT_EQ(red.ambient, (ColorF{0.1f, 0.2f, 0.3f, 1.0}));
+		EXPECT_EQ(red.diffuse, (ColorF{0.5, 0.5, 0.5, 1.0}));
+		EXPECT_EQ(red.specular, (ColorF{0.25, 0.125, 1, 1}));
+		EXPECT_EQ(red.transmittance, (ColorF{0.5, 0.25, 0.125, 1}));
+		EXPECT_EQ(red.emission, (ColorF{0.01f, 0.02f, 0.03f, 1.0}));
+		EXPECT_EQ(red.shininess, 32.0f);
+		EXPECT_EQ(red.ior, 1.5f);
+		EXPECT_EQ(red.dissolve, 0.75f);
+		EXPECT_EQ(red.illum, 2);
+		EXPECT_EQ(red.diffuseTextureName, directory + U"textures/red_kd.png");
+		EXPECT_EQ(red.ambientTextureName, directory + U"red_ka.png");
+		EXPECT_EQ(red.specularTextureName, directory + U"red_ks.png");
+		EXPECT_EQ(red.normalTextureName, directory + U"red_n.png");
+		EXPECT_TRUE(plain.materials[1].diffuseTextureName.empty());
+		EXPECT_EQ(plain.materials[1].diffuse, (ColorF{0, 1, 0, 1}));
+
+		const ObjFile srgb = ReadObjFile(path, ModelColorOption::ApplySRGBCurve);
+		const ModelMaterial& curved = srgb.materials[0];
+		EXPECT_NEAR(curved.diffuse.r, 0.7354, 1e-4);
+		EXPECT_EQ(curved.diffuse.a, 1.0);
+		EXPECT_EQ(curved.ambient, red.ambient.applySRGBCurve());
+		EXPECT_EQ(curved.specular, red.specular.applySRGBCurve());
+		EXPECT_EQ(curved.emission, red.emission.applySRGBCurve());
+		EXPECT_EQ(curved.transmittance, red.transmittance);
+
+		// Any other option value keeps the colours.
+		const ObjFile other = ReadObjFile(path, static_cast<ModelColorOption>(7));
+		EXPECT_EQ(other.materials[0].diffuse, red.diffuse);
+	}
+
+	TEST(ObjReader, OutOfRangeIndicesAreDroppedAndLogged)
+	{
+		const TempDir dir;
+		LogCapture log;
+		const ObjFile file = ReadObjFile(Path(Write(dir, "bad.obj", BadIndicesObj)), ModelColorOption::Default);
+		ASSERT_TRUE(file.loaded);
+		const MeshGeometry& g = OnlyMesh(file).geometry;
+		// The face reaching vertex 99 is gone; the others stay, their bad attributes absent.
+		ASSERT_EQ(g.indices.size(), 3u);
+		EXPECT_EQ(g.vertices[0].tex, (Float2{0.5f, 0.5f}));
+		EXPECT_EQ(g.vertices[1].tex, (Float2{0, 0}));
+		for (const Vertex3D& v : g.vertices)
+		{
+			EXPECT_NEAR(v.normal.length(), 1.0f, 1e-6f);
+		}
+		EXPECT_TRUE(log.contains(U"Model `" + Path(dir.file("bad.obj")) +
+		                         U"`, object `bad`: 1 face(s) with a vertex index out of range dropped"));
+		const String prefix = U"Model `" + Path(dir.file("bad.obj")) + U"`, object `bad`: ";
+		EXPECT_TRUE(log.contains(prefix + U"1 texture coordinate index(es) out of range ignored"));
+		EXPECT_TRUE(log.contains(prefix + U"1 normal index(es) out of range ignored"));
+	}
+
+	TEST(ObjReader, MaterialIdsPastTheListAreDropped)
+	{
+		tinyobj::attrib_t attrib;
+		attrib.vertices = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+		tinyobj::shape_t shape;
+		shape.name = "s";
+		for (int face = 0; face < 3; ++face)
+		{
+			for (int c = 0; c < 3; ++c)
+			{
+				shape.mesh.indices.push_back(tinyobj::index_t{c, -1, -1});
+			}
+			shape.mesh.num_face_vertices.push_back(3);
+		}
+		shape.mesh.material_ids = {0, 1, -1};
+		std::vector<tinyobj::material_t> materials(1);
+		materials[0].name = "only";
+
+		LogCapture log;
+		const ObjFile file = ConvertObj(attrib, {shape}, materials, "/tmp/", U"made.obj", ModelColorOption::Default);
+		ASSERT_EQ(file.objects.size(), 1u);
+		ASSERT_EQ(file.objects[0].meshes.size(), 2u);
+		EXPECT_EQ(file.objects[0].meshes[0].materialIndex, Optional<size_t>{0});
+		EXPECT_FALSE(file.objects[0].meshes[1].materialIndex.has_value());
+		EXPECT_TRUE(log.contains(U"Model `made.obj`, object `s`: 1 face(s) with a material id out of range dropped"));
+
+		// A corner list shorter than the face counts claim: the face without corners is dropped, not read.
+		shape.mesh.num_face_vertices.push_back(3);
+		shape.mesh.material_ids.push_back(0);
+		const ObjFile shortFile = ConvertObj(attrib, {shape}, materials, "/tmp/", U"s.obj", ModelColorOption::Default);
+		EXPECT_EQ(shortFile.objects[0].meshes[0].geometry.indices.size(), 1u);
+	}
+
+	TEST(ObjReader, MissingFileIsLoggedAndNotLoaded)
+	{
+		const TempDir dir;
+		LogCapture log;
+		const ObjFile file = ReadObjFile(Path(dir.file("absent.obj")), ModelColorOption::Default);
+		EXPECT_FALSE(file.loaded);
+		const auto lines = log.lines();
+		ASSERT_FALSE(lines.empty());
+		EXPECT_EQ(lines.back().level, EngineLogLevel::Fail);
+		EXPECT_TRUE(lines.back().text.starts_with(U"TinyObjReader: ")) << lines.back().text.toUTF8();
+		EXPECT_FALSE(lines.back().text.ends_with(U'\n'));
+	}
+
+	TEST(ObjReader, MissingMaterialLibraryLoadsWithoutMaterials)
+	{
+		const TempDir dir;
+		LogCapture log;
+		const ObjFile file =
+		    ReadObjFile(Path(Write(dir, "モデル.obj", MaterialsObj)), ModelColorOption::Default);
+		ASSERT_TRUE(file.loaded);
+		EXPECT_TRUE(file.materials.empty());
+		ASSERT_EQ(file.objects[0].meshes.size(), 1u);
+		EXPECT_FALSE(file.objects[0].meshes[0].materialIndex.has_value());
+		EXPECT_EQ(file.objects[0].meshes[0].geometry.indices.size(), 5u);
+		const auto lines = log.lines();
+		EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const CapturedLogLine& line)
+		                        { return (line.level == EngineLogLevel::Warning) && line.text.starts_with(U"TinyObjReader: "); }));
+	}
+}
