@@ -4,6 +4,7 @@
 #include "audio/audio/AudioBus.hpp"
 #include "audio/audio/DynamicAudioSource.hpp"
 #include "audio/audio/IZelvoAudio.hpp"
+#include "audio/decoder/AudioStreamReader.hpp"
 #include "audio/mixer/MemorySource.hpp"
 
 namespace zlv
@@ -16,27 +17,32 @@ namespace zlv
 		initFromWave(std::move(wave), loop);
 	}
 
-	AudioObject::AudioObject(IZelvoAudio& owner, mix::Mixer& mixer, FilePathView path, const Optional<uint64>& loopBegin)
+	AudioObject::AudioObject(IZelvoAudio& owner, mix::Mixer& mixer, FilePathView path, const AudioFormat format,
+	                         const Optional<uint64>& loopBegin)
 	    : AudioObject(owner, mixer)
 	{
-		// The frames come through the decoder registry; the object then plays them like a stream it holds.
-		Wave wave{path};
-		if (wave.isEmpty())
+		// One reader now, to learn the rate and length and to refuse bytes that are not the format; every voice
+		// then opens its own reader over the same file or embedded resource.
+		const auto probe = audio::OpenAudioStream(path, format);
+		if (!probe || (probe->sampleRate() == 0))
 		{
 			return;
 		}
-		Optional<AudioLoopTiming> loop;
+		m_sampleRate = probe->sampleRate();
+		m_samples = static_cast<size_t>(probe->frameCount());
+		auto source = std::make_unique<mix::StreamSource>(
+		    [path = FilePath{path}, format]() -> std::unique_ptr<mix::StreamReader> { return audio::OpenAudioStream(path, format); },
+		    static_cast<float>(m_sampleRate), probe->frameCount());
+		m_streaming = true;
 		if (loopBegin)
 		{
-			loop = AudioLoopTiming{*loopBegin, 0};
+			m_loop = true;
+			m_loopTiming = AudioLoopTiming{*loopBegin, 0};
+			source->setLooping(true);
+			source->setLoopPoint(static_cast<double>(*loopBegin) / m_sampleRate);
 		}
-		initFromWave(std::move(wave), loop);
-		if (m_initialized)
-		{
-			m_streaming = true;
-			// A stream gives no access to its samples.
-			m_wave = Wave{};
-		}
+		m_source = std::move(source);
+		m_initialized = true;
 	}
 
 	AudioObject::AudioObject(IZelvoAudio& owner, mix::Mixer& mixer, std::shared_ptr<IAudioStream> stream, const uint32 sampleRate)

@@ -6,6 +6,7 @@
 #include <memory>
 #include "audio/mixer/Mixer.hpp"
 #include "zlv/Array.hpp"
+#include "zlv/AudioFormat.hpp"
 #include "zlv/Audio.hpp"
 #include "zlv/Duration.hpp"
 #include "zlv/FilePath.hpp"
@@ -20,7 +21,7 @@ namespace zlv
 	public:
 		AudioObject(IZelvoAudio& owner, mix::Mixer& mixer, Wave&& wave, const Optional<AudioLoopTiming>& loop);
 		// A stream in a format the mixer plays while decoding (WAVE, MP3, Ogg Vorbis, FLAC).
-		AudioObject(IZelvoAudio& owner, mix::Mixer& mixer, FilePathView path, const Optional<uint64>& loopBegin);
+		AudioObject(IZelvoAudio& owner, mix::Mixer& mixer, FilePathView path, AudioFormat format, const Optional<uint64>& loopBegin);
 		AudioObject(IZelvoAudio& owner, mix::Mixer& mixer, std::shared_ptr<IAudioStream> stream, uint32 sampleRate);
 		// The null audio: half a second of a rising chirp.
 		[[nodiscard]] static std::unique_ptr<AudioObject> MakeNull(IZelvoAudio& owner, mix::Mixer& mixer);

@@ -100,7 +100,7 @@ namespace zlv
 		case AudioFormat::MP3:
 		case AudioFormat::OggVorbis:
 		case AudioFormat::FLAC:
-			return add(std::make_unique<AudioObject>(*this, *m_mixer, path, Optional<uint64>{}));
+			return add(std::make_unique<AudioObject>(*this, *m_mixer, path, format, Optional<uint64>{}));
 		default:
 			return create(Wave{path}, none);
 		}
@@ -115,7 +115,7 @@ namespace zlv
 		case AudioFormat::MP3:
 		case AudioFormat::OggVorbis:
 		case AudioFormat::FLAC:
-			return add(std::make_unique<AudioObject>(*this, *m_mixer, path, Optional<uint64>{loopBegin}));
+			return add(std::make_unique<AudioObject>(*this, *m_mixer, path, format, Optional<uint64>{loopBegin}));
 		default:
 			return create(Wave{path}, AudioLoopTiming{loopBegin, 0});
 		}

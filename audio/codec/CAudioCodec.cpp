@@ -16,6 +16,9 @@ extern "C"
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <vector>
+
+#include "audio/decoder/AudioStreamReader.hpp"
 
 #include "zlv/EngineLog.hpp"
 #include "zlv/TextCodec.hpp"
@@ -98,6 +101,9 @@ namespace zlv
 			SwrContext* resampler = nullptr;
 			AVPacket* packet = nullptr;
 			AVFrame* frame = nullptr;
+			int streamIndex = -1;
+			int channels = 0;
+			int sampleRate = 0;
 
 			DecodeSession() = default;
 			DecodeSession(const DecodeSession&) = delete;
@@ -197,31 +203,32 @@ namespace zlv
 		std::call_once(once, [] { av_log_set_callback(QuietLog); });
 	}
 
-	Wave CAudioCodec::decode(IReader& reader, AudioFormat)
+	// Opens the first audio stream of the reader's data, from its current position, with a converter to packed
+	// float; logs the failing step.
+	[[nodiscard]] static bool OpenSession(DecodeSession& s, IReader& reader)
 	{
 		if (!reader.isOpen())
 		{
-			return Wave{};
+			return false;
 		}
 		t_lastError.clear();
 
 		const int64 start = reader.getPos();
-		DecodeSession s;
 		auto* ioBuffer = static_cast<unsigned char*>(av_malloc(IOBufferSize));
 		if (!ioBuffer)
 		{
-			return Wave{};
+			return false;
 		}
 		s.io = avio_alloc_context(ioBuffer, IOBufferSize, 0, &reader, ReadPacket, nullptr, SeekStream);
 		if (!s.io)
 		{
 			av_free(ioBuffer);
-			return Wave{};
+			return false;
 		}
 		s.format = avformat_alloc_context();
 		if (!s.format)
 		{
-			return Wave{};
+			return false;
 		}
 		s.format->pb = s.io;
 		s.format->flags |= AVFMT_FLAG_CUSTOM_IO;
@@ -232,13 +239,13 @@ namespace zlv
 			// avformat_open_input frees the context on failure.
 			s.format = nullptr;
 			LogFailure(U"✖ CAudioCodec::decode(): MFCreateSourceReaderFromByteStream");
-			return Wave{};
+			return false;
 		}
 
 		const auto configureFailed = []
 		{
 			LogFailure(U"✖ CAudioCodec::decode(): configureAudioStream (対応していないオーディオフォーマットです)");
-			return Wave{};
+			return false;
 		};
 
 		if (avformat_find_stream_info(s.format, nullptr) < 0)
@@ -262,6 +269,7 @@ namespace zlv
 		{
 			return configureFailed();
 		}
+		s.streamIndex = streamIndex;
 		const AVStream* stream = s.format->streams[streamIndex];
 		const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
 		if (!decoder)
@@ -277,6 +285,8 @@ namespace zlv
 
 		const int channels = s.codec->ch_layout.nb_channels;
 		const int sampleRate = s.codec->sample_rate;
+		s.channels = channels;
+		s.sampleRate = sampleRate;
 		if ((channels < 1) || (sampleRate < 1))
 		{
 			return configureFailed();
@@ -308,8 +318,22 @@ namespace zlv
 		s.frame = av_frame_alloc();
 		if ((!s.packet) || (!s.frame))
 		{
+			return false;
+		}
+		return true;
+	}
+
+	Wave CAudioCodec::decode(IReader& reader, AudioFormat)
+	{
+		DecodeSession s;
+		if (!OpenSession(s, reader))
+		{
 			return Wave{};
 		}
+		const int streamIndex = s.streamIndex;
+		const int channels = s.channels;
+		const int sampleRate = s.sampleRate;
+		const AVStream* stream = s.format->streams[streamIndex];
 
 		Wave wave;
 		wave.setSampleRate(static_cast<uint32>(sampleRate));
@@ -395,5 +419,266 @@ namespace zlv
 			return Wave{};
 		}
 		return wave;
+	}
+}
+
+namespace zlv::audio
+{
+	namespace
+	{
+		// Decodes packet by packet as the mixer asks, with the same session and conversion as a whole decode, so
+		// the frames (and their count) match the Wave of the same bytes.
+		class CodecStreamReader final : public AudioStreamReader
+		{
+		public:
+			explicit CodecStreamReader(std::unique_ptr<IReader> reader) : m_reader{std::move(reader)} {}
+
+			[[nodiscard]] bool open()
+			{
+				if (!m_reader || !OpenSession(m_session, *m_reader))
+				{
+					return false;
+				}
+				const AVStream* stream = m_session.format->streams[m_session.streamIndex];
+				if ((stream->duration > 0) && (stream->time_base.den > 0))
+				{
+					m_frames = static_cast<uint64>(std::max(0.0, static_cast<double>(stream->duration) * av_q2d(stream->time_base) *
+					                                               m_session.sampleRate + 0.5));
+				}
+				// FLAC frames carry their sample number, so a seek there lands exactly; other formats are
+				// replayed from the start to keep the decoder's own start-up (encoder delay) identical.
+				m_exactTimestamps = (stream->codecpar->codec_id == AV_CODEC_ID_FLAC);
+				return true;
+			}
+
+			uint32_t read(float* left, float* right, const uint32_t frames) override
+			{
+				uint32_t done = 0;
+				while (done < frames)
+				{
+					if (m_pendingPos >= m_pendingCount)
+					{
+						if (!decodeMore())
+						{
+							break;
+						}
+						continue;
+					}
+					const auto n = static_cast<uint32_t>(std::min<size_t>(frames - done, m_pendingCount - m_pendingPos));
+					const float* p = m_pending.data() + 2 * m_pendingPos;
+					for (uint32_t i = 0; i < n; ++i)
+					{
+						left[done + i] = p[2 * i];
+						right[done + i] = p[2 * i + 1];
+					}
+					m_pendingPos += n;
+					done += n;
+				}
+				m_position += done;
+				return done;
+			}
+
+			bool seek(const uint64_t frame) override
+			{
+				if (frame < m_position)
+				{
+					if (!restart(frame))
+					{
+						return false;
+					}
+				}
+				// Forward: decode and drop what lies before the frame.
+				while (m_position < frame)
+				{
+					if (m_pendingPos >= m_pendingCount)
+					{
+						if (!decodeMore())
+						{
+							return true;
+						}
+						continue;
+					}
+					const size_t n = static_cast<size_t>(std::min<uint64_t>(frame - m_position, m_pendingCount - m_pendingPos));
+					m_pendingPos += n;
+					m_position += n;
+				}
+				return true;
+			}
+
+			[[nodiscard]] uint64_t tell() const noexcept override { return m_position; }
+			[[nodiscard]] uint32 sampleRate() const noexcept override { return static_cast<uint32>(m_session.sampleRate); }
+			[[nodiscard]] uint64 frameCount() const noexcept override { return m_frames; }
+
+		private:
+			std::unique_ptr<IReader> m_reader;
+			DecodeSession m_session;
+			uint64 m_frames = 0;
+			bool m_exactTimestamps = false;
+			// Decoded frames not yet read, interleaved stereo.
+			std::vector<float> m_pending;
+			std::vector<float> m_mono;
+			size_t m_pendingCount = 0;
+			size_t m_pendingPos = 0;
+			uint64 m_position = 0;
+			bool m_flushed = false;
+			bool m_ended = false;
+
+			// Back to a frame at or before the target; the caller decodes forward from there.
+			bool restart(const uint64_t target)
+			{
+				AVStream* stream = m_session.format->streams[m_session.streamIndex];
+				int64_t timestamp = 0;
+				if (m_exactTimestamps)
+				{
+					timestamp = av_rescale_q(static_cast<int64_t>(target), AVRational{1, m_session.sampleRate}, stream->time_base);
+				}
+				if (av_seek_frame(m_session.format, m_session.streamIndex, timestamp, AVSEEK_FLAG_BACKWARD) < 0)
+				{
+					return false;
+				}
+				avcodec_flush_buffers(m_session.codec);
+				m_pendingCount = m_pendingPos = 0;
+				m_flushed = m_ended = false;
+				m_position = 0;
+				if (m_exactTimestamps && (timestamp > 0))
+				{
+					// The first frame after the seek says where it starts.
+					if (!decodeMore())
+					{
+						return false;
+					}
+					const AVRational rate{1, m_session.sampleRate};
+					const int64_t start = m_firstPts;
+					if (start == AV_NOPTS_VALUE)
+					{
+						return restartFromZero();
+					}
+					const int64_t at = av_rescale_q(start - ((stream->start_time != AV_NOPTS_VALUE) ? stream->start_time : 0),
+					                                stream->time_base, rate);
+					if ((at < 0) || (static_cast<uint64_t>(at) > target))
+					{
+						return restartFromZero();
+					}
+					m_position = static_cast<uint64>(at);
+				}
+				return true;
+			}
+
+			bool restartFromZero()
+			{
+				m_exactTimestamps = false;
+				return restart(0);
+			}
+
+			int64_t m_firstPts = AV_NOPTS_VALUE;
+
+			// Converts the next decoded frame into the pending buffer; false at the end of the stream.
+			bool decodeMore()
+			{
+				DecodeSession& s = m_session;
+				while (!m_ended)
+				{
+					const int r = avcodec_receive_frame(s.codec, s.frame);
+					if (r == 0)
+					{
+						// A change of rate or channel count in mid-stream ends the stream, as in a whole decode.
+						if ((s.frame->sample_rate != s.sampleRate) || (s.frame->ch_layout.nb_channels != s.channels))
+						{
+							av_frame_unref(s.frame);
+							m_ended = true;
+							break;
+						}
+						const bool converted = convert(s.frame);
+						m_firstPts = s.frame->best_effort_timestamp;
+						av_frame_unref(s.frame);
+						if (!converted)
+						{
+							m_ended = true;
+							break;
+						}
+						if (m_pendingCount > 0)
+						{
+							return true;
+						}
+						continue;
+					}
+					if ((r != AVERROR(EAGAIN)) || m_flushed)
+					{
+						m_ended = true;
+						break;
+					}
+					const int got = av_read_frame(s.format, s.packet);
+					if (got < 0)
+					{
+						// The end (or a read error): let the decoder give out what it still holds.
+						avcodec_send_packet(s.codec, nullptr);
+						m_flushed = true;
+						continue;
+					}
+					if (s.packet->stream_index != s.streamIndex)
+					{
+						av_packet_unref(s.packet);
+						continue;
+					}
+					const int sent = avcodec_send_packet(s.codec, s.packet);
+					av_packet_unref(s.packet);
+					// A damaged packet is dropped as the decoder would conceal it; anything else ends the stream.
+					if ((sent < 0) && (sent != AVERROR_INVALIDDATA) && (sent != AVERROR(EAGAIN)))
+					{
+						m_ended = true;
+					}
+				}
+				m_pendingCount = m_pendingPos = 0;
+				return false;
+			}
+
+			[[nodiscard]] bool convert(const AVFrame* frame)
+			{
+				SwrContext* resampler = m_session.resampler;
+				const int outMax = swr_get_out_samples(resampler, frame->nb_samples);
+				if (outMax < 0)
+				{
+					return false;
+				}
+				const auto capacity = static_cast<size_t>(outMax);
+				if (m_pending.size() < 2 * capacity)
+				{
+					m_pending.resize(2 * capacity);
+				}
+				int got;
+				if (m_session.channels == 1)
+				{
+					// As in a whole decode: mono stays mono and is copied to both channels.
+					if (m_mono.size() < capacity)
+					{
+						m_mono.resize(capacity);
+					}
+					uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_mono.data())};
+					got = swr_convert(resampler, out, outMax, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+					for (int i = 0; i < got; ++i)
+					{
+						m_pending[2 * static_cast<size_t>(i)] = m_pending[2 * static_cast<size_t>(i) + 1] = m_mono[static_cast<size_t>(i)];
+					}
+				}
+				else
+				{
+					uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_pending.data())};
+					got = swr_convert(resampler, out, outMax, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+				}
+				if (got < 0)
+				{
+					return false;
+				}
+				m_pendingCount = static_cast<size_t>(got);
+				m_pendingPos = 0;
+				return true;
+			}
+		};
+	}
+
+	std::unique_ptr<AudioStreamReader> OpenCodecStream(std::unique_ptr<IReader> reader)
+	{
+		auto stream = std::make_unique<CodecStreamReader>(std::move(reader));
+		return stream->open() ? std::move(stream) : nullptr;
 	}
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "audio/decoder/AudioDecoders.hpp"
+#include "audio/decoder/AudioStreamReader.hpp"
 
 namespace zlv::audio
 {
@@ -64,6 +65,110 @@ namespace zlv::audio
 		{
 			return static_cast<long>(static_cast<IReader*>(source)->getPos());
 		}
+
+		class OggVorbisStreamReader final : public AudioStreamReader
+		{
+		public:
+			explicit OggVorbisStreamReader(std::unique_ptr<IReader> reader) : m_reader{std::move(reader)} {}
+
+			~OggVorbisStreamReader() override
+			{
+				if (m_open)
+				{
+					ov_clear(&m_file);
+				}
+			}
+
+			OggVorbisStreamReader(const OggVorbisStreamReader&) = delete;
+			OggVorbisStreamReader& operator=(const OggVorbisStreamReader&) = delete;
+
+			[[nodiscard]] bool open()
+			{
+				const ov_callbacks callbacks{ReadCallback, SeekCallback, CloseCallback, TellCallback};
+				if (ov_open_callbacks(m_reader.get(), &m_file, nullptr, 0, callbacks) != 0)
+				{
+					return false;
+				}
+				m_open = true;
+				const vorbis_info* info = ov_info(&m_file, -1);
+				const ogg_int64_t total = ov_pcm_total(&m_file, -1);
+				if ((!info) || (total <= 0) || ((info->channels != 1) && (info->channels != 2)))
+				{
+					return false;
+				}
+				m_frames = static_cast<uint64>(total);
+				m_sampleRate = (info->rate > 0) ? static_cast<uint32>(info->rate) : Wave::DefaultSampleRate;
+				return true;
+			}
+
+			uint32_t read(float* left, float* right, const uint32_t frames) override
+			{
+				uint32_t done = 0;
+				while ((done < frames) && (m_position < m_frames))
+				{
+					float** pcm = nullptr;
+					int section = 0;
+					const long got = ov_read_float(&m_file, &pcm, static_cast<int>(std::min<uint32_t>(frames - done, 4096)), &section);
+					if (got == OV_HOLE)
+					{
+						// A gap in the pages: the library carries on with the next one.
+						continue;
+					}
+					if (got <= 0)
+					{
+						// A damaged page ends the stream where the whole-file decode would have ended it.
+						m_position = m_frames;
+						break;
+					}
+					const auto n = static_cast<uint32_t>(std::min<uint64>(static_cast<uint64>(got), m_frames - m_position));
+					const vorbis_info* link = ov_info(&m_file, section);
+					const float* l = pcm[0];
+					const float* r = ((link ? link->channels : 1) >= 2) ? pcm[1] : pcm[0];
+					std::copy_n(l, n, left + done);
+					std::copy_n(r, n, right + done);
+					done += n;
+					m_position += n;
+				}
+				return done;
+			}
+
+			bool seek(const uint64_t frame) override
+			{
+				if (frame >= m_frames)
+				{
+					m_position = m_frames;
+					return true;
+				}
+				if (ov_pcm_seek(&m_file, static_cast<ogg_int64_t>(frame)) != 0)
+				{
+					return false;
+				}
+				m_position = frame;
+				return true;
+			}
+
+			[[nodiscard]] uint64_t tell() const noexcept override { return m_position; }
+			[[nodiscard]] uint32 sampleRate() const noexcept override { return m_sampleRate; }
+			[[nodiscard]] uint64 frameCount() const noexcept override { return m_frames; }
+
+		private:
+			std::unique_ptr<IReader> m_reader;
+			OggVorbis_File m_file{};
+			bool m_open = false;
+			uint64 m_frames = 0;
+			uint64 m_position = 0;
+			uint32 m_sampleRate = Wave::DefaultSampleRate;
+		};
+	}
+
+	std::unique_ptr<AudioStreamReader> OpenOggVorbisStream(std::unique_ptr<IReader> reader)
+	{
+		if (!reader || !reader->isOpen())
+		{
+			return nullptr;
+		}
+		auto stream = std::make_unique<OggVorbisStreamReader>(std::move(reader));
+		return stream->open() ? std::move(stream) : nullptr;
 	}
 
 	Wave OggVorbisDecoder::decode(IReader& reader, FilePathView) const

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "audio/decoder/AudioDecoders.hpp"
+#include "audio/decoder/AudioStreamReader.hpp"
 
 namespace zlv::audio
 {
@@ -98,77 +100,172 @@ namespace zlv::audio
 			}
 			}
 		}
+
+		struct DataLayout
+		{
+			WaveFormat format;
+			uint32 bytesPerValue = 0;
+			uint32 frameSize = 0;
+			int64 dataStart = 0;
+			size_t frameCount = 0;
+		};
+
+		// Reads the header up to the first byte of the samples; false for anything the engine does not play.
+		[[nodiscard]] bool ReadLayout(IReader& reader, DataLayout& layout)
+		{
+			if (!reader.isOpen())
+			{
+				return false;
+			}
+
+			uint8 riff[12];
+			if ((reader.read(riff, 12) != 12) || (std::memcmp(riff, "RIFF", 4) != 0) ||
+			    (std::memcmp(riff + 8, "WAVE", 4) != 0))
+			{
+				return false;
+			}
+
+			ChunkHeader chunk;
+			if ((!FindChunk(reader, "fmt ", chunk)) || (chunk.size < 16))
+			{
+				return false;
+			}
+			uint8 fields[40] = {};
+			const uint32 fieldBytes = std::min<uint32>(chunk.size, sizeof(fields));
+			if (reader.read(fields, fieldBytes) != static_cast<int64>(fieldBytes))
+			{
+				return false;
+			}
+			SkipChunkBody(reader, chunk.size - fieldBytes, chunk.size);
+
+			WaveFormat& format = layout.format;
+			format.tag = Get16(fields);
+			format.channels = Get16(fields + 2);
+			format.sampleRate = Get32(fields + 4);
+			format.bitsPerSample = Get16(fields + 14);
+			// The extensible layout names the real format in the first two bytes of its sub-format identifier.
+			if ((format.tag == FormatExtensible) && (fieldBytes >= 40))
+			{
+				format.tag = Get16(fields + 24);
+			}
+
+			if (!FindChunk(reader, "data", chunk))
+			{
+				return false;
+			}
+
+			layout.bytesPerValue = (format.bitsPerSample / 8u);
+			layout.frameSize = (layout.bytesPerValue * format.channels);
+			if (layout.frameSize == 0)
+			{
+				return false;
+			}
+
+			const bool accepted = ((format.channels == 1) || (format.channels == 2)) &&
+			                      ((format.bitsPerSample == 8) || (format.bitsPerSample == 16) ||
+			                       (format.bitsPerSample == 24) ||
+			                       ((format.bitsPerSample == 32) && (format.tag == FormatFloat)));
+			// A rate of 0 would make every later duration a division by zero.
+			if ((!accepted) || (format.sampleRate == 0))
+			{
+				return false;
+			}
+
+			// A size beyond the end of the data (a truncated file or a bogus header) is capped to what is there.
+			layout.dataStart = reader.getPos();
+			const int64 bytesLeft = std::max<int64>(0, reader.size() - layout.dataStart);
+			const uint64 dataSize = std::min<uint64>(chunk.size, static_cast<uint64>(bytesLeft));
+			layout.frameCount = static_cast<size_t>(dataSize / layout.frameSize);
+			// No frames at all: the one empty result of the decoders.
+			return (layout.frameCount != 0);
+		}
+
+		// Converts whole frames from the file's layout into planar float channels.
+		void ConvertFrames(const DataLayout& layout, const uint8* p, const size_t frames, float* left, float* right)
+		{
+			const uint16 bits = layout.format.bitsPerSample;
+			const uint32 step = layout.frameSize;
+			const uint32 second = (layout.format.channels == 1) ? 0 : layout.bytesPerValue;
+			for (size_t i = 0; i < frames; ++i, p += step)
+			{
+				left[i] = ToValue(p, bits);
+				right[i] = ToValue(p + second, bits);
+			}
+		}
+
+		class WAVEStreamReader final : public AudioStreamReader
+		{
+		public:
+			WAVEStreamReader(std::unique_ptr<IReader> reader, const DataLayout& layout)
+			    : m_reader{std::move(reader)}, m_layout{layout}, m_buffer(BlockBytes)
+			{
+			}
+
+			uint32_t read(float* left, float* right, const uint32_t frames) override
+			{
+				const size_t perBlock = (BlockBytes / m_layout.frameSize);
+				uint32_t done = 0;
+				while ((done < frames) && (m_position < m_layout.frameCount))
+				{
+					const size_t n = std::min<size_t>({perBlock, frames - done, m_layout.frameCount - m_position});
+					const int64 bytes = static_cast<int64>(n * m_layout.frameSize);
+					const int64 got = m_reader->read(m_buffer.data(), bytes);
+					if (got < bytes)
+					{
+						// The file shrank under the stream: what is missing reads as silence once, then the end.
+						std::fill(m_buffer.begin() + std::max<int64>(got, 0), m_buffer.begin() + bytes, uint8{0});
+					}
+					ConvertFrames(m_layout, m_buffer.data(), n, left + done, right + done);
+					done += static_cast<uint32_t>(n);
+					m_position += n;
+					if (got < bytes)
+					{
+						m_position = m_layout.frameCount;
+					}
+				}
+				return done;
+			}
+
+			bool seek(const uint64_t frame) override
+			{
+				m_position = static_cast<size_t>(std::min<uint64_t>(frame, m_layout.frameCount));
+				return m_reader->setPos(m_layout.dataStart + static_cast<int64>(m_position * m_layout.frameSize));
+			}
+
+			[[nodiscard]] uint64_t tell() const noexcept override { return m_position; }
+			[[nodiscard]] uint32 sampleRate() const noexcept override { return m_layout.format.sampleRate; }
+			[[nodiscard]] uint64 frameCount() const noexcept override { return m_layout.frameCount; }
+
+		private:
+			static constexpr size_t BlockBytes = 16384;
+			std::unique_ptr<IReader> m_reader;
+			DataLayout m_layout;
+			std::vector<uint8> m_buffer;
+			size_t m_position = 0;
+		};
+	}
+
+	std::unique_ptr<AudioStreamReader> OpenWAVEStream(std::unique_ptr<IReader> reader)
+	{
+		DataLayout layout;
+		if (!reader || !ReadLayout(*reader, layout))
+		{
+			return nullptr;
+		}
+		return std::make_unique<WAVEStreamReader>(std::move(reader), layout);
 	}
 
 	Wave WAVEDecoder::decode(IReader& reader, FilePathView) const
 	{
-		if (!reader.isOpen())
+		DataLayout layout;
+		if (!ReadLayout(reader, layout))
 		{
 			return Wave{};
 		}
-
-		uint8 riff[12];
-		if ((reader.read(riff, 12) != 12) || (std::memcmp(riff, "RIFF", 4) != 0) ||
-		    (std::memcmp(riff + 8, "WAVE", 4) != 0))
-		{
-			return Wave{};
-		}
-
-		ChunkHeader chunk;
-		if ((!FindChunk(reader, "fmt ", chunk)) || (chunk.size < 16))
-		{
-			return Wave{};
-		}
-		uint8 fields[40] = {};
-		const uint32 fieldBytes = std::min<uint32>(chunk.size, sizeof(fields));
-		if (reader.read(fields, fieldBytes) != static_cast<int64>(fieldBytes))
-		{
-			return Wave{};
-		}
-		SkipChunkBody(reader, chunk.size - fieldBytes, chunk.size);
-
-		WaveFormat format;
-		format.tag = Get16(fields);
-		format.channels = Get16(fields + 2);
-		format.sampleRate = Get32(fields + 4);
-		format.bitsPerSample = Get16(fields + 14);
-		// The extensible layout names the real format in the first two bytes of its sub-format identifier.
-		if ((format.tag == FormatExtensible) && (fieldBytes >= 40))
-		{
-			format.tag = Get16(fields + 24);
-		}
-
-		if (!FindChunk(reader, "data", chunk))
-		{
-			return Wave{};
-		}
-
-		const uint32 bytesPerValue = (format.bitsPerSample / 8u);
-		const uint32 frameSize = (bytesPerValue * format.channels);
-		if (frameSize == 0)
-		{
-			return Wave{};
-		}
-
-		const bool accepted = ((format.channels == 1) || (format.channels == 2)) &&
-		                      ((format.bitsPerSample == 8) || (format.bitsPerSample == 16) ||
-		                       (format.bitsPerSample == 24) ||
-		                       ((format.bitsPerSample == 32) && (format.tag == FormatFloat)));
-		// A rate of 0 would make every later duration a division by zero.
-		if ((!accepted) || (format.sampleRate == 0))
-		{
-			return Wave{};
-		}
-
-		// A size beyond the end of the data (a truncated file or a bogus header) is capped to what is there.
-		const int64 bytesLeft = std::max<int64>(0, reader.size() - reader.getPos());
-		const uint64 dataSize = std::min<uint64>(chunk.size, static_cast<uint64>(bytesLeft));
-		const size_t frameCount = static_cast<size_t>(dataSize / frameSize);
-		// No frames at all: the one empty result of the decoders.
-		if (frameCount == 0)
-		{
-			return Wave{};
-		}
+		const WaveFormat& format = layout.format;
+		const uint32 frameSize = layout.frameSize;
+		const uint32 bytesPerValue = layout.bytesPerValue;
+		const size_t frameCount = layout.frameCount;
 
 		Wave wave(frameCount, format.sampleRate);
 		const size_t blockFrames = std::min(BlockFrames, frameCount);
