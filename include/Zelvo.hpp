@@ -107,6 +107,7 @@
 #include "zlv/ConstantBuffer.hpp"
 #include "zlv/MeshData.hpp"
 #include "zlv/Mesh.hpp"
+#include "zlv/ModelData.hpp"
 #include "zlv/BlendState.hpp"
 #include "zlv/RasterizerState.hpp"
 #include "zlv/DepthStencilState.hpp"

@@ -28,16 +28,16 @@ namespace zlv
 			return (length > 0.0f) ? (v / length) : Float3{0, 0, 0};
 		}
 
-		// The interior angle between two edges leaving a corner; 0 for a degenerate edge.
-		[[nodiscard]] float CornerAngle(const Float3& e0, const Float3& e1) noexcept
+		// The interior angle between two edges leaving a corner, from their dot product and lengths; 0 at a
+		// degenerate edge.
+		[[nodiscard]] float CornerAngle(const float dot, const float lengthA, const float lengthB) noexcept
 		{
-			const Float3 a = NormalizedOrZero(e0);
-			const Float3 b = NormalizedOrZero(e1);
-			if (a.isZero() || b.isZero())
+			const float denominator = lengthA * lengthB;
+			if (!(denominator > 0.0f))
 			{
 				return 0.0f;
 			}
-			return std::acos(std::clamp(a.dot(b), -1.0f, 1.0f));
+			return std::acos(std::clamp(dot / denominator, -1.0f, 1.0f));
 		}
 	}
 
@@ -90,9 +90,16 @@ namespace zlv
 				continue;
 			}
 
-			sums[t.i0] += faceNormal * CornerAngle(p1 - p0, p2 - p0);
-			sums[t.i1] += faceNormal * CornerAngle(p2 - p1, p0 - p1);
-			sums[t.i2] += faceNormal * CornerAngle(p0 - p2, p1 - p2);
+			// Each edge once: the corner at p0 lies between e01 and -e20, and so on round the triangle.
+			const Float3 e01 = p1 - p0;
+			const Float3 e12 = p2 - p1;
+			const Float3 e20 = p0 - p2;
+			const float l01 = e01.length();
+			const float l12 = e12.length();
+			const float l20 = e20.length();
+			sums[t.i0] += faceNormal * CornerAngle(-e01.dot(e20), l01, l20);
+			sums[t.i1] += faceNormal * CornerAngle(-e12.dot(e01), l12, l01);
+			sums[t.i2] += faceNormal * CornerAngle(-e20.dot(e12), l20, l12);
 		}
 
 		for (size_t i = 0; i < vertexCount; ++i)

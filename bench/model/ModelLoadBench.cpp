@@ -1,0 +1,257 @@
+// Loading an OBJ model of 100,000 triangles (a 250 x 200 quad grid, positions, texture coordinates and normals,
+// two materials in alternate rows) written at start into a temporary folder.
+//   Model/...          IZelvoModel::create on the OpenGL back end, up to glFinish: parse, convert, upload, bounds
+//   ObjConversion/...  the same without meshes: parse and convert only
+//   TinyObjReader/...  tinyobjloader's ObjReader with the engine's configuration, the peer
+// "Normals:0" variants leave the normals out of the file, so the engine computes them.
+// With --interleaved N the three run in turn N times in one process instead (so that a loaded machine and the
+// heap's state weigh on all of them alike), and the medians and their ratios are printed.
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <vector>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tiny_obj_loader.h>
+#include <unistd.h>
+#include "core/engine/EngineCore.hpp"
+#include "core/engine/EngineProcess.hpp"
+#include "graphics/gl4/GL4.hpp"
+#include "renderer/model/IZelvoModel.hpp"
+#include "renderer/model/ObjReader.hpp"
+#include "zlv/EngineOptions.hpp"
+#include "zlv/TextCodec.hpp"
+
+namespace
+{
+	using namespace zlv;
+
+	[[maybe_unused]] const bool g_renderer = (SetEngineOption(EngineOption::Renderer::OpenGL), true);
+
+	constexpr int Columns = 250;
+	constexpr int Rows = 200;
+
+	struct Fixture
+	{
+		std::filesystem::path dir;
+		std::string withNormals;
+		std::string withoutNormals;
+
+		Fixture()
+		{
+			dir = std::filesystem::temp_directory_path() / ("zelvo-model-bench-" + std::to_string(::getpid()));
+			std::filesystem::create_directories(dir);
+			std::ofstream{dir / "grid.mtl"} << "newmtl a\nKd 1 0 0\nmap_Kd a.png\n\nnewmtl b\nKd 0 0 1\n";
+			withNormals = write("grid.obj", true);
+			withoutNormals = write("grid_nonormals.obj", false);
+		}
+
+		~Fixture() { std::filesystem::remove_all(dir); }
+
+		std::string write(const std::string& name, const bool normals) const
+		{
+			const std::filesystem::path path = dir / name;
+			std::ofstream out{path};
+			out << "mtllib grid.mtl\no grid\n";
+			char line[160];
+			for (int y = 0; y <= Rows; ++y)
+			{
+				for (int x = 0; x <= Columns; ++x)
+				{
+					const double h = 0.25 * std::sin(x * 0.1) * std::cos(y * 0.1);
+					std::snprintf(line, sizeof(line), "v %.6f %.6f %.6f\nvt %.6f %.6f\n", x * 0.01, h, y * 0.01,
+					              double(x) / Columns, double(y) / Rows);
+					out << line;
+					if (normals)
+					{
+						std::snprintf(line, sizeof(line), "vn %.6f %.6f %.6f\n", 0.0, 1.0, 0.0);
+						out << line;
+					}
+				}
+			}
+			for (int y = 0; y < Rows; ++y)
+			{
+				out << ((y % 2 == 0) ? "usemtl a\n" : "usemtl b\n");
+				for (int x = 0; x < Columns; ++x)
+				{
+					const int a = y * (Columns + 1) + x + 1;
+					const int b = a + 1;
+					const int c = a + Columns + 1;
+					const int d = c + 1;
+					if (normals)
+					{
+						std::snprintf(line, sizeof(line), "f %d/%d/%d %d/%d/%d %d/%d/%d\nf %d/%d/%d %d/%d/%d %d/%d/%d\n",
+						              a, a, a, c, c, c, b, b, b, b, b, b, c, c, c, d, d, d);
+					}
+					else
+					{
+						std::snprintf(line, sizeof(line), "f %d/%d %d/%d %d/%d\nf %d/%d %d/%d %d/%d\n", a, a, c, c,
+						              b, b, b, b, c, c, d, d);
+					}
+					out << line;
+				}
+			}
+			return path.string();
+		}
+	};
+
+	const Fixture& Files()
+	{
+		static const Fixture fixture;
+		return fixture;
+	}
+
+	const std::string& PathOf(const benchmark::State& state)
+	{
+		return (state.range(0) != 0) ? Files().withNormals : Files().withoutNormals;
+	}
+
+	void TinyObjReader(benchmark::State& state)
+	{
+		const std::string& path = PathOf(state);
+		tinyobj::ObjReaderConfig config;
+		config.triangulate = true;
+		config.vertex_color = false;
+		config.mtl_search_path = Files().dir.string() + "/";
+		for (auto _ : state)
+		{
+			tinyobj::ObjReader reader;
+			if (!reader.ParseFromFile(path, config))
+			{
+				state.SkipWithError("parse failed");
+				break;
+			}
+			benchmark::DoNotOptimize(reader.GetShapes().data());
+		}
+	}
+
+	void ObjConversion(benchmark::State& state)
+	{
+		const String path = TextCodec::FromUTF8(PathOf(state));
+		for (auto _ : state)
+		{
+			const ObjFile file = ReadObjFile(path, ModelColorOption::Default);
+			benchmark::DoNotOptimize(file.objects.data());
+		}
+	}
+
+	void Model(benchmark::State& state)
+	{
+		const String path = TextCodec::FromUTF8(PathOf(state));
+		IZelvoModel* const models = ZELVO_ENGINE(Model);
+		for (auto _ : state)
+		{
+			const ModelID id = models->create(path, ModelColorOption::Default);
+			glFinish();
+			state.PauseTiming();
+			if (id == 0)
+			{
+				state.SkipWithError("load failed");
+				break;
+			}
+			models->release(id);
+			glFinish();
+			state.ResumeTiming();
+		}
+	}
+
+	template <class Load>
+	double TimeMs(Load&& load)
+	{
+		const auto start = std::chrono::steady_clock::now();
+		load();
+		return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+	}
+
+	double Median(std::vector<double> values)
+	{
+		std::sort(values.begin(), values.end());
+		const size_t n = values.size();
+		return (n % 2 == 1) ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) * 0.5;
+	}
+
+	void Interleaved(const int rounds)
+	{
+		tinyobj::ObjReaderConfig config;
+		config.triangulate = true;
+		config.vertex_color = false;
+		config.mtl_search_path = Files().dir.string() + "/";
+		IZelvoModel* const models = ZELVO_ENGINE(Model);
+
+		for (const bool normals : {true, false})
+		{
+			const std::string& utf8 = normals ? Files().withNormals : Files().withoutNormals;
+			const String path = TextCodec::FromUTF8(utf8);
+			std::vector<double> tiny, model, conversion;
+			for (int round = 0; round < rounds + 1; ++round)
+			{
+				const double t = TimeMs(
+				    [&]
+				    {
+					    tinyobj::ObjReader reader;
+					    benchmark::DoNotOptimize(reader.ParseFromFile(utf8, config));
+				    });
+				ModelID id = 0;
+				const double m = TimeMs(
+				    [&]
+				    {
+					    id = models->create(path, ModelColorOption::Default);
+					    glFinish();
+				    });
+				models->release(id);
+				glFinish();
+				const double c = TimeMs([&] { benchmark::DoNotOptimize(ReadObjFile(path, ModelColorOption::Default)); });
+				if (round == 0)
+				{
+					continue; // warm-up
+				}
+				tiny.push_back(t);
+				model.push_back(m);
+				conversion.push_back(c);
+			}
+			const double tm = Median(tiny), mm = Median(model), cm = Median(conversion);
+			std::cout << "normals " << (normals ? "in file " : "computed") << "  tinyobjloader " << tm
+			          << " ms  Model " << mm << " ms (" << (mm / tm) << "x)  conversion only " << cm << " ms ("
+			          << (cm / tm) << "x)  rounds " << rounds << '\n';
+		}
+	}
+
+	void Register()
+	{
+		for (const auto& [name, run] : {std::pair{"TinyObjReader", &TinyObjReader},
+		                                std::pair{"ObjConversion", &ObjConversion}, std::pair{"Model", &Model}})
+		{
+			benchmark::RegisterBenchmark(name, run)
+			    ->ArgName("Normals")
+			    ->Arg(1)
+			    ->Arg(0)
+			    ->Unit(benchmark::kMillisecond)
+			    ->Iterations(5)
+			    ->Repetitions(7)
+			    ->ReportAggregatesOnly(true);
+		}
+	}
+}
+
+void Main()
+{
+	const auto& args = detail::GetCommandLineArgs();
+	for (size_t i = 0; (i + 1) < args.size(); ++i)
+	{
+		if (args[i].toUTF8() == "--interleaved")
+		{
+			Interleaved(std::stoi(args[i + 1].toUTF8()));
+			return;
+		}
+	}
+
+	detail::CommandLineArgv arguments;
+	benchmark::Initialize(arguments.argc(), arguments.argv());
+	Register();
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+}
