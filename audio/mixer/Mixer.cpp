@@ -796,7 +796,7 @@ namespace zlv::mix
 		float* inRight = inLeft + SourceCapacity;
 		const double baseStep = static_cast<double>(voice.sourceRate) / m_sampleRate;
 
-		for (uint32_t i = 0; i < frames; ++i)
+		for (uint32_t i = 0; i < frames;)
 		{
 			auto index = static_cast<uint32_t>(voice.sourcePos);
 			while (((index + 1) >= voice.sourceCount) && !voice.sourceEnded)
@@ -836,7 +836,38 @@ namespace zlv::mix
 				// A source with nothing to give right now: silence, without moving on.
 				outLeft[i] = 0.0f;
 				outRight[i] = 0.0f;
+				++i;
 				continue;
+			}
+
+			if (!voice.speedFader.active)
+			{
+				// At a steady speed, every frame whose next source frame is already buffered goes through one
+				// tight loop; the frame after the buffer falls through to the careful path below.
+				const double step = baseStep * voice.speed;
+				const double last = static_cast<double>(voice.sourceCount - 1);
+				double pos = voice.sourcePos;
+				double position = voice.position;
+				uint32_t k = i;
+				while ((k < frames) && (pos < last))
+				{
+					const auto at = static_cast<uint32_t>(pos);
+					const auto fraction = static_cast<float>(pos - at);
+					const float l = inLeft[at];
+					const float r = inRight[at];
+					outLeft[k] = l + (inLeft[at + 1] - l) * fraction;
+					outRight[k] = r + (inRight[at + 1] - r) * fraction;
+					pos += step;
+					position += step;
+					++k;
+				}
+				if (k > i)
+				{
+					voice.sourcePos = pos;
+					voice.position = position;
+					i = k;
+					continue;
+				}
 			}
 
 			float l = inLeft[index];
@@ -854,6 +885,7 @@ namespace zlv::mix
 			const double step = baseStep * speed;
 			voice.sourcePos += step;
 			voice.position += step;
+			++i;
 		}
 		return frames;
 	}

@@ -10,6 +10,8 @@
 #include "core/engine/EngineCore.hpp"
 #include "zlv/Audio.hpp"
 #include "zlv/GlobalAudio.hpp"
+#include "zlv/TextCodec.hpp"
+#include "TestSupport.hpp"
 
 namespace
 {
@@ -92,6 +94,39 @@ namespace
 				a.setSpeed(1.5).setPan(0.5);
 			}
 		}
+		ASSERT_TRUE(Eventually([] { return GlobalAudio::GetActiveVoiceCount() <= 4; }));
+		EXPECT_EQ(ZELVO_ENGINE(Audio)->getAudioCount(), 2u);
+	}
+
+	TEST(NoSound, StreamsCreatedSeekedAndReleasedWhileTheMixerReadsThem)
+	{
+		test::TempDir dir;
+		Wave tone(22050, WaveSample::Zero());
+		for (size_t i = 0; i < tone.size(); ++i)
+		{
+			tone[i] = WaveSample{static_cast<float>(0.25 * std::sin(2.0 * std::numbers::pi * 440.0 * i / 44100.0))};
+		}
+		const FilePath wav = TextCodec::FromUTF8(dir.file("tone.wav"));
+		const FilePath ogg = TextCodec::FromUTF8(dir.file("tone.ogg"));
+		ASSERT_TRUE(tone.save(wav));
+		ASSERT_TRUE(tone.save(ogg));
+
+		const Audio looped{Audio::Stream, ogg, true};
+		ASSERT_TRUE(looped.isStreaming());
+		looped.play(MixBus1);
+		for (int i = 0; i < 200; ++i)
+		{
+			const Audio a{Audio::Stream, (i % 2 == 0) ? wav : ogg, (i % 3 == 0)};
+			a.play(static_cast<MixBus>(i % 4));
+			a.playOneShot(0.5);
+			a.seekTime(0.001 * i);
+			looped.seekTime(0.002 * i);
+		}
+		// The looping stream keeps being read by the mixing thread through all of that.
+		const int64 played = looped.samplesPlayed();
+		ASSERT_TRUE(Eventually([&] { return looped.samplesPlayed() >= played + 4410; }));
+		EXPECT_TRUE(looped.isPlaying());
+		looped.stop();
 		ASSERT_TRUE(Eventually([] { return GlobalAudio::GetActiveVoiceCount() <= 4; }));
 		EXPECT_EQ(ZELVO_ENGINE(Audio)->getAudioCount(), 2u);
 	}
