@@ -16,7 +16,7 @@ find_package(X11 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(TIFF REQUIRED)
 find_package(GIF REQUIRED)
-find_package(OpenCV CONFIG REQUIRED COMPONENTS core imgproc)
+find_package(OpenCV CONFIG REQUIRED COMPONENTS core imgproc videoio)
 find_package(CURL REQUIRED)
 # Boost.Geometry (header-only) for the polygon operations; kept out of every public header.
 find_package(Boost 1.74 REQUIRED COMPONENTS headers)
@@ -61,7 +61,7 @@ set(ZELVO_PRIVATE_LIBS
   GLEW::GLEW OpenGL::GL
   X11::X11 X11::Xrandr
   PNG::PNG TIFF::TIFF GIF::GIF
-  opencv_core opencv_imgproc
+  opencv_core opencv_imgproc opencv_videoio
   PkgConfig::zstd PkgConfig::libdeflate PkgConfig::uuid PkgConfig::gio
   CURL::libcurl
   Boost::headers
