@@ -17,6 +17,7 @@
 #include "audio/codec/CAudioCodec.hpp"
 #include "audio/decoder/AudioDecoders.hpp"
 #include "audio/encoder/AudioEncoders.hpp"
+#include "audio/decoder/AudioStreamReader.hpp"
 #include "audio/soundfont/MidiFile.hpp"
 #include "zlv/MemoryViewReader.hpp"
 
@@ -49,8 +50,72 @@ namespace
 		}
 	}
 
+	// The streaming readers of the formats that play while decoding: read to the end in blocks, seek back and
+	// forward, read again; never more frames than the bytes can hold.
+	void Stream(const size_t decoder, const uint8_t* data, const size_t size)
+	{
+		auto reader = std::make_unique<MemoryViewReader>(data, static_cast<int64>(size));
+		std::unique_ptr<audio::AudioStreamReader> stream;
+		switch (decoder)
+		{
+		case 0:
+			stream = audio::OpenWAVEStream(std::move(reader));
+			break;
+		case 1:
+			stream = audio::OpenOggVorbisStream(std::move(reader));
+			break;
+		case 4:
+		case 7:
+			stream = audio::OpenCodecStream(std::move(reader));
+			break;
+		default:
+			return;
+		}
+		if (!stream)
+		{
+			return;
+		}
+		const uint64_t bound = (size + 1) * 100000;
+		float left[512];
+		float right[512];
+		const auto readAll = [&]
+		{
+			uint64_t total = 0;
+			for (;;)
+			{
+				const uint32_t got = stream->read(left, right, 512);
+				if (got > 512)
+				{
+					std::abort();
+				}
+				total += got;
+				if ((got == 0) || (total > bound))
+				{
+					break;
+				}
+			}
+			if ((total > bound) || (stream->tell() < total))
+			{
+				std::abort();
+			}
+			return total;
+		};
+		const uint64_t frames = readAll();
+		// Damaged data may decode differently after a seek, but never lands past the frame asked for.
+		if (stream->seek(frames / 2) && (stream->tell() > frames / 2))
+		{
+			std::abort();
+		}
+		readAll();
+		if (stream->seek(frames + 1000))
+		{
+			readAll();
+		}
+	}
+
 	void Run(const size_t decoder, const uint8_t* data, const size_t size)
 	{
+		Stream(decoder, data, size);
 		MemoryViewReader reader{data, static_cast<int64>(size)};
 		switch (decoder)
 		{
