@@ -46,20 +46,25 @@ namespace zlv
 			throw EngineError{Fmt(U"{}::init(): Failed to extract font files", owner)};
 		}
 
+		loadEmojiAndIconFaces(GetTypefaceFile(Typeface::ColorEmoji),
+		                      {GetTypefaceFile(Typeface::Icon_Awesome_Solid), GetTypefaceFile(Typeface::Icon_Awesome_Brand),
+		                       GetTypefaceFile(Typeface::Icon_MaterialDesign)},
+		                      owner);
+	}
+
+	void FontComponentBase::loadEmojiAndIconFaces(const TypefaceFile& emoji, const std::array<TypefaceFile, 3>& icons,
+	                                              const StringView owner)
+	{
+		m_emojiFont = std::make_unique<EmojiFont>(m_library, emoji.path, static_cast<int32>(emoji.faceIndex));
+		if (!m_emojiFont->isLoaded())
 		{
-			const TypefaceFile file = GetTypefaceFile(Typeface::ColorEmoji);
-			m_emojiFont = std::make_unique<EmojiFont>(m_library, file.path, static_cast<int32>(file.faceIndex));
-			if (!m_emojiFont->isLoaded())
-			{
-				ZLV_LOG_INFO(Fmt(U"{}::init(): Failed to create default emojis", owner));
-			}
+			ZLV_LOG_INFO(Fmt(U"{}::init(): Failed to create default emojis", owner));
 		}
 
+		m_iconFonts.clear();
 		bool iconsLoaded = true;
-		for (const Typeface typeface : {Typeface::Icon_Awesome_Solid, Typeface::Icon_Awesome_Brand,
-		                                Typeface::Icon_MaterialDesign})
+		for (const TypefaceFile& file : icons)
 		{
-			const TypefaceFile file = GetTypefaceFile(typeface);
 			m_iconFonts.push_back(std::make_unique<IconFont>(m_library, file.path, static_cast<int32>(file.faceIndex)));
 			iconsLoaded = iconsLoaded && m_iconFonts.back()->isLoaded();
 		}

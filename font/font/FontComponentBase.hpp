@@ -1,8 +1,10 @@
 #pragma once
 // What the OpenGL and headless font components share: the FreeType library, the font table, the emoji and icon
 // faces, and every slot that does not draw.
+#include <array>
 #include <memory>
 #include "core/asset/AssetTable.hpp"
+#include "font/font/EngineFonts.hpp"
 #include "font/font/FontData.hpp"
 #include "font/font/IZelvoFont.hpp"
 
@@ -65,6 +67,11 @@ namespace zlv
 		Image renderIconSDF(Icon::Type iconType, char32 codePoint, int32 fontPixelSize, int32 buffer) override;
 		Image renderIconMSDF(Icon::Type iconType, char32 codePoint, int32 fontPixelSize, int32 buffer) override;
 		bool typefaceFileExists(Typeface typeface) const override;
+
+		// (Re)loads the emoji face and the three icon faces (Awesome solid, Awesome brands, Material Design) from
+		// these files; start-up passes the engine typefaces' files.
+		void loadEmojiAndIconFaces(const TypefaceFile& emoji, const std::array<TypefaceFile, 3>& icons,
+		                           StringView owner);
 
 	protected:
 		// Steps shared by both initialisations; `owner` names the component in its messages.

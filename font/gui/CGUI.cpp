@@ -1,4 +1,6 @@
 #include "font/gui/CGUI.hpp"
+#include "font/gui/ColorWheel.hpp"
+#include "zlv/TextureDesc.hpp"
 
 namespace zlv
 {
@@ -6,6 +8,7 @@ namespace zlv
 
 	CGUI::~CGUI()
 	{
+		m_colorPickerTexture.reset();
 		m_iconFonts.clear();
 		m_defaultFont.reset();
 	}
@@ -14,6 +17,7 @@ namespace zlv
 	{
 		m_defaultFont = std::make_unique<Font>(FontMethod::MSDF, 20, Typeface::CJK_Regular_JP, FontStyle::Default);
 
+		m_iconFonts.clear();
 		if (Font::IsAvailable(Typeface::Icon_Awesome_Solid))
 		{
 			m_iconFonts.push_back(Font{FontMethod::MSDF, 20, Typeface::Icon_Awesome_Solid});
@@ -31,5 +35,14 @@ namespace zlv
 	const Font& CGUI::getDefaultFont() const
 	{
 		return *m_defaultFont;
+	}
+
+	const Texture& CGUI::getColorPickerTexture()
+	{
+		if (!m_colorPickerTexture)
+		{
+			m_colorPickerTexture = std::make_unique<Texture>(detail::MakeColorWheelImage(), TextureDesc::Mipped);
+		}
+		return *m_colorPickerTexture;
 	}
 }

@@ -6,39 +6,13 @@
 #include "zlv/DrawableText.hpp"
 #include "zlv/Font.hpp"
 #include "zlv/Shader.hpp"
+#include "zlv/TexturedCircle.hpp"
+#include "zlv/Texture.hpp"
 
 namespace zlv::detail
 {
 	namespace
 	{
-		// The shapes' draw members arrive with the 2D renderer; until a shape has one, drawing it does nothing.
-		template <class Shape>
-		void Fill(const Shape& shape, const ColorF& color)
-		{
-			if constexpr (requires { shape.draw(color); })
-			{
-				shape.draw(color);
-			}
-		}
-
-		template <class Shape>
-		void Frame(const Shape& shape, const double inner, const double outer, const ColorF& color)
-		{
-			if constexpr (requires { shape.drawFrame(inner, outer, color); })
-			{
-				shape.drawFrame(inner, outer, color);
-			}
-		}
-
-		template <class Shape>
-		void Stroke(const Shape& shape, const double thickness, const ColorF& color)
-		{
-			if constexpr (requires { shape.draw(thickness, color); })
-			{
-				shape.draw(thickness, color);
-			}
-		}
-
 		[[nodiscard]] const Font& GUIFont()
 		{
 			return ZELVO_ENGINE(GUI)->getDefaultFont();
@@ -89,45 +63,47 @@ namespace zlv::detail
 				return pens;
 			}
 
-			void rect(const RectF& rect, const ColorF& color) override { Fill(rect, color); }
+			void rect(const RectF& rect, const ColorF& color) override { rect.draw(color); }
 
 			void rectGradient(const RectF& rect, const ColorF& top, const ColorF& bottom) override
 			{
-				Fill(rect, top);
-				static_cast<void>(bottom);
+				rect.draw(top, bottom);
 			}
 
 			void rectFrame(const RectF& rect, const double inner, const double outer, const ColorF& color) override
 			{
-				Frame(rect, inner, outer, color);
+				rect.drawFrame(inner, outer, color);
 			}
 
-			void roundRect(const RoundRect& rect, const ColorF& color) override { Fill(rect, color); }
+			void roundRect(const RoundRect& rect, const ColorF& color) override { rect.draw(color); }
 
 			void roundRectFrame(const RoundRect& rect, const double inner, const double outer,
 			                    const ColorF& color) override
 			{
-				Frame(rect, inner, outer, color);
+				rect.drawFrame(inner, outer, color);
 			}
 
-			void circle(const Circle& circle, const ColorF& color) override { Fill(circle, color); }
+			void circle(const Circle& circle, const ColorF& color) override { circle.draw(color); }
 
 			void circleFrame(const Circle& circle, const double inner, const double outer,
 			                 const ColorF& color) override
 			{
-				Frame(circle, inner, outer, color);
+				circle.drawFrame(inner, outer, color);
 			}
 
-			void quad(const Quad& quad, const ColorF& color) override { Fill(quad, color); }
+			void quad(const Quad& quad, const ColorF& color) override { quad.draw(color); }
 
-			void triangle(const Triangle& triangle, const ColorF& color) override { Fill(triangle, color); }
+			void triangle(const Triangle& triangle, const ColorF& color) override { triangle.draw(color); }
 
 			void line(const Line& line, const double thickness, const ColorF& color) override
 			{
-				Stroke(line, thickness, color);
+				line.draw(thickness, color);
 			}
 
-			void colorWheel(const Circle&, const ColorF&) override {}
+			void colorWheel(const Circle& circle, const ColorF& tint) override
+			{
+				circle(ZELVO_ENGINE(GUI)->getColorPickerTexture()).draw(tint);
+			}
 		};
 
 		EngineWidgetCanvas g_engineCanvas;

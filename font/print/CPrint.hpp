@@ -1,7 +1,11 @@
 #pragma once
+#include <memory>
 #include <mutex>
 #include "font/print/IZelvoPrint.hpp"
 #include "zlv/Array.hpp"
+#include "zlv/DrawableText.hpp"
+#include "zlv/Font.hpp"
+#include "zlv/Shader.hpp"
 
 namespace zlv
 {
@@ -15,6 +19,15 @@ namespace zlv
 		int32 placement = 0;
 	};
 
+	// The overlay's font, the emoji font it falls back to, and the shader that draws MSDF glyphs white with their
+	// own shadow.
+	struct PrintFontData
+	{
+		Font font;
+		Font emojiFont;
+		PixelShader shader;
+	};
+
 	class CPrint final : public IZelvoPrint
 	{
 	public:
@@ -26,6 +39,8 @@ namespace zlv
 		void put(const String& text, const Vec2& pos, int32 placement) override;
 		void draw() override;
 		void clear() override;
+		void setFont(const Font& font) override;
+		[[nodiscard]] const Font& getFont() const override;
 		void showUnhandledEditingText(StringView text) override;
 
 		// Copies under the lock, for inspection.
@@ -35,10 +50,15 @@ namespace zlv
 		[[nodiscard]] const String& getEditingText() const noexcept { return m_editingText; }
 
 	private:
+		// Null until init (or a font is set); a draw without it draws nothing.
+		mutable std::unique_ptr<PrintFontData> m_fontData;
+
 		mutable std::mutex m_mutex;
 
 		// Oldest first; never empty: the last line is the one being written.
 		Array<String> m_lines{String{}};
+
+		Array<DrawableText> m_lineTexts;
 
 		Array<size_t> m_lineRows;
 
@@ -52,5 +72,10 @@ namespace zlv
 		// Under the lock.
 		void appendUnlocked(const Array<String>& parts);
 		void clearUnlocked();
+		void updateLayout();
+		void drawPutTexts(const TextStyle& style, const ColorF& color) const;
+		void drawLines(const TextStyle& style, const ColorF& color) const;
+
+		[[nodiscard]] PrintFontData& fontData() const;
 	};
 }

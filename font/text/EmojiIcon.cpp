@@ -2,6 +2,7 @@
 #include "font/font/IZelvoFont.hpp"
 #include "zlv/Emoji.hpp"
 #include "zlv/Icon.hpp"
+#include "zlv/Texture.hpp"
 
 namespace zlv
 {
@@ -77,4 +78,12 @@ namespace zlv
 	{
 		return Component().renderIconMSDF(TypeOf(code), static_cast<char32>(code), size, buffer);
 	}
+
+	Image::Image(const Emoji& emoji) : Image{Emoji::CreateImage(emoji.codePoints)} {}
+
+	Image::Image(const Icon& icon, const int32 size) : Image{Icon::CreateImage(icon.type, icon.code, size)} {}
+
+	Texture::Texture(const Emoji& emoji, const TextureDesc desc) : Texture{Image{emoji}, desc} {}
+
+	Texture::Texture(const Icon& icon, const int32 size, const TextureDesc desc) : Texture{Image{icon, size}, desc} {}
 }

@@ -14,6 +14,8 @@
 namespace zlv
 {
 	struct Mat3x2;
+	struct Emoji;
+	struct Icon;
 
 	// How Image::getPixel answers for a position outside the image.
 	enum class ImageAddressMode : uint8
@@ -113,6 +115,10 @@ namespace zlv
 		// Every pixel takes the colour's r, g, b and the alpha file's red value as alpha.
 		Image(Color rgb, StringView alphaPath);
 		Image(StringView rgbPath, StringView alphaPath);
+		// The emoji from the colour emoji face; empty when the face has no glyph for it.
+		explicit Image(const Emoji& emoji);
+		// The icon at the pixel size, from the face of the icon's own type.
+		Image(const Icon& icon, int32 size);
 
 		Image(const Image&) = default;
 		Image(Image&& other) noexcept;

@@ -6,6 +6,7 @@
 #include "EngineTest.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "font/print/IZelvoPrint.hpp"
+#include "zlv/Font.hpp"
 #include "zlv/Stopwatch.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -91,7 +92,11 @@ namespace
 		void put(const String&, const Vec2&, int32) override {}
 		void draw() override {}
 		void clear() override {}
+		void setFont(const Font&) override {}
+		[[nodiscard]] const Font& getFont() const override { return font; }
 		void showUnhandledEditingText(StringView) override {}
+
+		Font font;
 	};
 
 	TEST(LightweightClocksOutput, PrintWritesTheTextAndALineEndToTheOverlay)

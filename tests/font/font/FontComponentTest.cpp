@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "core/engine/EngineCore.hpp"
 #include "font/font/CFont.hpp"
 #include "font/font/EngineFonts.hpp"
+#include "font/font/FontComponentBase.hpp"
 #include "zlv/FileSystem.hpp"
 #include "font/font/FontFace.hpp"
 #include "zlv/Emoji.hpp"
@@ -467,4 +469,105 @@ TEST(Emoji, IndexZeroAndMissingSequencesGiveEmptyImages)
 	EXPECT_EQ(Icon{0xF0000}.type, Icon::Type::MaterialDesign);
 	EXPECT_EQ(Icon{0xFFFF}.type, Icon::Type::Awesome);
 	EXPECT_EQ(Icon{0x10000}.type, Icon::Type::MaterialDesign);
+}
+
+namespace
+{
+	// The system's emoji and icon faces in the component for one test (the test font set has none); the engine's
+	// own come back afterwards.
+	class WithSystemEmojiAndIcons : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			const FilePath awesome = U"/usr/share/fonts/opentype/font-awesome/FontAwesome.otf";
+			Component().loadEmojiAndIconFaces(
+			    TypefaceFile{U"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"},
+			    {TypefaceFile{awesome}, TypefaceFile{awesome},
+			     TypefaceFile{U"/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf"}},
+			    U"test");
+		}
+
+		void TearDown() override
+		{
+			Component().loadEmojiAndIconFaces(GetTypefaceFile(Typeface::ColorEmoji),
+			                                  {GetTypefaceFile(Typeface::Icon_Awesome_Solid),
+			                                   GetTypefaceFile(Typeface::Icon_Awesome_Brand),
+			                                   GetTypefaceFile(Typeface::Icon_MaterialDesign)},
+			                                  U"test");
+		}
+
+		[[nodiscard]] static FontComponentBase& Component()
+		{
+			return *static_cast<FontComponentBase*>(ZELVO_ENGINE(Font));
+		}
+
+		[[nodiscard]] static bool Same(const Image& a, const Image& b)
+		{
+			return (a.size() == b.size()) &&
+			       std::equal(a.data(), a.data() + a.num_pixels(), b.data());
+		}
+
+		[[nodiscard]] static size_t Opaque(const Image& image)
+		{
+			size_t n = 0;
+			for (const Color& c : image)
+			{
+				n += (c.a > 128);
+			}
+			return n;
+		}
+	};
+}
+
+TEST_F(WithSystemEmojiAndIcons, ImageOfAnEmojiIsItsColourBitmap)
+{
+	const Image smile{Emoji{U"😀"}};
+	EXPECT_EQ(smile.size(), Emoji::ImageSize);
+	EXPECT_TRUE(Same(smile, Emoji::CreateImage(U"😀")));
+	const Color centre = smile[64][68];
+	EXPECT_EQ(centre.a, 255);
+	EXPECT_GT(centre.r, 200);
+	EXPECT_LT(centre.b, 100);
+	EXPECT_GT(Opaque(smile), 136u * 128u / 2);
+
+	// A sequence the face has no single glyph for is an empty image.
+	EXPECT_TRUE(Image{Emoji{U"😀😀"}}.isEmpty());
+	EXPECT_EQ(Image{Emoji{U"😀😀"}}.size(), (Point{0, 0}));
+
+	// The silhouette keeps size and alpha and whitens every colour byte.
+	const Image silhouette = Emoji::CreateSilhouetteImage(U"😀");
+	ASSERT_EQ(silhouette.size(), smile.size());
+	bool sameAlpha = true, white = true;
+	for (size_t i = 0; i < smile.num_pixels(); ++i)
+	{
+		const Color s = silhouette.data()[i];
+		sameAlpha = sameAlpha && (s.a == smile.data()[i].a);
+		white = white && (s.r == 255) && (s.g == 255) && (s.b == 255);
+	}
+	EXPECT_TRUE(sameAlpha);
+	EXPECT_TRUE(white);
+}
+
+TEST_F(WithSystemEmojiAndIcons, ImageOfAnIconRendersFromTheFaceOfItsOwnType)
+{
+	// U+F001 is in both faces: Font Awesome's music note and a Material Design icon.
+	const Image awesome{Icon{0xF001}, 32};
+	ASSERT_FALSE(awesome.isEmpty());
+	EXPECT_TRUE(Same(awesome, Icon::CreateImage(0xF001, 32)));
+	EXPECT_GT(Opaque(awesome), 50u);
+	EXPECT_LE(awesome.height(), 34u);
+
+	// A type set by hand is used as it is, although the code alone selects Font Awesome.
+	const Image material{Icon{Icon::Type::MaterialDesign, 0xF001}, 32};
+	ASSERT_FALSE(material.isEmpty());
+	EXPECT_TRUE(Same(material, Icon::CreateImage(Icon::Type::MaterialDesign, 0xF001, 32)));
+	EXPECT_FALSE(Same(material, awesome));
+
+	// Twice the size, about twice the width.
+	const Image large{Icon{0xF001}, 64};
+	EXPECT_NEAR(static_cast<double>(large.width()), 2.0 * awesome.width(), 3.0);
+
+	// A code in neither face gives the component's empty image.
+	EXPECT_TRUE((Image{Icon{0x41}, 32}.isEmpty()));
 }
