@@ -90,6 +90,7 @@
 #include "zlv/Quad.hpp"
 #include "zlv/LineString.hpp"
 #include "zlv/Transformer2D.hpp"
+#include "zlv/Camera2D.hpp"
 #include "zlv/ScreenCapture.hpp"
 #include "zlv/TextureDesc.hpp"
 #include "zlv/TextureFormat.hpp"
