@@ -15,6 +15,7 @@
 #include "font/font/FontComponentBase.hpp"
 #include "zlv/FileSystem.hpp"
 #include "font/font/FontFace.hpp"
+#include "font/gui/CGUI.hpp"
 #include "zlv/Emoji.hpp"
 #include "zlv/Font.hpp"
 #include "zlv/Icon.hpp"
@@ -570,4 +571,26 @@ TEST_F(WithSystemEmojiAndIcons, ImageOfAnIconRendersFromTheFaceOfItsOwnType)
 
 	// A code in neither face gives the component's empty image.
 	EXPECT_TRUE((Image{Icon{0x41}, 32}.isEmpty()));
+}
+
+TEST(GUIComponent, TheGUIFontFallsBackToTheIconFontsThatArePresent)
+{
+	const CGUI& gui = *static_cast<CGUI*>(ZELVO_ENGINE(GUI));
+	const Font& font = gui.getDefaultFont();
+	EXPECT_EQ(font.method(), FontMethod::MSDF);
+	EXPECT_EQ(font.fontSize(), 20);
+	const bool solid = Font::IsAvailable(Typeface::Icon_Awesome_Solid);
+	const bool material = Font::IsAvailable(Typeface::Icon_MaterialDesign);
+	const Array<Font>& icons = gui.getIconFonts();
+	ASSERT_EQ(icons.size(), size_t{solid} + size_t{material});
+	for (const Font& icon : icons)
+	{
+		EXPECT_EQ(icon.method(), FontMethod::MSDF);
+		EXPECT_EQ(icon.fontSize(), 20);
+	}
+	if (solid)
+	{
+		// A label may mix text and icons: the Awesome glass comes from the fallback.
+		EXPECT_NE(font.getGlyphClusters(U"\uF000", true).front().fontIndex, 0u);
+	}
 }
