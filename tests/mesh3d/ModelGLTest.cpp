@@ -1,9 +1,11 @@
 // The primitive meshes and models on the OpenGL back end: real buffers, so counts and bounds come back from the
 // mesh component.
 #include <gtest/gtest.h>
+#include <array>
 #include "EngineTest.hpp"
 #include "ObjFixtures.hpp"
 #include "core/engine/EngineCore.hpp"
+#include "graphics/gl4/GL4.hpp"
 #include "graphics/mesh/IZelvoMesh.hpp"
 #include "renderer/model/IZelvoModel.hpp"
 #include "renderer/primitivemesh/IZelvoPrimitiveMesh.hpp"
@@ -12,6 +14,105 @@ namespace
 {
 	using namespace zlv;
 	using namespace zlv::test;
+
+	// Draws a mesh straight into a small framebuffer, looking along +z with y up (an orthographic view of
+	// -2 ... 2 on x and y), faces whose cross product points at the viewer kept and the others culled, depth
+	// test off: a face drawn over the centre shows that it faces the viewer. Each fragment shows its normal as
+	// colour (n * 0.5 + 0.5), so the read-back tells which face it was.
+	std::array<uint8, 4> CentreOfCulledDraw(const MeshID mesh, const uint32 indexCount)
+	{
+		constexpr GLsizei Size = 32;
+		const char* const vertexSource = "#version 410\n"
+		                                 "layout(location = 0) in vec3 Position;\n"
+		                                 "layout(location = 1) in vec3 Normal;\n"
+		                                 "out vec3 N;\n"
+		                                 "void main() { N = Normal; gl_Position = vec4(Position.xy * 0.5, 0.0, 1.0); }\n";
+		const char* const fragmentSource = "#version 410\n"
+		                                   "in vec3 N;\n"
+		                                   "out vec4 Color;\n"
+		                                   "void main() { Color = vec4(N * 0.5 + 0.5, 1.0); }\n";
+		const auto compile = [](const GLenum type, const char* source)
+		{
+			const GLuint shader = glCreateShader(type);
+			glShaderSource(shader, 1, &source, nullptr);
+			glCompileShader(shader);
+			return shader;
+		};
+		const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
+		const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+		const GLuint program = glCreateProgram();
+		glAttachShader(program, vs);
+		glAttachShader(program, fs);
+		glLinkProgram(program);
+		GLint linked = 0;
+		glGetProgramiv(program, GL_LINK_STATUS, &linked);
+		EXPECT_EQ(linked, GL_TRUE);
+
+		GLuint texture = 0, frameBuffer = 0;
+		glGenTextures(1, &texture);
+		glBindTexture(GL_TEXTURE_2D, texture);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+		glGenFramebuffers(1, &frameBuffer);
+		glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+		glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+		glViewport(0, 0, Size, Size);
+		glDisable(GL_SCISSOR_TEST);
+		glDisable(GL_DEPTH_TEST);
+		glDisable(GL_BLEND);
+		glClearColor(0, 0, 0, 0);
+		glClear(GL_COLOR_BUFFER_BIT);
+
+		// Looking along +z with y up and x right is a left-handed view: a face towards the viewer (-z) is
+		// clockwise on screen.
+		glEnable(GL_CULL_FACE);
+		glCullFace(GL_BACK);
+		glFrontFace(GL_CW);
+		glUseProgram(program);
+		ZELVO_ENGINE(Mesh)->bindMeshToContext(mesh);
+		glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+
+		std::array<uint8, 4> pixel{};
+		glReadPixels(Size / 2, Size / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+
+		glBindVertexArray(0);
+		glUseProgram(0);
+		glFrontFace(GL_CCW);
+		glDisable(GL_CULL_FACE);
+		glBindFramebuffer(GL_FRAMEBUFFER, 0);
+		glDeleteFramebuffers(1, &frameBuffer);
+		glDeleteTextures(1, &texture);
+		glDeleteProgram(program);
+		glDeleteShader(vs);
+		glDeleteShader(fs);
+		return pixel;
+	}
+
+	bool FacesTheViewer(const std::array<uint8, 4>& pixel)
+	{
+		// Normal (0, 0, -1): red and green half way, no blue.
+		return (pixel[3] == 255) && (std::abs(pixel[0] - 128) <= 2) && (std::abs(pixel[1] - 128) <= 2) &&
+		       (pixel[2] <= 2);
+	}
+
+	TEST(MeshGL, OutwardFacesSurviveBackFaceCulling)
+	{
+		IZelvoMesh* const meshes = ZELVO_ENGINE(Mesh);
+		const Mesh& box = ZELVO_ENGINE(PrimitiveMesh)->getMesh(PrimitiveMeshType::Box);
+		const std::array<uint8, 4> boxPixel = CentreOfCulledDraw(box.id(), meshes->getIndexCount(box.id()));
+		EXPECT_TRUE(FacesTheViewer(boxPixel)) << int(boxPixel[0]) << ' ' << int(boxPixel[1]) << ' ' << int(boxPixel[2]);
+
+		// Inside-out would show the far face's normal (0, 0, 1) here, or nothing at all.
+		const TempDir dir;
+		IZelvoModel* const models = ZELVO_ENGINE(Model);
+		const ModelID cube =
+		    models->create(TextCodec::FromUTF8(Write(dir, "cube.obj", CubeObj)), ModelColorOption::Default);
+		ASSERT_NE(cube, 0u);
+		const Mesh& mesh = models->getObjects(cube).at(0).meshes.at(0).mesh;
+		const std::array<uint8, 4> cubePixel = CentreOfCulledDraw(mesh.id(), meshes->getIndexCount(mesh.id()));
+		EXPECT_TRUE(FacesTheViewer(cubePixel))
+		    << int(cubePixel[0]) << ' ' << int(cubePixel[1]) << ' ' << int(cubePixel[2]) << ' ' << int(cubePixel[3]);
+		models->release(cube);
+	}
 
 	TEST(PrimitiveMeshGL, EightMeshesFromStartUp)
 	{
