@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace zlv::sdf
@@ -526,7 +527,6 @@ namespace zlv::sdf
 	void GenerateMSDF(std::vector<float>& out, const int32 width, const int32 height, const Shape& shape,
 	                  const double range, const Vec2& scale, const Vec2& translate, const double edgeThreshold)
 	{
-		static_cast<void>(edgeThreshold);
 		out.assign(static_cast<size_t>(width) * height * 3, 0.0f);
 		const Flattened flat = Flatten(shape);
 		for (int32 y = 0; y < height; ++y)
@@ -573,6 +573,76 @@ namespace zlv::sdf
 				for (int32 c = 0; c < 3; ++c)
 				{
 					texel[c] = static_cast<float>(value[c] / range + 0.5);
+				}
+			}
+		}
+		CorrectMSDFClashes(out, width, height, edgeThreshold / (range * std::min(scale.x, scale.y)));
+	}
+
+	namespace
+	{
+		// Whether texel a clashes with its neighbour b and is the one of the two to flatten.
+		[[nodiscard]] bool Clashes(const float* a, const float* b, const double threshold) noexcept
+		{
+			int32 order[3] = {0, 1, 2};
+			std::sort(std::begin(order), std::end(order), [&](const int32 i, const int32 j) {
+				return std::fabs(b[i] - a[i]) > std::fabs(b[j] - a[j]);
+			});
+			if (std::fabs(b[order[1]] - a[order[1]]) < threshold)
+			{
+				return false;
+			}
+			if ((b[0] == b[1]) && (b[1] == b[2]))
+			{
+				return false;
+			}
+			const int32 steady = order[2];
+			return std::fabs(a[steady] - 0.5) >= std::fabs(b[steady] - 0.5);
+		}
+	}
+
+	void CorrectMSDFClashes(std::vector<float>& field, const int32 width, const int32 height, const double threshold)
+	{
+		if ((width <= 0) || (height <= 0) || (field.size() < static_cast<size_t>(width) * height * 3))
+		{
+			return;
+		}
+		const auto at = [&](const int32 x, const int32 y) { return &field[(static_cast<size_t>(y) * width + x) * 3]; };
+		std::vector<uint8> clash(static_cast<size_t>(width) * height, 0);
+		const auto mark = [&](const int32 ax, const int32 ay, const int32 bx, const int32 by) {
+			if (Clashes(at(ax, ay), at(bx, by), threshold))
+			{
+				clash[static_cast<size_t>(ay) * width + ax] = 1;
+			}
+			if (Clashes(at(bx, by), at(ax, ay), threshold))
+			{
+				clash[static_cast<size_t>(by) * width + bx] = 1;
+			}
+		};
+		for (int32 y = 0; y < height; ++y)
+		{
+			for (int32 x = 0; x < width; ++x)
+			{
+				if ((x + 1) < width)
+				{
+					mark(x, y, x + 1, y);
+				}
+				if ((y + 1) < height)
+				{
+					mark(x, y, x, y + 1);
+				}
+			}
+		}
+		// Flattened only after every pair was judged, so the result does not depend on the walking order.
+		for (int32 y = 0; y < height; ++y)
+		{
+			for (int32 x = 0; x < width; ++x)
+			{
+				if (clash[static_cast<size_t>(y) * width + x])
+				{
+					float* const t = at(x, y);
+					const float m = std::max(std::min(t[0], t[1]), std::min(std::max(t[0], t[1]), t[2]));
+					t[0] = t[1] = t[2] = m;
 				}
 			}
 		}

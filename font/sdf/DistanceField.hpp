@@ -6,7 +6,8 @@
 // outline. Inside and outside come from the non-zero winding rule, so overlapping contours fill as they do in a
 // rasteriser. The multi-channel field gives each channel the pseudo-distance to the nearest edge of that channel's
 // colour (edges coloured at corners), which keeps corners sharp; a texel whose channel median disagrees with the true
-// inside/outside takes the true distance in all three channels, so no clash shows inside or outside a glyph.
+// inside/outside takes the true distance in all three channels, so no clash shows inside or outside a glyph, and
+// neighbouring texels whose channels swap sides of the edge are flattened so that none shows between texels either.
 #include <vector>
 #include "zlv/Common.hpp"
 #include "zlv/PointVector.hpp"
@@ -75,4 +76,12 @@ namespace zlv::sdf
 	// Three floats per texel (r, g, b), same layout and scale as GenerateSDF.
 	void GenerateMSDF(std::vector<float>& out, int32 width, int32 height, const Shape& shape, double range,
 	                  const Vec2& scale, const Vec2& translate, double edgeThreshold);
+
+	// Between two neighbouring texels the shader interpolates every channel, and where two channels swap sides of
+	// the edge value over one texel the interpolated median can cross the edge where neither texel does: a stray
+	// dot or notch. A channel cannot change by more than one texel's worth of distance between neighbours, so a pair
+	// in which two channels change by more than `threshold` (in field units: edge threshold / (range x scale)) is a
+	// clash; of the pair, the texel whose steadiest channel lies farther from the edge takes its median in all three
+	// channels. A texel already made single-channel does not mark its neighbour.
+	void CorrectMSDFClashes(std::vector<float>& field, int32 width, int32 height, double threshold);
 }

@@ -1,6 +1,9 @@
 // The distance-field generator against shapes whose distances are known exactly.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include "font/sdf/DistanceField.hpp"
 
 using namespace zlv;
@@ -200,4 +203,121 @@ TEST(DistanceField, EdgeColoringGivesNeighboursAcrossACornerDifferentColours)
 		EXPECT_EQ(__builtin_popcount(a), 2);
 		EXPECT_EQ(__builtin_popcount(a & b), 1);
 	}
+}
+
+TEST(DistanceField, NeighbourClashesAreFlattenedOnTheTexelFartherFromTheEdge)
+{
+	// One texel step of distance at range 4 is a quarter in field units.
+	const double threshold = 1.001 / 4.0;
+	struct Case
+	{
+		std::vector<float> field; // two texels side by side
+		std::vector<float> expected;
+	};
+	const std::vector<Case> cases{
+	    // Red and green swap sides of the edge: the left texel's steady blue lies farther from 0.5, so it alone
+	    // takes its median.
+	    {{0.9f, 0.1f, 0.6f, 0.1f, 0.9f, 0.55f}, {0.6f, 0.6f, 0.6f, 0.1f, 0.9f, 0.55f}},
+	    // Mirrored.
+	    {{0.1f, 0.9f, 0.52f, 0.9f, 0.1f, 0.35f}, {0.1f, 0.9f, 0.52f, 0.35f, 0.35f, 0.35f}},
+	    // All channels moving by one texel of distance: a true edge, left alone.
+	    {{0.62f, 0.62f, 0.62f, 0.375f, 0.375f, 0.375f}, {0.62f, 0.62f, 0.62f, 0.375f, 0.375f, 0.375f}},
+	    // Only one channel jumps (a corner's pseudo-distance): no clash.
+	    {{0.9f, 0.6f, 0.6f, 0.1f, 0.55f, 0.55f}, {0.9f, 0.6f, 0.6f, 0.1f, 0.55f, 0.55f}},
+	    // A neighbour that is already single-channel does not mark the other.
+	    {{0.9f, 0.1f, 0.6f, 0.3f, 0.3f, 0.3f}, {0.9f, 0.1f, 0.6f, 0.3f, 0.3f, 0.3f}},
+	};
+	for (const Case& c : cases)
+	{
+		std::vector<float> field = c.field;
+		CorrectMSDFClashes(field, 2, 1, threshold);
+		for (size_t i = 0; i < field.size(); ++i)
+		{
+			EXPECT_FLOAT_EQ(field[i], c.expected[i]) << i;
+		}
+		// The same pair stacked vertically.
+		std::vector<float> column = c.field;
+		CorrectMSDFClashes(column, 1, 2, threshold);
+		EXPECT_EQ(column, field);
+	}
+}
+
+TEST(DistanceField, BetweenTexelsTheMSDFOfASharpStarKeepsInsideAndOutside)
+{
+	// Thin spikes bring edges of different colours close together. Halfway between neighbouring texels, where the
+	// shader interpolates, the median of the interpolated channels must keep the side of the outline wherever the
+	// outline is more than a texel away.
+	constexpr int32 Points = 7;
+	std::vector<Vec2> corners;
+	for (int32 i = 0; i < 2 * Points; ++i)
+	{
+		const double angle = 3.14159265358979 * i / Points;
+		const double r = (i % 2 == 0) ? 14.0 : 3.0;
+		corners.push_back(Vec2{16 + r * std::sin(angle), 16 + r * std::cos(angle)});
+	}
+	Contour star;
+	for (size_t i = 0; i < corners.size(); ++i)
+	{
+		star.edges.push_back(Line(corners[i], corners[(i + 1) % corners.size()]));
+	}
+	Shape shape;
+	shape.contours.push_back(star);
+	shape.normalize();
+	shape.orientContours();
+	EdgeColoringSimple(shape, 3.0, 0);
+	std::vector<float> field;
+	GenerateMSDF(field, 32, 32, shape, 4.0, Vec2{1, 1}, Vec2{0, 0}, 1.001);
+
+	const auto inside = [&](const Vec2& p) {
+		bool in = false;
+		for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+		{
+			const Vec2& a = corners[i];
+			const Vec2& b = corners[j];
+			if (((a.y > p.y) != (b.y > p.y)) && (p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x))
+			{
+				in = !in;
+			}
+		}
+		return in;
+	};
+	const auto distance = [&](const Vec2& p) {
+		double best = 1e9;
+		for (size_t i = 0; i < corners.size(); ++i)
+		{
+			const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+			const Vec2 ab = b - a;
+			const double t = std::clamp((p - a).dot(ab) / ab.dot(ab), 0.0, 1.0);
+			best = std::min(best, (a + ab * t - p).length());
+		}
+		return best;
+	};
+	const auto texel = [&](const int32 x, const int32 y) { return &field[(static_cast<size_t>(y) * 32 + x) * 3]; };
+	int32 checked = 0, wrong = 0;
+	for (int32 y = 0; y < 32; ++y)
+	{
+		for (int32 x = 0; x < 32; ++x)
+		{
+			for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}})
+			{
+				if ((x + dx >= 32) || (y + dy >= 32))
+				{
+					continue;
+				}
+				const Vec2 p{x + 0.5 + 0.5 * dx, y + 0.5 + 0.5 * dy};
+				if (distance(p) <= 1.0)
+				{
+					continue;
+				}
+				const float* a = texel(x, y);
+				const float* b = texel(x + dx, y + dy);
+				const double r = (a[0] + b[0]) / 2, g = (a[1] + b[1]) / 2, bl = (a[2] + b[2]) / 2;
+				const double median = std::max(std::min(r, g), std::min(std::max(r, g), bl));
+				++checked;
+				wrong += ((median > 0.5) != inside(p));
+			}
+		}
+	}
+	EXPECT_GT(checked, 1000);
+	EXPECT_EQ(wrong, 0);
 }
