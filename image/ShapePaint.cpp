@@ -3,6 +3,9 @@
 #include "image/ShapePaint.hpp"
 
 #include <opencv2/imgproc.hpp>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -11,9 +14,13 @@
 #include "zlv/Ellipse.hpp"
 #include "zlv/Line.hpp"
 #include "zlv/LineString.hpp"
+#include "zlv/Polygon.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
+#include "zlv/RoundRect.hpp"
+#include "zlv/Shape2D.hpp"
 #include "zlv/Triangle.hpp"
+#include "geometry/shapes/DrawSupport.hpp"
 
 namespace zlv
 {
@@ -432,6 +439,173 @@ namespace zlv
 		{
 			return LineString{Array<Vec2>(corners)};
 		}
+
+		// One side of the box for the ring clipping below.
+		struct ClipEdge
+		{
+			int32 axis;    // 0: x, 1: y
+			double limit;
+			bool keepBelow;  // keep coordinates <= limit (else >= limit)
+		};
+
+		// Cuts a closed ring to the box, one side after the other. Inside the box the clipped ring winds around
+		// every point as often as the original did, so the even-odd fill there is unchanged; what it adds runs
+		// along the box sides, which lie outside the image.
+		[[nodiscard]] std::vector<Vec2> ClipRingToBox(const std::vector<Vec2>& ring, const double x0, const double y0,
+		                                              const double x1, const double y1)
+		{
+			const ClipEdge sides[4] = {{0, x0, false}, {0, x1, true}, {1, y0, false}, {1, y1, true}};
+			std::vector<Vec2> current = ring, next;
+			for (const ClipEdge& side : sides)
+			{
+				if (current.empty())
+				{
+					break;
+				}
+				const auto inside = [&](const Vec2& p) {
+					const double v = side.axis == 0 ? p.x : p.y;
+					return side.keepBelow ? (v <= side.limit) : (v >= side.limit);
+				};
+				const auto cross = [&](const Vec2& a, const Vec2& b) {
+					const double va = side.axis == 0 ? a.x : a.y;
+					const double vb = side.axis == 0 ? b.x : b.y;
+					const double t = (side.limit - va) / (vb - va);
+					return side.axis == 0 ? Vec2{side.limit, a.y + (b.y - a.y) * t}
+					                      : Vec2{a.x + (b.x - a.x) * t, side.limit};
+				};
+				next.clear();
+				Vec2 prev = current.back();
+				bool prevInside = inside(prev);
+				for (const Vec2& p : current)
+				{
+					const bool pInside = inside(p);
+					if (pInside != prevInside)
+					{
+						next.push_back(cross(prev, p));
+					}
+					if (pInside)
+					{
+						next.push_back(p);
+					}
+					prev = p;
+					prevInside = pInside;
+				}
+				current.swap(next);
+			}
+			return current;
+		}
+
+		// The rings of a polygon moved by the offset (in double precision) and truncated to pixel coordinates.
+		// Rings that leave the range of the 16.16 arithmetic (of the rasteriser and of the image library's
+		// antialiased fill) are first cut to a box a little larger than the image, so the visible edges keep
+		// their slopes instead of being bent by clamped corners. Empty when a coordinate is NaN.
+		[[nodiscard]] std::vector<std::vector<Point>> PolygonRings(const Polygon& polygon, const Vec2& offset,
+		                                                           const Image& image)
+		{
+			std::vector<std::vector<Vec2>> moved;
+			moved.reserve(1 + polygon.inners().size());
+			bool inRange = true;
+			const auto add = [&](const Array<Vec2>& ring) {
+				std::vector<Vec2> points;
+				points.reserve(ring.size());
+				for (const Vec2& p : ring)
+				{
+					const Vec2 q{p.x + offset.x, p.y + offset.y};
+					if (std::isnan(q.x) || std::isnan(q.y))
+					{
+						return false;
+					}
+					inRange = inRange && (detail::MinRasterCoordinate <= q.x) && (q.x < detail::MaxRasterCoordinate + 1.0) &&
+					          (detail::MinRasterCoordinate <= q.y) && (q.y < detail::MaxRasterCoordinate + 1.0);
+					points.push_back(q);
+				}
+				moved.push_back(std::move(points));
+				return true;
+			};
+			if (not add(polygon.outer()))
+			{
+				return {};
+			}
+			for (const Array<Vec2>& hole : polygon.inners())
+			{
+				if (not add(hole))
+				{
+					return {};
+				}
+			}
+
+			std::vector<std::vector<Point>> rings;
+			rings.reserve(moved.size());
+			for (std::vector<Vec2>& ring : moved)
+			{
+				if (not inRange)
+				{
+					constexpr double Margin = 4.0;
+					ring = ClipRingToBox(ring, -Margin, -Margin, image.width() - 1 + Margin, image.height() - 1 + Margin);
+				}
+				std::vector<Point> points;
+				points.reserve(ring.size());
+				for (const Vec2& p : ring)
+				{
+					points.push_back({detail::RasterCoordinate(p.x), detail::RasterCoordinate(p.y)});
+				}
+				rings.push_back(std::move(points));
+			}
+			// A clipped-away outer ring takes its holes with it.
+			if (rings.front().empty())
+			{
+				return {};
+			}
+			return rings;
+		}
+
+		void OverwritePolygon(Image& image, const Polygon& polygon, const Vec2& offset, const Color& color,
+		                      const bool antialiased)
+		{
+			if (image.isEmpty() || polygon.isEmpty())
+			{
+				return;
+			}
+			const std::vector<std::vector<Point>> rings = PolygonRings(polygon, offset, image);
+			std::vector<std::vector<cv::Point>> contours;
+			contours.reserve(rings.size());
+			for (const std::vector<Point>& ring : rings)
+			{
+				if (ring.empty())
+				{
+					continue;
+				}
+				std::vector<cv::Point>& contour = contours.emplace_back();
+				contour.reserve(ring.size());
+				for (const Point& p : ring)
+				{
+					contour.emplace_back(p.x, p.y);
+				}
+			}
+			if (contours.empty())
+			{
+				return;
+			}
+			cv::Mat mat = detail::ImageView(image);
+			cv::fillPoly(mat, contours, ToScalar(color), LineType(antialiased), 0, cv::Point{0, 0});
+		}
+
+		void PaintPolygon(Image& image, const Polygon& polygon, const Vec2& offset, const Color& color)
+		{
+			if (image.isEmpty() || polygon.isEmpty())
+			{
+				return;
+			}
+			std::vector<std::vector<Point>> rings = PolygonRings(polygon, offset, image);
+			std::erase_if(rings, [](const std::vector<Point>& ring) { return ring.empty(); });
+			if (rings.empty())
+			{
+				return;
+			}
+			detail::PixelIndexList list;
+			detail::RasterizePolygon(image.width(), image.height(), rings, list);
+			PaintList(image, list, color);
+		}
 	}
 
 	// Rectangles.
@@ -684,6 +858,127 @@ namespace zlv
 	const Quad& Quad::paintFrame(Image& image, const int32 thickness, const Color& color) const
 	{
 		CornerRing({p0, p1, p2, p3}).paintClosed(image, thickness, color);
+		return *this;
+	}
+}
+
+namespace zlv
+{
+	// Polygons.
+
+	const Polygon& Polygon::overwrite(Image& image, const Color& color, const bool antialiased) const
+	{
+		OverwritePolygon(image, *this, Vec2{0, 0}, color, antialiased);
+		return *this;
+	}
+
+	const Polygon& Polygon::overwrite(Image& image, const Vec2& offset, const Color& color,
+	                                  const bool antialiased) const
+	{
+		OverwritePolygon(image, *this, offset, color, antialiased);
+		return *this;
+	}
+
+	const Polygon& Polygon::overwrite(Image& image, const double x, const double y, const Color& color,
+	                                  const bool antialiased) const
+	{
+		OverwritePolygon(image, *this, Vec2{x, y}, color, antialiased);
+		return *this;
+	}
+
+	const Polygon& Polygon::paint(Image& image, const Color& color) const
+	{
+		PaintPolygon(image, *this, Vec2{0, 0}, color);
+		return *this;
+	}
+
+	const Polygon& Polygon::paint(Image& image, const Vec2& offset, const Color& color) const
+	{
+		PaintPolygon(image, *this, offset, color);
+		return *this;
+	}
+
+	const Polygon& Polygon::paint(Image& image, const double x, const double y, const Color& color) const
+	{
+		PaintPolygon(image, *this, Vec2{x, y}, color);
+		return *this;
+	}
+
+	// Arrows.
+
+	const Line& Line::overwriteArrow(Image& image, const double width, const Vec2& headSize, const Color& color) const
+	{
+		Shape2D::Arrow(begin, end, width, headSize).asPolygon().overwrite(image, color, Antialiased::Yes);
+		return *this;
+	}
+
+	const Line& Line::overwriteDoubleHeadedArrow(Image& image, const double width, const Vec2& headSize,
+	                                             const Color& color) const
+	{
+		Shape2D::DoubleHeadedArrow(begin, end, width, headSize).asPolygon().overwrite(image, color, Antialiased::Yes);
+		return *this;
+	}
+
+	const Line& Line::paintArrow(Image& image, const double width, const Vec2& headSize, const Color& color) const
+	{
+		Shape2D::Arrow(begin, end, width, headSize).asPolygon().paint(image, color);
+		return *this;
+	}
+
+	const Line& Line::paintDoubleHeadedArrow(Image& image, const double width, const Vec2& headSize,
+	                                         const Color& color) const
+	{
+		Shape2D::DoubleHeadedArrow(begin, end, width, headSize).asPolygon().paint(image, color);
+		return *this;
+	}
+
+	// Rounded rectangles.
+
+	const RoundRect& RoundRect::overwrite(Image& image, const Color& color, const bool antialiased) const
+	{
+		asPolygon(24).overwrite(image, color, antialiased);
+		return *this;
+	}
+
+	const RoundRect& RoundRect::paint(Image& image, const Color& color) const
+	{
+		asPolygon(24).paint(image, color);
+		return *this;
+	}
+
+	namespace
+	{
+		// The closed line along the middle of the frame band, from innerThickness inside the edge to
+		// outerThickness outside it.
+		[[nodiscard]] LineString FrameMidline(const RoundRect& rect, const int32 innerThickness,
+		                                      const int32 outerThickness)
+		{
+			const double distance = (static_cast<double>(outerThickness) - innerThickness) / 2.0;
+			return LineString{RoundRectOutline(rect, distance, detail::Renderer2D().getMaxScaling())};
+		}
+
+		// The frame's line thickness, saturated instead of wrapping when both thicknesses are huge.
+		[[nodiscard]] int32 FrameThickness(const int32 innerThickness, const int32 outerThickness) noexcept
+		{
+			return static_cast<int32>(std::clamp<int64>(int64{innerThickness} + outerThickness,
+			                                            std::numeric_limits<int32>::min(),
+			                                            std::numeric_limits<int32>::max()));
+		}
+	}
+
+	const RoundRect& RoundRect::overwriteFrame(Image& image, const int32 innerThickness, const int32 outerThickness,
+	                                           const Color& color, const bool antialiased) const
+	{
+		FrameMidline(*this, innerThickness, outerThickness)
+		    .overwriteClosed(image, FrameThickness(innerThickness, outerThickness), color, antialiased);
+		return *this;
+	}
+
+	const RoundRect& RoundRect::paintFrame(Image& image, const int32 innerThickness, const int32 outerThickness,
+	                                       const Color& color) const
+	{
+		FrameMidline(*this, innerThickness, outerThickness)
+		    .paintClosed(image, FrameThickness(innerThickness, outerThickness), color);
 		return *this;
 	}
 }

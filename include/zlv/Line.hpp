@@ -97,6 +97,13 @@ namespace zlv
 		                      bool antialiased = Antialiased::Yes) const;
 		const Line& paint(Image& image, const Color& color) const;
 		const Line& paint(Image& image, int32 thickness, const Color& color) const;
+		// Arrows painted into an Image: the polygon of the Shape2D arrow, overwritten antialiased or painted.
+		const Line& overwriteArrow(Image& image, double width, const Vec2& headSize, const Color& color) const;
+		const Line& overwriteDoubleHeadedArrow(Image& image, double width, const Vec2& headSize,
+		                                       const Color& color) const;
+		const Line& paintArrow(Image& image, double width, const Vec2& headSize, const Color& color) const;
+		const Line& paintDoubleHeadedArrow(Image& image, double width, const Vec2& headSize,
+		                                   const Color& color) const;
 
 		// Drawing through the engine's 2D renderer as a stroke of the given thickness (1 when none is given)
 		// with square caps unless a LineStyle is given; the two-colour forms shade from begin to end.

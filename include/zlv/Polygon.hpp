@@ -4,6 +4,7 @@
 // triples) and its bounding rectangle. A polygon is either empty or valid: building constructors validate
 // their input (unless told not to) and give the empty polygon for anything that fails.
 #include <memory>
+#include "Antialiased.hpp"
 #include "Array.hpp"
 #include "Color.hpp"
 #include "Common.hpp"
@@ -15,6 +16,7 @@
 namespace zlv
 {
 	struct FormatState;
+	class Image;
 	struct RectF;
 	struct Rect;
 	struct Line;
@@ -168,6 +170,19 @@ namespace zlv
 		[[nodiscard]] bool rightPressed() const;
 		[[nodiscard]] bool rightReleased() const;
 		[[nodiscard]] bool mouseOver() const;
+
+		// Painting into an Image, optionally moved by an offset: overwrite fills through the image library
+		// (antialiased or 8-connected) and writes all four channels, paint blends every covered pixel once by
+		// the colour's alpha (even-odd fill, ring outlines included). Holes stay unpainted; an empty polygon
+		// paints nothing.
+		const Polygon& overwrite(Image& image, const Color& color, bool antialiased = Antialiased::Yes) const;
+		const Polygon& overwrite(Image& image, const Vec2& offset, const Color& color,
+		                         bool antialiased = Antialiased::Yes) const;
+		const Polygon& overwrite(Image& image, double x, double y, const Color& color,
+		                         bool antialiased = Antialiased::Yes) const;
+		const Polygon& paint(Image& image, const Color& color) const;
+		const Polygon& paint(Image& image, const Vec2& offset, const Color& color) const;
+		const Polygon& paint(Image& image, double x, double y, const Color& color) const;
 
 		const Polygon& draw(const ColorF& color = Palette::White) const;
 		void draw(double x, double y, const ColorF& color = Palette::White) const;

@@ -2,6 +2,7 @@
 // RoundRect: an axis-aligned rectangle with one corner radius. Nothing is enforced; the corners are drawn
 // with the effective radius min(w/2, h/2, max(r, 0)).
 #include <type_traits>
+#include "Antialiased.hpp"
 #include "Array.hpp"
 #include "Common.hpp"
 #include "MathConstants.hpp"
@@ -141,6 +142,15 @@ namespace zlv
 		[[nodiscard]] Array<Vec2> outlinePoints(uint32 quality = 24) const;
 		// The fan-triangulated ring of outlinePoints; empty when the effective radius is not positive.
 		[[nodiscard]] Polygon asPolygon(uint32 quality = 24) const;
+		// Painting into an Image through the polygon of asPolygon() (overwrite, paint) or a closed line string
+		// along the middle of the frame band (the frames, whose corner quality follows the 2D renderer's
+		// current scaling).
+		const RoundRect& overwrite(Image& image, const Color& color, bool antialiased = Antialiased::Yes) const;
+		const RoundRect& paint(Image& image, const Color& color) const;
+		const RoundRect& overwriteFrame(Image& image, int32 innerThickness, int32 outerThickness, const Color& color,
+		                                bool antialiased = Antialiased::Yes) const;
+		const RoundRect& paintFrame(Image& image, int32 innerThickness, int32 outerThickness,
+		                            const Color& color) const;
 		[[nodiscard]] TexturedRoundRect operator()(const Texture& texture) const;
 		[[nodiscard]] TexturedRoundRect operator()(const TextureRegion& region) const;
 

@@ -8,6 +8,7 @@
 #include "RecordingRenderer2D.hpp"
 #include "zlv/Circle.hpp"
 #include "zlv/Ellipse.hpp"
+#include "zlv/Image.hpp"
 #include "zlv/Line.hpp"
 #include "zlv/LineString.hpp"
 #include "zlv/Polygon.hpp"
@@ -632,5 +633,42 @@ namespace
 		EXPECT_TRUE(std::find(ring.begin(), ring.end(), Vec2{40, 20}) != ring.end());
 		EXPECT_NEAR(p.area(), 40 * 20 - 25 * (1 - Math::Pi / 4), 1.0);
 		EXPECT_TRUE((Rect{0, 0, 0, 20}.rounded(1, 1, 1, 1).isEmpty()));
+	}
+
+	// The rounded rectangle's frame painted into an image: a closed line of thickness inner + outer along the
+	// middle of the band, its corners at the renderer's scaling.
+	TEST_F(ShapeDraw, RoundRectFramePaintsTheBandAroundTheEdge)
+	{
+		const RoundRect rr{10, 10, 40, 30, 8};
+		const Color clear{0, 0, 0, 0}, color{200, 100, 50, 255};
+		Image painted{60, 50, clear}, overwritten{60, 50, clear};
+		rr.paintFrame(painted, 1, 2, color);
+		rr.overwriteFrame(overwritten, 1, 2, Color{1, 2, 3, 4});
+		// The band of the top and left sides runs from 2 pixels outside to 1 inside the edge at 10.
+		for (const Point p : {Point{30, 9}, Point{30, 10}, Point{9, 25}, Point{10, 25}, Point{49, 25}, Point{30, 39}})
+		{
+			EXPECT_EQ(painted[p], (Color{200, 100, 50, 0})) << p.x << ", " << p.y;
+			EXPECT_EQ(overwritten[p], (Color{1, 2, 3, 4})) << p.x << ", " << p.y;
+		}
+		// Nothing in the middle, far outside, or in the cut-off corner of the bounding box.
+		for (const Point p : {Point{30, 25}, Point{30, 5}, Point{30, 14}, Point{55, 25}, Point{8, 8}})
+		{
+			EXPECT_EQ(painted[p], clear) << p.x << ", " << p.y;
+			EXPECT_EQ(overwritten[p], clear) << p.x << ", " << p.y;
+		}
+		// Painting draws each pixel once: the stored alpha and the blend are those of one pass.
+		Image blended{60, 50, Color{0, 0, 0, 255}};
+		rr.paintFrame(blended, 1, 2, Color{255, 255, 255, 128});
+		EXPECT_EQ((blended[Point{30, 10}]), (Color{128, 128, 128, 255}));
+		EXPECT_EQ((blended[Point{12, 12}]), (Color{128, 128, 128, 255}));
+
+		// A larger scaling gives rounder corners, and so other rim pixels.
+		const RoundRect big{5, 5, 140, 140, 60};
+		Image coarse{150, 150, clear}, fine{150, 150, clear};
+		big.paintFrame(coarse, 0, 1, color);
+		renderer.maxScaling = 16.0f;
+		big.paintFrame(fine, 0, 1, color);
+		EXPECT_FALSE(std::equal(coarse.begin(), coarse.end(), fine.begin(), fine.end()));
+		EXPECT_TRUE(renderer.calls.empty());
 	}
 }

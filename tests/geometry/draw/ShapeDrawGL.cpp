@@ -4,7 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 #include "EngineTest.hpp"
+#include "TestSupport.hpp"
+#include "XvfbDisplay.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
 #include "zlv/Circle.hpp"
@@ -13,11 +20,15 @@
 #include "zlv/Line.hpp"
 #include "zlv/LineString.hpp"
 #include "zlv/MathConstants.hpp"
+#include "zlv/Cursor.hpp"
+#include "zlv/Mouse.hpp"
 #include "zlv/Polygon.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
 #include "zlv/RoundRect.hpp"
 #include "zlv/Scene.hpp"
+#include "zlv/System.hpp"
+#include "zlv/Window.hpp"
 #include "zlv/Shape2D.hpp"
 #include "zlv/Triangle.hpp"
 
@@ -150,5 +161,139 @@ namespace
 		const Color rim = frame[100][150];
 		EXPECT_GT(rim.r, 20);
 		EXPECT_LT(rim.r, 235);
+	}
+
+	// xdotool on the test's own display; true when it exited with status 0.
+	bool XDo(std::vector<std::string> args)
+	{
+		args.insert(args.begin(), "xdotool");
+		std::vector<char*> argv;
+		for (std::string& a : args)
+		{
+			argv.push_back(a.data());
+		}
+		argv.push_back(nullptr);
+		pid_t pid = 0;
+		if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+		{
+			return false;
+		}
+		int status = 0;
+		while (waitpid(pid, &status, 0) < 0)
+		{
+		}
+		return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+	}
+
+	// Moves the X pointer to a client-area position of the engine's window and runs frames until the engine's
+	// cursor has arrived there. Xvfb runs no window manager: the window's frame is its client area.
+	bool MovePointer(const int32 x, const int32 y)
+	{
+		const Rect bounds = Window::GetState().bounds;
+		if (not XDo({"mousemove", std::to_string(bounds.x + x), std::to_string(bounds.y + y)}))
+		{
+			return false;
+		}
+		for (int32 frame = 0; frame < 300; ++frame)
+		{
+			if (not System::Update())
+			{
+				return false;
+			}
+			if (Cursor::Pos() == Point{x, y})
+			{
+				return true;
+			}
+			System::Sleep(5);
+		}
+		ADD_FAILURE() << "cursor at " << Cursor::Pos().x << ", " << Cursor::Pos().y << " instead of " << x << ", " << y;
+		return false;
+	}
+
+	// Presses or releases the left button and runs frames until the engine sees the change; the shapes are
+	// asked in that first frame, the only one in which the press is "down" or the release "up".
+	template <class Query>
+	bool ButtonAndAsk(const bool press, Query&& query)
+	{
+		if (not XDo({press ? "mousedown" : "mouseup", "1"}))
+		{
+			return false;
+		}
+		for (int32 frame = 0; frame < 300; ++frame)
+		{
+			if (not System::Update())
+			{
+				return false;
+			}
+			if (MouseL.pressed() == press)
+			{
+				query();
+				return true;
+			}
+			System::Sleep(5);
+		}
+		return false;
+	}
+
+	// The mouse queries under real X input: the pointer moved and the button pressed through XTEST, read by
+	// the engine's own window and input components. The queries run in a second run of this binary on a private
+	// X server, so that no window of a test running beside it can cover ours or take the pointer.
+	TEST(ShapeMouseX, QueriesFollowTheRealPointerAndButton)
+	{
+		const test::VirtualDisplay display;
+		ASSERT_TRUE(display.ready());
+		const test::ProcessResult run =
+		    test::RunProcess({"/proc/self/exe", "--gtest_also_run_disabled_tests",
+		                      "--gtest_filter=ShapeMouseXOnPrivateDisplay.DISABLED_Queries"},
+		                     {"DISPLAY=" + display.name(), "XAUTHORITY=/dev/null"}, 120);
+		EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+		EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
+	}
+
+	// Disabled on its own: it is run by the test above.
+	TEST(ShapeMouseXOnPrivateDisplay, DISABLED_Queries)
+	{
+		ASSERT_TRUE(System::Update());
+		const Circle circle{150, 50, 25};
+		const Rect rect{300, 300, 40, 40};
+
+		ASSERT_TRUE(MovePointer(150, 50));
+		EXPECT_TRUE(circle.mouseOver());
+		EXPECT_FALSE(rect.mouseOver());
+		// Rectangles are half-open: the last pixel row and column are over, the next ones are not.
+		ASSERT_TRUE(MovePointer(339, 339));
+		EXPECT_TRUE(rect.mouseOver());
+		ASSERT_TRUE(MovePointer(340, 339));
+		EXPECT_FALSE(rect.mouseOver());
+		// The circle's boundary belongs to it.
+		ASSERT_TRUE(MovePointer(175, 50));
+		EXPECT_TRUE(circle.mouseOver());
+		ASSERT_TRUE(MovePointer(176, 50));
+		EXPECT_FALSE(circle.mouseOver());
+
+		// Pressed outside, then moved over the circle while held: pressed there but never clicked; released
+		// over it: released there (there is no capture).
+		bool clicked = true, pressed = false, released = false;
+		ASSERT_TRUE(ButtonAndAsk(true, [&] { clicked = circle.leftClicked(); }));
+		EXPECT_FALSE(clicked);
+		ASSERT_TRUE(MovePointer(150, 50));
+		EXPECT_TRUE(circle.leftPressed());
+		EXPECT_FALSE(circle.leftClicked());
+		ASSERT_TRUE(ButtonAndAsk(false, [&] { released = circle.leftReleased(); }));
+		EXPECT_TRUE(released);
+
+		// Pressed over the circle: clicked and pressed in that frame, the rectangle neither.
+		ASSERT_TRUE(ButtonAndAsk(true, [&] {
+			clicked = circle.leftClicked();
+			pressed = circle.leftPressed();
+			EXPECT_FALSE(rect.leftClicked());
+		}));
+		EXPECT_TRUE(clicked);
+		EXPECT_TRUE(pressed);
+		EXPECT_FALSE(circle.rightPressed());
+		ASSERT_TRUE(ButtonAndAsk(false, [&] { EXPECT_TRUE(circle.leftReleased()); }));
+		ASSERT_TRUE(System::Update());
+		EXPECT_FALSE(circle.leftPressed());
+		EXPECT_FALSE(circle.leftReleased());
 	}
 }

@@ -9,8 +9,11 @@
 #include "zlv/Image.hpp"
 #include "zlv/Line.hpp"
 #include "zlv/LineString.hpp"
+#include "zlv/Polygon.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
+#include "zlv/RoundRect.hpp"
+#include "zlv/Shape2D.hpp"
 #include "zlv/Triangle.hpp"
 
 namespace
@@ -341,5 +344,264 @@ namespace
 		Triangle{-1e12, -1e12, 1e12, -1e12, 0, 1e12}.paint(image, Red).overwrite(image, Red);
 		Quad{-1e12, -1e12, 1e12, -1e12, 1e12, 1e12, -1e12, 1e12}.paint(image, Red);
 		EXPECT_EQ(MaskOf(image, Clear), MaskWhere(10, 10, [](int32, int32) { return true; }));
+	}
+
+	// Outer ring clockwise on screen, the hole counter-clockwise.
+	[[nodiscard]] Polygon SquareWithHole()
+	{
+		return Polygon{Array<Vec2>{{2, 2}, {12, 2}, {12, 12}, {2, 12}}, {Array<Vec2>{{5, 5}, {5, 9}, {9, 9}, {9, 5}}}};
+	}
+
+	TEST(PolygonPaint, EvenOddFillLeavesTheHoleInteriorButPaintsItsOutline)
+	{
+		const Polygon polygon = SquareWithHole();
+		ASSERT_FALSE(polygon.isEmpty());
+		const Color background{0, 0, 0, 90};
+		Image image{15, 15, background};
+		polygon.paint(image, Color{255, 255, 255, 128});
+		EXPECT_EQ(MaskOf(image, background), MaskWhere(15, 15, [](int32 x, int32 y) {
+			          const bool outer = 2 <= x && x <= 12 && 2 <= y && y <= 12;
+			          const bool holeInterior = 6 <= x && x <= 8 && 6 <= y && y <= 8;
+			          return outer && not holeInterior;
+		          }));
+		// Every covered pixel is blended exactly once, the stored alpha kept: edges and outline pixels alike.
+		for (const Point p : {Point{2, 2}, Point{12, 12}, Point{5, 7}, Point{9, 9}, Point{7, 3}})
+		{
+			EXPECT_EQ(At(image, p.x, p.y), (Color{128, 128, 128, 90})) << p.x << ", " << p.y;
+		}
+	}
+
+	TEST(PolygonPaint, OverwriteWritesAllFourChannelsAndLeavesTheHole)
+	{
+		const Polygon polygon = SquareWithHole();
+		const Color color{10, 200, 30, 40};
+		for (const bool antialiased : {false, true})
+		{
+			SCOPED_TRACE(antialiased);
+			Image image{15, 15, Clear};
+			polygon.overwrite(image, color, antialiased);
+			EXPECT_EQ(At(image, 3, 3), color);
+			EXPECT_EQ(At(image, 11, 7), color);
+			EXPECT_EQ(At(image, 7, 7), Clear);
+			EXPECT_EQ(At(image, 0, 0), Clear);
+			EXPECT_EQ(At(image, 14, 7), Clear);
+		}
+	}
+
+	TEST(PolygonPaint, AntialiasedOverwriteMixesOnlyTheEdgePixels)
+	{
+		const Polygon triangle{Array<Vec2>{{1, 1}, {18, 1}, {1, 18}}};
+		ASSERT_FALSE(triangle.isEmpty());
+		const Color color{255, 0, 0, 255};
+		Image plain{20, 20, Clear};
+		triangle.overwrite(plain, color, Antialiased::No);
+		Image smooth{20, 20, Clear};
+		triangle.overwrite(smooth, color);
+
+		int32 mixed = 0;
+		for (int32 y = 0; y < 20; ++y)
+		{
+			for (int32 x = 0; x < 20; ++x)
+			{
+				const Color p = At(plain, x, y), s = At(smooth, x, y);
+				EXPECT_TRUE(p == Clear || p == color) << x << ", " << y;
+				// Far inside and far outside the diagonal the two agree exactly; between, the rim mixes all four
+				// channels towards the colour.
+				const int32 d = x + y - 19;
+				if (x >= 3 && y >= 3 && d <= -2)
+				{
+					EXPECT_EQ(s, color) << x << ", " << y;
+				}
+				else if (d >= 2)
+				{
+					EXPECT_EQ(s, Clear) << x << ", " << y;
+				}
+				if (s != Clear && s != color)
+				{
+					++mixed;
+					EXPECT_EQ(s.r, s.a) << x << ", " << y;
+					EXPECT_EQ(s.g, 0);
+				}
+			}
+		}
+		EXPECT_GT(mixed, 10);
+	}
+
+	TEST(PolygonPaint, OffsetIsAddedBeforeTruncation)
+	{
+		const Polygon polygon{Array<Vec2>{{0.6, 0.6}, {4.6, 0.6}, {4.6, 4.6}, {0.6, 4.6}}};
+		const Polygon moved = polygon.movedBy(0.6, 0.6);
+		const std::vector<std::string> expected = MaskWhere(8, 8, [](int32 x, int32 y) {
+			return 1 <= x && x <= 5 && 1 <= y && y <= 5;
+		});
+		Image a{8, 8, Clear}, b{8, 8, Clear}, c{8, 8, Clear}, d{8, 8, Clear};
+		polygon.paint(a, Vec2{0.6, 0.6}, Red);
+		polygon.paint(b, 0.6, 0.6, Red);
+		moved.paint(c, Red);
+		polygon.overwrite(d, 0.6, 0.6, Red, Antialiased::No);
+		EXPECT_EQ(MaskOf(a, Clear), expected);
+		EXPECT_EQ(MaskOf(b, Clear), expected);
+		EXPECT_EQ(MaskOf(c, Clear), expected);
+		EXPECT_EQ(At(d, 3, 3), Red);
+		EXPECT_EQ(At(d, 0, 3), Clear);
+		EXPECT_EQ(At(d, 3, 0), Clear);
+	}
+
+	TEST(PolygonPaint, ClipsAtEveryBorder)
+	{
+		// The same 6 x 6 square pushed over each border and each corner in turn.
+		for (const Vec2 offset : {Vec2{-3, 2}, Vec2{7, 2}, Vec2{2, -3}, Vec2{2, 7}, Vec2{-3, -3}, Vec2{7, 7}})
+		{
+			SCOPED_TRACE(offset.x);
+			SCOPED_TRACE(offset.y);
+			const Polygon square{Array<Vec2>{{0, 0}, {6, 0}, {6, 6}, {0, 6}}};
+			Image image{10, 10, Clear};
+			square.paint(image, offset, Red);
+			EXPECT_EQ(MaskOf(image, Clear), MaskWhere(10, 10, [&](int32 x, int32 y) {
+				          return offset.x <= x && x <= offset.x + 6 && offset.y <= y && y <= offset.y + 6;
+			          }));
+			// The 8-connected fill covers the same closed, clipped block; the antialiased one has the exact colour
+			// inside it and nothing two pixels away from it.
+			Image plain{10, 10, Clear};
+			square.overwrite(plain, offset, Red, Antialiased::No);
+			EXPECT_EQ(MaskOf(plain, Clear), MaskOf(image, Clear));
+			Image smooth{10, 10, Clear};
+			square.overwrite(smooth, offset, Red);
+			for (int32 y = 0; y < 10; ++y)
+			{
+				for (int32 x = 0; x < 10; ++x)
+				{
+					const bool inside = offset.x + 1 <= x && x <= offset.x + 5 && offset.y + 1 <= y && y <= offset.y + 5;
+					const bool far = x < offset.x - 1 || x > offset.x + 7 || y < offset.y - 1 || y > offset.y + 7;
+					if (inside)
+					{
+						EXPECT_EQ(At(smooth, x, y), Red) << x << ", " << y;
+					}
+					else if (far)
+					{
+						EXPECT_EQ(At(smooth, x, y), Clear) << x << ", " << y;
+					}
+				}
+			}
+		}
+
+		// Wholly outside on any side: nothing changes.
+		for (const Vec2 offset : {Vec2{-20, 2}, Vec2{20, 2}, Vec2{2, -20}, Vec2{2, 20}})
+		{
+			Image image{10, 10, Clear};
+			Polygon{Array<Vec2>{{0, 0}, {6, 0}, {6, 6}, {0, 6}}}.paint(image, offset, Red).overwrite(image, offset, Red);
+			EXPECT_EQ(MaskOf(image, Clear), MaskWhere(10, 10, [](int32, int32) { return false; }));
+		}
+	}
+
+	TEST(PolygonPaint, EmptyPolygonsAndImagesChangeNothing)
+	{
+		const Image before{6, 6, Clear};
+		Image image = before;
+		Polygon{}.paint(image, Red).overwrite(image, Red).paint(image, 1, 1, Red).overwrite(image, Vec2{1, 1}, Red);
+		// A ring that fails validation (too few points, a bow tie) gives the empty polygon.
+		Polygon{Array<Vec2>{{0, 0}, {5, 5}}}.paint(image, Red).overwrite(image, Red);
+		Polygon{Array<Vec2>{{0, 0}, {5, 0}, {0, 5}, {5, 5}}}.paint(image, Red).overwrite(image, Red);
+		EXPECT_EQ(MaskOf(image, Clear), MaskOf(before, Clear));
+
+		Image empty;
+		SquareWithHole().paint(empty, Red).overwrite(empty, Red);
+		EXPECT_TRUE(empty.isEmpty());
+
+		// A NaN offset paints nothing rather than a polygon at the origin.
+		Image nan = before;
+		SquareWithHole().paint(nan, std::nan(""), 0, Red).overwrite(nan, 0, std::nan(""), Red);
+		EXPECT_EQ(MaskOf(nan, Clear), MaskOf(before, Clear));
+	}
+
+	TEST(PolygonPaint, FarCornersKeepTheSlopesOfTheVisibleEdges)
+	{
+		// One edge of slope 1/2 that ends far outside the 16.16 range: clamping that corner would bend the
+		// edge to slope 1 inside the image.
+		const Polygon wedge{Array<Vec2>{{0, 0}, {2e6, 1e6}, {0, 1e6}}};
+		ASSERT_FALSE(wedge.isEmpty());
+		Image painted{24, 24, Clear}, overwritten{24, 24, Clear};
+		wedge.paint(painted, Red);
+		wedge.overwrite(overwritten, Red, Antialiased::No);
+		for (const Image* image : {&painted, &overwritten})
+		{
+			for (int32 y = 0; y < 24; ++y)
+			{
+				for (int32 x = 0; x < 24; ++x)
+				{
+					const double below = y - x / 2.0;  // positive inside the wedge
+					if (below >= 1.5)
+					{
+						EXPECT_NE(At(*image, x, y), Clear) << x << ", " << y;
+					}
+					else if (below <= -1.5)
+					{
+						EXPECT_EQ(At(*image, x, y), Clear) << x << ", " << y;
+					}
+				}
+			}
+		}
+	}
+
+	TEST(ArrowPaint, ArrowsAreTheirShape2DPolygons)
+	{
+		const Line line{2, 10, 32, 10};
+		const Vec2 head{10, 10};
+		// Shaft 4 wide (rows 8 ... 12) from x = 2 to 22, head from x = 22 to the tip at 32, 7 each side.
+		Image single{36, 21, Clear};
+		line.paintArrow(single, 4, head, Color{255, 0, 0, 255});
+		Image both{36, 21, Clear};
+		line.paintDoubleHeadedArrow(both, 4, head, Color{255, 0, 0, 255});
+		Image over{36, 21, Clear};
+		line.overwriteArrow(over, 4, head, Color{1, 2, 3, 4});
+		Image overBoth{36, 21, Clear};
+		line.overwriteDoubleHeadedArrow(overBoth, 4, head, Color{1, 2, 3, 4});
+
+		struct Probe
+		{
+			Point p;
+			bool single, both;
+		};
+		// The rear head of the double-headed arrow spans x = 2 ... 12 with its tip at the line's begin.
+		for (const Probe& probe : {Probe{{17, 10}, true, true}, Probe{{10, 14}, false, true}, Probe{{10, 15}, false, true},
+		                           Probe{{24, 15}, true, true}, Probe{{5, 15}, false, false}, Probe{{34, 10}, false, false},
+		                           Probe{{0, 10}, false, false}, Probe{{17, 16}, false, false}})
+		{
+			SCOPED_TRACE(probe.p.x);
+			SCOPED_TRACE(probe.p.y);
+			EXPECT_EQ(At(single, probe.p.x, probe.p.y) != Clear, probe.single);
+			EXPECT_EQ(At(both, probe.p.x, probe.p.y) != Clear, probe.both);
+			EXPECT_EQ(At(over, probe.p.x, probe.p.y) == (Color{1, 2, 3, 4}), probe.single);
+			EXPECT_EQ(At(overBoth, probe.p.x, probe.p.y) == (Color{1, 2, 3, 4}), probe.both);
+		}
+		// The paint keeps the stored alpha.
+		EXPECT_EQ(At(single, 17, 10), (Color{255, 0, 0, 0}));
+
+		// No arrow between equal points.
+		Image none{8, 8, Clear};
+		Line{3, 3, 3, 3}.paintArrow(none, 2, head, Red).overwriteDoubleHeadedArrow(none, 2, head, Red);
+		EXPECT_EQ(MaskOf(none, Clear), MaskWhere(8, 8, [](int32, int32) { return false; }));
+	}
+
+	TEST(RoundRectPaint, FillIsThePolygonOfQuality24)
+	{
+		const RoundRect rr{2, 3, 16, 12, 5};
+		const Color black{0, 0, 0, 255};
+		Image a{20, 18, black}, b{20, 18, black};
+		rr.paint(a, Red);
+		rr.asPolygon(24).paint(b, Red);
+		EXPECT_EQ(MaskOf(a, black), MaskOf(b, black));
+		// Corners cut, the sides' middles covered up to the edge.
+		EXPECT_EQ(At(a, 2, 3), black);
+		EXPECT_EQ(At(a, 17, 14), black);
+		EXPECT_EQ(At(a, 2, 9), Red);
+		EXPECT_EQ(At(a, 10, 3), Red);
+		EXPECT_EQ(At(a, 10, 9), Red);
+
+		Image c{20, 18, Clear};
+		rr.overwrite(c, Color{5, 6, 7, 8});
+		EXPECT_EQ(At(c, 10, 9), (Color{5, 6, 7, 8}));
+		EXPECT_EQ(At(c, 2, 3), Clear);
+		EXPECT_EQ(At(c, 19, 9), Clear);
 	}
 }
