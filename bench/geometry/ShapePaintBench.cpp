@@ -2,8 +2,13 @@
 // shapes into the same pixels. The colour is translucent so both sides blend rather than copy.
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 #include "zlv/Circle.hpp"
 #include "zlv/Image.hpp"
+#include "zlv/MathConstants.hpp"
+#include "zlv/Polygon.hpp"
 #include "zlv/Rect.hpp"
 
 namespace
@@ -99,6 +104,100 @@ namespace
 		}
 	}
 	BENCHMARK(BM_CircleOpenCV)->Arg(0)->Arg(1);
+
+	// The opaque circle both sides can draw: the engine's overwrite against the same library call.
+	void BM_CircleOverwrite(benchmark::State& state)
+	{
+		Image image{Side, Side, Color{10, 20, 30, 255}};
+		const Circle circle{512, 512, 500};
+		const bool antialiased = state.range(0) != 0;
+		for (auto _ : state)
+		{
+			circle.overwrite(image, Color{200, 120, 40, 255}, antialiased);
+			benchmark::DoNotOptimize(image.data());
+		}
+	}
+	BENCHMARK(BM_CircleOverwrite)->Arg(0)->Arg(1);
+
+	// A 1,000-point star-shaped ring with a hole, filling most of the image.
+	[[nodiscard]] const Polygon& Flower()
+	{
+		static const Polygon polygon = [] {
+			const auto ring = [](const double r, const double wobble, const bool reversed) {
+				Array<Vec2> points;
+				for (int32 i = 0; i < 1000; ++i)
+				{
+					const double a = Math::TwoPi * i / 1000;
+					const double radius = r * (1 + wobble * std::sin(a * 13));
+					points.emplace_back(512 + radius * std::sin(a), 512 - radius * std::cos(a));
+				}
+				if (reversed)
+				{
+					std::reverse(points.begin(), points.end());
+				}
+				return points;
+			};
+			return Polygon{ring(450, 0.1, false), {ring(150, 0.05, true)}};
+		}();
+		return polygon;
+	}
+
+	[[nodiscard]] std::vector<std::vector<cv::Point>> FlowerContours()
+	{
+		std::vector<std::vector<cv::Point>> contours;
+		contours.emplace_back();
+		for (const Vec2& p : Flower().outer())
+		{
+			contours.back().emplace_back(static_cast<int>(p.x), static_cast<int>(p.y));
+		}
+		for (const auto& hole : Flower().inners())
+		{
+			contours.emplace_back();
+			for (const Vec2& p : hole)
+			{
+				contours.back().emplace_back(static_cast<int>(p.x), static_cast<int>(p.y));
+			}
+		}
+		return contours;
+	}
+
+	void BM_PolygonOverwrite(benchmark::State& state)
+	{
+		Image image{Side, Side, Color{10, 20, 30, 255}};
+		const bool antialiased = state.range(0) != 0;
+		for (auto _ : state)
+		{
+			Flower().overwrite(image, Color{200, 120, 40, 255}, antialiased);
+			benchmark::DoNotOptimize(image.data());
+		}
+	}
+	BENCHMARK(BM_PolygonOverwrite)->Arg(0)->Arg(1);
+
+	// The rasterised paint blends by alpha, which the library's fill cannot; beside the plain fill anyway.
+	void BM_PolygonPaint(benchmark::State& state)
+	{
+		Image image{Side, Side, Color{10, 20, 30, 255}};
+		for (auto _ : state)
+		{
+			Flower().paint(image, Paint);
+			benchmark::DoNotOptimize(image.data());
+		}
+	}
+	BENCHMARK(BM_PolygonPaint);
+
+	void BM_PolygonOpenCV(benchmark::State& state)
+	{
+		Image image{Side, Side, Color{10, 20, 30, 255}};
+		cv::Mat mat = View(image);
+		const auto contours = FlowerContours();
+		const int lineType = state.range(0) ? cv::LINE_AA : cv::LINE_8;
+		for (auto _ : state)
+		{
+			cv::fillPoly(mat, contours, cv::Scalar(200, 120, 40, 255), lineType);
+			benchmark::DoNotOptimize(image.data());
+		}
+	}
+	BENCHMARK(BM_PolygonOpenCV)->Arg(0)->Arg(1);
 }
 
 BENCHMARK_MAIN();
