@@ -74,6 +74,15 @@ namespace zlv
 		return std::unique_ptr<AudioObject>(new AudioObject(owner, mixer, std::move(wave), none));
 	}
 
+	std::unique_ptr<AudioObject> AudioObject::MakeSpeech(IZelvoAudio& owner, mix::Mixer& mixer, Wave&& speech)
+	{
+		std::unique_ptr<AudioObject> object{new AudioObject(owner, mixer, std::move(speech), none)};
+		// A speech source reports its rate as its length.
+		object->m_samples = object->m_sampleRate;
+		object->m_wave = Wave{};
+		return object;
+	}
+
 	AudioObject::~AudioObject()
 	{
 		// Deleting the source stops its main voice and every one-shot.

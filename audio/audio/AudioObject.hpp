@@ -23,6 +23,8 @@ namespace zlv
 		// A stream in a format the mixer plays while decoding (WAVE, MP3, Ogg Vorbis, FLAC).
 		AudioObject(IZelvoAudio& owner, mix::Mixer& mixer, FilePathView path, AudioFormat format, const Optional<uint64>& loopBegin);
 		AudioObject(IZelvoAudio& owner, mix::Mixer& mixer, std::shared_ptr<IAudioStream> stream, uint32 sampleRate);
+		// The speech voice of the component: the synthesised text, played like a sound held in memory.
+		[[nodiscard]] static std::unique_ptr<AudioObject> MakeSpeech(IZelvoAudio& owner, mix::Mixer& mixer, Wave&& speech);
 		// The null audio: half a second of a rising chirp.
 		[[nodiscard]] static std::unique_ptr<AudioObject> MakeNull(IZelvoAudio& owner, mix::Mixer& mixer);
 		~AudioObject();

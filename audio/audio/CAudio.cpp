@@ -1,5 +1,9 @@
 #include "audio/audio/CAudio.hpp"
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include "audio/tts/IZelvoTextToSpeech.hpp"
+#include "core/engine/EngineCore.hpp"
 #include "zlv/AudioDecoder.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
@@ -19,6 +23,7 @@ namespace zlv
 	{
 		// Sounds first (their voices stop with their sources), then the buses, then the output, then the library
 		// the pitch shifters of the buses used.
+		m_speech.reset();
 		m_audios.destroy();
 		for (auto& bus : m_buses)
 		{
@@ -590,5 +595,74 @@ namespace zlv
 	const SoundTouchFunctions* CAudio::getSoundTouchFunctions() const
 	{
 		return m_pitchShift ? &m_soundTouchFunctions : nullptr;
+	}
+
+	bool CAudio::speak(const StringView text, const SpeechParameters& parameters)
+	{
+		// The voice speaks plain ASCII: anything above code point 127 is dropped, not replaced.
+		std::string ascii;
+		ascii.reserve(text.size());
+		for (const char32 c : text)
+		{
+			if (c <= 127)
+			{
+				ascii.push_back(static_cast<char>(c));
+			}
+		}
+
+		// The synthesiser's nearest settings: the base frequency sets the pitch (1330 is its middle), the base
+		// speed the rate (10 is its normal pace) and the declination how far the pitch moves over the text.
+		const double pitch = 50.0 * static_cast<double>(parameters.baseFrequency) / 1330.0;
+		const double range = 100.0 * parameters.declination;
+		const double rate = 175.0 * (std::isfinite(parameters.baseSpeed) ? parameters.baseSpeed : 10.0) / 10.0;
+		IZelvoTextToSpeech* tts = ZELVO_ENGINE(TextToSpeech);
+		Wave wave = tts ? tts->synthesize(ascii, static_cast<int32>(std::clamp(std::lround(pitch), 0L, 100L)),
+		                                  static_cast<int32>(std::clamp(std::lround(std::isfinite(range) ? range : 50.0), 0L, 100L)),
+		                                  static_cast<int32>(std::clamp(std::lround(rate), 80L, 450L)))
+		                : Wave{};
+
+		m_speech.reset();
+		if (wave.isEmpty())
+		{
+			return false;
+		}
+		auto voice = AudioObject::MakeSpeech(*this, *m_mixer, std::move(wave));
+		if (!voice || !voice->isInitialized())
+		{
+			return false;
+		}
+		m_speech = std::move(voice);
+		m_speech->play(0);
+		// True when the speech started at the asked speed (the kit's own status reads the other way round).
+		return !m_speech->setSpeed(parameters.speed);
+	}
+
+	bool CAudio::isSpeaking()
+	{
+		return m_speech && m_speech->isPlaying();
+	}
+
+	void CAudio::pauseSpeech()
+	{
+		if (m_speech)
+		{
+			m_speech->pause();
+		}
+	}
+
+	void CAudio::resumeSpeech()
+	{
+		if (m_speech)
+		{
+			m_speech->play(0);
+		}
+	}
+
+	void CAudio::stopSpeech()
+	{
+		if (m_speech)
+		{
+			m_speech->stop();
+		}
 	}
 }

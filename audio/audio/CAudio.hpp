@@ -90,6 +90,12 @@ namespace zlv
 		[[nodiscard]] const SoundTouchFunctions* getSoundTouchFunctions() const override;
 		[[nodiscard]] bool supportsPitchShift() const override { return m_pitchShift; }
 
+		bool speak(StringView text, const SpeechParameters& parameters) override;
+		[[nodiscard]] bool isSpeaking() override;
+		void pauseSpeech() override;
+		void resumeSpeech() override;
+		void stopSpeech() override;
+
 		// For tests: the pitch shifter as if the library were missing (buses made afterwards pass sound through).
 		void disablePitchShiftForTest() noexcept { m_pitchShift = false; }
 
@@ -100,6 +106,7 @@ namespace zlv
 		Platform::LibraryHandle m_soundTouch = nullptr;
 		bool m_pitchShift = false;
 		SoundTouchFunctions m_soundTouchFunctions;
+		std::unique_ptr<AudioObject> m_speech;
 
 		[[nodiscard]] AudioObject* find(AudioID id);
 		[[nodiscard]] AudioBus* existingBus(size_t bus) const noexcept;

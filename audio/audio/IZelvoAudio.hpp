@@ -19,6 +19,16 @@ namespace zlv
 		class Mixer;
 	}
 
+	// The voice settings of the component's own speech voice.
+	struct SpeechParameters
+	{
+		double baseSpeed = 10.0;
+		double declination = 0.5;
+		double speed = 1.0;
+		uint32 baseFrequency = 1330;
+		uint8 waveform = 3;
+	};
+
 	// SoundTouch's C entry points, in the order they are looked up.
 	struct SoundTouchFunctions
 	{
@@ -113,5 +123,12 @@ namespace zlv
 		[[nodiscard]] virtual mix::Mixer& getMixer() = 0;
 		[[nodiscard]] virtual const SoundTouchFunctions* getSoundTouchFunctions() const = 0;
 		[[nodiscard]] virtual bool supportsPitchShift() const = 0;
+
+		// One speech voice on bus 0: each speak replaces (and cuts off) the one before.
+		virtual bool speak(StringView text, const SpeechParameters& parameters) = 0;
+		[[nodiscard]] virtual bool isSpeaking() = 0;
+		virtual void pauseSpeech() = 0;
+		virtual void resumeSpeech() = 0;
+		virtual void stopSpeech() = 0;
 	};
 }

@@ -254,12 +254,23 @@ namespace zlv
 
 		// The new text cuts off the old one at once.
 		m_voice.stop();
-		const std::string utf8 = TextCodec::ToUTF8(text);
+		Wave wave;
+		if (!synthesizeUTF8(TextCodec::ToUTF8(text), wave))
+		{
+			return false;
+		}
+		m_voice.start(std::move(wave));
+		return true;
+	}
+
+	bool CTextToSpeech::synthesizeUTF8(const std::string_view utf8, Wave& wave)
+	{
 		Array<int16> samples;
 		if (!utf8.empty())
 		{
+			const std::string text{utf8};
 			t_speechTarget = &samples;
-			const espeak_ERROR synthesized = espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0,
+			const espeak_ERROR synthesized = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
 			                                              espeakCHARS_UTF8, nullptr, nullptr);
 			t_speechTarget = nullptr;
 			if (synthesized != EE_OK)
@@ -267,14 +278,30 @@ namespace zlv
 				return false;
 			}
 		}
-
-		Wave wave(samples.size(), static_cast<uint32>(m_sampleRate));
+		wave = Wave(samples.size(), static_cast<uint32>(m_sampleRate));
 		for (size_t i = 0; i < samples.size(); ++i)
 		{
 			wave[i] = WaveSample::FromInt16(samples[i]);
 		}
-		m_voice.start(std::move(wave));
 		return true;
+	}
+
+	Wave CTextToSpeech::synthesize(const std::string_view text, const int32 pitch, const int32 range, const int32 wordsPerMinute)
+	{
+		if (!ensureVoice() || (espeak_SetVoiceByName("en") != EE_OK))
+		{
+			return Wave{};
+		}
+		espeak_SetParameter(espeakVOLUME, 100, 0);
+		espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
+		espeak_SetParameter(espeakPITCH, pitch, 0);
+		espeak_SetParameter(espeakRANGE, range, 0);
+		Wave wave;
+		const bool made = synthesizeUTF8(text, wave);
+		// Back to the settings speak relies on; it sets its own volume and rate each time.
+		espeak_SetParameter(espeakPITCH, 50, 0);
+		espeak_SetParameter(espeakRANGE, 50, 0);
+		return made ? wave : Wave{};
 	}
 
 	bool CTextToSpeech::isSpeaking()

@@ -49,6 +49,7 @@ namespace zlv
 		[[nodiscard]] double getVolume() const override { return m_volume; }
 		void setSpeed(double speed) override;
 		[[nodiscard]] double getSpeed() const override { return m_speed; }
+		[[nodiscard]] Wave synthesize(std::string_view text, int32 pitch, int32 range, int32 wordsPerMinute) override;
 
 		// What the synthesiser was last given: volume 0 to 100, rate -8 to 8 (0 is the voice's normal speed).
 		[[nodiscard]] int32 appliedVolume() const noexcept { return m_appliedVolume; }
@@ -60,6 +61,8 @@ namespace zlv
 		[[nodiscard]] static const Array<std::string>& VoiceNames(LanguageCode languageCode);
 
 	private:
+		// The text's samples through the voice set last; false when the synthesiser refuses it.
+		[[nodiscard]] bool synthesizeUTF8(std::string_view utf8, Wave& wave);
 		// Makes the synthesiser on first use; false when speech is unavailable.
 		bool ensureVoice();
 		[[nodiscard]] bool findVoice(LanguageCode languageCode);

@@ -1,6 +1,8 @@
 #pragma once
 // Text to speech through espeak-ng: voices by language, volume and speed, speech played as a voice of its own.
+#include <string_view>
 #include "zlv/TextToSpeech.hpp"
+#include "zlv/Wave.hpp"
 
 namespace zlv
 {
@@ -23,5 +25,9 @@ namespace zlv
 		[[nodiscard]] virtual double getVolume() const = 0;
 		virtual void setSpeed(double speed) = 0;
 		[[nodiscard]] virtual double getSpeed() const = 0;
+		// English speech of the text as a wave, at a pitch and pitch range of 0-100 and a rate in words per minute,
+		// for the audio component's own speech voice; empty when there is no synthesiser. The component's own
+		// volume and speed are left as they were.
+		[[nodiscard]] virtual Wave synthesize(std::string_view text, int32 pitch, int32 range, int32 wordsPerMinute) = 0;
 	};
 }

@@ -148,6 +148,10 @@ namespace zlv::test
 			return out;
 		}
 
+	public:
+		Output pullFrames(const size_t frames) { return pull(frames); }
+
+	protected:
 		static size_t Voices()
 		{
 			return GlobalAudio::GetActiveVoiceCount();
