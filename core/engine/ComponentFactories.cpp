@@ -12,6 +12,7 @@
 #include "renderer/model/CModel.hpp"
 #include "graphics/screencapture/CScreenCapture.hpp"
 #include "renderer/null/CRenderer3D_Null.hpp"
+#include "renderer/gl4/CRenderer3D_GL4.hpp"
 #include "renderer/null/CRenderer2D_Null.hpp"
 #include "renderer/gl4/CRenderer2D_GL4.hpp"
 #include "graphics/null/CMesh_Null.hpp"
@@ -124,7 +125,10 @@ namespace zlv
 
 	IZelvoRenderer3D* IZelvoRenderer3D::Create()
 	{
-		// The OpenGL 4 class does not exist yet: every option gets the headless one until it does.
+		if (UseGL4Backend())
+		{
+			return new CRenderer3D_GL4;
+		}
 		return new CRenderer3D_Null;
 	}
 

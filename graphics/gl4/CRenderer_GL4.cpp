@@ -142,7 +142,7 @@ namespace zlv
 
 		const WindowStatus& state = ZELVO_ENGINE(Window)->getState();
 		m_backBuffer = std::make_unique<GL4BackBuffer>(state.virtualSize, state.frameBufferSize, *m_blendState,
-		                                               *m_rasterizerState);
+		                                               *m_rasterizerState, *m_depthStencilState);
 
 		m_texture = static_cast<CTexture_GL4*>(ZELVO_ENGINE(Texture));
 		m_texture->init();

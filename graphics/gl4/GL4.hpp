@@ -10,6 +10,9 @@
 //   sampler uniforms are named "Texture0" to "Texture7". Constant-buffer slot s of the vertex stage is uniform
 //   binding point s, of the pixel stage s + 12. Constant blocks are std140 (their sizes are those of the engine's
 //   block table: VSConstants2D 48, PSConstants2D 80, VSPerView 64, ...).
+// - Depth: clip-space z runs from 0 to 1 as in Direct3D (glClipControl, set once with the back buffer, where the
+//   driver has it). The scene's depth buffer is GL_DEPTH_COMPONENT32F and cleared to 0; the 3D pass tests
+//   greater-or-equal with projections that map the near plane to 1 (reversed depth).
 // - Every texture with one level has GL_TEXTURE_MAX_LEVEL 0, so that mipmapped sampler filters sample it.
 // - GL objects are deleted while the context is current; a destructor that runs after the context is gone
 //   (HasContext false) deletes nothing.

@@ -10,7 +10,7 @@
 
 namespace zlv
 {
-	GL4InternalTexture2D GL4InternalTexture2D::Create(const Point size, const uint32 sampleCount)
+	GL4InternalTexture2D GL4InternalTexture2D::Create(const Point size, const uint32 sampleCount, const bool withDepth)
 	{
 		GL4InternalTexture2D target;
 		target.size = size;
@@ -41,6 +41,30 @@ namespace zlv
 			glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, target.texture, 0);
 		}
 
+		if (withDepth)
+		{
+			// A texture, not a renderbuffer: attachments of one framebuffer must agree on fixed sample locations.
+			glGenTextures(1, &target.depthBuffer);
+			if (sampleCount <= 1)
+			{
+				glBindTexture(GL_TEXTURE_2D, target.depthBuffer);
+				glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+				             nullptr);
+				glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+				glBindTexture(GL_TEXTURE_2D, 0);
+				glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.depthBuffer, 0);
+			}
+			else
+			{
+				glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, target.depthBuffer);
+				glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, static_cast<GLsizei>(sampleCount),
+				                        GL_DEPTH_COMPONENT32F, size.x, size.y, GL_FALSE);
+				glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+				glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D_MULTISAMPLE,
+				                       target.depthBuffer, 0);
+			}
+		}
+
 		const bool complete = (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE);
 		glBindFramebuffer(GL_FRAMEBUFFER, 0);
 		// A failed allocation leaves its error behind; it is expected here, not a fault of a later call.
@@ -58,6 +82,11 @@ namespace zlv
 
 	void GL4InternalTexture2D::destroy()
 	{
+		if (depthBuffer != 0)
+		{
+			glDeleteTextures(1, &depthBuffer);
+			depthBuffer = 0;
+		}
 		if (texture != 0)
 		{
 			glDeleteTextures(1, &texture);
@@ -72,12 +101,19 @@ namespace zlv
 	}
 
 	GL4BackBuffer::GL4BackBuffer(const Point sceneSize, const Point backBufferSize, GL4BlendState& blend,
-	                             GL4RasterizerState& rasterizer)
-	    : m_blend{blend}, m_rasterizer{rasterizer}, m_backBufferSize{backBufferSize}, m_sceneSize{sceneSize}
+	                             GL4RasterizerState& rasterizer, GL4DepthStencilState& depthStencil)
+	    : m_blend{blend}, m_rasterizer{rasterizer}, m_depthStencil{depthStencil}, m_backBufferSize{backBufferSize},
+	      m_sceneSize{sceneSize}
 	{
+		// Depth as Direct3D keeps it (clip-space z from 0 to 1), so the reversed depth of the 3D pass keeps its
+		// float precision; 2D draws at z = 0 either way. Without the extension GL's -1 to 1 range stays in force.
+		if (GLEW_VERSION_4_5 || GLEW_ARB_clip_control)
+		{
+			glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+		}
 		createTargets();
 		clearTarget(0, m_backBufferSize, m_letterboxColor);
-		clearTarget(m_sceneTarget.frameBuffer, m_sceneTarget.size, m_backgroundColor);
+		clearScene();
 	}
 
 	GL4BackBuffer::~GL4BackBuffer()
@@ -90,7 +126,7 @@ namespace zlv
 
 	void GL4BackBuffer::createTargets()
 	{
-		m_sceneTarget = GL4InternalTexture2D::Create(m_sceneSize, SampleCount);
+		m_sceneTarget = GL4InternalTexture2D::Create(m_sceneSize, SampleCount, true);
 		if (SampleCount > 1)
 		{
 			m_resolveTarget = GL4InternalTexture2D::Create(m_sceneSize, 1);
@@ -139,13 +175,26 @@ namespace zlv
 		glClear(GL_COLOR_BUFFER_BIT);
 	}
 
+	void GL4BackBuffer::clearScene()
+	{
+		if ((not hasScene()) || (m_sceneTarget.size.x <= 0) || (m_sceneTarget.size.y <= 0))
+		{
+			return;
+		}
+		clearTarget(m_sceneTarget.frameBuffer, m_sceneTarget.size, m_backgroundColor);
+		if (hasSceneDepth())
+		{
+			// glClear obeys the depth write mask: go through the manager so its cache stays true.
+			m_depthStencil.set(DepthStencilState{true, true, DepthFunc::GreaterEqual});
+			glClearDepth(0.0);
+			glClear(GL_DEPTH_BUFFER_BIT);
+		}
+	}
+
 	void GL4BackBuffer::clear(const Point windowFrameBufferSize, const bool sizeMove)
 	{
 		clearTarget(0, m_backBufferSize, m_letterboxColor);
-		if (hasScene())
-		{
-			clearTarget(m_sceneTarget.frameBuffer, m_sceneTarget.size, m_backgroundColor);
-		}
+		clearScene();
 
 		if (windowFrameBufferSize != m_backBufferSize)
 		{
@@ -237,10 +286,7 @@ namespace zlv
 		destroyTargets();
 		createTargets();
 		clearTarget(0, m_backBufferSize, m_letterboxColor);
-		if (hasScene())
-		{
-			clearTarget(m_sceneTarget.frameBuffer, m_sceneTarget.size, m_backgroundColor);
-		}
+		clearScene();
 	}
 
 	void GL4BackBuffer::updateSceneSize()

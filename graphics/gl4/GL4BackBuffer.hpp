@@ -1,6 +1,6 @@
 #pragma once
-// The scene render target (4x multisampled), its single-sample resolve target, the letterbox and the window's
-// default framebuffer.
+// The scene render target (4x multisampled, with a 32-bit float depth buffer for the 3D pass), its single-sample
+// resolve target, the letterbox and the window's default framebuffer.
 #include "graphics/gl4/GL4.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/Image.hpp"
@@ -11,6 +11,7 @@
 namespace zlv
 {
 	class GL4BlendState;
+	class GL4DepthStencilState;
 	class GL4RasterizerState;
 	struct LetterboxComposition;
 
@@ -18,13 +19,15 @@ namespace zlv
 	{
 		GLuint frameBuffer = 0;
 		GLuint texture = 0;
+		// A GL_DEPTH_COMPONENT32F texture with the colour's sample count, or 0.
+		GLuint depthBuffer = 0;
 		Point size{0, 0};
 		uint32 sampleCount = 1;
 
 		[[nodiscard]] bool isEmpty() const noexcept { return (frameBuffer == 0); }
 
 		// An absent target (incomplete framebuffer: zero or oversized) when creation fails.
-		[[nodiscard]] static GL4InternalTexture2D Create(Point size, uint32 sampleCount);
+		[[nodiscard]] static GL4InternalTexture2D Create(Point size, uint32 sampleCount, bool withDepth = false);
 		void destroy();
 	};
 
@@ -33,8 +36,10 @@ namespace zlv
 	public:
 		static constexpr uint32 SampleCount = 4;
 
-		// Takes the window's virtual size as the scene size; the state managers keep clears unclipped.
-		GL4BackBuffer(Point sceneSize, Point backBufferSize, GL4BlendState& blend, GL4RasterizerState& rasterizer);
+		// Takes the window's virtual size as the scene size; the state managers keep clears unclipped and let the
+		// scene's depth be cleared.
+		GL4BackBuffer(Point sceneSize, Point backBufferSize, GL4BlendState& blend, GL4RasterizerState& rasterizer,
+		              GL4DepthStencilState& depthStencil);
 		~GL4BackBuffer();
 		GL4BackBuffer(const GL4BackBuffer&) = delete;
 		GL4BackBuffer& operator=(const GL4BackBuffer&) = delete;
@@ -51,6 +56,7 @@ namespace zlv
 		// The texture to sample the finished scene from (the resolve target when multisampled).
 		[[nodiscard]] GLuint getSceneTexture() const noexcept;
 		[[nodiscard]] bool hasScene() const noexcept { return !m_sceneTarget.isEmpty(); }
+		[[nodiscard]] bool hasSceneDepth() const noexcept { return (m_sceneTarget.depthBuffer != 0); }
 
 		void setSceneResizeMode(ResizeMode mode);
 		[[nodiscard]] ResizeMode getSceneResizeMode() const noexcept { return m_resizeMode; }
@@ -79,6 +85,7 @@ namespace zlv
 	private:
 		GL4BlendState& m_blend;
 		GL4RasterizerState& m_rasterizer;
+		GL4DepthStencilState& m_depthStencil;
 		ResizeMode m_resizeMode = ResizeMode::Virtual;
 		Point m_backBufferSize{800, 600};
 		Point m_sceneSize{800, 600};
@@ -93,5 +100,7 @@ namespace zlv
 		void destroyTargets();
 		void applyResizeMode();
 		void makeWritable();
+		// Colour to the background, depth to 0 (the far end of the 3D pass's reversed depth).
+		void clearScene();
 	};
 }

@@ -1,0 +1,328 @@
+#include "renderer/gl4/CRenderer3D_GL4.hpp"
+
+#include "core/engine/EngineCore.hpp"
+#include "graphics/gl4/CMesh_GL4.hpp"
+#include "graphics/gl4/CRenderer_GL4.hpp"
+#include "graphics/gl4/CShader_GL4.hpp"
+#include "graphics/gl4/CTexture_GL4.hpp"
+#include "graphics/gl4/ConstantBufferDetail_GL4.hpp"
+#include "zlv/EngineLog.hpp"
+#include "zlv/Error.hpp"
+#include "zlv/Resource.hpp"
+
+namespace zlv
+{
+	namespace
+	{
+		using Kind = Renderer3DCommandKind;
+
+		constexpr uint32 PixelBindingOffset = 12;
+		constexpr uint32 VertexTextureUnitOffset = 8;
+		constexpr uint64 NoneID = Renderer3DRecorder::NoneID;
+
+		[[nodiscard]] constexpr uint32 KindValue(const Kind kind) noexcept
+		{
+			return static_cast<uint32>(kind);
+		}
+	}
+
+	CRenderer3D_GL4::CRenderer3D_GL4() = default;
+
+	CRenderer3D_GL4::~CRenderer3D_GL4() = default;
+
+	void CRenderer3D_GL4::init()
+	{
+		m_pRenderer = static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
+		m_pShader = static_cast<CShader_GL4*>(ZELVO_ENGINE(Shader));
+		m_pTexture = static_cast<CTexture_GL4*>(ZELVO_ENGINE(Texture));
+		m_pMesh = static_cast<CMesh_GL4*>(ZELVO_ENGINE(Mesh));
+
+		ZLV_LOG_INFO(U"📦 Loading vertex shaders for CRenderer3D_GL4:");
+		m_standardVS = std::make_unique<StandardVS>(StandardVS{
+		    GLSL{Resource(U"engine/shader/glsl/forward3d.vert"),
+		         {{U"VSPerView", 1}, {U"VSPerObject", 2}, {U"VSPerMaterial", 3}}},
+		    GLSL{Resource(U"engine/shader/glsl/line3d.vert"), {{U"VSPerView", 1}, {U"VSPerObject", 2}}}});
+		if (m_standardVS->forward.isEmpty() || m_standardVS->line.isEmpty())
+		{
+			throw EngineError{U"CRenderer3D_GL4::m_standardVS initialization failed"};
+		}
+		m_standardIDs.forwardVS = m_standardVS->forward.id().value();
+		m_standardIDs.lineVS = m_standardVS->line.id().value();
+
+		ZLV_LOG_INFO(U"📦 Loading pixel shaders for CRenderer3D_GL4:");
+		m_standardPS = std::make_unique<StandardPS>(StandardPS{
+		    GLSL{Resource(U"engine/shader/glsl/forward3d.frag"),
+		         {{U"PSPerFrame", 0}, {U"PSPerView", 1}, {U"PSPerMaterial", 3}}},
+		    GLSL{Resource(U"engine/shader/glsl/line3d.frag"), {}}});
+		if (m_standardPS->forward.isEmpty() || m_standardPS->line.isEmpty())
+		{
+			throw EngineError{U"CRenderer3D_GL4::m_standardPS initialization failed"};
+		}
+		m_standardIDs.forwardPS = m_standardPS->forward.id().value();
+		m_standardIDs.linePS = m_standardPS->line.id().value();
+
+		if (not m_gpuLines.init())
+		{
+			throw EngineError{U"GL4Line3DBatch::init() failed"};
+		}
+		CheckOpenGLError();
+	}
+
+	void CRenderer3D_GL4::flush()
+	{
+		m_recorder.commit();
+		try
+		{
+			// A frame that only changed states touches no GPU state; its states reach the GPU with the next draw.
+			if (m_recorder.hasDraws())
+			{
+				execute();
+			}
+		}
+		catch (...)
+		{
+			resetFrame();
+			throw;
+		}
+		resetFrame();
+	}
+
+	void CRenderer3D_GL4::uploadDirtyBuffers()
+	{
+		m_vsPerView._update_if_dirty();
+		m_vsPerObject._update_if_dirty();
+		m_vsPerMaterial._update_if_dirty();
+		m_psPerFrame._update_if_dirty();
+		m_psPerView._update_if_dirty();
+		m_psPerMaterial._update_if_dirty();
+	}
+
+	void CRenderer3D_GL4::bindTexture(const uint32 unit, const uint64 id)
+	{
+		glActiveTexture(GL_TEXTURE0 + unit);
+		glBindTexture(GL_TEXTURE_2D, (id == NoneID) ? 0 : m_pTexture->getTexture(TextureID{id}));
+	}
+
+	void CRenderer3D_GL4::execute()
+	{
+		m_stat = Renderer3DStat{};
+
+		m_pShader->usePipeline();
+		const Point sceneSize = m_pRenderer->getSceneBufferSize();
+		glViewport(0, 0, sceneSize.x, sceneSize.y);
+		m_pShader->setConstantBufferVS(1, m_vsPerView.base());
+		m_pShader->setConstantBufferVS(2, m_vsPerObject.base());
+		m_pShader->setConstantBufferVS(3, m_vsPerMaterial.base());
+		m_pShader->setConstantBufferPS(0, m_psPerFrame.base());
+		m_pShader->setConstantBufferPS(1, m_psPerView.base());
+		m_pShader->setConstantBufferPS(3, m_psPerMaterial.base());
+
+		uint64 restoreVS = m_standardIDs.forwardVS;
+		uint64 restorePS = m_standardIDs.forwardPS;
+		uint32 materialIndex = 0;
+		uint32 lineFirstIndex = 0;
+		uint32 lineBaseVertex = 0;
+
+		GL4BlendState& blend = m_pRenderer->getBlendState();
+		GL4RasterizerState& rasterizer = m_pRenderer->getRasterizerState();
+		GL4DepthStencilState& depthStencil = m_pRenderer->getDepthStencilState();
+		GL4SamplerState& samplers = m_pRenderer->getSamplerState();
+
+		for (const Renderer3DCommand& command : m_recorder.getCommandList())
+		{
+			const uint32 k = KindValue(command.kind);
+			const uint32 index = command.index;
+			switch (command.kind)
+			{
+			case Kind::UploadLineBatch:
+			{
+				const Line3DDrawRange range = m_gpuLines.setBuffers(m_lineBatch, index);
+				lineFirstIndex = range.firstIndex;
+				lineBaseVertex = range.baseVertex;
+				break;
+			}
+			case Kind::Draw:
+			{
+				const Renderer3DDrawCommand& draw = m_recorder.getDraw(index);
+				m_psPerMaterial.get() = m_recorder.getMaterial(materialIndex);
+				uploadDirtyBuffers();
+				glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
+				                         reinterpret_cast<const void*>(uintptr_t{4} * draw.startIndex), 0);
+				materialIndex += draw.instanceCount;
+				++m_stat.drawCalls;
+				m_stat.triangleCount += (draw.indexCount / 3);
+				break;
+			}
+			case Kind::DrawLine3D:
+			{
+				const uint32 count = m_recorder.getLineDraw(index);
+				m_gpuLines.bind();
+				m_pShader->setVS(VertexShaderID{m_standardIDs.lineVS});
+				m_pShader->setPS(PixelShaderID{m_standardIDs.linePS});
+				uploadDirtyBuffers();
+				glDrawElementsBaseVertex(GL_LINES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+				                         reinterpret_cast<const void*>(uintptr_t{4} * lineFirstIndex),
+				                         static_cast<GLint>(lineBaseVertex));
+				lineFirstIndex += count;
+				++m_stat.drawCalls;
+				if (restoreVS != NoneID)
+				{
+					m_pShader->setVS(VertexShaderID{restoreVS});
+				}
+				if (restorePS != NoneID)
+				{
+					m_pShader->setPS(PixelShaderID{restorePS});
+				}
+				break;
+			}
+			case Kind::BlendState:
+				blend.set(m_recorder.getBlendState(index));
+				break;
+			case Kind::RasterizerState:
+				rasterizer.set(m_recorder.getRasterizerState(index));
+				break;
+			case Kind::DepthStencilState:
+				depthStencil.set(m_recorder.getDepthStencilState(index));
+				break;
+			case Kind::ScissorRect:
+			{
+				const Rect& r = m_recorder.getScissorRect(index);
+				glScissor(r.x, r.y, r.w, r.h);
+				break;
+			}
+			case Kind::Viewport:
+			{
+				// None is the whole scene, also after a render-target change.
+				const Optional<Rect>& viewport = m_recorder.getViewport(index);
+				const Rect r = viewport ? *viewport : Rect{0, 0, sceneSize.x, sceneSize.y};
+				glViewport(r.x, r.y, r.w, r.h);
+				break;
+			}
+			case Kind::RenderTarget:
+			{
+				const Optional<RenderTexture>& target = m_recorder.getRenderTarget(index);
+				if (target)
+				{
+					GL4BackBuffer::BindToContext(m_pTexture->getFrameBuffer(target->id()));
+					if (m_pTexture->getFormat(target->id()).isSRGB())
+					{
+						glEnable(GL_FRAMEBUFFER_SRGB);
+					}
+					else
+					{
+						glDisable(GL_FRAMEBUFFER_SRGB);
+					}
+				}
+				else
+				{
+					m_pRenderer->getBackBuffer().bindSceneToContext();
+					glDisable(GL_FRAMEBUFFER_SRGB);
+				}
+				break;
+			}
+			case Kind::InputLayout:
+				// Vertex arrays carry the layout.
+				break;
+			case Kind::VS:
+				restoreVS = m_recorder.getVS(index);
+				if (restoreVS != NoneID)
+				{
+					m_pShader->setVS(VertexShaderID{restoreVS});
+				}
+				break;
+			case Kind::PS:
+				restorePS = m_recorder.getPS(index);
+				if (restorePS != NoneID)
+				{
+					m_pShader->setPS(PixelShaderID{restorePS});
+				}
+				break;
+			case Kind::CameraTransform:
+				m_vsPerView.get() = ToVSPerViewGL4(m_recorder.getCameraTransform(index));
+				break;
+			case Kind::EyePosition:
+			{
+				PSPerView& view = m_psPerView.get();
+				view.g_eyePosition = m_recorder.getEyePosition(index);
+				view.padding0 = 0.0f;
+				break;
+			}
+			case Kind::LocalTransform:
+				m_vsPerObject.get() = ToVSPerObjectGL4(m_recorder.getLocalTransform(index));
+				break;
+			case Kind::UVTransform:
+				m_vsPerMaterial->g_uvTransform = m_recorder.getUVTransform(index);
+				break;
+			case Kind::Constants:
+			{
+				const Renderer3DConstants& entry = m_recorder.getConstants(index);
+				if (entry.numVectors != 0)
+				{
+					ConstantBufferCore buffer = entry.buffer;
+					if (auto* detail = dynamic_cast<ConstantBufferDetail_GL4*>(buffer._detail()))
+					{
+						const uint32 binding =
+						    (entry.stage == ShaderStage::Vertex) ? entry.slot : (entry.slot + PixelBindingOffset);
+						glBindBufferBase(GL_UNIFORM_BUFFER, binding, detail->getHandle());
+					}
+					buffer.update(m_recorder.getConstantsData(index), entry.numVectors * sizeof(Float4));
+				}
+				break;
+			}
+			case Kind::SetMesh:
+				if (const uint64 id = m_recorder.getMesh(index); id != NoneID)
+				{
+					m_pMesh->bindMeshToContext(MeshID{id});
+				}
+				break;
+			case Kind::GlobalAmbientColor:
+			{
+				PSPerFrame& frame = m_psPerFrame.get();
+				frame.g_gloablAmbientColor = m_recorder.getGlobalAmbientColor(index);
+				frame.padding0 = 0.0f;
+				break;
+			}
+			case Kind::SunDirection:
+			{
+				PSPerFrame& frame = m_psPerFrame.get();
+				frame.g_sunDirection = m_recorder.getSunDirection(index);
+				frame.padding2 = 0.0f;
+				break;
+			}
+			case Kind::SunColor:
+			{
+				PSPerFrame& frame = m_psPerFrame.get();
+				frame.g_sunColor = m_recorder.getSunColor(index);
+				frame.padding1 = 0.0f;
+				break;
+			}
+			default:
+				if ((KindValue(Kind::VSSampler0) <= k) && (k < KindValue(Kind::PSSampler0)))
+				{
+					const uint32 slot = (k - KindValue(Kind::VSSampler0));
+					samplers.setVS(slot, m_recorder.getVSSamplerState(slot, index));
+				}
+				else if ((KindValue(Kind::PSSampler0) <= k) && (k < KindValue(Kind::ScissorRect)))
+				{
+					const uint32 slot = (k - KindValue(Kind::PSSampler0));
+					samplers.setPS(slot, m_recorder.getPSSamplerState(slot, index));
+				}
+				else if ((KindValue(Kind::VSTexture0) <= k) && (k < KindValue(Kind::PSTexture0)))
+				{
+					const uint32 slot = (k - KindValue(Kind::VSTexture0));
+					bindTexture(VertexTextureUnitOffset + slot, m_recorder.getVSTexture(slot, index));
+				}
+				else if ((KindValue(Kind::PSTexture0) <= k) && (k < KindValue(Kind::SetMesh)))
+				{
+					const uint32 slot = (k - KindValue(Kind::PSTexture0));
+					bindTexture(slot, m_recorder.getPSTexture(slot, index));
+				}
+				// Kind 0 and kinds above 53 are never recorded; nothing to do for them.
+				break;
+			}
+		}
+
+		glBindVertexArray(0);
+		CheckOpenGLError();
+	}
+}
