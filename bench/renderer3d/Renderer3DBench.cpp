@@ -1,0 +1,83 @@
+// The engine's side of the 3D benchmark: OpenGL renderer, vsync off, 800 x 600. Every frame sets each box's local
+// transform and draws it with the lit shader (one draw per box), flushes into the multisampled scene and the
+// window, reads back pixel (400, 300), presents and clears. Prints "zelvo <workload> <median ms>" lines.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "Bench3DWorkloads.hpp"
+#include "core/engine/EngineCore.hpp"
+#include "graphics/gl4/CRenderer_GL4.hpp"
+#include "zlv/EngineOptions.hpp"
+#include "zlv/Graphics.hpp"
+#include "zlv/Graphics3D.hpp"
+#include "zlv/MeshData.hpp"
+#include "zlv/Scene.hpp"
+
+namespace
+{
+	using namespace zlv;
+
+	[[maybe_unused]] const bool g_renderer = (SetEngineOption(EngineOption::Renderer::OpenGL), true);
+
+	[[nodiscard]] CRenderer_GL4& Renderer()
+	{
+		return *static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
+	}
+
+	template <class Draw>
+	void Run(const std::string& name, Draw&& draw)
+	{
+		std::vector<double> frameMs;
+		const int frames = (bench3d::WarmUpFrames() + bench3d::TimedFrames());
+		for (int frame = 0; frame < frames; ++frame)
+		{
+			const auto start = std::chrono::steady_clock::now();
+			draw(frame);
+			Renderer().flush();
+			unsigned char pixel[4]{};
+			glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+			glReadPixels(400, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+			Renderer().present();
+			Renderer().clear();
+			const auto end = std::chrono::steady_clock::now();
+			if (frame >= bench3d::WarmUpFrames())
+			{
+				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+			}
+		}
+		bench3d::Report("zelvo", name, frameMs);
+	}
+}
+
+void Main()
+{
+	Graphics::SetVSyncEnabled(false);
+	Scene::SetBackground(ColorF{0, 0, 0, 1});
+	Renderer().clear();
+
+	const Mat4x4 camera =
+	    Mat4x4::LookAt(Vec3{bench3d::EyeX, bench3d::EyeY, bench3d::EyeZ}, Vec3{0, 0, 0}) *
+	    Mat4x4::PerspectiveFov(bench3d::FovY, static_cast<double>(bench3d::WindowWidth) / bench3d::WindowHeight,
+	                           bench3d::NearClip, bench3d::FarClip);
+	Graphics3D::SetCameraTransform(camera, Vec3{bench3d::EyeX, bench3d::EyeY, bench3d::EyeZ});
+
+	const Mesh box{MeshGeometry::Box(Float3{0, 0, 0}, Float3{1, 1, 1})};
+	PhongMaterial material;
+	material.diffuseColor = ColorF{0.8, 0.6, 0.4, 1.0};
+
+	Run("empty", [](int) {});
+	for (const int n : {1000, 10000})
+	{
+		const std::vector<bench3d::Placement> boxes = bench3d::Grid(n);
+		Run("boxes-" + std::to_string(n), [&](const int frame) {
+			const Mat4x4 turn = Mat4x4::RotateY(bench3d::Turn(frame));
+			for (const bench3d::Placement& p : boxes)
+			{
+				Graphics3D::SetLocalTransform(Mat4x4::Scale(Float3{p.size, p.size, p.size}) * turn *
+				                              Mat4x4::Translate(Float3{p.x, p.y, p.z}));
+				box.draw(material);
+			}
+		});
+	}
+}
