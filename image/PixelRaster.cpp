@@ -290,9 +290,16 @@ namespace zlv::detail
 
 	void RasterSpan(const int64 rowOffset, const int64 x1, const int64 x2, PixelIndexList& out)
 	{
-		for (int64 x = x1; x <= x2; ++x)
+		if (x2 < x1)
 		{
-			out.push_back(static_cast<uint32>(rowOffset + x));
+			return;
+		}
+		const size_t start = out.size();
+		out.resize(start + static_cast<size_t>(x2 - x1 + 1));
+		uint32 index = static_cast<uint32>(rowOffset + x1);
+		for (size_t i = start; i < out.size(); ++i)
+		{
+			out[i] = index++;
 		}
 	}
 
@@ -690,15 +697,47 @@ namespace zlv::detail
 		}
 		std::vector<ScanEdge> edges;
 		edges.reserve(total + 1);
+		// The outlines and the fill go to separate lists: the fill comes out row by row and left to right, so
+		// only the short outline list needs sorting before the two are merged.
+		PixelIndexList outline;
 		std::vector<Point> clamped;
 		for (const auto& ring : rings)
 		{
 			clamped.assign(ring.begin(), ring.end());
 			std::transform(clamped.begin(), clamped.end(), clamped.begin(), ClampPoint);
-			CollectPolygonEdges(w, h, clamped, edges, out);
+			CollectPolygonEdges(w, h, clamped, edges, outline);
 		}
+		const size_t start = out.size();
 		RasterEdgeList(w, h, edges, out);
-		SortUnique(out);
+		const auto fillBegin = out.begin() + static_cast<std::ptrdiff_t>(start);
+		if (not std::is_sorted(fillBegin, out.end()))
+		{
+			std::sort(fillBegin, out.end());
+		}
+		SortUnique(outline);
+		// Merged from the back into the grown list, so no second list of the fill's size is needed.
+		size_t i = out.size(), j = outline.size();
+		out.resize(out.size() + outline.size());
+		size_t k = out.size();
+		while (j > 0)
+		{
+			if (i > start && out[i - 1] > outline[j - 1])
+			{
+				out[--k] = out[--i];
+			}
+			else
+			{
+				out[--k] = outline[--j];
+			}
+		}
+		if (start == 0)
+		{
+			out.erase(std::unique(out.begin(), out.end()), out.end());
+		}
+		else
+		{
+			SortUnique(out);
+		}
 	}
 
 	void RasterizeQuad(const int32 w, const int32 h, const Vec2 (&corners)[4], PixelIndexList& out)

@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -24,19 +25,97 @@
 
 namespace zlv
 {
+	namespace
+	{
+		// The blend (c * a + d * (255 - a)) / 255 of r, g, b, alpha kept, on a pixel read as one little-endian
+		// word r | g << 8 | b << 16 | a << 24: red and blue side by side in 16-bit lanes, green alone. Every lane
+		// stays below 65536, and (x + 1 + (x >> 8)) >> 8 is x / 255 for every such x, so the result is exactly
+		// the truncating per-channel formula.
+		struct RGBBlend
+		{
+			uint32 rb, g, ia;
+
+			explicit RGBBlend(const Color& c) noexcept
+			    : rb{(uint32{c.r} | (uint32{c.b} << 16)) * c.a}, g{uint32{c.g} * c.a}, ia{255u - c.a}
+			{
+			}
+
+			[[nodiscard]] uint32 operator()(const uint32 p) const noexcept
+			{
+				uint32 xrb = (p & 0x00FF00FFu) * ia + rb;
+				uint32 xg = ((p >> 8) & 0xFFu) * ia + g;
+				xrb = ((xrb + 0x00010001u + ((xrb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+				xg = ((xg + 1 + (xg >> 8)) >> 8) & 0xFFu;
+				return (p & 0xFF000000u) | xrb | (xg << 8);
+			}
+		};
+
+		// The covered-pixel list of the calling thread, emptied: a large shape's list runs to megabytes, and
+		// keeping its memory between calls spares the allocation and the page faults of a fresh one each time.
+		[[nodiscard]] detail::PixelIndexList& ScratchList() noexcept
+		{
+			thread_local detail::PixelIndexList list;
+			// What a 2048 x 2048 image can fill stays; anything beyond is handed back.
+			if (list.capacity() > (size_t{1} << 22))
+			{
+				detail::PixelIndexList{}.swap(list);
+			}
+			list.clear();
+			return list;
+		}
+
+		[[nodiscard]] uint32 LoadPixel(const Color* c) noexcept
+		{
+			uint32 v;
+			std::memcpy(&v, c, sizeof(v));
+			return v;
+		}
+
+		void StorePixel(Color* c, const uint32 v) noexcept { std::memcpy(static_cast<void*>(c), &v, sizeof(v)); }
+
+		// Full coverage of a run of n pixels: overwrite stores the colour, paint replaces r, g, b when the colour
+		// is opaque and blends them otherwise; the stored alpha stays in both paint cases.
+		void CoverRun(Color* d, const size_t n, const Color& c, const bool blend) noexcept
+		{
+			if (not blend)
+			{
+				const uint32 v = LoadPixel(&c);
+				for (size_t i = 0; i < n; ++i)
+				{
+					StorePixel(d + i, v);
+				}
+				return;
+			}
+			if (c.a == 0)
+			{
+				return;
+			}
+			if (c.a == 255)
+			{
+				const uint32 rgb = LoadPixel(&c) & 0x00FFFFFFu;
+				for (size_t i = 0; i < n; ++i)
+				{
+					StorePixel(d + i, (LoadPixel(d + i) & 0xFF000000u) | rgb);
+				}
+				return;
+			}
+			const RGBBlend mix{c};
+			for (size_t i = 0; i < n; ++i)
+			{
+				StorePixel(d + i, mix(LoadPixel(d + i)));
+			}
+		}
+	}
+
 	namespace detail
 	{
 		void PaintPixelList(Image& image, const PixelIndexList& list, const Color& color) noexcept
 		{
-			const uint32 a = color.a, ia = 255 - a;
-			const uint32 r = color.r * a, g = color.g * a, b = color.b * a;
+			const RGBBlend mix{color};
 			Color* pixels = image.data();
 			for (const uint32 index : list)
 			{
-				Color& d = pixels[index];
-				d.r = static_cast<uint8>((r + d.r * ia) / 255);
-				d.g = static_cast<uint8>((g + d.g * ia) / 255);
-				d.b = static_cast<uint8>((b + d.b * ia) / 255);
+				StorePixel(pixels + index, mix(LoadPixel(pixels + index)));
 			}
 		}
 
@@ -49,40 +128,9 @@ namespace zlv
 			{
 				return;
 			}
-			if (not blend)
-			{
-				for (int64 py = y0; py < y1; ++py)
-				{
-					std::fill(image[static_cast<size_t>(py)] + x0, image[static_cast<size_t>(py)] + x1, color);
-				}
-				return;
-			}
-			const uint32 a = color.a, ia = 255 - a;
-			if (a == 0)
-			{
-				return;
-			}
-			const uint32 r = color.r * a, g = color.g * a, b = color.b * a;
 			for (int64 py = y0; py < y1; ++py)
 			{
-				Color* d = image[static_cast<size_t>(py)] + x0;
-				Color* const end = image[static_cast<size_t>(py)] + x1;
-				if (a == 255)
-				{
-					for (; d != end; ++d)
-					{
-						d->r = color.r;
-						d->g = color.g;
-						d->b = color.b;
-					}
-					continue;
-				}
-				for (; d != end; ++d)
-				{
-					d->r = static_cast<uint8>((r + d->r * ia) / 255);
-					d->g = static_cast<uint8>((g + d->g * ia) / 255);
-					d->b = static_cast<uint8>((b + d->b * ia) / 255);
-				}
+				CoverRun(image[static_cast<size_t>(py)] + x0, static_cast<size_t>(x1 - x0), color, blend);
 			}
 		}
 	}
@@ -226,9 +274,9 @@ namespace zlv
 					const double dy2 = (y - py) * (y - py);
 					const auto inside = [&](int32 px) { return (x - px) * (x - px) + dy2 <= R2; };
 					const auto [lo, hi] = RowRun(range.x0, range.x1, x, std::sqrt(R2 - dy2), inside);
-					for (int32 px = lo; px < hi; ++px)
+					if (lo < hi)
 					{
-						Cover(row[px], color, blend);
+						CoverRun(row + lo, static_cast<size_t>(hi - lo), color, blend);
 					}
 				}
 				return;
@@ -258,10 +306,7 @@ namespace zlv
 				{
 					CoverPart(row[px], color, coverage(px), blend);
 				}
-				for (int32 px = fullLo; px < fullHi; ++px)
-				{
-					Cover(row[px], color, blend);
-				}
+				CoverRun(row + fullLo, static_cast<size_t>(fullHi - fullLo), color, blend);
 				for (int32 px = fullHi; px < hi; ++px)
 				{
 					CoverPart(row[px], color, coverage(px), blend);
@@ -429,7 +474,7 @@ namespace zlv
 			{
 				return;
 			}
-			detail::PixelIndexList list;
+			detail::PixelIndexList& list = ScratchList();
 			detail::RasterizeLineString(image.width(), image.height(), {points.data(), points.size()}, thickness,
 			                            closed, list);
 			PaintList(image, list, color);
@@ -602,7 +647,7 @@ namespace zlv
 			{
 				return;
 			}
-			detail::PixelIndexList list;
+			detail::PixelIndexList& list = ScratchList();
 			detail::RasterizePolygon(image.width(), image.height(), rings, list);
 			PaintList(image, list, color);
 		}
@@ -743,7 +788,7 @@ namespace zlv
 		{
 			return *this;
 		}
-		detail::PixelIndexList list;
+		detail::PixelIndexList& list = ScratchList();
 		detail::RasterizeLine(image.width(), image.height(), begin, end, thickness, list);
 		PaintList(image, list, color);
 		return *this;
@@ -809,7 +854,7 @@ namespace zlv
 		if (not image.isEmpty())
 		{
 			const Vec2 corners[3] = {p0, p1, p2};
-			detail::PixelIndexList list;
+			detail::PixelIndexList& list = ScratchList();
 			detail::RasterizeTriangle(image.width(), image.height(), corners, list);
 			PaintList(image, list, color);
 		}
@@ -841,7 +886,7 @@ namespace zlv
 		if (not image.isEmpty())
 		{
 			const Vec2 corners[4] = {p0, p1, p2, p3};
-			detail::PixelIndexList list;
+			detail::PixelIndexList& list = ScratchList();
 			detail::RasterizeQuad(image.width(), image.height(), corners, list);
 			PaintList(image, list, color);
 		}
