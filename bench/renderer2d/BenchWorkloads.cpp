@@ -45,6 +45,12 @@ namespace bench2d
 		return n;
 	}
 
+	bool Selected(const std::string& workload)
+	{
+		const char* only = std::getenv("ZELVO_BENCH_ONLY");
+		return (only == nullptr) || (*only == '\0') || (workload == only);
+	}
+
 	std::vector<Mover> MakeMovers(const int n, const std::uint32_t seed)
 	{
 		XorShift random{seed};

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/engine/EngineProcess.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
 #include "renderer/renderer2d/IZelvoRenderer2D.hpp"
+#include "window/window/IZelvoWindow.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/Image.hpp"
@@ -41,16 +43,23 @@ namespace
 	template <class Draw>
 	void Run(const std::string& name, Draw&& draw, const std::string& dumpPath = {})
 	{
+		if (not bench2d::Selected(name))
+		{
+			return;
+		}
 		std::vector<double> frameMs;
 		frameMs.reserve(bench2d::TimedFrames());
 		for (int frame = 0; frame < (bench2d::WarmUpFrames() + bench2d::TimedFrames()); ++frame)
 		{
 			const auto start = std::chrono::steady_clock::now();
 			draw();
+			const auto t1 = std::chrono::steady_clock::now();
 			Renderer().flush();
+			const auto t2 = std::chrono::steady_clock::now();
 			std::uint8_t pixel[4]{};
 			glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 			glReadPixels(400, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+			const auto t3 = std::chrono::steady_clock::now();
 			const bool last = (frame + 1) == (bench2d::WarmUpFrames() + bench2d::TimedFrames());
 			if (last && (not dumpPath.empty()))
 			{
@@ -59,8 +68,15 @@ namespace
 				                                                static_cast<std::streamsize>(pixels.size()));
 			}
 			Renderer().present();
+			const auto t4 = std::chrono::steady_clock::now();
 			Renderer().clear();
 			const auto end = std::chrono::steady_clock::now();
+			if (std::getenv("ZELVO_BENCH_PHASES") && frame % 20 == 0)
+			{
+				auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+				std::fprintf(stdout, "draw %.2f flush %.2f read %.2f present %.2f clear %.2f\n", ms(start, t1), ms(t1, t2),
+				             ms(t2, t3), ms(t3, t4), ms(t4, end));
+			}
 			if (frame >= bench2d::WarmUpFrames())
 			{
 				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -82,6 +98,18 @@ void Main()
 		}
 	}
 
+	// The frame loop is driven by hand, not by System::Update, which would show the window on its first call: a
+	// hidden window is never presented (the renderer sleeps instead), which would time the sleep.
+	ZELVO_ENGINE(Window)->show();
+	// The window follows the display's DPI: at anything but 96 dpi it is not 800 x 600, the scene would be scaled
+	// into it and the two sides would not do the same work.
+	const Point windowSize = ZELVO_ENGINE(Window)->getState().frameBufferSize;
+	if (windowSize != Point{bench2d::WindowWidth, bench2d::WindowHeight})
+	{
+		std::fprintf(stderr, "the window is %dx%d, not %dx%d: run the X server at 96 dpi\n", windowSize.x,
+		             windowSize.y, bench2d::WindowWidth, bench2d::WindowHeight);
+		std::exit(1);
+	}
 	Graphics::SetVSyncEnabled(false);
 	// The peer clears to black: so does the scene, for the pixel comparison.
 	Scene::SetBackground(ColorF{0, 0, 0, 1});

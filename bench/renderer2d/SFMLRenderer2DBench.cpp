@@ -16,6 +16,10 @@ namespace
 	void Run(sf::RenderWindow& window, const std::string& side, const std::string& name, Draw&& draw,
 	         const std::string& dumpPath = {})
 	{
+		if (not bench2d::Selected(name))
+		{
+			return;
+		}
 		std::vector<double> frameMs;
 		frameMs.reserve(bench2d::TimedFrames());
 		for (int frame = 0; frame < (bench2d::WarmUpFrames() + bench2d::TimedFrames()); ++frame)

@@ -22,7 +22,7 @@ out=${BENCH_OUT:-$(mktemp -d)}
 tunables='glibc.malloc.trim_threshold=1073741824:glibc.malloc.top_pad=67108864:glibc.malloc.mmap_threshold=33554432'
 
 export zelvo sfml out tunables
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inner > "$out/results.txt"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" "$0" --inner > "$out/results.txt"
 
 /usr/bin/python3 - "$out" <<'PY'
 import os, sys, collections
