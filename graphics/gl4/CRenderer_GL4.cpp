@@ -1,10 +1,14 @@
 #include "graphics/gl4/CRenderer_GL4.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
+#include <cstdlib>
+#include <cstring>
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CTexture_GL4.hpp"
 #include "graphics/mesh/IZelvoMesh.hpp"
 #include "graphics/shader/IZelvoShader.hpp"
+#include "renderer/gl4/CRenderer2D_GL4.hpp"
 #include "renderer/renderer2d/IZelvoRenderer2D.hpp"
 #include "renderer/renderer3d/IZelvoRenderer3D.hpp"
 #include "window/window/CWindow.hpp"
@@ -29,6 +33,26 @@ namespace zlv
 			GLint value = 0;
 			glGetIntegerv(name, &value);
 			return value;
+		}
+	}
+
+	namespace
+	{
+		// Every orphaned vertex or index ring gets a new store from the driver (megabytes with Mesa), and the old
+		// one is freed once the GPU is done with it. Above glibc's mmap threshold each store is a fresh mapping,
+		// faulted in page by page and unmapped again a frame later, which costs busy frames a third of their
+		// time. Blocks of that size stay in the heap instead, and the heap is not trimmed back after each of
+		// them. Someone who tuned the heap through GLIBC_TUNABLES keeps their settings.
+		void KeepDriverBuffersInTheHeap()
+		{
+			const char* tunables = std::getenv("GLIBC_TUNABLES");
+			if ((tunables != nullptr) && (std::strstr(tunables, "glibc.malloc.") != nullptr))
+			{
+				return;
+			}
+			mallopt(M_MMAP_THRESHOLD, 32 << 20);
+			mallopt(M_TRIM_THRESHOLD, 1 << 30);
+			mallopt(M_TOP_PAD, 64 << 20);
 		}
 	}
 
@@ -130,6 +154,7 @@ namespace zlv
 
 	void CRenderer_GL4::init()
 	{
+		KeepDriverBuffersInTheHeap();
 		createContext();
 
 		// Vertical sync is on from the first frame, so the flag never lies.
@@ -164,7 +189,29 @@ namespace zlv
 		// 2D lands on top of 3D in the scene buffer; then the scene goes into the window.
 		ZELVO_ENGINE(Renderer3D)->flush();
 		ZELVO_ENGINE(Renderer2D)->flush();
-		m_backBuffer->updateFromSceneBuffer();
+
+		auto* renderer2D = dynamic_cast<CRenderer2D_GL4*>(ZELVO_ENGINE(Renderer2D));
+		if ((renderer2D == nullptr) || (not m_backBuffer->hasScene()))
+		{
+			m_backBuffer->updateFromSceneBuffer();
+			return;
+		}
+		glActiveTexture(GL_TEXTURE0);
+		if ((m_backBuffer->getMultisampledSceneTexture() != 0) && m_backBuffer->sceneFillsWindow() &&
+		    renderer2D->canCopyMultisampled())
+		{
+			// Scene and window the same size: the samples are averaged straight into the window, one pass
+			// instead of a resolve and a copy. A screenshot resolves on demand.
+			glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, m_backBuffer->getMultisampledSceneTexture());
+			renderer2D->drawFullScreenTriangle(m_backBuffer->getSceneTextureFilter(), true);
+			glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+			m_backBuffer->markResolveStale();
+			return;
+		}
+		const GLuint sceneTexture = m_backBuffer->resolveScene();
+		glBindTexture(GL_TEXTURE_2D, sceneTexture);
+		renderer2D->drawFullScreenTriangle(m_backBuffer->getSceneTextureFilter());
+		glBindTexture(GL_TEXTURE_2D, 0);
 	}
 
 	bool CRenderer_GL4::present()

@@ -193,7 +193,12 @@ namespace zlv
 
 	void GL4BackBuffer::clear(const Point windowFrameBufferSize, const bool sizeMove)
 	{
-		clearTarget(0, m_backBufferSize, m_letterboxColor);
+		// Where the scene covers every window pixel the letterbox colour would be overwritten unseen; on a software
+		// rasteriser that clear is a tenth of an empty frame.
+		if (not (hasScene() && sceneFillsWindow()))
+		{
+			clearTarget(0, m_backBufferSize, m_letterboxColor);
+		}
 		clearScene();
 
 		if (windowFrameBufferSize != m_backBufferSize)
@@ -211,6 +216,38 @@ namespace zlv
 	GLuint GL4BackBuffer::getSceneTexture() const noexcept
 	{
 		return (SampleCount > 1) ? m_resolveTarget.texture : m_sceneTarget.texture;
+	}
+
+	bool GL4BackBuffer::sceneFillsWindow() const noexcept
+	{
+		if (m_sceneSize != m_backBufferSize)
+		{
+			return false;
+		}
+		const RectF& r = getLetterboxComposition().sceneRect;
+		return (static_cast<GLint>(r.x) == 0) && (static_cast<GLint>(r.y) == 0) &&
+		       (static_cast<GLint>(r.w) == m_backBufferSize.x) && (static_cast<GLint>(r.h) == m_backBufferSize.y);
+	}
+
+	GLuint GL4BackBuffer::resolveScene()
+	{
+		if (!hasScene())
+		{
+			glBindFramebuffer(GL_FRAMEBUFFER, 0);
+			return 0;
+		}
+
+		if (SampleCount > 1)
+		{
+			makeWritable();
+			glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneTarget.frameBuffer);
+			glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolveTarget.frameBuffer);
+			glBlitFramebuffer(0, 0, m_sceneSize.x, m_sceneSize.y, 0, 0, m_sceneSize.x, m_sceneSize.y,
+			                  GL_COLOR_BUFFER_BIT, GL_LINEAR);
+		}
+		m_resolveStale = false;
+		glBindFramebuffer(GL_FRAMEBUFFER, 0);
+		return getSceneTexture();
 	}
 
 	void GL4BackBuffer::updateFromSceneBuffer()
@@ -231,6 +268,7 @@ namespace zlv
 			glBlitFramebuffer(0, 0, m_sceneSize.x, m_sceneSize.y, 0, 0, m_sceneSize.x, m_sceneSize.y,
 			                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
 			source = m_resolveTarget.frameBuffer;
+			m_resolveStale = false;
 		}
 
 		// The window's first row is its bottom, the scene's first row its top: the copy flips.
@@ -328,6 +366,10 @@ namespace zlv
 			return false;
 		}
 
+		if (m_resolveStale)
+		{
+			resolveScene();
+		}
 		glBindFramebuffer(GL_FRAMEBUFFER, (SampleCount > 1) ? m_resolveTarget.frameBuffer : m_sceneTarget.frameBuffer);
 		glPixelStorei(GL_PACK_ALIGNMENT, 4);
 		glReadPixels(0, 0, m_sceneSize.x, m_sceneSize.y, GL_RGBA, GL_UNSIGNED_BYTE, m_screenshot.data());

@@ -47,8 +47,24 @@ namespace zlv
 		// Window and scene cleared; the back-buffer size follows the window.
 		void clear(Point windowFrameBufferSize, bool sizeMove);
 
-		// Resolves the scene and composes it into the window with the letterbox.
+		// Resolves a multisampled scene into the resolve target and binds framebuffer 0; returns the texture that
+		// holds the finished scene (0 without a scene).
+		GLuint resolveScene();
+
+		// Resolves the scene and composes it into the window with the letterbox by a framebuffer blit: the copy
+		// for a 2D renderer that has no full-screen triangle.
 		void updateFromSceneBuffer();
+
+		// True when the scene goes into the window pixel for pixel and leaves no bars: same size, no offset.
+		[[nodiscard]] bool sceneFillsWindow() const noexcept;
+		// The multisampled scene texture (GL_TEXTURE_2D_MULTISAMPLE); 0 when the scene is not multisampled.
+		[[nodiscard]] GLuint getMultisampledSceneTexture() const noexcept
+		{
+			return (SampleCount > 1) ? m_sceneTarget.texture : 0;
+		}
+		// The window got the scene straight from its samples: the resolve target is behind until a capture needs
+		// it.
+		void markResolveStale() noexcept { m_resolveStale = true; }
 
 		void bindSceneToContext() const;
 		static void BindToContext(GLuint frameBuffer);
@@ -95,6 +111,7 @@ namespace zlv
 		ColorF m_backgroundColor = Scene::DefaultBackgroundColor;
 		TextureFilter m_sceneTextureFilter = TextureFilter::Linear;
 		Image m_screenshot;
+		bool m_resolveStale = false;
 
 		void createTargets();
 		void destroyTargets();

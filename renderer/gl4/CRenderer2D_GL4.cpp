@@ -51,16 +51,33 @@ namespace zlv
 		}
 	}
 
+	CRenderer2D_GL4::StandardShaderPaths CRenderer2D_GL4::DefaultShaderPaths()
+	{
+		return StandardShaderPaths{
+		    .spriteVS = Resource(U"engine/shader/glsl/sprite.vert"),
+		    .fullscreenTriangleVS = Resource(U"engine/shader/glsl/fullscreen_triangle.vert"),
+		    .shapePS = Resource(U"engine/shader/glsl/shape.frag"),
+		    .squareDotPS = Resource(U"engine/shader/glsl/square_dot.frag"),
+		    .roundDotPS = Resource(U"engine/shader/glsl/round_dot.frag"),
+		    .texturePS = Resource(U"engine/shader/glsl/texture.frag"),
+		    .fullscreenTrianglePS = Resource(U"engine/shader/glsl/fullscreen_triangle.frag"),
+		    .multisampledCopyPS = Resource(U"engine/shader/glsl/fullscreen_triangle_ms.frag")};
+	}
+
 	void CRenderer2D_GL4::init()
+	{
+		init(DefaultShaderPaths());
+	}
+
+	void CRenderer2D_GL4::init(const StandardShaderPaths& paths)
 	{
 		m_pRenderer = static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
 		m_pShader = static_cast<CShader_GL4*>(ZELVO_ENGINE(Shader));
 		m_pTexture = static_cast<CTexture_GL4*>(ZELVO_ENGINE(Texture));
 
 		ZLV_LOG_INFO(U"📦 Loading vertex shaders for CRenderer2D_GL4:");
-		m_standardVS = std::make_unique<StandardVS>(StandardVS{
-		    GLSL{Resource(U"engine/shader/glsl/sprite.vert"), {{U"VSConstants2D", 0}}},
-		    GLSL{Resource(U"engine/shader/glsl/fullscreen_triangle.vert"), {}}});
+		m_standardVS = std::make_unique<StandardVS>(StandardVS{GLSL{paths.spriteVS, {{U"VSConstants2D", 0}}},
+		                                                       GLSL{paths.fullscreenTriangleVS, {}}});
 		if (m_standardVS->sprite.isEmpty() || m_standardVS->fullscreenTriangle.isEmpty())
 		{
 			throw EngineError{U"CRenderer2D_GL4::m_standardVS initialization failed"};
@@ -69,12 +86,9 @@ namespace zlv
 
 		ZLV_LOG_INFO(U"📦 Loading pixel shaders for CRenderer2D_GL4:");
 		const Array<ConstantBufferBinding> ps2D{{U"PSConstants2D", 0}};
-		m_standardPS = std::make_unique<StandardPS>(StandardPS{
-		    GLSL{Resource(U"engine/shader/glsl/shape.frag"), ps2D},
-		    GLSL{Resource(U"engine/shader/glsl/square_dot.frag"), ps2D},
-		    GLSL{Resource(U"engine/shader/glsl/round_dot.frag"), ps2D},
-		    GLSL{Resource(U"engine/shader/glsl/texture.frag"), ps2D},
-		    GLSL{Resource(U"engine/shader/glsl/fullscreen_triangle.frag"), {}}});
+		m_standardPS = std::make_unique<StandardPS>(
+		    StandardPS{GLSL{paths.shapePS, ps2D}, GLSL{paths.squareDotPS, ps2D}, GLSL{paths.roundDotPS, ps2D},
+		               GLSL{paths.texturePS, ps2D}, GLSL{paths.fullscreenTrianglePS, {}}});
 		m_standardIDs.shape = m_standardPS->shape.id().value();
 		m_standardIDs.squareDot = m_standardPS->squareDot.id().value();
 		m_standardIDs.roundDot = m_standardPS->roundDot.id().value();
@@ -84,6 +98,8 @@ namespace zlv
 		{
 			throw EngineError{U"CRenderer2D_GL4::m_standardPS initialization failed"};
 		}
+		// Only a shortcut of the scene copy: without it the copy resolves first and draws the resolved texture.
+		m_multisampledCopyPS = std::make_unique<PixelShader>(GLSL{paths.multisampledCopyPS, {}});
 
 		if (not m_gpuBatch.init())
 		{
@@ -118,6 +134,36 @@ namespace zlv
 			m_boxShadowTexture = std::make_unique<Texture>();
 		}
 		return *m_boxShadowTexture;
+	}
+
+	void CRenderer2D_GL4::drawFullScreenTriangle(const TextureFilter filter, const bool multisampled)
+	{
+		glBindFramebuffer(GL_FRAMEBUFFER, 0);
+		const RectF& r = m_pRenderer->getLetterboxComposition().sceneRect;
+		// The bars are symmetric, so the rectangle measured from the top is the same one measured from the bottom.
+		glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.w),
+		           static_cast<GLsizei>(r.h));
+
+		// Clamp-to-edge samplers through the manager, so its cache of unit 0 stays true for the next flush.
+		m_pRenderer->getSamplerState().setPS(0, SamplerState::FromPredefined((filter == TextureFilter::Linear) ? 7 : 6));
+		m_pRenderer->getBlendState().set(BlendState::Default3D());
+		m_pRenderer->getRasterizerState().set(RasterizerState::FromPredefined(2));
+		m_pRenderer->getDepthStencilState().set(DepthStencilState{false, false, DepthFunc::Always});
+		glDisable(GL_FRAMEBUFFER_SRGB);
+
+		m_pShader->setVS(m_standardVS->fullscreenTriangle.id());
+		m_pShader->setPS((multisampled && canCopyMultisampled()) ? m_multisampledCopyPS->id()
+		                                                          : m_standardPS->fullscreenTriangle.id());
+		m_pShader->usePipeline();
+
+		glBindVertexArray(m_emptyVertexArray);
+		glBindBuffer(GL_ARRAY_BUFFER, 0);
+		glDrawArrays(GL_TRIANGLES, 0, 3);
+		glBindVertexArray(0);
+		CheckOpenGLError();
+
+		++m_stat.drawCalls;
+		++m_stat.triangleCount;
 	}
 
 	void CRenderer2D_GL4::uploadConstants()

@@ -5,6 +5,8 @@
 #include "renderer/gl4/GL4Vertex2DBatch.hpp"
 #include "renderer/renderer2d/CRenderer2D_Common.hpp"
 #include "zlv/ConstantBuffer.hpp"
+#include "zlv/FilePath.hpp"
+#include "zlv/TextureFilter.hpp"
 
 namespace zlv
 {
@@ -44,8 +46,35 @@ namespace zlv
 		CRenderer2D_GL4();
 		~CRenderer2D_GL4() override;
 		void init() override;
+
+		// Where init loads the standard shaders from (engine resources); another set lets a test make one go
+		// missing.
+		struct StandardShaderPaths
+		{
+			FilePath spriteVS;
+			FilePath fullscreenTriangleVS;
+			FilePath shapePS;
+			FilePath squareDotPS;
+			FilePath roundDotPS;
+			FilePath texturePS;
+			FilePath fullscreenTrianglePS;
+			FilePath multisampledCopyPS;
+		};
+		[[nodiscard]] static StandardShaderPaths DefaultShaderPaths();
+		void init(const StandardShaderPaths& paths);
 		void flush() override;
 		[[nodiscard]] const Texture& getBoxShadowTexture() const override;
+
+		// Draws the texture bound to unit 0 into the window (framebuffer 0) over the letterbox scene rectangle:
+		// the end-of-frame scene copy. One draw call, one triangle. With multisampled set, unit 0 holds the
+		// multisampled scene instead (GL_TEXTURE_2D_MULTISAMPLE), which must fill the window pixel for pixel: its
+		// samples are averaged on the way, so no separate resolve pass is needed.
+		void drawFullScreenTriangle(TextureFilter filter, bool multisampled = false);
+		// False when the averaging shader of the multisampled copy could not be made.
+		[[nodiscard]] bool canCopyMultisampled() const noexcept
+		{
+			return m_multisampledCopyPS && (not m_multisampledCopyPS->isEmpty());
+		}
 
 	private:
 		CRenderer_GL4* m_pRenderer = nullptr;
@@ -70,6 +99,7 @@ namespace zlv
 		// Made in init: handles need the engine, which is not reachable while the components are constructed.
 		std::unique_ptr<StandardVS> m_standardVS;
 		std::unique_ptr<StandardPS> m_standardPS;
+		std::unique_ptr<PixelShader> m_multisampledCopyPS;
 
 		ConstantBuffer<VSConstants2D> m_vsConstants2D;
 		ConstantBuffer<PSConstants2D> m_psConstants2D;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 #include "EngineTest.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
 #include "renderer/gl4/CRenderer2D_GL4.hpp"
+#include "zlv/Error.hpp"
 #include "zlv/Image.hpp"
+#include "zlv/Resource.hpp"
 #include "zlv/LineStyle.hpp"
 #include "zlv/RenderTexture.hpp"
 #include "zlv/Scene.hpp"
@@ -327,8 +330,9 @@ namespace
 			}
 			EXPECT_GE(Renderer2D().getBatch().batchCount(), 2u);
 			const Image& frame = Frame();
-			EXPECT_EQ(Renderer2D().getStat().drawCalls, 2u) << frameIndex;
-			EXPECT_EQ(Renderer2D().getStat().triangleCount, 40000u) << frameIndex;
+			// One draw per batch, and the scene copy.
+			EXPECT_EQ(Renderer2D().getStat().drawCalls, 3u) << frameIndex;
+			EXPECT_EQ(Renderer2D().getStat().triangleCount, 40001u) << frameIndex;
 			int32 missing = 0;
 			int32 spilled = 0;
 			for (int32 y = 0; y < 100; ++y)
@@ -424,16 +428,94 @@ namespace
 		EXPECT_EQ(Renderer2D().getRecorder().getChanges(), 0u);
 	}
 
-	TEST_F(GL4Renderer2D, EmptyFrameDrawsNothingAndTheBoxShadowTextureExists)
+	TEST_F(GL4Renderer2D, EmptyFrameDrawsOnlyTheSceneCopyAndTheBoxShadowTextureExists)
 	{
 		Renderer().flush();
 		Renderer().clear();
-		Renderer().flush();
 		EXPECT_EQ(Renderer2D().getStat().drawCalls, 0u);
-		EXPECT_EQ(Renderer2D().getStat().triangleCount, 0u);
+		Renderer2D().flush();
+		// The frame's own commands issue no draw; the copy of the scene into the window is the one.
+		EXPECT_EQ(Renderer2D().getStat().drawCalls, 0u);
+		Renderer().flush();
+		EXPECT_EQ(Renderer2D().getStat().drawCalls, 1u);
+		EXPECT_EQ(Renderer2D().getStat().triangleCount, 1u);
 		const Texture& shadow = Renderer2D().getBoxShadowTexture();
 		EXPECT_FALSE(shadow.isEmpty());
 		EXPECT_EQ(shadow.size(), (Point{256, 256}));
 		EXPECT_TRUE(shadow.isMipped());
+	}
+
+	TEST_F(GL4Renderer2D, SceneCopyAveragesTheSamplesLikeTheResolve)
+	{
+		// A scene the size of the window goes in straight from its samples; the screenshot resolves them. Both
+		// must show the same frame, upright, edge pixels included.
+		ASSERT_TRUE(Renderer().getBackBuffer().sceneFillsWindow());
+		ASSERT_TRUE(Renderer2D().canCopyMultisampled());
+		Renderer2D().addTriangle(FloatTriangle{Float2{0, 0}, Float2{800, 0}, Float2{0, 597}}, White);
+		Renderer2D().addRect(R(700, 500, 710, 520), Red);
+		Renderer().flush();
+		std::vector<uint8> window(800 * 600 * 4);
+		glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+		glReadBuffer(GL_BACK);
+		glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+		ASSERT_TRUE(Renderer().captureScreenshot());
+		const Image& resolved = Renderer().getScreenCapture();
+
+		int32 partial = 0;
+		int32 differing = 0;
+		for (int32 y = 0; y < 600; ++y)
+		{
+			for (int32 x = 0; x < 800; ++x)
+			{
+				const uint8* w = &window[static_cast<size_t>(((599 - y) * 800 + x) * 4)];
+				const Color c = resolved[y][x];
+				differing += (not Near(Color{w[0], w[1], w[2], 255}, Color{c.r, c.g, c.b, 255}, 1)) ? 1 : 0;
+				partial += ((0 < c.g) && (c.g < 255)) ? 1 : 0;
+			}
+		}
+		EXPECT_EQ(differing, 0);
+		// The slanted edge covers pixels partly: some of them are neither black nor white.
+		EXPECT_GT(partial, 100);
+		EXPECT_TRUE(PixelIs(resolved, {5, 5}, Color{255, 255, 255}));
+		EXPECT_TRUE(PixelIs(resolved, {795, 590}, Black));
+		EXPECT_TRUE(PixelIs(resolved, {705, 510}, Color{255, 0, 0}));
+		const uint8* red = &window[static_cast<size_t>(((599 - 510) * 800 + 705) * 4)];
+		EXPECT_EQ((Color{red[0], red[1], red[2], 255}), (Color{255, 0, 0, 255}));
+	}
+
+	TEST(GL4Renderer2DStartUp, MissingStandardShaderFailsWithItsMessage)
+	{
+		using Paths = CRenderer2D_GL4::StandardShaderPaths;
+		const String vs = U"CRenderer2D_GL4::m_standardVS initialization failed";
+		const String ps = U"CRenderer2D_GL4::m_standardPS initialization failed";
+		const struct
+		{
+			FilePath Paths::*path;
+			String message;
+		} cases[] = {{&Paths::spriteVS, vs},        {&Paths::fullscreenTriangleVS, vs}, {&Paths::shapePS, ps},
+		             {&Paths::squareDotPS, ps},     {&Paths::roundDotPS, ps},           {&Paths::texturePS, ps},
+		             {&Paths::fullscreenTrianglePS, ps}};
+		for (const auto& c : cases)
+		{
+			Paths paths = CRenderer2D_GL4::DefaultShaderPaths();
+			paths.*(c.path) = Resource(U"engine/shader/glsl/missing.frag");
+			CRenderer2D_GL4 renderer;
+			try
+			{
+				renderer.init(paths);
+				ADD_FAILURE() << "no error for " << (paths.*(c.path)).toUTF8();
+			}
+			catch (const EngineError& error)
+			{
+				EXPECT_EQ(error.what(), c.message);
+			}
+		}
+
+		// The multisampled copy is a shortcut only: without its shader start-up goes on and the copy resolves.
+		Paths paths = CRenderer2D_GL4::DefaultShaderPaths();
+		paths.multisampledCopyPS = Resource(U"engine/shader/glsl/missing.frag");
+		CRenderer2D_GL4 renderer;
+		EXPECT_NO_THROW(renderer.init(paths));
+		EXPECT_FALSE(renderer.canCopyMultisampled());
 	}
 }
