@@ -193,14 +193,7 @@ namespace zlv
 
 	void GL4BackBuffer::clear(const Point windowFrameBufferSize, const bool sizeMove)
 	{
-		// Where the scene covers every window pixel the letterbox colour would be overwritten unseen; on a software
-		// rasteriser that clear is a tenth of an empty frame.
-		if (not (hasScene() && sceneFillsWindow()))
-		{
-			clearTarget(0, m_backBufferSize, m_letterboxColor);
-		}
-		clearScene();
-
+		// The window's new size first: whether bars need their colour depends on it.
 		if (windowFrameBufferSize != m_backBufferSize)
 		{
 			m_backBufferSize = windowFrameBufferSize;
@@ -211,6 +204,14 @@ namespace zlv
 				System::Sleep(100);
 			}
 		}
+
+		// Where the scene covers every window pixel the letterbox colour would be overwritten unseen; on a software
+		// rasteriser that clear is a tenth of an empty frame.
+		if (not (hasScene() && sceneFillsWindow()))
+		{
+			clearTarget(0, m_backBufferSize, m_letterboxColor);
+		}
+		clearScene();
 	}
 
 	GLuint GL4BackBuffer::getSceneTexture() const noexcept
