@@ -11,6 +11,7 @@
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/Graphics3D.hpp"
+#include "zlv/Mesh.hpp"
 #include "zlv/MeshData.hpp"
 #include "zlv/Scene.hpp"
 
