@@ -28,6 +28,11 @@ pkg_check_modules(uuid REQUIRED IMPORTED_TARGET GLOBAL uuid)
 # Oniguruma is loaded at run time with RTLD_LOCAL (platform/linux/RegexLibrary.cpp): only its header is used here.
 pkg_check_modules(onig REQUIRED IMPORTED_TARGET GLOBAL oniguruma)
 pkg_check_modules(gio REQUIRED IMPORTED_TARGET GLOBAL gio-2.0)
+# Desktop services: GTK's file chooser (started only when a dialog opens), libnotify's notifications, and the X
+# extensions for clipboard changes (XFixes) and pen devices (XInput2).
+pkg_check_modules(gtk3 REQUIRED IMPORTED_TARGET GLOBAL gtk+-3.0)
+pkg_check_modules(libnotify REQUIRED IMPORTED_TARGET GLOBAL libnotify)
+pkg_check_modules(xdesktop REQUIRED IMPORTED_TARGET GLOBAL xfixes xi)
 pkg_check_modules(turbojpeg REQUIRED IMPORTED_TARGET GLOBAL libturbojpeg)
 pkg_check_modules(webp REQUIRED IMPORTED_TARGET GLOBAL libwebp)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET GLOBAL librsvg-2.0)
@@ -63,6 +68,7 @@ set(ZELVO_PRIVATE_LIBS
   PNG::PNG TIFF::TIFF GIF::GIF
   opencv_core opencv_imgproc opencv_videoio
   PkgConfig::zstd PkgConfig::libdeflate PkgConfig::uuid PkgConfig::gio
+  PkgConfig::gtk3 PkgConfig::libnotify PkgConfig::xdesktop
   CURL::libcurl
   Boost::headers
   PkgConfig::turbojpeg PkgConfig::webp PkgConfig::rsvg

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "image/ImagePaintKernels.hpp"
+#include "zlv/Dialog.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/ImageDecoder.hpp"
 #include "zlv/ImageEncoder.hpp"
@@ -331,7 +332,10 @@ namespace zlv
 			ZLV_LOG_FAIL(U"Image::saveWithDialog(): Image is empty");
 			return false;
 		}
-		// No save dialog is available to the image module yet; the caller sees a cancelled dialog.
+		if (const Optional<FilePath> path = Dialog::SaveImage())
+		{
+			return save(*path, ImageFormat::Unspecified);
+		}
 		return false;
 	}
 

@@ -6,6 +6,7 @@
 #include "audio/soundfont/IZelvoSoundFont.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "zlv/AudioDecoder.hpp"
+#include "zlv/Dialog.hpp"
 #include "zlv/AudioEncoder.hpp"
 #include "zlv/EngineLog.hpp"
 
@@ -168,5 +169,19 @@ namespace zlv
 	bool Wave::save(const FilePathView path, const AudioFormat format) const
 	{
 		return AudioEncoder::Save(*this, format, path);
+	}
+
+	bool Wave::saveWithDialog() const
+	{
+		if (isEmpty())
+		{
+			ZLV_LOG_FAIL(U"Wave::saveWithDialog(): Wave is empty");
+			return false;
+		}
+		if (const Optional<FilePath> path = Dialog::SaveWave())
+		{
+			return save(*path, AudioFormat::Unspecified);
+		}
+		return false;
 	}
 }

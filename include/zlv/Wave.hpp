@@ -146,6 +146,8 @@ namespace zlv
 
 		// AudioEncoder::Save: the format, or the path's extension when it is Unspecified.
 		bool save(FilePathView path, AudioFormat format = AudioFormat::Unspecified) const;
+		// Asks for a path with the save dialog and saves there; false when empty, cancelled or not saved.
+		bool saveWithDialog() const;
 
 	private:
 		uint32 m_sampleRate = DefaultSampleRate;
