@@ -26,7 +26,9 @@ namespace zlv::Platform::GTK
 			}
 			const GtkFileChooserAction action = request.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN;
 			GtkFileChooserNative* dialog =
-			    gtk_file_chooser_native_new(request.title.empty() ? nullptr : request.title.c_str(), nullptr, action,
+			    gtk_file_chooser_native_new(request.title.empty() ? (request.save ? "Save File" : "Open File")
+			                                                  : request.title.c_str(),
+			                                nullptr, action,
 			                                nullptr, nullptr);
 			if (not dialog)
 			{

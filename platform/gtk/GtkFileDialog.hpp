@@ -18,7 +18,7 @@ namespace zlv::Platform::GTK
 		bool save = false;
 		std::vector<FileTypeFilter> filters;
 		std::string folder; // UTF-8 start folder, or empty for the dialog's own choice
-		std::string title;  // UTF-8, or empty for GTK's default title
+		std::string title;  // UTF-8; empty gives "Open File" or "Save File"
 	};
 
 	// The chosen path (UTF-8, absolute); nothing when cancelled or when no dialog can be shown.

@@ -1,14 +1,63 @@
 #pragma once
+#include <mutex>
 #include "window/dragdrop/IZelvoDragDrop.hpp"
+
+union SDL_Event;
 
 namespace zlv
 {
-	// Placeholder body: the component does nothing yet.
+	// Drops arrive as SDL's drop events; the drag in progress and its position come from the XDND messages
+	// SDL hands over as window-manager events (SDL answers the protocol itself). A drop without a position
+	// message before it (one SDL made up) takes the pointer's position.
+	//
+	// Dragging out is left out: an XDND source must grab the pointer and run its own loop against whatever window
+	// is under it, which SDL's event loop on the same connection does not allow without taking over its events.
 	class CDragDrop final : public IZelvoDragDrop
 	{
 	public:
 		~CDragDrop() override;
 		void init() override;
 		void update() override;
+		void acceptFilePaths(bool accept) override;
+		void acceptText(bool accept) override;
+		[[nodiscard]] Optional<DragState> dragOver() const override;
+		[[nodiscard]] bool hasNewFilePaths() const override;
+		[[nodiscard]] bool hasNewText() const override;
+		void clear() override;
+		[[nodiscard]] Array<DropFileItem> getDroppedFilePaths() override;
+		[[nodiscard]] Array<DropTextItem> getDroppedText() override;
+		void makeDragDrop(FilePathView path) override;
+
+		// Window thread: every SDL event the window sees.
+		void onEvent(const SDL_Event& event);
+
+	private:
+		struct Target
+		{
+			std::mutex mutex;
+			Array<DropFileItem> newFiles;
+			Array<DropTextItem> newTexts;
+			DragItemType itemType = DragItemType::FilePaths;
+			Point cursor{0, 0};
+			bool isDragging = false;
+			bool acceptFilePaths = true;
+			bool acceptText = false;
+			// Window thread only: the gesture being delivered.
+			bool positionSeen = false;
+			bool inDrop = false;
+			uint64 dropTime = 0;
+			Point dropPos{0, 0};
+		};
+
+		void onXEvent(const void* xevent);
+		Point pointerInClient() const;
+
+		Target m_target;
+		Array<DropFileItem> m_files;
+		Array<DropTextItem> m_texts;
+		DragItemType m_itemType = DragItemType::FilePaths;
+		Point m_cursor{0, 0};
+		bool m_isDragging = false;
+		bool m_listening = false;
 	};
 }

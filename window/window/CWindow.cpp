@@ -9,7 +9,9 @@
 #include "graphics/renderer/IZelvoRenderer.hpp"
 #include "platform/sdl/SDLKeyMap.hpp"
 #include "platform/sdl/WindowThreadQueue.hpp"
+#include "window/clipboard/CClipboard.hpp"
 #include "window/cursor/CCursor.hpp"
+#include "window/dragdrop/CDragDrop.hpp"
 #include "window/gamepad/CGamepad.hpp"
 #include "window/keyboard/CKeyboard.hpp"
 #include "window/mouse/CMouse.hpp"
@@ -51,6 +53,14 @@ namespace zlv
 		CGamepad* GetGamepadComponent() noexcept
 		{
 			return Core() ? dynamic_cast<CGamepad*>(Core()->pGamepad) : nullptr;
+		}
+		CClipboard* GetClipboardComponent() noexcept
+		{
+			return Core() ? dynamic_cast<CClipboard*>(Core()->pClipboard) : nullptr;
+		}
+		CDragDrop* GetDragDropComponent() noexcept
+		{
+			return Core() ? dynamic_cast<CDragDrop*>(Core()->pDragDrop) : nullptr;
 		}
 
 		void ReportUserAction(const uint32 action) noexcept
@@ -386,6 +396,10 @@ namespace zlv
 		{
 			dispatchEvent(events[i]);
 		}
+		if (CClipboard* clipboard = GetClipboardComponent())
+		{
+			clipboard->serve();
+		}
 		queue.serve();
 	}
 
@@ -573,6 +587,27 @@ namespace zlv
 					          origin.y + static_cast<int32>(event.tfinger.y * m_state.frameBufferSize.y)};
 					record.isUp = (event.type == SDL_FINGERUP);
 					mouse->onTouchInput(Array<CMouse::TouchRecord>{record});
+				}
+				break;
+
+			case SDL_SYSWMEVENT:
+			case SDL_DROPBEGIN:
+			case SDL_DROPCOMPLETE:
+				if (CDragDrop* dragDrop = GetDragDropComponent())
+				{
+					dragDrop->onEvent(event);
+				}
+				break;
+
+			case SDL_DROPFILE:
+			case SDL_DROPTEXT:
+				if (CDragDrop* dragDrop = GetDragDropComponent())
+				{
+					dragDrop->onEvent(event); // takes the dropped text's ownership
+				}
+				else
+				{
+					SDL_free(event.drop.file);
 				}
 				break;
 
