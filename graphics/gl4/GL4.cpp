@@ -1,5 +1,7 @@
 #include "graphics/gl4/GL4.hpp"
 
+#include <cstring>
+
 #include <atomic>
 #include "zlv/EngineLog.hpp"
 #include "zlv/Format.hpp"
@@ -51,6 +53,40 @@ namespace zlv::GL4
 	void ResetStateCalls() noexcept
 	{
 		g_stateCalls = RealStateCalls();
+	}
+
+	void WriteBufferRange(const GLenum target, const size_t byteOffset, const void* data, const size_t bytes)
+	{
+		void* p = glMapBufferRange(target, static_cast<GLintptr>(byteOffset), static_cast<GLsizeiptr>(bytes),
+		                           GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+		if (p != nullptr)
+		{
+			std::memcpy(p, data, bytes);
+			glUnmapBuffer(target);
+		}
+	}
+
+	void DeleteVertexObjects(GLuint& vertexArray, GLuint& vertexBuffer, GLuint& indexBuffer) noexcept
+	{
+		if (not HasContext())
+		{
+			return;
+		}
+		if (indexBuffer != 0)
+		{
+			glDeleteBuffers(1, &indexBuffer);
+			indexBuffer = 0;
+		}
+		if (vertexBuffer != 0)
+		{
+			glDeleteBuffers(1, &vertexBuffer);
+			vertexBuffer = 0;
+		}
+		if (vertexArray != 0)
+		{
+			glDeleteVertexArrays(1, &vertexArray);
+			vertexArray = 0;
+		}
 	}
 
 	void CheckOpenGLError()

@@ -52,6 +52,13 @@ namespace zlv::GL4
 
 	// The same over another error source (tests feed it a queue longer than a driver keeps).
 	void CheckOpenGLError(GLenum (*getError)());
+
+	// Copies bytes into a range of the buffer bound to target without waiting for the GPU: the caller's ring
+	// guarantees that no draw still reads the range (or has orphaned the storage).
+	void WriteBufferRange(GLenum target, size_t byteOffset, const void* data, size_t bytes);
+
+	// Deletes a batch's vertex array and its two buffers (names left 0), when the context is still there.
+	void DeleteVertexObjects(GLuint& vertexArray, GLuint& vertexBuffer, GLuint& indexBuffer) noexcept;
 }
 
 namespace zlv

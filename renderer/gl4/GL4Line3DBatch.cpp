@@ -1,7 +1,5 @@
 #include "renderer/gl4/GL4Line3DBatch.hpp"
 
-#include <cstring>
-
 namespace zlv
 {
 	namespace
@@ -18,36 +16,14 @@ namespace zlv
 			{
 				glBufferData(target, capacityBytes, nullptr, GL_DYNAMIC_DRAW);
 			}
-			void* p = glMapBufferRange(target, static_cast<GLintptr>(placement.offset * sizeof(T)),
-			                           static_cast<GLsizeiptr>(count * sizeof(T)),
-			                           GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-			if (p != nullptr)
-			{
-				std::memcpy(p, data, count * sizeof(T));
-				glUnmapBuffer(target);
-			}
+			GL4::WriteBufferRange(target, size_t(placement.offset) * sizeof(T), data, size_t(count) * sizeof(T));
 			return placement.offset;
 		}
 	}
 
 	GL4Line3DBatch::~GL4Line3DBatch()
 	{
-		if (not GL4::HasContext())
-		{
-			return;
-		}
-		if (m_indexBuffer != 0)
-		{
-			glDeleteBuffers(1, &m_indexBuffer);
-		}
-		if (m_vertexBuffer != 0)
-		{
-			glDeleteBuffers(1, &m_vertexBuffer);
-		}
-		if (m_vertexArray != 0)
-		{
-			glDeleteVertexArrays(1, &m_vertexArray);
-		}
+		GL4::DeleteVertexObjects(m_vertexArray, m_vertexBuffer, m_indexBuffer);
 	}
 
 	bool GL4Line3DBatch::init()

@@ -1,7 +1,5 @@
 #include "renderer/gl4/GL4Vertex2DBatch.hpp"
 
-#include <cstring>
-
 namespace zlv
 {
 	namespace
@@ -17,14 +15,7 @@ namespace zlv
 				glBufferData(target, static_cast<GLsizeiptr>(capacity * sizeof(T)), nullptr, GL_DYNAMIC_DRAW);
 			}
 			const uint32 at = pos;
-			void* p = glMapBufferRange(target, static_cast<GLintptr>(at * sizeof(T)),
-			                           static_cast<GLsizeiptr>(count * sizeof(T)),
-			                           GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-			if (p != nullptr)
-			{
-				std::memcpy(p, data, count * sizeof(T));
-				glUnmapBuffer(target);
-			}
+			GL4::WriteBufferRange(target, size_t(at) * sizeof(T), data, size_t(count) * sizeof(T));
 			pos += count;
 			return at;
 		}
@@ -32,22 +23,7 @@ namespace zlv
 
 	GL4Vertex2DBatch::~GL4Vertex2DBatch()
 	{
-		if (not GL4::HasContext())
-		{
-			return;
-		}
-		if (m_indexBuffer != 0)
-		{
-			glDeleteBuffers(1, &m_indexBuffer);
-		}
-		if (m_vertexBuffer != 0)
-		{
-			glDeleteBuffers(1, &m_vertexBuffer);
-		}
-		if (m_vertexArray != 0)
-		{
-			glDeleteVertexArrays(1, &m_vertexArray);
-		}
+		GL4::DeleteVertexObjects(m_vertexArray, m_vertexBuffer, m_indexBuffer);
 	}
 
 	bool GL4Vertex2DBatch::init()
