@@ -115,19 +115,8 @@ namespace
 
 void Main()
 {
-	std::vector<std::string> arguments;
-	for (const auto& argument : zlv::detail::GetCommandLineArgs())
-	{
-		arguments.push_back(argument.toUTF8());
-	}
-	std::vector<char*> argv;
-	for (auto& argument : arguments)
-	{
-		argv.push_back(argument.data());
-	}
-	argv.push_back(nullptr);
-	int argc = static_cast<int>(arguments.size());
-	benchmark::Initialize(&argc, argv.data());
+	zlv::detail::CommandLineArgv arguments;
+	benchmark::Initialize(arguments.argc(), arguments.argv());
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
 }
