@@ -15,8 +15,8 @@ namespace zlv::detail
 
 	[[nodiscard]] Array<DialogFileType> MakeDialogFileTypes(const Array<DialogFilter>& filters);
 
-	// The globs a file chooser on this desktop matches for a spec. File names here are case-sensitive while the
-	// extensions are meant without case, so "*.png" matches "a.PNG" too; "*.*" means every file, as it does
-	// where the spec form comes from (a file without a dot included). Empty parts select nothing.
+	// The globs a file chooser on this desktop matches for a file type's pattern list ("*.png;*.jpg"). File names
+	// here are case-sensitive while the extensions are meant without case, so "*.png" matches "a.PNG" too;
+	// "*.*" means every file, a name without a dot included, as it does in such lists. Empty parts select nothing.
 	[[nodiscard]] std::vector<std::string> GlobPatternsOf(StringView spec);
 }
