@@ -1,4 +1,5 @@
 #include "renderer/renderer2d/CRenderer2D_Common.hpp"
+#include "renderer/RecorderShared.hpp"
 
 #include "renderer/renderer2d/Tessellate2D.hpp"
 #include "zlv/Circle.hpp"
@@ -486,58 +487,17 @@ namespace zlv
 
 	void CRenderer2D_Common::setVSTexture(const uint32 slot, const Optional<Texture>& texture)
 	{
-		if (texture)
-		{
-			m_recorder.setVSTexture(slot, *texture);
-		}
-		else
-		{
-			m_recorder.clearVSTexture(slot);
-		}
+		recorder::SetVSTexture(m_recorder, slot, texture);
 	}
 
 	void CRenderer2D_Common::setPSTexture(const uint32 slot, const Optional<Texture>& texture)
 	{
-		if (texture)
-		{
-			m_recorder.setPSTexture(slot, *texture);
-		}
-		else
-		{
-			m_recorder.clearPSTexture(slot);
-		}
+		recorder::SetPSTexture(m_recorder, slot, texture);
 	}
 
 	void CRenderer2D_Common::setRenderTarget(const Optional<RenderTexture>& renderTarget)
 	{
-		if (renderTarget)
-		{
-			// A texture cannot be sampled while it is the target: its slots are emptied first, and that
-			// unbinding is recorded before the switch even when no draw comes between.
-			const uint64 id = renderTarget->id().value();
-			bool cleared = false;
-			for (uint32 slot = 0; slot < 8; ++slot)
-			{
-				if (m_recorder.getPSTexture(slot) == id)
-				{
-					m_recorder.clearPSTexture(slot);
-					cleared = true;
-				}
-			}
-			for (uint32 slot = 0; slot < 8; ++slot)
-			{
-				if (m_recorder.getVSTexture(slot) == id)
-				{
-					m_recorder.clearVSTexture(slot);
-					cleared = true;
-				}
-			}
-			if (cleared)
-			{
-				m_recorder.commit();
-			}
-		}
-		m_recorder.setRenderTarget(renderTarget);
+		recorder::SetRenderTarget(m_recorder, renderTarget);
 	}
 
 	Optional<RenderTexture> CRenderer2D_Common::getRenderTarget() const

@@ -1,4 +1,5 @@
 #include "renderer/renderer2d/Renderer2DRecorder.hpp"
+#include "renderer/RecorderShared.hpp"
 
 #include <bit>
 #include <cmath>
@@ -7,6 +8,8 @@ namespace zlv
 {
 	namespace
 	{
+		using recorder::Same;
+
 		using Kind = Renderer2DCommandKind;
 
 		[[nodiscard]] constexpr uint32 KindValue(const Kind kind) noexcept
@@ -24,39 +27,9 @@ namespace zlv
 			return static_cast<Kind>(KindValue(first) + slot);
 		}
 
-		// Floating-point equality component by component: a NaN never equals, so such a value always records.
-		[[nodiscard]] bool Same(const Float4& a, const Float4& b) noexcept
-		{
-			return (a.x == b.x) && (a.y == b.y) && (a.z == b.z) && (a.w == b.w);
-		}
-
 		[[nodiscard]] bool Same(const SDFParameters2D& a, const SDFParameters2D& b) noexcept
 		{
 			return Same(a[0], b[0]) && Same(a[1], b[1]) && Same(a[2], b[2]);
-		}
-
-		[[nodiscard]] bool Same(const Optional<Rect>& a, const Optional<Rect>& b) noexcept
-		{
-			if (a.has_value() != b.has_value())
-			{
-				return false;
-			}
-			return (not a) || (*a == *b);
-		}
-
-		[[nodiscard]] bool Same(const Optional<RenderTexture>& a, const Optional<RenderTexture>& b) noexcept
-		{
-			if (a.has_value() != b.has_value())
-			{
-				return false;
-			}
-			return (not a) || (a->id() == b->id());
-		}
-
-		template <class T>
-		[[nodiscard]] bool Same(const T& a, const T& b) noexcept
-		{
-			return a == b;
 		}
 
 		// The change rule shared by every setter: a pending change that returns to the value last recorded is

@@ -1,4 +1,5 @@
 #include "renderer/renderer3d/CRenderer3D_Common.hpp"
+#include "renderer/RecorderShared.hpp"
 
 #include "core/engine/EngineCore.hpp"
 #include "graphics/mesh/IZelvoMesh.hpp"
@@ -264,57 +265,17 @@ namespace zlv
 
 	void CRenderer3D_Common::setVSTexture(const uint32 slot, const Optional<Texture>& texture)
 	{
-		if (texture)
-		{
-			m_recorder.setVSTexture(slot, *texture);
-		}
-		else
-		{
-			m_recorder.clearVSTexture(slot);
-		}
+		recorder::SetVSTexture(m_recorder, slot, texture);
 	}
 
 	void CRenderer3D_Common::setPSTexture(const uint32 slot, const Optional<Texture>& texture)
 	{
-		if (texture)
-		{
-			m_recorder.setPSTexture(slot, *texture);
-		}
-		else
-		{
-			m_recorder.clearPSTexture(slot);
-		}
+		recorder::SetPSTexture(m_recorder, slot, texture);
 	}
 
 	void CRenderer3D_Common::setRenderTarget(const Optional<RenderTexture>& renderTarget)
 	{
-		if (renderTarget)
-		{
-			// A texture cannot be sampled while it is being drawn into: unbind it from every slot first.
-			const uint64 id = renderTarget->id().value();
-			bool cleared = false;
-			for (uint32 slot = 0; slot < 8; ++slot)
-			{
-				if (m_recorder.getPSTexture(slot) == id)
-				{
-					m_recorder.clearPSTexture(slot);
-					cleared = true;
-				}
-			}
-			for (uint32 slot = 0; slot < 8; ++slot)
-			{
-				if (m_recorder.getVSTexture(slot) == id)
-				{
-					m_recorder.clearVSTexture(slot);
-					cleared = true;
-				}
-			}
-			if (cleared)
-			{
-				m_recorder.commit();
-			}
-		}
-		m_recorder.setRenderTarget(renderTarget);
+		recorder::SetRenderTarget(m_recorder, renderTarget);
 	}
 
 	Optional<RenderTexture> CRenderer3D_Common::getRenderTarget() const

@@ -1,9 +1,12 @@
 #include "renderer/renderer3d/Renderer3DRecorder.hpp"
+#include "renderer/RecorderShared.hpp"
 
 namespace zlv
 {
 	namespace
 	{
+		using recorder::Same;
+
 		using Kind = Renderer3DCommandKind;
 
 		[[nodiscard]] constexpr uint32 KindValue(const Kind kind) noexcept
@@ -47,38 +50,9 @@ namespace zlv
 			return (a.x == b.x) && (a.y == b.y) && (a.z == b.z);
 		}
 
-		[[nodiscard]] bool Same(const Float4& a, const Float4& b) noexcept
-		{
-			return (a.x == b.x) && (a.y == b.y) && (a.z == b.z) && (a.w == b.w);
-		}
-
 		[[nodiscard]] bool Same(const SamplerState& a, const SamplerState& b) noexcept
 		{
 			return (std::memcmp(&a, &b, sizeof(SamplerState)) == 0);
-		}
-
-		[[nodiscard]] bool Same(const Optional<Rect>& a, const Optional<Rect>& b) noexcept
-		{
-			if (a.has_value() != b.has_value())
-			{
-				return false;
-			}
-			return (not a) || (*a == *b);
-		}
-
-		[[nodiscard]] bool Same(const Optional<RenderTexture>& a, const Optional<RenderTexture>& b) noexcept
-		{
-			if (a.has_value() != b.has_value())
-			{
-				return false;
-			}
-			return (not a) || (a->id() == b->id());
-		}
-
-		template <class T>
-		[[nodiscard]] bool Same(const T& a, const T& b) noexcept
-		{
-			return (a == b);
 		}
 
 		template <class T>
