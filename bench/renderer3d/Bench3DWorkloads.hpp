@@ -27,6 +27,13 @@ namespace bench3d
 	[[nodiscard]] inline int WarmUpFrames() { return EnvInt("ZELVO_BENCH_WARMUP", 60); }
 	[[nodiscard]] inline int TimedFrames() { return EnvInt("ZELVO_BENCH_FRAMES", 300); }
 
+	// Every workload unless ZELVO_BENCH_ONLY names one.
+	[[nodiscard]] inline bool Selected(const std::string& workload)
+	{
+		const char* only = std::getenv("ZELVO_BENCH_ONLY");
+		return (only == nullptr) || (*only == '\0') || (workload == only);
+	}
+
 	struct Placement
 	{
 		float x, y, z;

@@ -1,9 +1,11 @@
 // Irrlicht 1.8's side of the 3D benchmark: its OpenGL driver, vsync off, 800 x 600, the same boxes, camera and
 // sun (one directional light, ambient 0.5) and the same frame loop: per box a world matrix and one mesh-buffer
-// draw, then the frame ends, pixel (400, 300) is read back and the next frame begins cleared.
+// draw, then the frame ends, pixel (400, 300) is read back and the next frame begins cleared. Prints
+// "irrlicht <workload> <median ms>" lines ("irrlicht-aa4" with --aa 4).
 #include <irrlicht/irrlicht.h>
 #include <GL/gl.h>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,17 +13,40 @@
 
 using namespace irr;
 
-int main()
+int main(int argc, char** argv)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_OPENGL,
-	                                      core::dimension2d<u32>(bench3d::WindowWidth, bench3d::WindowHeight), 32,
-	                                      false, false, false, nullptr);
+	// "--aa 4" asks for a 4x multisampled window, like the engine's scene target; without it the window is plain.
+	int antiAlias = 0;
+	for (int i = 1; (i + 1) < argc; ++i)
+	{
+		if (std::string{argv[i]} == "--aa")
+		{
+			antiAlias = std::atoi(argv[i + 1]);
+		}
+	}
+	SIrrlichtCreationParameters params;
+	params.DriverType = video::EDT_OPENGL;
+	params.WindowSize = core::dimension2d<u32>(bench3d::WindowWidth, bench3d::WindowHeight);
+	params.Bits = 32;
+	params.ZBufferBits = 24;
+	params.Vsync = false;
+	params.AntiAlias = static_cast<u8>(antiAlias);
+	IrrlichtDevice* device = createDeviceEx(params);
 	if (device == nullptr)
 	{
 		std::fprintf(stderr, "no Irrlicht OpenGL device\n");
 		return 1;
 	}
 	video::IVideoDriver* driver = device->getVideoDriver();
+	GLint samples = 0;
+	glGetIntegerv(GL_SAMPLES, &samples);
+	const core::dimension2d<u32> screen = driver->getScreenSize();
+	std::fprintf(stderr, "irrlicht window %ux%u, %d samples\n", screen.Width, screen.Height, samples);
+	if (screen != core::dimension2d<u32>(bench3d::WindowWidth, bench3d::WindowHeight))
+	{
+		std::fprintf(stderr, "the window is not %dx%d\n", bench3d::WindowWidth, bench3d::WindowHeight);
+		return 1;
+	}
 	scene::ISceneManager* smgr = device->getSceneManager();
 	scene::IMesh* cube = smgr->getGeometryCreator()->createCubeMesh(core::vector3df(1, 1, 1));
 	scene::IMeshBuffer* buffer = cube->getMeshBuffer(0);
@@ -50,6 +75,10 @@ int main()
 	    bench3d::FarClip);
 
 	const auto run = [&](const std::string& name, const int n) {
+		if (not bench3d::Selected(name))
+		{
+			return;
+		}
 		const std::vector<bench3d::Placement> boxes = bench3d::Grid(n);
 		std::vector<double> frameMs;
 		const int frames = (bench3d::WarmUpFrames() + bench3d::TimedFrames());
@@ -83,7 +112,7 @@ int main()
 				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 			}
 		}
-		bench3d::Report("irrlicht", name, frameMs);
+		bench3d::Report((antiAlias > 0) ? ("irrlicht-aa" + std::to_string(antiAlias)) : std::string{"irrlicht"}, name, frameMs);
 	};
 
 	run("empty", 0);

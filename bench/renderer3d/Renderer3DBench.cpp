@@ -3,11 +3,13 @@
 // window, reads back pixel (400, 300), presents and clears. Prints "zelvo <workload> <median ms>" lines.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include "Bench3DWorkloads.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
+#include "window/window/IZelvoWindow.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/Graphics3D.hpp"
@@ -29,19 +31,33 @@ namespace
 	template <class Draw>
 	void Run(const std::string& name, Draw&& draw)
 	{
+		if (not bench3d::Selected(name))
+		{
+			return;
+		}
 		std::vector<double> frameMs;
 		const int frames = (bench3d::WarmUpFrames() + bench3d::TimedFrames());
 		for (int frame = 0; frame < frames; ++frame)
 		{
 			const auto start = std::chrono::steady_clock::now();
 			draw(frame);
+			const auto t1 = std::chrono::steady_clock::now();
 			Renderer().flush();
+			const auto t2 = std::chrono::steady_clock::now();
 			unsigned char pixel[4]{};
 			glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 			glReadPixels(400, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+			const auto t3 = std::chrono::steady_clock::now();
 			Renderer().present();
+			const auto t4 = std::chrono::steady_clock::now();
 			Renderer().clear();
 			const auto end = std::chrono::steady_clock::now();
+			if (std::getenv("ZELVO_BENCH_PHASES") && ((frame % 20) == 0))
+			{
+				auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+				std::fprintf(stderr, "%s draw %.2f flush %.2f read %.2f present %.2f clear %.2f\n", name.c_str(),
+				             ms(start, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4), ms(t4, end));
+			}
 			if (frame >= bench3d::WarmUpFrames())
 			{
 				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -53,6 +69,18 @@ namespace
 
 void Main()
 {
+	// The frame loop is driven by hand, not by System::Update, which would show the window on its first call: a
+	// hidden window is never presented (the renderer sleeps instead), which would time the sleep.
+	ZELVO_ENGINE(Window)->show();
+	// The window follows the display's DPI: at anything but 96 dpi it is not 800 x 600, the scene would be scaled
+	// into it and the two sides would not do the same work.
+	const Point windowSize = ZELVO_ENGINE(Window)->getState().frameBufferSize;
+	if (windowSize != Point{bench3d::WindowWidth, bench3d::WindowHeight})
+	{
+		std::fprintf(stderr, "the window is %dx%d, not %dx%d: run the X server at 96 dpi\n", windowSize.x,
+		             windowSize.y, bench3d::WindowWidth, bench3d::WindowHeight);
+		std::exit(1);
+	}
 	Graphics::SetVSyncEnabled(false);
 	Scene::SetBackground(ColorF{0, 0, 0, 1});
 	Renderer().clear();
