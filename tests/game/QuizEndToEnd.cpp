@@ -2,11 +2,7 @@
 // X server, the sound from SDL's disk audio driver and the log from standard error.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -17,11 +13,10 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include "ProgramOnDisplay.hpp"
 #include "TestSupport.hpp"
 #include "XScreen.hpp"
 #include "XvfbDisplay.hpp"
-
-extern char** environ;
 
 namespace zlv::test
 {
@@ -172,99 +167,6 @@ namespace zlv::test
 			return count;
 		}
 
-		// The game as a child process with its standard error in a file.
-		class QuizProcess
-		{
-		public:
-			QuizProcess(std::string program, const std::string& display, const std::string& audioFile,
-			            const std::string& logFile)
-			    : m_logFile{logFile}
-			{
-				std::vector<std::string> env;
-				for (char** e = environ; *e; ++e)
-				{
-					const std::string entry{*e};
-					if ((entry.rfind("DISPLAY=", 0) != 0) && (entry.rfind("SDL_", 0) != 0))
-					{
-						env.push_back(entry);
-					}
-				}
-				env.push_back("DISPLAY=" + display);
-				env.push_back("SDL_VIDEODRIVER=x11");
-				env.push_back("SDL_AUDIODRIVER=disk");
-				env.push_back("SDL_DISKAUDIOFILE=" + audioFile);
-				env.push_back("XAUTHORITY=/dev/null");
-				std::vector<char*> envp;
-				for (auto& e : env)
-				{
-					envp.push_back(e.data());
-				}
-				envp.push_back(nullptr);
-
-				posix_spawn_file_actions_t actions;
-				posix_spawn_file_actions_init(&actions);
-				posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-				posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-				posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-				char* argv[] = {program.data(), nullptr};
-				if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-				{
-					m_pid = -1;
-				}
-				posix_spawn_file_actions_destroy(&actions);
-			}
-
-			~QuizProcess()
-			{
-				if (running())
-				{
-					kill(m_pid, SIGKILL);
-					int status = 0;
-					waitpid(m_pid, &status, 0);
-				}
-			}
-
-			QuizProcess(const QuizProcess&) = delete;
-			QuizProcess& operator=(const QuizProcess&) = delete;
-
-			[[nodiscard]] pid_t pid() const noexcept { return m_pid; }
-
-			[[nodiscard]] bool running()
-			{
-				if ((m_pid <= 0) || m_exited)
-				{
-					return false;
-				}
-				int status = 0;
-				if (waitpid(m_pid, &status, WNOHANG) == m_pid)
-				{
-					m_exited = true;
-					m_status = WIFEXITED(status) ? WEXITSTATUS(status) : (128 + WTERMSIG(status));
-					return false;
-				}
-				return true;
-			}
-
-			// The exit status, or -1 when it did not end in time.
-			int waitExit(const double seconds)
-			{
-				const auto limit = Clock::now() + std::chrono::duration<double>(seconds);
-				while (running() && (Clock::now() < limit))
-				{
-					std::this_thread::sleep_for(std::chrono::milliseconds(20));
-				}
-				return m_exited ? m_status : -1;
-			}
-
-			[[nodiscard]] std::string log() const { return ReadFileBytes(m_logFile); }
-
-		private:
-			std::string m_logFile;
-			pid_t m_pid = -1;
-			bool m_exited = false;
-			int m_status = -1;
-		};
-
 		// What the disk audio driver has written: 32-bit float stereo frames.
 		class AudioCapture
 		{
@@ -313,31 +215,18 @@ namespace zlv::test
 			void start()
 			{
 				game.reset();
-				game = std::make_unique<QuizProcess>(program(), display.name(), dir.file("audio.raw"),
-				                                     dir.file("stderr.log"));
+				game = std::make_unique<ProgramOnDisplay>(
+				    program(), display.name(), dir.file("stderr.log"),
+				    std::vector<std::string>{"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + dir.file("audio.raw")});
 				ASSERT_GT(game->pid(), 0);
 				ASSERT_TRUE(until([&] { return screen->find(game->pid()); }, 90.0)) << "no window\n" << game->log();
 			}
 
 			[[nodiscard]] virtual std::string program() const { return ZELVO_QUIZ_PROGRAM; }
 
-			// Polls until the condition holds; false when the time ran out or the game ended.
 			bool until(const std::function<bool()>& condition, const double seconds = 10.0)
 			{
-				const auto limit = Clock::now() + std::chrono::duration<double>(seconds);
-				while (Clock::now() < limit)
-				{
-					if (condition())
-					{
-						return true;
-					}
-					if (not game->running())
-					{
-						return false;
-					}
-					std::this_thread::sleep_for(std::chrono::milliseconds(25));
-				}
-				return false;
+				return game->until(condition, seconds);
 			}
 
 			Mapping mapping()
@@ -347,12 +236,7 @@ namespace zlv::test
 				return Mapping::For(w, h);
 			}
 
-			int xdo(const std::vector<std::string>& args)
-			{
-				std::vector<std::string> argv{"xdotool"};
-				argv.insert(argv.end(), args.begin(), args.end());
-				return RunProcess(argv, {"DISPLAY=" + display.name(), "XAUTHORITY=/dev/null"}, 30).exitCode;
-			}
+			int xdo(const std::vector<std::string>& args) { return Xdotool(display.name(), args); }
 
 			// A left click at a scene position, through the window's current letterbox.
 			void click(const double sx, const double sy)
@@ -427,7 +311,7 @@ namespace zlv::test
 			VirtualDisplay display;
 			TempDir dir;
 			AudioCapture audio{dir.file("audio.raw")};
-			std::unique_ptr<QuizProcess> game;
+			std::unique_ptr<ProgramOnDisplay> game;
 			std::unique_ptr<XScreen> screen;
 
 			const std::string exampleDir{ZELVO_EXAMPLE_DIR};

@@ -2,20 +2,14 @@
 // xdotool, the screen read back from the X server. The button's face, hover and disabled colours and its 1-pixel
 // frame, the frame missing in the frame of the click, and typed text arriving in a text box.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <thread>
+#include "ProgramOnDisplay.hpp"
 #include "TestSupport.hpp"
 #include "XScreen.hpp"
 #include "XvfbDisplay.hpp"
-
-extern char** environ;
 
 namespace zlv::test
 {
@@ -41,81 +35,14 @@ namespace zlv::test
 			return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 		}
 
-		// The widget window as a child process with its standard error in a file.
-		class WidgetProcess
-		{
-		public:
-			WidgetProcess(const std::string& display, const std::string& logFile) : m_logFile{logFile}
-			{
-				std::vector<std::string> env;
-				for (char** e = environ; *e; ++e)
-				{
-					const std::string entry{*e};
-					if ((entry.rfind("DISPLAY=", 0) != 0) && (entry.rfind("SDL_", 0) != 0))
-					{
-						env.push_back(entry);
-					}
-				}
-				env.push_back("DISPLAY=" + display);
-				env.push_back("SDL_VIDEODRIVER=x11");
-				env.push_back("SDL_AUDIODRIVER=dummy");
-				env.push_back("XAUTHORITY=/dev/null");
-				std::vector<char*> envp;
-				for (auto& e : env)
-				{
-					envp.push_back(e.data());
-				}
-				envp.push_back(nullptr);
-
-				posix_spawn_file_actions_t actions;
-				posix_spawn_file_actions_init(&actions);
-				posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-				posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-				posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-				std::string program = ZELVO_WIDGET_PROGRAM;
-				char* argv[] = {program.data(), nullptr};
-				if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-				{
-					m_pid = -1;
-				}
-				posix_spawn_file_actions_destroy(&actions);
-			}
-
-			~WidgetProcess()
-			{
-				if (m_pid > 0)
-				{
-					kill(m_pid, SIGKILL);
-					int status = 0;
-					waitpid(m_pid, &status, 0);
-				}
-			}
-
-			WidgetProcess(const WidgetProcess&) = delete;
-			WidgetProcess& operator=(const WidgetProcess&) = delete;
-
-			[[nodiscard]] pid_t pid() const noexcept { return m_pid; }
-
-			[[nodiscard]] bool running() const
-			{
-				int status = 0;
-				return (m_pid > 0) && (waitpid(m_pid, &status, WNOHANG) == 0);
-			}
-
-			[[nodiscard]] std::string log() const { return ReadFileBytes(m_logFile); }
-
-		private:
-			std::string m_logFile;
-			pid_t m_pid = -1;
-		};
-
 		class WidgetEndToEnd : public testing::Test
 		{
 		protected:
 			void SetUp() override
 			{
 				ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-				program = std::make_unique<WidgetProcess>(display.name(), dir.file("stderr.log"));
+				program = std::make_unique<ProgramOnDisplay>(ZELVO_WIDGET_PROGRAM, display.name(), dir.file("stderr.log"),
+				                                             std::vector<std::string>{"SDL_AUDIODRIVER=dummy"});
 				ASSERT_GT(program->pid(), 0);
 				screen = std::make_unique<XScreen>(display.name());
 				ASSERT_TRUE(screen->connected());
@@ -130,28 +57,10 @@ namespace zlv::test
 
 			bool until(const std::function<bool()>& condition, const double seconds = 10.0)
 			{
-				const auto limit = Clock::now() + std::chrono::duration<double>(seconds);
-				while (Clock::now() < limit)
-				{
-					if (condition())
-					{
-						return true;
-					}
-					if (not program->running())
-					{
-						return false;
-					}
-					std::this_thread::sleep_for(std::chrono::milliseconds(25));
-				}
-				return false;
+				return program->until(condition, seconds);
 			}
 
-			int xdo(const std::vector<std::string>& args)
-			{
-				std::vector<std::string> argv{"xdotool"};
-				argv.insert(argv.end(), args.begin(), args.end());
-				return RunProcess(argv, {"DISPLAY=" + display.name(), "XAUTHORITY=/dev/null"}, 30).exitCode;
-			}
+			int xdo(const std::vector<std::string>& args) { return Xdotool(display.name(), args); }
 
 			// Pointer to a client-area position (the scene is the window's 800 x 600 client area).
 			std::vector<std::string> moveTo(const int cx, const int cy)
@@ -174,7 +83,7 @@ namespace zlv::test
 
 			VirtualDisplay display;
 			TempDir dir;
-			std::unique_ptr<WidgetProcess> program;
+			std::unique_ptr<ProgramOnDisplay> program;
 			std::unique_ptr<XScreen> screen;
 		};
 	}
