@@ -9,6 +9,9 @@
 #include <limits>
 #include <utility>
 #include <vector>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "image/ImageMat.hpp"
 #include "zlv/Circle.hpp"
@@ -73,6 +76,77 @@ namespace zlv
 
 		void StorePixel(Color* c, const uint32 v) noexcept { std::memcpy(static_cast<void*>(c), &v, sizeof(v)); }
 
+#if defined(__x86_64__)
+		// The blend of RGBBlend on many pixels at once, each channel in a 16-bit lane: the same sums
+		// d * (255 - a) + c * a, at most 255 * 255, and the same exact quotient by 255, here as the high half of
+		// x * 0x8081 shifted by 7 (exact for every x below 65536). So a pixel comes out the same whichever loop
+		// takes it. The alpha lanes are computed and dropped for the stored alpha.
+		struct WideBlend
+		{
+			short ia, r, g, b;
+
+			explicit WideBlend(const Color& c) noexcept
+			    : ia{static_cast<short>(255 - c.a)}, r{static_cast<short>(c.r * c.a)},
+			      g{static_cast<short>(c.g * c.a)}, b{static_cast<short>(c.b * c.a)}
+			{
+			}
+		};
+
+		[[nodiscard]] size_t BlendRunSSE2(Color* d, const size_t n, size_t i, const WideBlend& w) noexcept
+		{
+			const __m128i zero = _mm_setzero_si128();
+			const __m128i ia = _mm_set1_epi16(w.ia);
+			const __m128i add = _mm_setr_epi16(w.r, w.g, w.b, 0, w.r, w.g, w.b, 0);
+			const __m128i divide = _mm_set1_epi16(static_cast<short>(0x8081));
+			const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+			const auto blend = [&](const __m128i x) {
+				return _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, ia), add), divide), 7);
+			};
+			for (; i + 4 <= n; i += 4)
+			{
+				auto* at = reinterpret_cast<__m128i*>(d + i);
+				const __m128i p = _mm_loadu_si128(at);
+				const __m128i q = _mm_packus_epi16(blend(_mm_unpacklo_epi8(p, zero)), blend(_mm_unpackhi_epi8(p, zero)));
+				_mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(alpha, q), _mm_and_si128(alpha, p)));
+			}
+			return i;
+		}
+
+		[[nodiscard]] __attribute__((target("avx2"))) size_t BlendRunAVX2(Color* d, const size_t n,
+		                                                                    const WideBlend& w) noexcept
+		{
+			const __m256i zero = _mm256_setzero_si256();
+			const __m256i ia = _mm256_set1_epi16(w.ia);
+			const __m256i add = _mm256_setr_epi16(w.r, w.g, w.b, 0, w.r, w.g, w.b, 0, w.r, w.g, w.b, 0, w.r, w.g, w.b, 0);
+			const __m256i divide = _mm256_set1_epi16(static_cast<short>(0x8081));
+			const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+			size_t i = 0;
+			for (; i + 8 <= n; i += 8)
+			{
+				auto* at = reinterpret_cast<__m256i*>(d + i);
+				const __m256i p = _mm256_loadu_si256(at);
+				// Both unpacks and the pack work within each 128-bit half, so the pixel order comes back as it was.
+				const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), ia), add);
+				const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), ia), add);
+				const __m256i q = _mm256_packus_epi16(_mm256_srli_epi16(_mm256_mulhi_epu16(lo, divide), 7),
+				                                      _mm256_srli_epi16(_mm256_mulhi_epu16(hi, divide), 7));
+				_mm256_storeu_si256(at, _mm256_or_si256(_mm256_andnot_si256(alpha, q), _mm256_and_si256(alpha, p)));
+			}
+			return i;
+		}
+
+		// How many leading pixels of the run were blended: by eights where the processor has AVX2, then by fours.
+		[[nodiscard]] size_t BlendRunWide(Color* d, const size_t n, const Color& c) noexcept
+		{
+			static const bool avx2 = __builtin_cpu_supports("avx2");
+			const WideBlend w{c};
+			const size_t i = avx2 ? BlendRunAVX2(d, n, w) : 0;
+			return BlendRunSSE2(d, n, i, w);
+		}
+#else
+		[[nodiscard]] size_t BlendRunWide(Color*, size_t, const Color&) noexcept { return 0; }
+#endif
+
 		// Full coverage of a run of n pixels: overwrite stores the colour, paint replaces r, g, b when the colour
 		// is opaque and blends them otherwise; the stored alpha stays in both paint cases.
 		void CoverRun(Color* d, const size_t n, const Color& c, const bool blend) noexcept
@@ -99,8 +173,9 @@ namespace zlv
 				}
 				return;
 			}
+			size_t i = BlendRunWide(d, n, c);
 			const RGBBlend mix{c};
-			for (size_t i = 0; i < n; ++i)
+			for (; i < n; ++i)
 			{
 				StorePixel(d + i, mix(LoadPixel(d + i)));
 			}

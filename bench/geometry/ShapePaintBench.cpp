@@ -1,5 +1,6 @@
 // Rect::paint and Circle::paint into a 1024 x 1024 image, beside cv::rectangle and cv::circle filling the same
-// shapes into the same pixels. The colour is translucent so both sides blend rather than copy.
+// shapes into the same pixels. The colour is translucent so both sides blend rather than copy; the library
+// draws opaque only, so its translucent forms add a blend by addWeighted.
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
@@ -104,6 +105,45 @@ namespace
 		}
 	}
 	BENCHMARK(BM_CircleOpenCV)->Arg(0)->Arg(1);
+
+	// The translucent circle in the library: as for the rectangle, its fill drawn on a copy of the circle's
+	// bounding square, blended back by addWeighted. Pixels outside the circle blend with themselves.
+	void BM_CircleOpenCVBlend(benchmark::State& state)
+	{
+		Image image{Side, Side, Color{10, 20, 30, 255}};
+		cv::Mat mat = View(image);
+		const int lineType = state.range(0) ? cv::LINE_AA : cv::LINE_8;
+		cv::Mat roi = mat(cv::Rect(12, 12, 1001, 1001));
+		cv::Mat layer(roi.size(), roi.type());
+		for (auto _ : state)
+		{
+			roi.copyTo(layer);
+			cv::circle(layer, cv::Point(500, 500), 500, cv::Scalar(200, 120, 40, 255), cv::FILLED, lineType);
+			cv::addWeighted(layer, 128 / 255.0, roi, 1 - 128 / 255.0, 0, roi);
+			benchmark::DoNotOptimize(image.data());
+		}
+	}
+	BENCHMARK(BM_CircleOpenCVBlend)->Arg(0)->Arg(1);
+
+	// The other honest form: the disc as a one-byte mask, the whole square blended once, and the blend copied
+	// back through the mask, so only the circle's pixels change.
+	void BM_CircleOpenCVMasked(benchmark::State& state)
+	{
+		Image image{Side, Side, Color{10, 20, 30, 255}};
+		cv::Mat mat = View(image);
+		cv::Mat roi = mat(cv::Rect(12, 12, 1001, 1001));
+		cv::Mat mask(roi.size(), CV_8UC1), blended(roi.size(), roi.type());
+		const cv::Mat colour(roi.size(), roi.type(), cv::Scalar(200, 120, 40, 255));
+		for (auto _ : state)
+		{
+			mask.setTo(0);
+			cv::circle(mask, cv::Point(500, 500), 500, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+			cv::addWeighted(colour, 128 / 255.0, roi, 1 - 128 / 255.0, 0, blended);
+			blended.copyTo(roi, mask);
+			benchmark::DoNotOptimize(image.data());
+		}
+	}
+	BENCHMARK(BM_CircleOpenCVMasked);
 
 	// The opaque circle both sides can draw: the engine's overwrite against the same library call.
 	void BM_CircleOverwrite(benchmark::State& state)

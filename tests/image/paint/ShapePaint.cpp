@@ -60,6 +60,79 @@ namespace
 		EXPECT_EQ(At(image, 2, 0), (Color{0, 0, 0, 200}));
 	}
 
+	[[nodiscard]] uint8 Blended(const uint32 c, const uint32 d, const uint32 a)
+	{
+		return static_cast<uint8>((c * a + d * (255 - a)) / 255);
+	}
+
+	// Every colour value over every background value at every alpha gives the truncating formula, and the stored
+	// alpha stays. Rows are painted whole, in runs of four and in runs of three, so each of the blend's loops
+	// (eight, four and one pixel at a time) sees every case.
+	TEST(RectPaint, BlendIsTheTruncatingFormulaForEveryColourBackgroundAndAlpha)
+	{
+		const auto background = [](const int32 x, const int32 y) {
+			return Color{static_cast<uint8>(x), static_cast<uint8>(255 - x), static_cast<uint8>(x * 7), static_cast<uint8>(x ^ y)};
+		};
+		const auto colour = [](const int32 y, const uint32 a) {
+			return Color{static_cast<uint8>(y), static_cast<uint8>(y * 13), static_cast<uint8>(255 - y), static_cast<uint8>(a)};
+		};
+		Image image{256, 256};
+		size_t wrong = 0;
+		for (const int32 run : {256, 4, 3})
+		{
+			for (uint32 a = 0; a < 256; ++a)
+			{
+				for (int32 y = 0; y < 256; ++y)
+				{
+					for (int32 x = 0; x < 256; ++x)
+					{
+						image[Point{x, y}] = background(x, y);
+					}
+					for (int32 x = 0; x < 256; x += run)
+					{
+						Rect{x, y, run, 1}.paint(image, colour(y, a));
+					}
+				}
+				for (int32 y = 0; y < 256; ++y)
+				{
+					const Color c = colour(y, a);
+					for (int32 x = 0; x < 256; ++x)
+					{
+						const Color d = background(x, y);
+						const Color expected = (a == 255) ? Color{c.r, c.g, c.b, d.a}
+						                                  : Color{Blended(c.r, d.r, a), Blended(c.g, d.g, a), Blended(c.b, d.b, a), d.a};
+						if ((image[Point{x, y}] != expected) && (wrong++ < 5))
+						{
+							ADD_FAILURE() << "runs of " << run << ", alpha " << a << ", colour " << y << ", background " << x;
+						}
+					}
+				}
+			}
+		}
+		EXPECT_EQ(wrong, 0u);
+	}
+
+	// Runs of every length from every start within a row: the wide loops and the pixel-by-pixel tail meet without
+	// a gap or an overlap, and the neighbours stay as they were.
+	TEST(RectPaint, BlendedRunsOfEveryLengthTouchOnlyTheirPixels)
+	{
+		const Color background{10, 200, 90, 33}, paint{250, 0, 128, 100};
+		const Color mixed{Blended(250, 10, 100), Blended(0, 200, 100), Blended(128, 90, 100), 33};
+		for (int32 start = 0; start < 9; ++start)
+		{
+			for (int32 length = 1; length <= 40; ++length)
+			{
+				Image image{52, 1, background};
+				Rect{start, 0, length, 1}.paint(image, paint);
+				for (int32 x = 0; x < 52; ++x)
+				{
+					const bool inside = (start <= x) && (x < start + length);
+					ASSERT_EQ(At(image, x, 0), inside ? mixed : background) << start << " + " << length << " at " << x;
+				}
+			}
+		}
+	}
+
 	TEST(RectPaint, FrameCoversTheBandsAroundTheEdge)
 	{
 		Image image{10, 10, Clear};
