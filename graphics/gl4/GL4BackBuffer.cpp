@@ -127,6 +127,8 @@ namespace zlv
 	void GL4BackBuffer::createTargets()
 	{
 		m_sceneTarget = GL4InternalTexture2D::Create(m_sceneSize, SampleCount, true);
+		// A new depth buffer holds nothing defined yet.
+		m_sceneDepthStale = true;
 		if (SampleCount > 1)
 		{
 			m_resolveTarget = GL4InternalTexture2D::Create(m_sceneSize, 1);
@@ -182,12 +184,17 @@ namespace zlv
 			return;
 		}
 		clearTarget(m_sceneTarget.frameBuffer, m_sceneTarget.size, m_backgroundColor);
-		if (hasSceneDepth())
+		// A frame that let nothing write depth (every 2D-only frame) left the last clear in place; on a software
+		// rasteriser clearing a multisampled depth buffer costs as much as the colour clear.
+		if (hasSceneDepth() && (m_sceneDepthStale || m_depthStencil.depthWritesArmed()))
 		{
-			// glClear obeys the depth write mask: go through the manager so its cache stays true.
-			m_depthStencil.set(DepthStencilState{true, true, DepthFunc::GreaterEqual});
+			// glClear obeys the depth write mask: go through the manager so its cache stays true. The test stays
+			// off, so no draw can write depth until someone asks for it again.
+			m_depthStencil.set(DepthStencilState{false, true, DepthFunc::Always});
 			glClearDepth(0.0);
 			glClear(GL_DEPTH_BUFFER_BIT);
+			m_depthStencil.forgetDepthWrites();
+			m_sceneDepthStale = false;
 		}
 	}
 

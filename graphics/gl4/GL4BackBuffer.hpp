@@ -112,6 +112,8 @@ namespace zlv
 		TextureFilter m_sceneTextureFilter = TextureFilter::Linear;
 		Image m_screenshot;
 		bool m_resolveStale = false;
+		// The depth buffer was just made and never cleared.
+		bool m_sceneDepthStale = true;
 
 		void createTargets();
 		void destroyTargets();

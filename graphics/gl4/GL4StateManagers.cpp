@@ -227,6 +227,7 @@ namespace zlv
 
 	void GL4DepthStencilState::set(const DepthStencilState& state)
 	{
+		m_depthWritesArmed = (m_depthWritesArmed || WritesDepth(state));
 		if (state == m_current)
 		{
 			return;

@@ -43,8 +43,19 @@ namespace zlv
 		void set(const DepthStencilState& state);
 		[[nodiscard]] const DepthStencilState& current() const noexcept { return m_current; }
 
+		// Whether any state since the last forgetDepthWrites() let draws write depth (test and writes both on;
+		// with the test off GL writes no depth). A depth buffer nobody could write still holds its last clear.
+		[[nodiscard]] bool depthWritesArmed() const noexcept { return m_depthWritesArmed; }
+		void forgetDepthWrites() noexcept { m_depthWritesArmed = WritesDepth(m_current); }
+
 	private:
+		[[nodiscard]] static constexpr bool WritesDepth(const DepthStencilState& state) noexcept
+		{
+			return (state.depthEnable != 0) && (state.depthWriteEnable != 0);
+		}
+
 		DepthStencilState m_current;
+		bool m_depthWritesArmed = false;
 	};
 
 	class GL4SamplerState

@@ -12,6 +12,7 @@
 #include "zlv/Scene.hpp"
 #include "zlv/ScreenCapture.hpp"
 #include "zlv/System.hpp"
+#include "zlv/Texture.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/Window.hpp"
 
@@ -102,6 +103,39 @@ namespace
 		ASSERT_TRUE(Renderer().captureScreenshot());
 		EXPECT_EQ(Renderer().getScreenCapture()[10][10], (Color{255, 0, 0, 255}));
 		EXPECT_EQ(Renderer().getScreenCapture()[590][790], ToBytes(Scene::DefaultBackgroundColor));
+	}
+
+	TEST(GL4Renderer, SceneDepthIsClearedAfterAFrameThatCouldWriteItAndKeptOtherwise)
+	{
+		GL4BackBuffer& backBuffer = Renderer().getBackBuffer();
+		ASSERT_TRUE(backBuffer.hasSceneDepth());
+		const Point size = backBuffer.getSceneBufferSize();
+		const Texture white{Image{Point{1, 1}, Color{255, 255, 255, 255}}};
+		GL4DepthStencilState& depth = Renderer().getDepthStencilState();
+
+		// A frame whose states let depth be written fills the scene's depth with the nearest value.
+		Renderer().clear();
+		backBuffer.bindSceneToContext();
+		depth.set(DepthStencilState{true, true, DepthFunc::Always});
+		glClearDepth(1.0);
+		glClear(GL_DEPTH_BUFFER_BIT);
+		depth.set(DepthStencilState::Default2D());
+		Renderer().flush();
+
+		// Each following frame: a white quad at depth 0 that passes only where the depth holds the clear value.
+		// The second frame's states read depth without writing it, so the third keeps the second's clear.
+		for (int frame = 0; frame < 2; ++frame)
+		{
+			Renderer().clear();
+			depth.set(DepthStencilState{true, false, DepthFunc::GreaterEqual});
+			DrawQuad(backBuffer.getSceneFrameBuffer(), size, QuadVS(), TexturePS(), Textures().getTexture(white.id()));
+			depth.set(DepthStencilState::Default2D());
+			Renderer().flush();
+			EXPECT_EQ(WindowPixel(size.x / 2, size.y / 2), (Color{255, 255, 255, 255})) << "frame " << frame;
+			EXPECT_EQ(WindowPixel(0, 0), (Color{255, 255, 255, 255})) << "frame " << frame;
+		}
+		EXPECT_FALSE(depth.depthWritesArmed());
+		Renderer().clear();
 	}
 
 	TEST(GL4Renderer, LetterboxBarsAfterTheWindowGrowsInKeepMode)

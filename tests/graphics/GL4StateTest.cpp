@@ -117,6 +117,44 @@ namespace
 		EXPECT_EQ(g_calls[0].args[0], static_cast<uint32>(GL_LEQUAL));
 	}
 
+	TEST_F(CountedStateCalls, DepthWritesAreArmedOnlyByTheTestAndWritesTogether)
+	{
+		struct Case
+		{
+			DepthStencilState state;
+			bool armed;
+		};
+		const Case cases[] = {
+		    {DepthStencilState{false, false, DepthFunc::Always}, false},
+		    {DepthStencilState{false, true, DepthFunc::Always}, false},
+		    {DepthStencilState{true, false, DepthFunc::GreaterEqual}, false},
+		    {DepthStencilState{true, true, DepthFunc::GreaterEqual}, true},
+		    {DepthStencilState::Default3D(), true},
+		};
+		for (const Case& c : cases)
+		{
+			GL4DepthStencilState depth;
+			EXPECT_FALSE(depth.depthWritesArmed());
+			depth.set(c.state);
+			EXPECT_EQ(depth.depthWritesArmed(), c.armed) << int{c.state.depthEnable} << int{c.state.depthWriteEnable};
+			// Sticky until forgotten, even once a state without writes follows.
+			depth.set(DepthStencilState::Default2D());
+			EXPECT_EQ(depth.depthWritesArmed(), c.armed);
+			depth.forgetDepthWrites();
+			EXPECT_FALSE(depth.depthWritesArmed());
+		}
+
+		// A repeated state still arms, and forgetting while the writing state is current keeps it armed.
+		GL4DepthStencilState depth;
+		depth.set(DepthStencilState{true, true, DepthFunc::GreaterEqual});
+		depth.forgetDepthWrites();
+		EXPECT_TRUE(depth.depthWritesArmed());
+		g_calls.clear();
+		depth.set(DepthStencilState{true, true, DepthFunc::GreaterEqual});
+		EXPECT_TRUE(g_calls.empty());
+		EXPECT_TRUE(depth.depthWritesArmed());
+	}
+
 	TEST_F(CountedStateCalls, SamplerUnitsCachingAndTheLimit)
 	{
 		GL4SamplerState samplers;
