@@ -106,18 +106,23 @@ namespace zlv::mix
 				const float decay = m_params[2];
 				const float damping = std::clamp(m_params[3], 0.0f, 1.0f);
 				const float wet = m_params[0];
+				const uint32_t channelCount = std::min<uint32_t>(channels, 2);
 				for (uint32_t i = 0; i < frames; ++i)
 				{
-					for (uint32_t c = 0; c < std::min<uint32_t>(channels, 2); ++c)
+					const size_t before = (m_position == 0) ? (m_length - 1) : (m_position - 1);
+					for (uint32_t c = 0; c < channelCount; ++c)
 					{
 						float& x = buffer[static_cast<size_t>(c) * stride + i];
 						float& slot = m_buffer[c * m_length + m_position];
-						const float previous = m_buffer[c * m_length + ((m_position + m_length - 1) % m_length)];
+						const float previous = m_buffer[c * m_length + before];
 						const float echoed = x + slot * decay;
 						slot = previous * damping + echoed * (1.0f - damping);
 						x = x + (echoed - x) * wet;
 					}
-					m_position = (m_position + 1) % m_length;
+					if (++m_position == m_length)
+					{
+						m_position = 0;
+					}
 				}
 			}
 
@@ -205,7 +210,10 @@ namespace zlv::mix
 					const float output = buffer[index];
 					store = output * damp2 + store * damp1;
 					buffer[index] = input + store * feedback;
-					index = (index + 1) % buffer.size();
+					if (++index == buffer.size())
+					{
+						index = 0;
+					}
 					return output;
 				}
 			};
@@ -219,7 +227,10 @@ namespace zlv::mix
 				{
 					const float delayed = buffer[index];
 					buffer[index] = input + delayed * 0.5f;
-					index = (index + 1) % buffer.size();
+					if (++index == buffer.size())
+					{
+						index = 0;
+					}
 					return delayed - input;
 				}
 			};

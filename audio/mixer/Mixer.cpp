@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <fftw3.h>
 #include "audio/mixer/BusSource.hpp"
 
@@ -28,6 +29,103 @@ namespace zlv::mix
 
 		// The planner is not thread-safe; plans are made once, on whichever thread asks first.
 		std::mutex g_fftMutex;
+
+		// The steady resampler reads at 32.32 fixed-point positions: the integer part indexes the buffered frames
+		// and the fraction's top 31 bits become the float weight, exactly the same way in the paired and the
+		// single-frame loop, so a frame's value does not depend on which of them made it.
+		constexpr double FixedOne = 4294967296.0;
+		constexpr float FractionScale = 1.0f / 2147483648.0f;
+		// Steps this large (a speed far beyond any use) take the careful path instead of overflowing.
+		constexpr double MaxFixedStep = 65536.0;
+
+		// Linear interpolation of interleaved stereo frames `in` at positions pos, pos + step, ... into `out` from
+		// frame k on, while the frame after the position is buffered (pos < end) and the block has room. Left and
+		// right share their position, so one SSE lane pair handles a frame and one register two frames. Returns the
+		// next output frame; `pos` moves on.
+		[[nodiscard]] uint32_t InterpolateSteady(const float* in, float* out, uint32_t k, const uint32_t frames, uint64_t& pos,
+		                                         const uint64_t step, const uint64_t end) noexcept
+		{
+			uint64_t p = pos;
+			const __m128 scale = _mm_set1_ps(FractionScale);
+			if (((k + 1) < frames) && ((p + step) < end))
+			{
+				// Both positions ride in one register, [p, p + step], and move on by two steps at a time.
+				__m128i lanes = _mm_set_epi64x(static_cast<int64_t>(p + step), static_cast<int64_t>(p));
+				const __m128i twoSteps = _mm_set1_epi64x(static_cast<int64_t>(2 * step));
+				uint64_t q = p + step;
+				do
+				{
+					const __m128 a = _mm_loadu_ps(in + 2 * (p >> 32)); // this frame's left, right, next left, next right
+					const __m128 b = _mm_loadu_ps(in + 2 * (q >> 32));
+					const __m128 from = _mm_movelh_ps(a, b);
+					const __m128 to = _mm_movehl_ps(b, a);
+					// Low halves of both positions, each twice, as non-negative 31-bit integers.
+					const __m128i fractions = _mm_srli_epi32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 2, 0, 0)), 1);
+					const __m128 weight = _mm_mul_ps(_mm_cvtepi32_ps(fractions), scale);
+					_mm_storeu_ps(out + 2 * static_cast<size_t>(k), _mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), weight)));
+					lanes = _mm_add_epi64(lanes, twoSteps);
+					p = static_cast<uint64_t>(_mm_cvtsi128_si64(lanes));
+					q = p + step;
+					k += 2;
+				} while (((k + 1) < frames) && (q < end));
+			}
+			while ((k < frames) && (p < end))
+			{
+				const float* at = in + 2 * (p >> 32);
+				const __m128 from = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(at)));
+				const __m128 to = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(at + 2)));
+				const auto fraction = static_cast<int32_t>(static_cast<uint32_t>(p) >> 1);
+				const __m128 weight = _mm_mul_ps(_mm_cvtepi32_ps(_mm_set1_epi32(fraction)), scale);
+				_mm_store_sd(reinterpret_cast<double*>(out + 2 * static_cast<size_t>(k)),
+				             _mm_castps_pd(_mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), weight))));
+				p += step;
+				++k;
+			}
+			pos = p;
+			return k;
+		}
+
+		// Planar left and right into interleaved frames.
+		void Interleave(float* out, const float* left, const float* right, const uint32_t frames) noexcept
+		{
+			uint32_t i = 0;
+			for (; (i + 4) <= frames; i += 4)
+			{
+				const __m128 l = _mm_loadu_ps(left + i);
+				const __m128 r = _mm_loadu_ps(right + i);
+				_mm_storeu_ps(out + 2 * static_cast<size_t>(i), _mm_unpacklo_ps(l, r));
+				_mm_storeu_ps(out + 2 * static_cast<size_t>(i) + 4, _mm_unpackhi_ps(l, r));
+			}
+			for (; i < frames; ++i)
+			{
+				out[2 * i] = left[i];
+				out[2 * i + 1] = right[i];
+			}
+		}
+
+		// mix += block × (left gain, right gain), both interleaved stereo.
+		void AccumulateSteady(float* mix, const float* block, const uint32_t frames, const float gainLeft, const float gainRight) noexcept
+		{
+			const __m128 gains = _mm_set_ps(gainRight, gainLeft, gainRight, gainLeft);
+			uint32_t i = 0;
+			for (; (i + 4) <= frames; i += 4)
+			{
+				float* m = mix + 2 * static_cast<size_t>(i);
+				const float* b = block + 2 * static_cast<size_t>(i);
+				_mm_storeu_ps(m, _mm_add_ps(_mm_loadu_ps(m), _mm_mul_ps(_mm_loadu_ps(b), gains)));
+				_mm_storeu_ps(m + 4, _mm_add_ps(_mm_loadu_ps(m + 4), _mm_mul_ps(_mm_loadu_ps(b + 4), gains)));
+			}
+			for (; (i + 2) <= frames; i += 2)
+			{
+				float* m = mix + 2 * static_cast<size_t>(i);
+				_mm_storeu_ps(m, _mm_add_ps(_mm_loadu_ps(m), _mm_mul_ps(_mm_loadu_ps(block + 2 * static_cast<size_t>(i)), gains)));
+			}
+			if (i < frames)
+			{
+				mix[2 * i] += block[2 * i] * gainLeft;
+				mix[2 * i + 1] += block[2 * i + 1] * gainRight;
+			}
+		}
 	}
 
 	bool SourceInstance::seek(const uint64_t frame)
@@ -111,7 +209,10 @@ namespace zlv::mix
 		}
 	}
 
-	Mixer::Mixer() : m_voices(MaxVoices), m_root(2 * BlockFrames, 0.0f) {}
+	Mixer::Mixer()
+	    : m_voices(MaxVoices), m_root(2 * BlockFrames, 0.0f), m_scratch(2 * BlockFrames, 0.0f), m_pull(2 * BlockFrames, 0.0f)
+	{
+	}
 
 	Mixer::~Mixer()
 	{
@@ -304,10 +405,10 @@ namespace zlv::mix
 		if (voice.input.empty())
 		{
 			voice.input.assign(2 * SourceCapacity, 0.0f);
-			voice.block.assign(2 * BlockFrames, 0.0f);
 		}
 		if (source.isBus() && voice.dry.empty())
 		{
+			voice.block.assign(2 * BlockFrames, 0.0f);
 			voice.dry.assign(2 * BlockFrames, 0.0f);
 		}
 		voice.sourceCount = 0;
@@ -758,24 +859,22 @@ namespace zlv::mix
 
 	void Mixer::mixBlock(float* out, const uint32_t frames)
 	{
-		float* left = m_root.data();
-		float* right = left + BlockFrames;
-		std::fill_n(left, frames, 0.0f);
-		std::fill_n(right, frames, 0.0f);
+		float* root = m_root.data();
+		std::fill_n(root, 2 * static_cast<size_t>(frames), 0.0f);
 
 		for (Voice& voice : m_voices)
 		{
 			if ((voice.state == State::Active) && (voice.parent == 0) && !voice.paused)
 			{
-				render(voice, left, right, frames);
+				render(voice, root, frames);
 			}
 		}
 
 		for (uint32_t i = 0; i < frames; ++i)
 		{
 			const float gain = m_globalFader.active ? m_globalFader.valueAt(m_frames + i) : m_globalVolume;
-			const float l = Clip(left[i] * gain);
-			const float r = Clip(right[i] * gain);
+			const float l = Clip(root[2 * i] * gain);
+			const float r = Clip(root[2 * i + 1] * gain);
 			out[2 * i] = l;
 			out[2 * i + 1] = r;
 			m_wave[m_waveWrite] = (l + r) * 0.5f;
@@ -788,12 +887,11 @@ namespace zlv::mix
 		}
 	}
 
-	uint32_t Mixer::resample(Voice& voice, const uint32_t frames)
+	uint32_t Mixer::resample(Voice& voice, float* out, const uint32_t frames)
 	{
-		float* outLeft = voice.block.data();
-		float* outRight = outLeft + BlockFrames;
-		float* inLeft = voice.input.data();
-		float* inRight = inLeft + SourceCapacity;
+		float* in = voice.input.data();
+		const float* pullLeft = m_pull.data();
+		const float* pullRight = pullLeft + BlockFrames;
 		const double baseStep = static_cast<double>(voice.sourceRate) / m_sampleRate;
 
 		for (uint32_t i = 0; i < frames;)
@@ -806,13 +904,13 @@ namespace zlv::mix
 				if (drop > 0)
 				{
 					const uint32_t keep = voice.sourceCount - drop;
-					std::memmove(inLeft, inLeft + drop, keep * sizeof(float));
-					std::memmove(inRight, inRight + drop, keep * sizeof(float));
+					std::memmove(in, in + 2 * static_cast<size_t>(drop), 2 * static_cast<size_t>(keep) * sizeof(float));
 					voice.sourceCount = keep;
 					voice.sourcePos -= drop;
 					index -= drop;
 				}
-				const uint32_t got = voice.instance->getAudio(inLeft + voice.sourceCount, BlockFrames, SourceCapacity);
+				const uint32_t got = voice.instance->getAudio(m_pull.data(), BlockFrames, BlockFrames);
+				Interleave(in + 2 * static_cast<size_t>(voice.sourceCount), pullLeft, pullRight, got);
 				voice.sourceCount += got;
 				const uint32_t loops = voice.instance->loopCount();
 				if (loops != voice.seenLoops)
@@ -834,52 +932,42 @@ namespace zlv::mix
 					return i;
 				}
 				// A source with nothing to give right now: silence, without moving on.
-				outLeft[i] = 0.0f;
-				outRight[i] = 0.0f;
+				out[2 * i] = 0.0f;
+				out[2 * i + 1] = 0.0f;
 				++i;
 				continue;
 			}
 
-			if (!voice.speedFader.active)
+			const double steadyStep = baseStep * voice.speed;
+			if (!voice.speedFader.active && (steadyStep < MaxFixedStep))
 			{
 				// At a steady speed, every frame whose next source frame is already buffered goes through one
 				// tight loop; the frame after the buffer falls through to the careful path below.
-				const double step = baseStep * voice.speed;
-				const double last = static_cast<double>(voice.sourceCount - 1);
-				double pos = voice.sourcePos;
-				double position = voice.position;
-				uint32_t k = i;
-				while ((k < frames) && (pos < last))
-				{
-					const auto at = static_cast<uint32_t>(pos);
-					const auto fraction = static_cast<float>(pos - at);
-					const float l = inLeft[at];
-					const float r = inRight[at];
-					outLeft[k] = l + (inLeft[at + 1] - l) * fraction;
-					outRight[k] = r + (inRight[at + 1] - r) * fraction;
-					pos += step;
-					position += step;
-					++k;
-				}
+				const auto start = static_cast<uint64_t>(voice.sourcePos * FixedOne);
+				const auto step = static_cast<uint64_t>(std::llround(steadyStep * FixedOne));
+				const uint64_t end = static_cast<uint64_t>(voice.sourceCount - 1) << 32;
+				uint64_t pos = start;
+				const uint32_t k = InterpolateSteady(in, out, i, frames, pos, step, end);
 				if (k > i)
 				{
-					voice.sourcePos = pos;
-					voice.position = position;
+					voice.sourcePos = static_cast<double>(pos) / FixedOne;
+					voice.position += static_cast<double>(pos - start) / FixedOne;
 					i = k;
 					continue;
 				}
 			}
 
-			float l = inLeft[index];
-			float r = inRight[index];
+			const float* at = in + 2 * static_cast<size_t>(index);
+			float l = at[0];
+			float r = at[1];
 			const auto fraction = static_cast<float>(voice.sourcePos - index);
 			if ((fraction != 0.0f) && ((index + 1) < voice.sourceCount))
 			{
-				l += (inLeft[index + 1] - l) * fraction;
-				r += (inRight[index + 1] - r) * fraction;
+				l += (at[2] - l) * fraction;
+				r += (at[3] - r) * fraction;
 			}
-			outLeft[i] = l;
-			outRight[i] = r;
+			out[2 * i] = l;
+			out[2 * i + 1] = r;
 
 			const float speed = voice.speedFader.active ? voice.speedFader.valueAt(voice.time + i) : voice.speed;
 			const double step = baseStep * speed;
@@ -890,7 +978,7 @@ namespace zlv::mix
 		return frames;
 	}
 
-	void Mixer::render(Voice& voice, float* left, float* right, const uint32_t frames)
+	void Mixer::render(Voice& voice, float* mix, const uint32_t frames)
 	{
 		// A scheduled pause or stop inside this block cuts the voice at its exact frame.
 		int64_t limit = frames;
@@ -904,43 +992,57 @@ namespace zlv::mix
 		}
 		const auto count = static_cast<uint32_t>(limit);
 
-		float* blockLeft = voice.block.data();
-		float* blockRight = blockLeft + BlockFrames;
+		float* block = nullptr;
 		uint32_t produced = count;
 		if (voice.source->isBus())
 		{
-			std::fill_n(blockLeft, frames, 0.0f);
-			std::fill_n(blockRight, frames, 0.0f);
+			// The bus sums its voices interleaved, like the output; its filters and its recorded wave work on
+			// planar channels.
+			block = voice.block.data();
+			std::fill_n(block, 2 * static_cast<size_t>(frames), 0.0f);
 			for (Voice& child : m_voices)
 			{
 				if ((child.state == State::Active) && (child.parent == voice.handle) && !child.paused)
 				{
-					render(child, blockLeft, blockRight, frames);
+					render(child, block, frames);
 				}
 			}
+			float* planarLeft = voice.dry.data();
+			float* planarRight = planarLeft + BlockFrames;
+			for (uint32_t i = 0; i < frames; ++i)
+			{
+				planarLeft[i] = block[2 * i];
+				planarRight[i] = block[2 * i + 1];
+			}
+			bool filtered = false;
 			for (auto& filter : voice.filters)
 			{
 				if (filter)
 				{
-					filter->filter(blockLeft, frames, BlockFrames, 2, static_cast<float>(m_sampleRate));
+					filter->filter(planarLeft, frames, BlockFrames, 2, static_cast<float>(m_sampleRate));
+					filtered = true;
 				}
 			}
-			static_cast<BusSource*>(voice.source)->record(blockLeft, blockRight, frames);
+			static_cast<BusSource*>(voice.source)->record(planarLeft, planarRight, frames);
+			if (filtered)
+			{
+				for (uint32_t i = 0; i < frames; ++i)
+				{
+					block[2 * i] = planarLeft[i];
+					block[2 * i + 1] = planarRight[i];
+				}
+			}
 		}
 		else
 		{
-			produced = resample(voice, count);
+			// A voice's frames are summed as soon as they are made, so every voice shares one scratch block.
+			block = m_scratch.data();
+			produced = resample(voice, block, count);
 		}
 
 		if (!voice.volumeFader.active && !voice.panFader.active)
 		{
-			const float gainLeft = voice.volume * PanGainLeft(voice.pan);
-			const float gainRight = voice.volume * PanGainRight(voice.pan);
-			for (uint32_t i = 0; i < produced; ++i)
-			{
-				left[i] += blockLeft[i] * gainLeft;
-				right[i] += blockRight[i] * gainRight;
-			}
+			AccumulateSteady(mix, block, produced, voice.volume * PanGainLeft(voice.pan), voice.volume * PanGainRight(voice.pan));
 		}
 		else
 		{
@@ -949,8 +1051,8 @@ namespace zlv::mix
 				const int64_t t = voice.time + i;
 				const float volume = voice.volumeFader.active ? voice.volumeFader.valueAt(t) : voice.volume;
 				const float pan = voice.panFader.active ? voice.panFader.valueAt(t) : voice.pan;
-				left[i] += blockLeft[i] * volume * PanGainLeft(pan);
-				right[i] += blockRight[i] * volume * PanGainRight(pan);
+				mix[2 * i] += block[2 * i] * volume * PanGainLeft(pan);
+				mix[2 * i + 1] += block[2 * i + 1] * volume * PanGainRight(pan);
 			}
 		}
 

@@ -163,7 +163,8 @@ namespace zlv::mix
 			int64_t time = 0;
 			int64_t pauseAt = -1;
 			int64_t stopAt = -1;
-			// Resampling: source frames buffered, the read position in them, whether the instance is exhausted.
+			// Resampling: source frames buffered (interleaved), the read position in them, whether the instance
+			// is exhausted.
 			std::vector<float> input;
 			uint32_t sourceCount = 0;
 			double sourcePos = 0.0;
@@ -171,8 +172,8 @@ namespace zlv::mix
 			double position = 0.0; // source frames from the start
 			uint32_t seenLoops = 0;
 			float sourceRate = 44100.0f;
-			std::vector<float> block; // 2 × BlockFrames, planar
-			std::vector<float> dry;   // filter scratch, buses only
+			std::vector<float> block; // buses only: the sum of the bus's voices, 2 × BlockFrames interleaved
+			std::vector<float> dry;   // buses only: the same planar, for the filters
 			uint64_t order = 0;       // start order, so mixing order follows starting order
 		};
 
@@ -186,7 +187,9 @@ namespace zlv::mix
 		Fader m_globalFader;
 		int64_t m_frames = 0;
 
-		std::vector<float> m_root;
+		std::vector<float> m_root;    // the output's sum, interleaved
+		std::vector<float> m_scratch; // one voice's resampled block, interleaved
+		std::vector<float> m_pull;    // one planar block pulled from a source
 		std::array<float, VisualizationSize> m_wave{};
 		uint32_t m_waveWrite = 0;
 
@@ -204,8 +207,10 @@ namespace zlv::mix
 		[[nodiscard]] int64_t toFrames(double seconds) const noexcept;
 
 		void mixBlock(float* out, uint32_t frames);
-		void render(Voice& voice, float* left, float* right, uint32_t frames);
-		uint32_t resample(Voice& voice, uint32_t frames);
+		// Adds the voice's next frames, by its volume and pan, into an interleaved stereo sum.
+		void render(Voice& voice, float* mix, uint32_t frames);
+		// The voice's next frames at its speed, interleaved into `out`; fewer only when its source ended.
+		uint32_t resample(Voice& voice, float* out, uint32_t frames);
 		void finish(Voice& voice) noexcept;
 	};
 }
