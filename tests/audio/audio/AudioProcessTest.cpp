@@ -1,6 +1,7 @@
 // Whole engine processes: the start-up line of the audio back end, and a tone through SDL's disk driver, found in
 // the captured output stream.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -38,10 +39,12 @@ namespace
 
 		long long before = -1;
 		long long after = -1;
+		long long buffer = 0;
 		std::istringstream out{result.out};
 		std::string word;
-		out >> word >> before >> after;
+		out >> word >> before >> after >> buffer;
 		ASSERT_EQ(word, "tone") << result.out;
+		ASSERT_GT(buffer, 0) << result.out;
 
 		const std::string bytes = zlv::test::ReadFileBytes(capture);
 		std::vector<float> stream(bytes.size() / sizeof(float));
@@ -59,9 +62,13 @@ namespace
 				last = i;
 			}
 		}
-		// The tone starts with the first frame mixed after play, and lasts its 22050 frames.
-		EXPECT_GE(static_cast<long long>(first), before);
-		EXPECT_LE(static_cast<long long>(first), after + 1);
+		// SDL's thread writes silent buffers to the file while the device is still paused from opening, and a slow
+		// start (a sanitizer build, a loaded machine) leaves one or two of them ahead of the mixer's first frame.
+		// Past those whole buffers, the tone starts with the first frame mixed after play and lasts its 22050 frames.
+		const long long lead = std::max(0LL, (static_cast<long long>(first) - (after + 1) + buffer - 1) / buffer) * buffer;
+		EXPECT_LE(lead, 4 * buffer);
+		EXPECT_GE(static_cast<long long>(first) - lead, before);
+		EXPECT_LE(static_cast<long long>(first) - lead, after + 1);
 		EXPECT_NEAR(static_cast<double>(last - first), 22049.0, 2.0);
 		// It is the tone: 1 kHz at 0.5 on both channels.
 		double re = 0.0;

@@ -1,6 +1,7 @@
 // A program on the engine for the audio process tests: its first argument names what Main does.
 //   return   ends at once (the start-up log is what the test reads)
-//   tone     plays half a second of a 1 kHz tone at 0.5 and prints the output frame it was started at
+//   tone     plays half a second of a 1 kHz tone at 0.5 and prints the output frame it was started at and the
+//            back end's buffer size
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -53,7 +54,7 @@ void Main()
 	const int64_t before = mixer.mixedFrames();
 	tone.play();
 	const int64_t after = mixer.mixedFrames();
-	std::printf("tone %lld %lld\n", static_cast<long long>(before), static_cast<long long>(after));
+	std::printf("tone %lld %lld %u\n", static_cast<long long>(before), static_cast<long long>(after), mixer.backendBufferSize());
 	std::fflush(stdout);
 	WaitForFrames(mixer, after + 22050 + 8192);
 }
