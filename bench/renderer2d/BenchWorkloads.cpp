@@ -48,7 +48,13 @@ namespace bench2d
 	bool Selected(const std::string& workload)
 	{
 		const char* only = std::getenv("ZELVO_BENCH_ONLY");
-		return (only == nullptr) || (*only == '\0') || (workload == only);
+		if ((only == nullptr) || (*only == '\0'))
+		{
+			return true;
+		}
+		// A comma-separated list of names.
+		const std::string list = std::string{","} + only + ",";
+		return (list.find("," + workload + ",") != std::string::npos);
 	}
 
 	std::vector<Mover> MakeMovers(const int n, const std::uint32_t seed)

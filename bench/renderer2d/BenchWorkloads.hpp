@@ -12,7 +12,7 @@ namespace bench2d
 	// 60 and 300 unless ZELVO_BENCH_WARMUP / ZELVO_BENCH_FRAMES say otherwise (short runs while developing).
 	[[nodiscard]] int WarmUpFrames();
 	[[nodiscard]] int TimedFrames();
-	// False when ZELVO_BENCH_ONLY names another workload ("empty", "sprites-1000", ...): profiles one at a time.
+	// False when ZELVO_BENCH_ONLY lists other workloads only ("empty", "sprites-1000,vertexarray-1000", ...).
 	[[nodiscard]] bool Selected(const std::string& workload);
 	inline constexpr int SpriteSize = 32;
 	inline constexpr float CircleRadius = 8.0f;
