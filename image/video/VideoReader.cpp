@@ -131,7 +131,7 @@ namespace zlv
 			m_stop = false;
 			m_bufferedIndex = -1;
 			m_frameMat = cv::Mat{};
-			m_frameBuffer = Image{};
+			m_takenMat = cv::Mat{};
 			m_ready = false;
 			m_info = VideoReaderInfo{};
 		}
@@ -167,15 +167,17 @@ namespace zlv
 					return false;
 				}
 			}
-			if (&image != &m_frameBuffer)
-			{
-				// The caller takes the frame; the reader decodes the next one into the caller's old pixels.
-				image.swap(m_frameBuffer);
-			}
-			++m_info.currentFrameIndex;
+			// The caller takes the decoded frame, and the reader decodes the next one into the pixels of the frame
+			// taken before, while this thread turns the taken one into RGBA.
+			std::swap(m_takenMat, m_frameMat);
 			m_ready = false;
 			lock.unlock();
 			m_condition.notify_all();
+			if (not toImage(m_takenMat, image))
+			{
+				return false;
+			}
+			++m_info.currentFrameIndex;
 			return true;
 		}
 
@@ -198,8 +200,9 @@ namespace zlv
 		bool m_endOfStream = false;
 		bool m_stop = false;
 		int32 m_bufferedIndex = -1;
+		// The frame decoded ahead (the reader's), and the one the caller took last (only readFrame's).
 		cv::Mat m_frameMat;
-		Image m_frameBuffer;
+		cv::Mat m_takenMat;
 		bool m_ready = false;
 		VideoReaderInfo m_info;
 
@@ -225,19 +228,44 @@ namespace zlv
 					return false;
 				}
 				m_capture.retrieve(m_frameMat);
-				if (m_frameMat.empty())
+				if (m_frameMat.empty() || (m_frameMat.channels() != 3))
 				{
 					return false;
 				}
-				// Frames of other depths are brought to 8 bits per channel.
-				const cv::Mat_<cv::Vec3b> bgr = m_frameMat;
-				m_frameBuffer.resize(static_cast<size_t>(bgr.cols), static_cast<size_t>(bgr.rows));
-				if ((m_frameBuffer.width() != bgr.cols) || (m_frameBuffer.height() != bgr.rows))
+				if (m_frameMat.depth() != CV_8U)
 				{
-					return false;
+					// Frames of other depths are brought to 8 bits per channel.
+					cv::Mat bytes;
+					m_frameMat.convertTo(bytes, CV_8U);
+					m_frameMat = bytes;
 				}
-				// The opaque RGBA image of the BGR frame, written straight into the buffer's pixels.
-				cv::Mat rgba(bgr.rows, bgr.cols, CV_8UC4, m_frameBuffer.data(), m_frameBuffer.stride());
+				// A frame no image can hold counts as a broken one, so that the caller never meets it.
+				constexpr int MaxSide = static_cast<int>(Image::MaxSide);
+				return (m_frameMat.cols <= MaxSide) && (m_frameMat.rows <= MaxSide);
+			}
+			catch (const cv::Exception&)
+			{
+				return false;
+			}
+		}
+
+		// The opaque RGBA image of the 8-bit BGR frame, written straight into the image's pixels. An image of
+		// another size is replaced only once the new one exists, so that a failure leaves it as it was.
+		[[nodiscard]] static bool toImage(const cv::Mat& bgr, Image& image)
+		{
+			try
+			{
+				const Point size{bgr.cols, bgr.rows};
+				if (image.size() != size)
+				{
+					Image resized{size};
+					if (resized.size() != size)
+					{
+						return false;
+					}
+					image.swap(resized);
+				}
+				cv::Mat rgba(bgr.rows, bgr.cols, CV_8UC4, image.data(), image.stride());
 				cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
 				return true;
 			}

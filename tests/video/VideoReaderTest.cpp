@@ -106,6 +106,43 @@ namespace
 		}
 	}
 
+	TEST_F(VideoReaderFiles, AnImageOfAnySizeIsReplacedByTheWholeFrame)
+	{
+		// What the caller hands in, filled with a colour no frame has: none of it may show through.
+		const struct
+		{
+			const char* name;
+			Image image;
+		} cases[] = {
+		    {"empty", Image{}},
+		    {"smaller", Image{Point{3, 2}, Color{1, 2, 3, 4}}},
+		    {"larger", Image{Point{VideoWidth * 2, VideoHeight + 1}, Color{1, 2, 3, 4}}},
+		    {"as wide, less high", Image{Point{VideoWidth, 5}, Color{1, 2, 3, 4}}},
+		    {"the frame's size", Image{Point{VideoWidth, VideoHeight}, Color{1, 2, 3, 4}}},
+		};
+		for (const auto& c : cases)
+		{
+			SCOPED_TRACE(c.name);
+			VideoReader reader;
+			ASSERT_TRUE(reader.open(Videos().raw));
+			Image frame = c.image;
+			for (int k = 0; k < 3; ++k)
+			{
+				ASSERT_TRUE(reader.readFrame(frame)) << "frame " << k;
+				ASSERT_EQ(frame.size(), (Point{VideoWidth, VideoHeight})) << "frame " << k;
+				size_t wrong = 0;
+				for (int32 y = 0; y < frame.height(); ++y)
+				{
+					for (int32 x = 0; x < frame.width(); ++x)
+					{
+						wrong += NearColor(frame[y][x], FrameColor(k), 2) ? 0 : 1;
+					}
+				}
+				EXPECT_EQ(wrong, 0u) << "frame " << k;
+			}
+		}
+	}
+
 	TEST_F(VideoReaderFiles, SeeksHandOutTheFrameAtTheNewIndexAndReadOnFromThere)
 	{
 		for (const Readable& c : ReadableFiles)
