@@ -8,8 +8,11 @@
 #include <system_error>
 #include <thread>
 #include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define ZLV_VIDEO_SSSE3 1
+#endif
 
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
@@ -39,6 +42,70 @@ namespace zlv
 		{
 			std::error_code error;
 			return std::filesystem::is_regular_file(std::filesystem::path{path}, error);
+		}
+
+		// BGR bytes to opaque RGBA pixels, one at a time.
+		void BGRToRGBA(const uint8* bgr, uint8* rgba, const size_t pixels) noexcept
+		{
+			for (size_t i = 0; i < pixels; ++i)
+			{
+				rgba[4 * i + 0] = bgr[3 * i + 2];
+				rgba[4 * i + 1] = bgr[3 * i + 1];
+				rgba[4 * i + 2] = bgr[3 * i + 0];
+				rgba[4 * i + 3] = 255;
+			}
+		}
+
+#if ZLV_VIDEO_SSSE3
+		const bool HasSsse3 = []
+		{
+			__builtin_cpu_init();
+			return __builtin_cpu_supports("ssse3") != 0;
+		}();
+
+		// Sixteen pixels a step (48 bytes in, 64 out), reading nothing past the last whole block; returns the
+		// pixels done. One shuffle per four pixels on this thread costs less than cv::cvtColor, which hands
+		// frames of this size to OpenCV's thread pool while the decoder's threads want the same processors.
+		__attribute__((target("ssse3"))) size_t BGRBlocksToRGBA(const uint8* bgr, uint8* rgba,
+		                                                        const size_t pixels) noexcept
+		{
+			const __m128i gather = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+			const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+			size_t i = 0;
+			for (; (i + 16) <= pixels; i += 16)
+			{
+				const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * i));
+				const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * i + 16));
+				const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * i + 32));
+				// Pixels 0-3 start at byte 0, 4-7 at byte 12, 8-11 at byte 24, 12-15 at byte 36.
+				const __m128i quads[4] = {a, _mm_alignr_epi8(b, a, 12), _mm_alignr_epi8(c, b, 8), _mm_srli_si128(c, 4)};
+				__m128i* out = reinterpret_cast<__m128i*>(rgba + 4 * i);
+				for (int q = 0; q < 4; ++q)
+				{
+					_mm_storeu_si128(out + q, _mm_or_si128(_mm_shuffle_epi8(quads[q], gather), opaque));
+				}
+			}
+			return i;
+		}
+#endif
+
+		// The 8-bit BGR frame into the image's pixels, which has the frame's size.
+		void BGRToRGBA(const cv::Mat& bgr, Image& image) noexcept
+		{
+			const size_t width = static_cast<size_t>(bgr.cols);
+			for (int y = 0; y < bgr.rows; ++y)
+			{
+				const uint8* in = bgr.ptr<uint8>(y);
+				uint8* out = image.dataAsUint8() + (static_cast<size_t>(y) * image.stride());
+				size_t done = 0;
+#if ZLV_VIDEO_SSSE3
+				if (HasSsse3)
+				{
+					done = BGRBlocksToRGBA(in, out, width);
+				}
+#endif
+				BGRToRGBA(in + (3 * done), out + (4 * done), width - done);
+			}
 		}
 
 		[[nodiscard]] int32 IntegerProperty(const cv::VideoCapture& capture, const int property)
@@ -253,26 +320,18 @@ namespace zlv
 		// another size is replaced only once the new one exists, so that a failure leaves it as it was.
 		[[nodiscard]] static bool toImage(const cv::Mat& bgr, Image& image)
 		{
-			try
+			const Point size{bgr.cols, bgr.rows};
+			if (image.size() != size)
 			{
-				const Point size{bgr.cols, bgr.rows};
-				if (image.size() != size)
+				Image resized{size};
+				if (resized.size() != size)
 				{
-					Image resized{size};
-					if (resized.size() != size)
-					{
-						return false;
-					}
-					image.swap(resized);
+					return false;
 				}
-				cv::Mat rgba(bgr.rows, bgr.cols, CV_8UC4, image.data(), image.stride());
-				cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
-				return true;
+				image.swap(resized);
 			}
-			catch (const cv::Exception&)
-			{
-				return false;
-			}
+			BGRToRGBA(bgr, image);
+			return true;
 		}
 
 		void run()

@@ -13,11 +13,16 @@ namespace zlv::test
 	{
 		// Flat colour per frame from the frame number.
 		const std::string Source = "nullsrc=s=64x48:r=25:d=0.4,format=rgb24,geq=r='N*20':g='255-N*20':b='128'";
+		// Every pixel its own colour from x, y and the frame number (see PatternColor).
+		const std::string PatternSource = "nullsrc=s=" + std::to_string(PatternWidth) + "x" +
+		                                  std::to_string(PatternHeight) + ":r=25:d=0.12,format=rgb24,"
+		                                  "geq=r='mod(X*5+N*3,256)':g='mod(Y*37+N*11,256)':b='mod(X*Y+N*50,256)'";
 
-		bool Make(const std::string& path, std::vector<std::string> codec, std::string& error)
+		bool Make(const std::string& path, std::vector<std::string> codec, std::string& error,
+		          const std::string& source = Source)
 		{
 			std::vector<std::string> argv{"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
-			                              "-f", "lavfi", "-i", Source};
+			                              "-f", "lavfi", "-i", source};
 			argv.insert(argv.end(), codec.begin(), codec.end());
 			argv.push_back(path);
 			const ProcessResult result = RunProcess(argv, {}, 60);
@@ -48,6 +53,8 @@ namespace zlv::test
 			const std::string mov = dir.file("frames.mov");
 			const std::string truncated = dir.file("cut.mov");
 			Make(raw, {"-c:v", "rawvideo", "-pix_fmt", "bgr24"}, v.error);
+			const std::string pattern = dir.file("pattern.avi");
+			Make(pattern, {"-c:v", "rawvideo", "-pix_fmt", "bgr24"}, v.error, PatternSource);
 			Make(mpeg4, {"-c:v", "mpeg4", "-q:v", "2", "-g", "4", "-pix_fmt", "yuv420p"}, v.error);
 			std::error_code ignored;
 			std::filesystem::copy_file(raw, unicode, ignored);
@@ -72,6 +79,7 @@ namespace zlv::test
 			std::filesystem::create_directory(dir.file("folder.avi"), ignored);
 
 			v.raw = FromUTF8(raw);
+			v.pattern = FromUTF8(pattern);
 			v.mpeg4 = FromUTF8(mpeg4);
 			v.unicode = FromUTF8(unicode);
 			v.truncated = FromUTF8(truncated);

@@ -16,11 +16,24 @@ namespace zlv::test
 		return Color{static_cast<uint8>(20 * k), static_cast<uint8>(255 - 20 * k), 128, 255};
 	}
 
+	// A small uncompressed video whose pixels all differ: 3 frames, a width that is no multiple of 16.
+	inline constexpr int PatternWidth = 53;
+	inline constexpr int PatternHeight = 7;
+	inline constexpr int PatternFrames = 3;
+
+	[[nodiscard]] constexpr Color PatternColor(const int x, const int y, const int k) noexcept
+	{
+		return Color{static_cast<uint8>((x * 5 + k * 3) % 256), static_cast<uint8>((y * 37 + k * 11) % 256),
+		             static_cast<uint8>((x * y + k * 50) % 256), 255};
+	}
+
 	// Made once per process in a folder of their own, removed at exit.
 	struct VideoFiles
 	{
 		// Uncompressed BGR in AVI: every colour exact.
 		String raw;
+		// Uncompressed BGR in AVI, frames of PatternColor.
+		String pattern;
 		// MPEG-4 part 2 in MP4 with a key frame every four frames: colours near, seeks that decode forward.
 		String mpeg4;
 		// The uncompressed video under a file name with Japanese and emoji in it.

@@ -106,6 +106,34 @@ namespace
 		}
 	}
 
+	TEST_F(VideoReaderFiles, EveryPixelOfAnUncompressedFrameArrivesExactlyInPlace)
+	{
+		VideoReader reader;
+		ASSERT_TRUE(reader.open(Videos().pattern));
+		ASSERT_EQ(reader.frameCount(), size_t{PatternFrames});
+		Image frame;
+		for (int k = 0; k < PatternFrames; ++k)
+		{
+			ASSERT_TRUE(reader.readFrame(frame)) << "frame " << k;
+			ASSERT_EQ(frame.size(), (Point{PatternWidth, PatternHeight}));
+			size_t wrong = 0;
+			for (int32 y = 0; y < PatternHeight; ++y)
+			{
+				for (int32 x = 0; x < PatternWidth; ++x)
+				{
+					if (frame[y][x] != PatternColor(x, y, k))
+					{
+						ADD_FAILURE() << "frame " << k << " (" << x << ", " << y << "): " << Format(frame[y][x]).toUTF8();
+						if (++wrong == 5)
+						{
+							return;
+						}
+					}
+				}
+			}
+		}
+	}
+
 	TEST_F(VideoReaderFiles, AnImageOfAnySizeIsReplacedByTheWholeFrame)
 	{
 		// What the caller hands in, filled with a colour no frame has: none of it may show through.
