@@ -1,5 +1,6 @@
 // Polygon benchmarks: the ear clipper on a large ring with holes and on many small polygons, and the
-// engine's buffer and union against the same Boost.Geometry calls made directly.
+// engine's buffer and union against the same Boost.Geometry calls made directly, and against those calls
+// followed by what the engine must do with their result (validate the buffer, triangulate both).
 #include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
@@ -118,11 +119,39 @@ namespace
 		return polygon;
 	}
 
+	// The open ring of the library's single result polygon, as the engine keeps it.
+	Array<Vec2> OpenOuter(const BMultiPolygon& result)
+	{
+		Array<Vec2> ring(result.front().outer().begin(), result.front().outer().end());
+		ring.pop_back();
+		return ring;
+	}
+
+	// The library's buffer followed by what the engine must do with it: validate it and triangulate it.
+	void BM_BoostBufferValidateTriangulate(benchmark::State& state)
+	{
+		const BPolygon p = Library(Thousand().outer());
+		const Array<Array<Vec2>> noHoles;
+		for (auto _ : state)
+		{
+			BMultiPolygon out;
+			bg::buffer(p, out, bg::strategy::buffer::distance_symmetric<double>{2.0}, bg::strategy::buffer::side_straight{},
+			           bg::strategy::buffer::join_miter{5.0}, bg::strategy::buffer::end_round{4},
+			           bg::strategy::buffer::point_circle{3});
+			benchmark::DoNotOptimize(bg::is_valid(out.front()));
+			benchmark::DoNotOptimize(detail::TriangulateRings(OpenOuter(out), noHoles));
+		}
+	}
+	BENCHMARK(BM_BoostBufferValidateTriangulate)->Unit(benchmark::kMillisecond);
+
 	void BM_EngineUnion(benchmark::State& state)
 	{
 		for (auto _ : state)
 		{
+			// The copy to unite into is the benchmark's own, not the union's.
+			state.PauseTiming();
 			Polygon p = Thousand();
+			state.ResumeTiming();
 			benchmark::DoNotOptimize(p.append(Shifted()));
 		}
 	}
@@ -140,6 +169,21 @@ namespace
 		}
 	}
 	BENCHMARK(BM_BoostUnion)->Unit(benchmark::kMillisecond);
+
+	// The library's union followed by the step the engine's union must add: triangulating the result.
+	void BM_BoostUnionTriangulate(benchmark::State& state)
+	{
+		const BPolygon a = Library(Thousand().outer());
+		const BPolygon b = Library(Shifted().outer());
+		const Array<Array<Vec2>> noHoles;
+		for (auto _ : state)
+		{
+			BMultiPolygon out;
+			bg::union_(a, b, out);
+			benchmark::DoNotOptimize(detail::TriangulateRings(OpenOuter(out), noHoles));
+		}
+	}
+	BENCHMARK(BM_BoostUnionTriangulate)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
 #include <absl/container/flat_hash_set.h>
+#include <absl/hash/hash.h>
 #include "PolygonDetail.hpp"
 #include "RingRepair.hpp"
 #include "../query/QueryPrimitives.hpp"
@@ -78,9 +79,10 @@ namespace zlv
 			return holes;
 		}
 
+		// Hashes what Vec2Equal compares: the two coordinates by value, so 0 and -0 fall together as they must.
 		struct Vec2Hash
 		{
-			size_t operator()(const Vec2& v) const noexcept { return static_cast<size_t>(HashFNV1a64(&v, sizeof(v))); }
+			size_t operator()(const Vec2& v) const noexcept { return absl::HashOf(v.x, v.y); }
 		};
 		struct Vec2Equal
 		{
@@ -164,12 +166,36 @@ namespace zlv
 			return PolygonValidity::OK;
 		}
 
+		template <class Ring>
+		[[nodiscard]] bool IsClosed(const Ring& ring) noexcept
+		{
+			return (ring.size() >= 3) and (ring.front() == ring.back());
+		}
+
 		// Exactly one library polygon becomes an engine polygon (validated unless told otherwise).
 		[[nodiscard]] Polygon FromSingle(const BMultiPolygon& result, const SkipValidation skip, const bool dropRepeats)
 		{
 			if (result.size() != 1)
 			{
 				return {};
+			}
+			const BPolygon& piece = result[0];
+			// When every ring of the result comes closed, reopening and closing it again gives back the very same
+			// rings, so the result itself is what the validation would be handed: validate it as it stands.
+			if ((skip == SkipValidation::No) and (not dropRepeats) and IsClosed(piece.outer()) and
+			    std::all_of(piece.inners().begin(), piece.inners().end(), [](const auto& ring) { return IsClosed(ring); }))
+			{
+				Array<Vec2> outer = ToOpen(piece.outer());
+				if (outer.size() < 3)
+				{
+					return {};
+				}
+				Array<Array<Vec2>> holes = HolesOf(piece);
+				if (ValidateLibrary(piece, outer.data(), outer.size(), holes) != PolygonValidity::OK)
+				{
+					return {};
+				}
+				return Polygon{outer, std::move(holes), SkipValidation::Yes};
 			}
 			Array<Vec2> outer = ToOpen(result[0].outer());
 			if (dropRepeats)

@@ -25,9 +25,24 @@ namespace zlv::detail
 			bool steiner = false;
 		};
 
+		// The working lists of the calling thread, kept between calls: a fresh node list for every polygon cost
+		// an allocation and, once the allocator had handed the memory back, a page fault per 4 KiB.
+		struct ClipperScratch
+		{
+			Array<Node> nodes;
+			Array<uint64> order;
+			Array<int32> ids;
+		};
+
 		class EarClipper
 		{
 		public:
+			explicit EarClipper(ClipperScratch& scratch) noexcept
+			    : m_nodes{scratch.nodes}, m_order{scratch.order}, m_ids{scratch.ids}
+			{
+				m_nodes.clear();
+			}
+
 			Array<TriangleIndex> run(const Array<Vec2>& outer, const Array<Array<Vec2>>& holes)
 			{
 				size_t total = outer.size();
@@ -66,7 +81,9 @@ namespace zlv::detail
 			}
 
 		private:
-			Array<Node> m_nodes;
+			Array<Node>& m_nodes;
+			Array<uint64>& m_order;
+			Array<int32>& m_ids;
 			Array<TriangleIndex> m_triangles;
 			double m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0, m_invSize = 0;
 
@@ -266,13 +283,21 @@ namespace zlv::detail
 				return true;
 			}
 
-			[[nodiscard]] bool blocksEar(const int32 p, const int32 a, const int32 c, const double x0, const double y0,
-			                             const double x1, const double y1)
+			// The candidate ear a, b, c with its corners and box held in registers while the z-order walk reads
+			// the points around it.
+			struct EarCandidate
+			{
+				int32 a, c;
+				double ax, ay, bx, by, cx, cy;
+				double x0, y0, x1, y1;
+			};
+
+			[[nodiscard]] bool blocksEar(const int32 p, const EarCandidate& e) noexcept
 			{
 				const Node& P = n(p);
-				const Node &A = n(a), &B = n(n(a).next), &C = n(c);
-				return (P.x >= x0) and (P.x <= x1) and (P.y >= y0) and (P.y <= y1) and (p != a) and (p != c) and
-				       pointInTriangle(A.x, A.y, B.x, B.y, C.x, C.y, P.x, P.y) and (area(P.prev, p, P.next) >= 0);
+				return (P.x >= e.x0) and (P.x <= e.x1) and (P.y >= e.y0) and (P.y <= e.y1) and (p != e.a) and
+				       (p != e.c) and pointInTriangle(e.ax, e.ay, e.bx, e.by, e.cx, e.cy, P.x, P.y) and
+				       (area(P.prev, p, P.next) >= 0);
 			}
 
 			[[nodiscard]] bool isEarHashed(const int32 ear)
@@ -283,18 +308,28 @@ namespace zlv::detail
 					return false;
 				}
 				const Node &A = n(a), &B = n(b), &C = n(c);
-				const double x0 = std::min({A.x, B.x, C.x}), y0 = std::min({A.y, B.y, C.y});
-				const double x1 = std::max({A.x, B.x, C.x}), y1 = std::max({A.y, B.y, C.y});
-				const uint32 minZ = zOrder(x0, y0), maxZ = zOrder(x1, y1);
-				int32 p = n(ear).prevZ, q = n(ear).nextZ;
+				const EarCandidate e{a,
+				                     c,
+				                     A.x,
+				                     A.y,
+				                     B.x,
+				                     B.y,
+				                     C.x,
+				                     C.y,
+				                     std::min({A.x, B.x, C.x}),
+				                     std::min({A.y, B.y, C.y}),
+				                     std::max({A.x, B.x, C.x}),
+				                     std::max({A.y, B.y, C.y})};
+				const uint32 minZ = zOrder(e.x0, e.y0), maxZ = zOrder(e.x1, e.y1);
+				int32 p = B.prevZ, q = B.nextZ;
 				while ((p != Nil) and (n(p).z >= minZ) and (q != Nil) and (n(q).z <= maxZ))
 				{
-					if (blocksEar(p, a, c, x0, y0, x1, y1))
+					if (blocksEar(p, e))
 					{
 						return false;
 					}
 					p = n(p).prevZ;
-					if (blocksEar(q, a, c, x0, y0, x1, y1))
+					if (blocksEar(q, e))
 					{
 						return false;
 					}
@@ -302,7 +337,7 @@ namespace zlv::detail
 				}
 				while ((p != Nil) and (n(p).z >= minZ))
 				{
-					if (blocksEar(p, a, c, x0, y0, x1, y1))
+					if (blocksEar(p, e))
 					{
 						return false;
 					}
@@ -310,7 +345,7 @@ namespace zlv::detail
 				}
 				while ((q != Nil) and (n(q).z <= maxZ))
 				{
-					if (blocksEar(q, a, c, x0, y0, x1, y1))
+					if (blocksEar(q, e))
 					{
 						return false;
 					}
@@ -334,9 +369,11 @@ namespace zlv::detail
 				return x | (y << 1);
 			}
 
+			// Links the ring's nodes in z-order; equal z values keep the ring's order. The key holds z above the
+			// position along the ring, so a plain sort of distinct keys gives that stable order.
 			void indexCurve(const int32 start)
 			{
-				Array<int32> order;
+				m_order.clear();
 				int32 p = start;
 				do
 				{
@@ -346,15 +383,23 @@ namespace zlv::detail
 						node.z = zOrder(node.x, node.y);
 						node.hasZ = true;
 					}
-					order.push_back(p);
+					m_order.push_back((uint64{node.z} << 32) | m_order.size());
 					p = node.next;
 				} while (p != start);
-				std::stable_sort(order.begin(), order.end(), [this](const int32 a, const int32 b) { return n(a).z < n(b).z; });
-				for (size_t k = 0; k < order.size(); ++k)
+				std::sort(m_order.begin(), m_order.end());
+				// The positions along the ring back to node ids, walking the ring once more.
+				m_ids.resize(m_order.size());
+				p = start;
+				for (size_t k = 0; k < m_ids.size(); ++k)
 				{
-					Node& node = n(order[k]);
-					node.prevZ = (k == 0) ? Nil : order[k - 1];
-					node.nextZ = (k + 1 == order.size()) ? Nil : order[k + 1];
+					m_ids[k] = p;
+					p = n(p).next;
+				}
+				for (size_t k = 0; k < m_order.size(); ++k)
+				{
+					Node& node = n(m_ids[static_cast<uint32>(m_order[k])]);
+					node.prevZ = (k == 0) ? Nil : m_ids[static_cast<uint32>(m_order[k - 1])];
+					node.nextZ = (k + 1 == m_order.size()) ? Nil : m_ids[static_cast<uint32>(m_order[k + 1])];
 				}
 			}
 
@@ -625,6 +670,13 @@ namespace zlv::detail
 		{
 			return {};
 		}
-		return EarClipper{}.run(outer, holes);
+		thread_local ClipperScratch scratch;
+		Array<TriangleIndex> triangles = EarClipper{scratch}.run(outer, holes);
+		// What a few thousand points need stays; the lists of a huge polygon are handed back.
+		if (scratch.nodes.capacity() > (size_t{1} << 16))
+		{
+			scratch = ClipperScratch{};
+		}
+		return triangles;
 	}
 }
