@@ -1,8 +1,11 @@
-// The engine's side of the 10,000-glyph text benchmark: OpenGL renderer, vsync off, 800 x 600, the frame loop of the
-// 2D benchmark (draw, flush, read back one pixel, present, clear). Workloads: the same DrawableTexts every frame
-// ("static") and new text shaped every frame ("changing"), for bitmap glyphs (the peer's kind) and for MSDF.
+// The engine's side of the 10,000-glyph text benchmark: OpenGL renderer, vsync off, a shown 800 x 600 window, the
+// frame loop of the 2D benchmark (draw, flush, read back one pixel, present, clear). Workloads: the same
+// DrawableTexts every frame ("static") and new text shaped every frame ("changing"), for bitmap glyphs (the peer's
+// kind) and for MSDF.
 // Prints "zelvo <workload> <median ms>"; --dump <prefix> writes the last frame of each workload as raw RGBA.
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "core/engine/EngineCore.hpp"
 #include "core/engine/EngineProcess.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
+#include "window/window/IZelvoWindow.hpp"
 #include "zlv/DrawableText.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Font.hpp"
@@ -32,16 +36,26 @@ namespace
 	template <class Draw>
 	void Run(const std::string& name, Draw&& draw, const std::string& dumpPath)
 	{
+		if (not bench2d::Selected(name))
+		{
+			return;
+		}
+		// ZELVO_BENCH_PHASES prints where every 20th frame goes, on stderr.
+		static const bool phases = (std::getenv("ZELVO_BENCH_PHASES") != nullptr);
 		std::vector<double> frameMs;
+		frameMs.reserve(static_cast<size_t>(bench2d::TimedFrames()));
 		const int frames = bench2d::WarmUpFrames() + bench2d::TimedFrames();
 		for (int frame = 0; frame < frames; ++frame)
 		{
 			const auto start = std::chrono::steady_clock::now();
 			draw(frame);
+			const auto drawn = std::chrono::steady_clock::now();
 			Renderer().flush();
+			const auto flushed = std::chrono::steady_clock::now();
 			std::uint8_t pixel[4]{};
 			glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 			glReadPixels(400, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+			const auto read = std::chrono::steady_clock::now();
 			if (((frame + 1) == frames) && (not dumpPath.empty()))
 			{
 				std::vector<std::uint8_t> pixels(bench2d::WindowWidth * bench2d::WindowHeight * 4);
@@ -50,9 +64,20 @@ namespace
 				std::ofstream{dumpPath + name + ".rgba", std::ios::binary}.write(
 				    reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
 			}
+			const auto presentStart = std::chrono::steady_clock::now();
 			Renderer().present();
+			const auto presented = std::chrono::steady_clock::now();
 			Renderer().clear();
 			const auto end = std::chrono::steady_clock::now();
+			if (phases && ((frame % 20) == 0))
+			{
+				const auto ms = [](const auto a, const auto b) {
+					return std::chrono::duration<double, std::milli>(b - a).count();
+				};
+				std::fprintf(stderr, "%s: draw %.2f flush %.2f read %.2f present %.2f clear %.2f\n", name.c_str(),
+				             ms(start, drawn), ms(drawn, flushed), ms(flushed, read), ms(presentStart, presented),
+				             ms(presented, end));
+			}
 			if (frame >= bench2d::WarmUpFrames())
 			{
 				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -119,6 +144,18 @@ void Main()
 		}
 	}
 
+	// The frame loop is driven by hand, not by System::Update, which would show the window on its first call: a
+	// hidden window is never presented (the renderer sleeps instead), which would time the sleep.
+	ZELVO_ENGINE(Window)->show();
+	// The window follows the display's DPI: at anything but 96 dpi it is not 800 x 600, the scene would be scaled
+	// into it and the two sides would not fill the same pixels.
+	const Point windowSize = ZELVO_ENGINE(Window)->getState().frameBufferSize;
+	if (windowSize != Point{bench2d::WindowWidth, bench2d::WindowHeight})
+	{
+		std::fprintf(stderr, "the window is %dx%d, not %dx%d: run the X server at 96 dpi\n", windowSize.x,
+		             windowSize.y, bench2d::WindowWidth, bench2d::WindowHeight);
+		std::exit(1);
+	}
 	Graphics::SetVSyncEnabled(false);
 	Scene::SetBackground(ColorF{0, 0, 0, 1});
 	Renderer().clear();

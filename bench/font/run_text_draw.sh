@@ -1,50 +1,99 @@
 #!/usr/bin/env bash
-# Runs the engine's and SFML's 10,000-glyph text benchmarks one after the other in one Xvfb server, pinned to CPUs 0
-# and 1 with llvmpipe on two threads, and prints the medians side by side with their ratios (SFML into a plain and
-# a 4x multisampled window). The last frames are compared by their lit pixels, to show both drew the same text.
+# Runs the engine's and SFML's 10,000-glyph text benchmarks in one Xvfb server at 96 dpi, pinned to two CPUs with
+# llvmpipe on two threads, and prints the medians side by side with their ratios (SFML into a 4x multisampled
+# window, the engine's scene being multisampled, and into a plain one).
+# The machine's load changes from minute to minute, so the programs take turns workload by workload: in every
+# round each workload runs in the engine and then in SFML (4x, plain), and each such pair gives one ratio. The table
+# holds the medians over the rounds of the programs' median frames, and the median of the pairs' ratios.
+# The last frames are compared by their lit pixels.
 #   bench/font/run_text_draw.sh [build/release]
-# ZELVO_BENCH_WARMUP and ZELVO_BENCH_FRAMES (default 60 and 300) shorten a run.
+# ROUNDS (default 3) and CPUS (default 0-1) choose the rounds and the CPU pair; ZELVO_BENCH_WARMUP and
+# ZELVO_BENCH_FRAMES (default 60 and 300) shorten a run; ZELVO_BIN runs another engine binary.
 set -euo pipefail
+workloads="empty static-bitmap changing-bitmap static-msdf changing-msdf"
 if [[ ${1:-} == --inner ]]; then
   export LP_NUM_THREADS=2 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-  taskset -c 0-1 "$zelvo" --dump "$out/zelvo-" 2>/dev/null
-  for aa in 4 0; do
-    taskset -c 0-1 "$sfml" --aa $aa --dump "$out/sfml$aa-" 2>/dev/null
+  for round in $(seq "$ROUNDS"); do
+    for workload in $workloads; do
+      peer=${workload/msdf/bitmap}
+      echo "$round load $(cut -d' ' -f1 /proc/loadavg)"
+      ZELVO_BENCH_ONLY=$workload taskset -c "$CPUS" "$zelvo" --dump "$out/zelvo-" 2>>"$out/stderr.txt" |
+        sed "s/^/$round $workload /"
+      for aa in 4 0; do
+        ZELVO_BENCH_ONLY=$peer taskset -c "$CPUS" "$sfml" --aa $aa --dump "$out/sfml$aa-" 2>>"$out/stderr.txt" |
+          sed "s/^/$round $workload /"
+      done
+    done
   done
+  echo "end load $(cut -d' ' -f1 /proc/loadavg)"
   exit 0
 fi
 build=${1:-build/release}
-zelvo=$build/bench/font/zelvo_text_draw_bench
+zelvo=${ZELVO_BIN:-$build/bench/font/zelvo_text_draw_bench}
 sfml=$build/bench/font/sfml_text_draw_bench
 out=${BENCH_OUT:-$(mktemp -d)}
-export zelvo sfml out
+mkdir -p "$out"
+ROUNDS=${ROUNDS:-3}
+CPUS=${CPUS:-0-1}
+export zelvo sfml out ROUNDS CPUS workloads
 uptime
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inner > "$out/results.txt"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" "$0" --inner > "$out/results.txt"
+uptime
+# A window of the wrong size is refused by both programs: say so instead of printing a table with holes.
+grep -h "window is" "$out/stderr.txt" | sort -u || true
 
 /usr/bin/python3 - "$out" <<'PY'
-import sys, os
+import sys, os, collections, statistics
 import numpy as np
 out = sys.argv[1]
-res = {}
+# (side, engine workload of the pair) -> round -> ms: an SFML bitmap run counts for the engine run just before it.
+runs = collections.defaultdict(dict)
+loads = []
 for line in open(f"{out}/results.txt"):
-    side, workload, ms = line.split()
-    res[(side, workload)] = float(ms)
-print(f"{'workload':<18}{'zelvo ms':>10}{'sfml aa4':>10}{'ratio':>8}{'sfml aa0':>10}{'ratio':>8}")
+    fields = line.split()
+    if fields[1] == "load":
+        loads.append(float(fields[2]))
+        continue
+    if fields[0] == "end":
+        loads.append(float(fields[2]))
+        continue
+    round_, pair, side, _, ms = fields
+    runs[(side, pair)][round_] = float(ms)
+
+def median(values):
+    return statistics.median(values) if values else None
+
+rounds = max(len(v) for v in runs.values())
+print(f"{rounds} round(s); one-minute load during the runs: {min(loads):.1f} to {max(loads):.1f}, "
+      f"median {statistics.median(loads):.1f}")
+print("ms = median over the rounds of each run's median frame; ratio = median over the rounds of engine / SFML")
+print(f"{'workload':<17}{'engine':>8}{'sfml 4x':>9}{'ratio':>7}{'sfml':>8}{'ratio':>7}   engine runs / sfml 4x runs")
 for workload in ["empty", "static-bitmap", "changing-bitmap", "static-msdf", "changing-msdf"]:
     peer = workload.replace("msdf", "bitmap")
-    z = res[("zelvo", workload)]
-    row = f"{workload:<18}{z:>10.2f}"
+    ours = runs.get(("zelvo", workload), {})
+    if not ours:
+        continue
+    row = f"{workload:<17}{median(list(ours.values())):>8.2f}"
     for aa in (4, 0):
-        s = res.get((f"sfml-aa{aa}", peer))
-        row += f"{s:>10.2f}{z / s:>8.2f}" if s else f"{'-':>10}{'-':>8}"
+        theirs = runs.get((f"sfml-aa{aa}", workload), {})
+        ratios = [ours[r] / theirs[r] for r in ours if r in theirs]
+        if theirs:
+            row += f"{median(list(theirs.values())):>8.2f}{median(ratios):>7.2f}"
+        else:
+            row += f"{'-':>8}{'-':>7}"
+    row += "   " + " ".join(f"{ours[r]:.1f}" for r in sorted(ours)) + " / " + \
+        " ".join(f"{v:.1f}" for _, v in sorted(runs.get(("sfml-aa4", workload), {}).items()))
     print(row + ("" if peer == workload else "   (peer: bitmap sf::Text)"))
-print("ratio = zelvo / sfml; below 1.0 the engine is faster")
+print("below 1.0 the engine is faster")
 
 def lit(path):
     p = np.fromfile(path, dtype=np.uint8).reshape(-1, 4)[:, :3]
     return int((p.max(axis=1) > 127).sum())
-for workload in ["static-bitmap", "changing-bitmap"]:
-    z = lit(f"{out}/zelvo-{workload}.rgba")
-    s = [lit(f"{out}/sfml{aa}-{workload}.rgba") for aa in (4, 0)]
-    print(f"lit pixels in the last {workload} frame: zelvo {z}, sfml aa4 {s[0]}, sfml aa0 {s[1]}")
+for workload in ["static-bitmap", "changing-bitmap", "static-msdf", "changing-msdf"]:
+    peer = workload.replace("msdf", "bitmap")
+    paths = [f"{out}/zelvo-{workload}.rgba"] + [f"{out}/sfml{aa}-{peer}.rgba" for aa in (4, 0)]
+    if all(os.path.exists(p) for p in paths):
+        z, s4, s0 = (lit(p) for p in paths)
+        print(f"lit pixels (a channel over 127) in the last {workload} frame: engine {z}, sfml 4x {s4}, sfml {s0}")
+print(f"frames and logs: {out}")
 PY
