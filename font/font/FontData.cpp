@@ -113,38 +113,37 @@ namespace zlv
 	Array<ShapedGlyph> FontData::getGlyphClusters(const StringView text, const bool useFallback,
 	                                              const Ligature ligature) const
 	{
-		const Array<ShapedInfo> infos = m_face.shape(text, ligature);
+		// The font's own shaping is the answer unless a fallback font may fill a missing glyph.
 		Array<ShapedGlyph> result;
-		result.reserve(infos.size());
-
-		if (!useFallback || m_fallbacks.empty())
+		m_face.shape(text, ligature, result);
+		if (!useFallback || m_fallbacks.empty() ||
+		    std::none_of(result.begin(), result.end(), [](const ShapedGlyph& g) { return g.glyphIndex == 0; }))
 		{
-			for (const ShapedInfo& info : infos)
-			{
-				result.push_back(ShapedGlyph{info.codepoint, 0, info.cluster});
-			}
 			return result;
 		}
 
+		const Array<ShapedGlyph> own = std::move(result);
+		result = Array<ShapedGlyph>{};
+		result.reserve(own.size());
 		IZelvoFont* const component = ZELVO_ENGINE(Font);
-		for (size_t c = 0; c < infos.size();)
+		for (size_t c = 0; c < own.size();)
 		{
-			if (infos[c].codepoint != 0)
+			if (own[c].glyphIndex != 0)
 			{
-				result.push_back(ShapedGlyph{infos[c].codepoint, 0, infos[c].cluster});
+				result.push_back(own[c]);
 				++c;
 				continue;
 			}
 
-			const uint32 d = infos[c].cluster;
+			const uint64 d = own[c].cluster;
 			size_t r = 1;
-			while (((c + r) < infos.size()) && (infos[c + r].codepoint == 0) && (infos[c + r].cluster == d))
+			while (((c + r) < own.size()) && (own[c + r].glyphIndex == 0) && (own[c + r].cluster == d))
 			{
 				++r;
 			}
 
 			bool replaced = false;
-			const StringView part = (d < text.size()) ? text.substr(d, r) : StringView{};
+			const StringView part = (d < text.size()) ? text.substr(static_cast<size_t>(d), r) : StringView{};
 			for (uint32 k = 1; (k <= m_fallbacks.size()) && !replaced && !part.empty(); ++k)
 			{
 				const Optional<FontID> fallback = fallbackID(k);
@@ -167,10 +166,8 @@ namespace zlv
 
 			if (!replaced)
 			{
-				for (size_t i = 0; i < r; ++i)
-				{
-					result.push_back(ShapedGlyph{infos[c + i].codepoint, 0, infos[c + i].cluster});
-				}
+				result.insert(result.end(), own.begin() + static_cast<std::ptrdiff_t>(c),
+				              own.begin() + static_cast<std::ptrdiff_t>(c + r));
 			}
 			c += r;
 		}
@@ -179,8 +176,7 @@ namespace zlv
 
 	GlyphIndex FontData::getGlyphIndex(const StringView ch) const
 	{
-		const Array<ShapedInfo> infos = m_face.shape(ch, Ligature::Yes);
-		return (infos.size() == 1) ? infos.front().codepoint : 0;
+		return m_face.singleGlyph(ch);
 	}
 
 	bool FontData::hasGlyph(const StringView ch) const

@@ -4,8 +4,12 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 #include <hb-ft.h>
+#include <hb-ot.h>
 #include <hb.h>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <span>
 #include "font/font/GlyphRenderer.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -97,44 +101,75 @@ namespace zlv
 			}
 		}
 
-		[[nodiscard]] bool CreateShaping(const FT_Face face, hb_font_t*& font, hb_buffer_t*& buffer)
+		constexpr hb_feature_t Off(const hb_tag_t tag) noexcept
+		{
+			return {tag, 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+		}
+
+		// The layout places glyphs by their own advances and never reads HarfBuzz's positions, so kerning, the
+		// costliest positioning step on Latin text (a pair lookup for every glyph), is work thrown away. It is
+		// turned off unless the face's substitutions use the tag too: the glyphs and clusters come out the same.
+		// The mark features stay on: whether a face positions marks decides how HarfBuzz composes them.
+		[[nodiscard]] bool KerningOnlyPositions(hb_font_t* const font)
+		{
+			hb_face_t* const face = hb_font_get_face(font);
+			std::array<hb_tag_t, 64> tags{};
+			for (unsigned int start = 0;; start += static_cast<unsigned int>(tags.size()))
+			{
+				unsigned int count = static_cast<unsigned int>(tags.size());
+				const unsigned int total =
+				    hb_ot_layout_table_get_feature_tags(face, HB_OT_TAG_GSUB, start, &count, tags.data());
+				if (std::find(tags.begin(), tags.begin() + count, HB_TAG('k', 'e', 'r', 'n')) != (tags.begin() + count))
+				{
+					return false;
+				}
+				if ((count == 0) || ((start + count) >= total))
+				{
+					return true;
+				}
+			}
+		}
+
+		[[nodiscard]] bool CreateShaping(const FT_Face face, hb_font_t*& font, hb_buffer_t*& buffer, bool& skipKerning)
 		{
 			font = hb_ft_font_create_referenced(face);
 			buffer = hb_buffer_create();
+			skipKerning = KerningOnlyPositions(font);
 			return (hb_buffer_allocation_successful(buffer) != 0);
 		}
 
-		[[nodiscard]] Array<ShapedInfo> Shape(hb_font_t* font, hb_buffer_t* buffer, const StringView text,
-		                                      const Ligature ligature)
+		// Shapes the text into the buffer; the glyphs stay valid until the buffer's next use.
+		[[nodiscard]] std::span<const hb_glyph_info_t> Shape(hb_font_t* font, hb_buffer_t* buffer, const StringView text,
+		                                                     const Ligature ligature, const bool skipKerning)
 		{
 			if (!buffer || !font)
 			{
 				return {};
 			}
+			static constexpr hb_feature_t Features[5] = {
+			    Off(HB_TAG('l', 'i', 'g', 'a')), Off(HB_TAG('r', 'l', 'i', 'g')), Off(HB_TAG('d', 'l', 'i', 'g')),
+			    Off(HB_TAG('c', 'a', 'l', 't')), Off(HB_TAG('k', 'e', 'r', 'n')),
+			};
+			// Ligature::No turns off the first four; skipping kerning adds the fifth.
+			const hb_feature_t* const features = (ligature == Ligature::Yes) ? (Features + 4) : Features;
+			const unsigned int featureCount = ((ligature == Ligature::Yes) ? 0u : 4u) + (skipKerning ? 1u : 0u);
+
 			hb_buffer_clear_contents(buffer);
 			hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
 			                    static_cast<int>(text.size()));
 			hb_buffer_guess_segment_properties(buffer);
-			if (ligature == Ligature::Yes)
-			{
-				hb_shape(font, buffer, nullptr, 0);
-			}
-			else
-			{
-				static const hb_feature_t NoLigatures[4] = {
-				    {hb_tag_from_string("liga", -1), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-				    {hb_tag_from_string("rlig", -1), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-				    {hb_tag_from_string("dlig", -1), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-				    {hb_tag_from_string("calt", -1), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-				};
-				hb_shape(font, buffer, NoLigatures, 4);
-			}
+			hb_shape(font, buffer, (featureCount != 0) ? features : nullptr, featureCount);
 			unsigned int count = 0;
 			const hb_glyph_info_t* const infos = hb_buffer_get_glyph_infos(buffer, &count);
-			Array<ShapedInfo> result(count);
-			for (unsigned int i = 0; i < count; ++i)
+			return {infos, count};
+		}
+
+		[[nodiscard]] Array<ShapedInfo> ToShapedInfos(const std::span<const hb_glyph_info_t> glyphs)
+		{
+			Array<ShapedInfo> result(glyphs.size());
+			for (size_t i = 0; i < glyphs.size(); ++i)
 			{
-				result[i] = ShapedInfo{infos[i].codepoint, infos[i].cluster};
+				result[i] = ShapedInfo{glyphs[i].codepoint, glyphs[i].cluster};
 			}
 			return result;
 		}
@@ -200,7 +235,7 @@ namespace zlv
 			pixelSize = strike;
 		}
 
-		if (!CreateShaping(m_face, m_hbFont, m_hbBuffer))
+		if (!CreateShaping(m_face, m_hbFont, m_hbBuffer, m_skipKerning))
 		{
 			return false;
 		}
@@ -210,7 +245,7 @@ namespace zlv
 		m_metrics.style = style;
 		ReadSizeMetrics(m_face, m_metrics);
 
-		const Array<ShapedInfo> space = Shape(m_hbFont, m_hbBuffer, U" ", Ligature::Yes);
+		const std::span<const hb_glyph_info_t> space = Shape(m_hbFont, m_hbBuffer, U" ", Ligature::Yes, m_skipKerning);
 		if (space.empty())
 		{
 			return false;
@@ -229,7 +264,24 @@ namespace zlv
 
 	Array<ShapedInfo> FontFace::shape(const StringView text, const Ligature ligature)
 	{
-		return Shape(m_hbFont, m_hbBuffer, text, ligature);
+		return ToShapedInfos(Shape(m_hbFont, m_hbBuffer, text, ligature, m_skipKerning));
+	}
+
+	void FontFace::shape(const StringView text, const Ligature ligature, Array<ShapedGlyph>& glyphs)
+	{
+		const std::span<const hb_glyph_info_t> shaped = Shape(m_hbFont, m_hbBuffer, text, ligature, m_skipKerning);
+		glyphs.clear();
+		glyphs.reserve(shaped.size());
+		for (const hb_glyph_info_t& info : shaped)
+		{
+			glyphs.push_back(ShapedGlyph{info.codepoint, 0, info.cluster});
+		}
+	}
+
+	GlyphIndex FontFace::singleGlyph(const StringView text)
+	{
+		const std::span<const hb_glyph_info_t> shaped = Shape(m_hbFont, m_hbBuffer, text, Ligature::Yes, m_skipKerning);
+		return (shaped.size() == 1) ? shaped.front().codepoint : 0;
 	}
 
 	bool FontFace::isScalable() const noexcept
@@ -259,7 +311,7 @@ namespace zlv
 			}
 		}
 
-		if (!CreateShaping(m_face, m_hbFont, m_hbBuffer))
+		if (!CreateShaping(m_face, m_hbFont, m_hbBuffer, m_skipKerning))
 		{
 			return;
 		}
@@ -278,8 +330,8 @@ namespace zlv
 
 	GlyphIndex EmojiFont::getGlyphIndex(const StringView emoji)
 	{
-		const Array<ShapedInfo> infos = Shape(m_hbFont, m_hbBuffer, emoji, Ligature::Yes);
-		return (infos.size() == 1) ? infos.front().codepoint : 0;
+		const std::span<const hb_glyph_info_t> shaped = Shape(m_hbFont, m_hbBuffer, emoji, Ligature::Yes, m_skipKerning);
+		return (shaped.size() == 1) ? shaped.front().codepoint : 0;
 	}
 
 	bool EmojiFont::hasGlyph(const StringView emoji)

@@ -48,6 +48,12 @@ namespace zlv
 
 		[[nodiscard]] Array<ShapedInfo> shape(StringView text, Ligature ligature);
 
+		// The same shaping into `glyphs` (its old contents replaced), as the font's own glyphs.
+		void shape(StringView text, Ligature ligature, Array<ShapedGlyph>& glyphs);
+
+		// The glyph of a text that shapes into exactly one glyph, else 0.
+		[[nodiscard]] GlyphIndex singleGlyph(StringView text);
+
 		[[nodiscard]] FreeTypeFace face() const noexcept { return m_face; }
 
 		[[nodiscard]] FaceMetrics& metrics() noexcept { return m_metrics; }
@@ -61,6 +67,7 @@ namespace zlv
 		FreeTypeFace m_face = nullptr;
 		hb_font_t* m_hbFont = nullptr;
 		hb_buffer_t* m_hbBuffer = nullptr;
+		bool m_skipKerning = false;
 		FaceMetrics m_metrics;
 	};
 
@@ -83,6 +90,7 @@ namespace zlv
 		FreeTypeFace m_face = nullptr;
 		hb_font_t* m_hbFont = nullptr;
 		hb_buffer_t* m_hbBuffer = nullptr;
+		bool m_skipKerning = false;
 		FaceMetrics m_metrics;
 		bool m_loaded = false;
 	};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -272,6 +274,112 @@ TEST(FontComponent, LigatureNoKeepsEveryCharacterAGlyph)
 		EXPECT_EQ(plain.size(), text.size()) << String{text}.toUTF8();
 		EXPECT_LE(font.getGlyphClusters(text, false, Ligature::Yes).size(), plain.size());
 	}
+}
+
+namespace
+{
+	struct HarfBuzzShaping
+	{
+		Array<ShapedGlyph> glyphs;
+		// True when kerning moved a glyph: the text exercises the kerning lookups.
+		bool kerned = false;
+	};
+
+	// The text shaped by HarfBuzz itself with every default feature (ligatures off for Ligature::No).
+	HarfBuzzShaping ShapeWithHarfBuzz(const FilePath& path, const int faceIndex, const int pixelSize,
+	                                  const StringView text, const Ligature ligature)
+	{
+		FT_Library library = nullptr;
+		FT_Init_FreeType(&library);
+		FT_Face face = nullptr;
+		FT_New_Face(library, path.toUTF8().c_str(), faceIndex, &face);
+		FT_Set_Pixel_Sizes(face, 0, pixelSize);
+		hb_font_t* const font = hb_ft_font_create_referenced(face);
+		hb_buffer_t* const buffer = hb_buffer_create();
+		const auto shape = [&](const bool kerning) {
+			std::vector<hb_feature_t> features;
+			if (ligature == Ligature::No)
+			{
+				for (const char* tag : {"liga", "rlig", "dlig", "calt"})
+				{
+					features.push_back({hb_tag_from_string(tag, -1), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+				}
+			}
+			if (!kerning)
+			{
+				features.push_back({HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+			}
+			hb_buffer_clear_contents(buffer);
+			hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
+			                    static_cast<int>(text.size()));
+			hb_buffer_guess_segment_properties(buffer);
+			hb_shape(font, buffer, features.data(), static_cast<unsigned int>(features.size()));
+			unsigned int count = 0;
+			const hb_glyph_info_t* const infos = hb_buffer_get_glyph_infos(buffer, &count);
+			const hb_glyph_position_t* const positions = hb_buffer_get_glyph_positions(buffer, &count);
+			std::vector<hb_position_t> advances;
+			Array<ShapedGlyph> glyphs;
+			for (unsigned int i = 0; i < count; ++i)
+			{
+				glyphs.push_back(ShapedGlyph{infos[i].codepoint, 0, infos[i].cluster});
+				advances.push_back(positions[i].x_advance);
+			}
+			return std::pair{glyphs, advances};
+		};
+		const auto [glyphs, advances] = shape(true);
+		const auto [unkernedGlyphs, unkernedAdvances] = shape(false);
+		HarfBuzzShaping result{glyphs, (advances != unkernedAdvances)};
+		hb_buffer_destroy(buffer);
+		hb_font_destroy(font);
+		FT_Done_Face(face);
+		FT_Done_FreeType(library);
+		return result;
+	}
+}
+
+TEST(FontComponent, ShapingGivesHarfBuzzsGlyphsAndClusters)
+{
+	// The layout never reads HarfBuzz's positions, so the engine's shaping may skip positioning work; the glyphs
+	// and clusters must stay exactly what full shaping gives: kerned pairs, ligatures, combining marks (whose
+	// composition depends on the face's mark positioning), kana and ideographs, mixed scripts.
+	const StringView texts[] = {
+	    U"AVATAR WAVE To Ty Yo LT Vo P.", U"office affluent fi fl ff ->", U"e\u0301 a\u0308 n\u0303 A\u030A\u0323 o\u0302\u0301",
+	    U"本末○倒 ひらがな カタカナ、。", U"Mixed 漢字 and Latin ½ № “quotes”", U"\u05E9\u05C1\u05D1\u05BC \u05E9\u05C2", U"",
+	};
+	struct Face
+	{
+		FilePath path;
+		int faceIndex;
+	};
+	Array<Face> faces{{CachedRegular(), 0}};
+	// System faces when they are installed: CJK positioning features, and a face whose Hebrew points compose
+	// into presentation forms only when marks are not positioned.
+	for (const FilePath& path : {FilePath{U"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"},
+	                            FilePath{U"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}})
+	{
+		if (FileSystem::Exists(path))
+		{
+			faces.push_back({path, 0});
+		}
+	}
+
+	bool anyKerned = false;
+	for (const Face& face : faces)
+	{
+		const Font font{20, face.path, static_cast<size_t>(face.faceIndex)};
+		ASSERT_FALSE(font.isEmpty()) << face.path.toUTF8();
+		for (const StringView text : texts)
+		{
+			for (const Ligature ligature : {Ligature::Yes, Ligature::No})
+			{
+				const HarfBuzzShaping expected = ShapeWithHarfBuzz(face.path, face.faceIndex, 20, text, ligature);
+				EXPECT_EQ(font.getGlyphClusters(text, false, ligature), expected.glyphs)
+				    << face.path.toUTF8() << ": " << String{text}.toUTF8();
+				anyKerned = anyKerned || expected.kerned;
+			}
+		}
+	}
+	EXPECT_TRUE(anyKerned) << "no text of the table is kerned by its face";
 }
 
 TEST(FontComponent, GlyphKindsOfOneGlyphAgree)
