@@ -16,13 +16,20 @@ namespace zlv::detail
 
 		struct Node
 		{
-			uint32 i;
 			double x, y;
+			uint32 i;
 			int32 prev = Nil, next = Nil;
-			int32 prevZ = Nil, nextZ = Nil;
-			uint32 z = 0;
-			bool hasZ = false;
 			bool steiner = false;
+		};
+
+		// A node's place on the z-order curve, kept apart from the nodes: the ear test walks these links through
+		// many nodes and reads a node's coordinates only when its z value falls in the ear's range, so the walk
+		// stays within a small, dense array.
+		struct ZLink
+		{
+			uint32 z = 0;
+			int32 prevZ = Nil, nextZ = Nil;
+			bool hasZ = false;
 		};
 
 		// The working lists of the calling thread, kept between calls: a fresh node list for every polygon cost
@@ -30,6 +37,7 @@ namespace zlv::detail
 		struct ClipperScratch
 		{
 			Array<Node> nodes;
+			Array<ZLink> links;
 			Array<uint64> order;
 			Array<int32> ids;
 		};
@@ -38,9 +46,10 @@ namespace zlv::detail
 		{
 		public:
 			explicit EarClipper(ClipperScratch& scratch) noexcept
-			    : m_nodes{scratch.nodes}, m_order{scratch.order}, m_ids{scratch.ids}
+			    : m_nodes{scratch.nodes}, m_links{scratch.links}, m_order{scratch.order}, m_ids{scratch.ids}
 			{
 				m_nodes.clear();
+				m_links.clear();
 			}
 
 			Array<TriangleIndex> run(const Array<Vec2>& outer, const Array<Array<Vec2>>& holes)
@@ -51,6 +60,7 @@ namespace zlv::detail
 					total += hole.size();
 				}
 				m_nodes.reserve(total * 3 / 2 + 16);
+				m_links.reserve(total * 3 / 2 + 16);
 				m_triangles.reserve(total);
 
 				int32 outerNode = linkedList(outer.data(), outer.size(), 0, true);
@@ -82,12 +92,22 @@ namespace zlv::detail
 
 		private:
 			Array<Node>& m_nodes;
+			Array<ZLink>& m_links;
 			Array<uint64>& m_order;
 			Array<int32>& m_ids;
 			Array<TriangleIndex> m_triangles;
 			double m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0, m_invSize = 0;
 
 			[[nodiscard]] Node& n(const int32 id) noexcept { return m_nodes[static_cast<size_t>(id)]; }
+			[[nodiscard]] ZLink& zl(const int32 id) noexcept { return m_links[static_cast<size_t>(id)]; }
+
+			int32 addNode(const uint32 i, const double x, const double y)
+			{
+				const auto id = static_cast<int32>(m_nodes.size());
+				m_nodes.push_back(Node{x, y, i});
+				m_links.push_back(ZLink{});
+				return id;
+			}
 
 			[[nodiscard]] double area(const int32 p, const int32 q, const int32 r) noexcept
 			{
@@ -111,8 +131,7 @@ namespace zlv::detail
 
 			int32 insertNode(const uint32 i, const Vec2 p, const int32 last)
 			{
-				const auto id = static_cast<int32>(m_nodes.size());
-				m_nodes.push_back(Node{i, p.x, p.y});
+				const int32 id = addNode(i, p.x, p.y);
 				Node& node = m_nodes.back();
 				if (last == Nil)
 				{
@@ -134,13 +153,14 @@ namespace zlv::detail
 				Node& p = n(id);
 				n(p.next).prev = p.prev;
 				n(p.prev).next = p.next;
-				if (p.prevZ != Nil)
+				const ZLink& z = zl(id);
+				if (z.prevZ != Nil)
 				{
-					n(p.prevZ).nextZ = p.nextZ;
+					zl(z.prevZ).nextZ = z.nextZ;
 				}
-				if (p.nextZ != Nil)
+				if (z.nextZ != Nil)
 				{
-					n(p.nextZ).prevZ = p.prevZ;
+					zl(z.nextZ).prevZ = z.prevZ;
 				}
 			}
 
@@ -321,35 +341,35 @@ namespace zlv::detail
 				                     std::max({A.x, B.x, C.x}),
 				                     std::max({A.y, B.y, C.y})};
 				const uint32 minZ = zOrder(e.x0, e.y0), maxZ = zOrder(e.x1, e.y1);
-				int32 p = B.prevZ, q = B.nextZ;
-				while ((p != Nil) and (n(p).z >= minZ) and (q != Nil) and (n(q).z <= maxZ))
+				int32 p = zl(b).prevZ, q = zl(b).nextZ;
+				while ((p != Nil) and (zl(p).z >= minZ) and (q != Nil) and (zl(q).z <= maxZ))
 				{
 					if (blocksEar(p, e))
 					{
 						return false;
 					}
-					p = n(p).prevZ;
+					p = zl(p).prevZ;
 					if (blocksEar(q, e))
 					{
 						return false;
 					}
-					q = n(q).nextZ;
+					q = zl(q).nextZ;
 				}
-				while ((p != Nil) and (n(p).z >= minZ))
+				while ((p != Nil) and (zl(p).z >= minZ))
 				{
 					if (blocksEar(p, e))
 					{
 						return false;
 					}
-					p = n(p).prevZ;
+					p = zl(p).prevZ;
 				}
-				while ((q != Nil) and (n(q).z <= maxZ))
+				while ((q != Nil) and (zl(q).z <= maxZ))
 				{
 					if (blocksEar(q, e))
 					{
 						return false;
 					}
-					q = n(q).nextZ;
+					q = zl(q).nextZ;
 				}
 				return true;
 			}
@@ -377,13 +397,14 @@ namespace zlv::detail
 				int32 p = start;
 				do
 				{
-					Node& node = n(p);
-					if (not node.hasZ)
+					const Node& node = n(p);
+					ZLink& link = zl(p);
+					if (not link.hasZ)
 					{
-						node.z = zOrder(node.x, node.y);
-						node.hasZ = true;
+						link.z = zOrder(node.x, node.y);
+						link.hasZ = true;
 					}
-					m_order.push_back((uint64{node.z} << 32) | m_order.size());
+					m_order.push_back((uint64{link.z} << 32) | m_order.size());
 					p = node.next;
 				} while (p != start);
 				std::sort(m_order.begin(), m_order.end());
@@ -397,9 +418,9 @@ namespace zlv::detail
 				}
 				for (size_t k = 0; k < m_order.size(); ++k)
 				{
-					Node& node = n(m_ids[static_cast<uint32>(m_order[k])]);
-					node.prevZ = (k == 0) ? Nil : m_ids[static_cast<uint32>(m_order[k - 1])];
-					node.nextZ = (k + 1 == m_order.size()) ? Nil : m_ids[static_cast<uint32>(m_order[k + 1])];
+					ZLink& link = zl(m_ids[static_cast<uint32>(m_order[k])]);
+					link.prevZ = (k == 0) ? Nil : m_ids[static_cast<uint32>(m_order[k - 1])];
+					link.nextZ = (k + 1 == m_order.size()) ? Nil : m_ids[static_cast<uint32>(m_order[k + 1])];
 				}
 			}
 
@@ -503,10 +524,8 @@ namespace zlv::detail
 			// Joins b to a by a double edge and returns the second copy of b.
 			int32 splitPolygon(const int32 a, const int32 b)
 			{
-				const auto a2 = static_cast<int32>(m_nodes.size());
-				m_nodes.push_back(Node{n(a).i, n(a).x, n(a).y});
-				const auto b2 = static_cast<int32>(m_nodes.size());
-				m_nodes.push_back(Node{n(b).i, n(b).x, n(b).y});
+				const int32 a2 = addNode(n(a).i, n(a).x, n(a).y);
+				const int32 b2 = addNode(n(b).i, n(b).x, n(b).y);
 				const int32 an = n(a).next;
 				const int32 bp = n(b).prev;
 				n(a).next = b;
