@@ -326,7 +326,7 @@ namespace zlv::mix
 		const uint32_t handle = voice.handle;
 		voice.state = State::Finished;
 		voice.generation = (voice.generation + 1 >= GroupGeneration) ? 1 : (voice.generation + 1);
-		if (voice.source->isBus())
+		if (voice.bus)
 		{
 			for (Voice& child : m_voices)
 			{
@@ -385,6 +385,7 @@ namespace zlv::mix
 		const auto index = static_cast<uint32_t>(it - m_voices.begin());
 		voice.handle = (voice.generation << IndexBits) | (index + 1);
 		voice.source = &source;
+		voice.bus = source.isBus();
 		voice.instance = std::move(instance);
 		for (uint32_t slot = 0; slot < FilterSlotCount; ++slot)
 		{
@@ -462,7 +463,7 @@ namespace zlv::mix
 	{
 		std::lock_guard lock{m_mutex};
 		Voice* voice = find(handle);
-		if ((voice == nullptr) || voice->source->isBus())
+		if ((voice == nullptr) || voice->bus)
 		{
 			return false;
 		}
@@ -994,7 +995,7 @@ namespace zlv::mix
 
 		float* block = nullptr;
 		uint32_t produced = count;
-		if (voice.source->isBus())
+		if (voice.bus)
 		{
 			// The bus sums its voices interleaved, like the output; its filters and its recorded wave work on
 			// planar channels.

@@ -150,6 +150,7 @@ namespace zlv::mix
 			uint32_t generation = 1;
 			uint32_t handle = 0;
 			Source* source = nullptr;
+			bool bus = false; // the source is a bus: kept here so mixing does not reach into every source
 			std::unique_ptr<SourceInstance> instance;
 			std::array<std::unique_ptr<FilterInstance>, FilterSlotCount> filters;
 			uint32_t parent = 0;
