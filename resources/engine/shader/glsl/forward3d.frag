@@ -39,9 +39,14 @@ void main()
 	vec3 l = g_sunDirection;
 
 	vec4 diffuse = g_diffuseColor;
+	// Some drivers (llvmpipe) sample even inside a branch no pixel takes. Without a texture the coordinates are
+	// constant, so that sample's footprint is one texel: an anisotropic sampler over a nearly edge-on triangle's
+	// coordinates would otherwise walk a huge footprint for a result nobody uses.
+	// (A product, not a selection on the branch's own condition, which the compiler would fold away in the branch.)
+	vec2 uv = UV * float(g_hasTexture);
 	if (g_hasTexture == 1u)
 	{
-		diffuse *= texture(Texture0, UV);
+		diffuse *= texture(Texture0, uv);
 	}
 
 	vec3 ambient = g_amibientColor * g_gloablAmbientColor;
