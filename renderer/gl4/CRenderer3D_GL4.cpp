@@ -1,5 +1,6 @@
 #include "renderer/gl4/CRenderer3D_GL4.hpp"
 
+#include <utility>
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CMesh_GL4.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
@@ -89,12 +90,20 @@ namespace zlv
 
 	void CRenderer3D_GL4::uploadDirtyBuffers()
 	{
-		m_vsPerView._update_if_dirty();
-		m_vsPerObject._update_if_dirty();
-		m_vsPerMaterial._update_if_dirty();
-		m_psPerFrame._update_if_dirty();
-		m_psPerView._update_if_dirty();
-		m_psPerMaterial._update_if_dirty();
+		const auto upload = [this](auto& buffer, const Block block) {
+			if (m_changed[block])
+			{
+				m_changed[block] = false;
+				buffer._update_if_dirty();
+				++m_uploadStat.blockUploads[block];
+			}
+		};
+		upload(m_vsPerView, BlockVSPerView);
+		upload(m_vsPerObject, BlockVSPerObject);
+		upload(m_vsPerMaterial, BlockVSPerMaterial);
+		upload(m_psPerFrame, BlockPSPerFrame);
+		upload(m_psPerView, BlockPSPerView);
+		upload(m_psPerMaterial, BlockPSPerMaterial);
 	}
 
 	void CRenderer3D_GL4::bindTexture(const uint32 unit, const uint64 id)
@@ -106,6 +115,7 @@ namespace zlv
 	void CRenderer3D_GL4::execute()
 	{
 		m_stat = Renderer3DStat{};
+		m_uploadStat = Renderer3DUploadStat{};
 
 		m_pShader->usePipeline();
 		const Point sceneSize = m_pRenderer->getSceneBufferSize();
@@ -144,7 +154,7 @@ namespace zlv
 			case Kind::Draw:
 			{
 				const Renderer3DDrawCommand& draw = m_recorder.getDraw(index);
-				m_psPerMaterial.get() = m_recorder.getMaterial(materialIndex);
+				assign(m_psPerMaterial, BlockPSPerMaterial, m_recorder.getMaterial(materialIndex));
 				uploadDirtyBuffers();
 				glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
 				                         reinterpret_cast<const void*>(uintptr_t{4} * draw.startIndex), 0);
@@ -238,21 +248,26 @@ namespace zlv
 				}
 				break;
 			case Kind::CameraTransform:
-				m_vsPerView.get() = ToVSPerViewGL4(m_recorder.getCameraTransform(index));
+				assign(m_vsPerView, BlockVSPerView, ToVSPerViewGL4(m_recorder.getCameraTransform(index)));
 				break;
 			case Kind::EyePosition:
 			{
-				PSPerView& view = m_psPerView.get();
+				PSPerView view = std::as_const(m_psPerView).get();
 				view.g_eyePosition = m_recorder.getEyePosition(index);
 				view.padding0 = 0.0f;
+				assign(m_psPerView, BlockPSPerView, view);
 				break;
 			}
 			case Kind::LocalTransform:
-				m_vsPerObject.get() = ToVSPerObjectGL4(m_recorder.getLocalTransform(index));
+				assign(m_vsPerObject, BlockVSPerObject, ToVSPerObjectGL4(m_recorder.getLocalTransform(index)));
 				break;
 			case Kind::UVTransform:
-				m_vsPerMaterial->g_uvTransform = m_recorder.getUVTransform(index);
+			{
+				VSPerMaterial material = std::as_const(m_vsPerMaterial).get();
+				material.g_uvTransform = m_recorder.getUVTransform(index);
+				assign(m_vsPerMaterial, BlockVSPerMaterial, material);
 				break;
+			}
 			case Kind::Constants:
 			{
 				const Renderer3DConstants& entry = m_recorder.getConstants(index);
@@ -277,23 +292,26 @@ namespace zlv
 				break;
 			case Kind::GlobalAmbientColor:
 			{
-				PSPerFrame& frame = m_psPerFrame.get();
+				PSPerFrame frame = std::as_const(m_psPerFrame).get();
 				frame.g_gloablAmbientColor = m_recorder.getGlobalAmbientColor(index);
 				frame.padding0 = 0.0f;
+				assign(m_psPerFrame, BlockPSPerFrame, frame);
 				break;
 			}
 			case Kind::SunDirection:
 			{
-				PSPerFrame& frame = m_psPerFrame.get();
+				PSPerFrame frame = std::as_const(m_psPerFrame).get();
 				frame.g_sunDirection = m_recorder.getSunDirection(index);
 				frame.padding2 = 0.0f;
+				assign(m_psPerFrame, BlockPSPerFrame, frame);
 				break;
 			}
 			case Kind::SunColor:
 			{
-				PSPerFrame& frame = m_psPerFrame.get();
+				PSPerFrame frame = std::as_const(m_psPerFrame).get();
 				frame.g_sunColor = m_recorder.getSunColor(index);
 				frame.padding1 = 0.0f;
+				assign(m_psPerFrame, BlockPSPerFrame, frame);
 				break;
 			}
 			default:

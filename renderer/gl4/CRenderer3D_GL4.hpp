@@ -2,6 +2,8 @@
 // The OpenGL 4 3D renderer: the shared slots and recorder (CRenderer3D_Common) plus the forward3d and line3d
 // shaders, the six constant blocks, the GPU line rings and the flush into the scene buffer (or a render texture),
 // which the renderer component runs before the 2D flush.
+#include <array>
+#include <cstring>
 #include <memory>
 #include "renderer/gl4/GL4Line3DBatch.hpp"
 #include "renderer/renderer3d/CRenderer3D_Common.hpp"
@@ -13,6 +15,23 @@ namespace zlv
 	class CShader_GL4;
 	class CTexture_GL4;
 	class CMesh_GL4;
+
+	// The constant-block uploads of the last flush that drew anything, by block in the order VSPerView,
+	// VSPerObject, VSPerMaterial, PSPerFrame, PSPerView, PSPerMaterial.
+	struct Renderer3DUploadStat
+	{
+		std::array<uint32, 6> blockUploads{};
+
+		[[nodiscard]] uint32 total() const noexcept
+		{
+			uint32 n = 0;
+			for (const uint32 b : blockUploads)
+			{
+				n += b;
+			}
+			return n;
+		}
+	};
 
 	class CRenderer3D_GL4 final : public CRenderer3D_Common
 	{
@@ -27,6 +46,8 @@ namespace zlv
 		[[nodiscard]] const VSPerObject& getVSPerObject() const noexcept { return m_vsPerObject.get(); }
 		[[nodiscard]] const PSPerFrame& getPSPerFrame() const noexcept { return m_psPerFrame.get(); }
 		[[nodiscard]] const PSPerMaterial& getPSPerMaterial() const noexcept { return m_psPerMaterial.get(); }
+
+		[[nodiscard]] const Renderer3DUploadStat& getUploadStat() const noexcept { return m_uploadStat; }
 
 	private:
 		CRenderer_GL4* m_pRenderer = nullptr;
@@ -54,6 +75,32 @@ namespace zlv
 		ConstantBuffer<PSPerFrame> m_psPerFrame;
 		ConstantBuffer<PSPerView> m_psPerView;
 		ConstantBuffer<PSPerMaterial> m_psPerMaterial;
+
+		// Which blocks' CPU copies differ from what the GPU was last given (all of them at first). A block is
+		// uploaded before a draw only when it changed: rewriting a buffer that earlier draws of the frame still
+		// read makes the driver wait for them or copy it.
+		enum Block : size_t
+		{
+			BlockVSPerView,
+			BlockVSPerObject,
+			BlockVSPerMaterial,
+			BlockPSPerFrame,
+			BlockPSPerView,
+			BlockPSPerMaterial,
+		};
+		std::array<bool, 6> m_changed{true, true, true, true, true, true};
+		Renderer3DUploadStat m_uploadStat;
+
+		template <class Type>
+		void assign(ConstantBuffer<Type>& buffer, const Block block, const Type& value)
+		{
+			const ConstantBuffer<Type>& current = buffer;
+			if (std::memcmp(&current.get(), &value, sizeof(Type)) != 0)
+			{
+				buffer.get() = value;
+				m_changed[block] = true;
+			}
+		}
 
 		GL4Line3DBatch m_gpuLines;
 

@@ -455,4 +455,68 @@ namespace
 		EXPECT_EQ(view.g_worldToProjected[1], (Float4{-m.m[0][1], -m.m[1][1], -m.m[2][1], -m.m[3][1]}));
 		EXPECT_EQ(view.g_worldToProjected[2], (Float4{m.m[0][2], m.m[1][2], m.m[2][2], m.m[3][2]}));
 	}
+
+	// Constant blocks reach the GPU only when a draw needs a changed one, and the draws still see the right ones.
+	TEST_F(GL4Renderer3D, ABlockIsUploadedOnlyWhenADrawNeedsItChanged)
+	{
+		constexpr size_t ObjectBlock = 1;
+		constexpr size_t MaterialBlock = 5;
+		constexpr int Boxes = 5;
+		const Mesh box{UnitBox()};
+		PhongMaterial red;
+		red.diffuseColor = ColorF{0, 0, 0, 1};
+		red.emissionColor = ColorF{1, 0, 0, 1};
+		const Mat4x4 shared = Mat4x4::Scale(Float3{0.3f, 0.3f, 0.3f});
+		// Small boxes side by side along x, each seen through its front face's centre.
+		const auto placed = [](const int i) {
+			return Mat4x4::Scale(Float3{0.3f, 0.3f, 0.3f}) * Mat4x4::Translate(Float3{(i - 2) * 0.5f, 0, 0});
+		};
+		const auto frontOf = [](const int i) { return Project(Float3{(i - 2) * 0.5f, 0, -0.15f}); };
+		const auto drawAll = [&](const auto& transform, const auto& material) {
+			for (int i = 0; i < Boxes; ++i)
+			{
+				Graphics3D::SetLocalTransform(transform(i));
+				box.draw(material(i));
+			}
+		};
+		const auto same = [&](int) { return shared; };
+		const auto grey = [](int) { return Grey50(); };
+
+		// The first frame gives the GPU whatever earlier tests left different.
+		drawAll(same, grey);
+		(void)Frame();
+		Renderer().clear();
+
+		// The same frame again: nothing to upload, and the box is still drawn with its blocks.
+		drawAll(same, grey);
+		const Image& unchanged = Frame();
+		EXPECT_EQ(Renderer3D().getUploadStat().total(), 0u);
+		EXPECT_EQ(Graphics3D::GetStat().drawCalls, static_cast<uint32>(Boxes));
+		EXPECT_TRUE(PixelNear(unchanged, frontOf(2), Expected(Front)));
+		Renderer().clear();
+
+		// A new transform per draw with one material: one object-block upload per draw, nothing else.
+		drawAll(placed, grey);
+		const Image& moved = Frame();
+		EXPECT_EQ(Renderer3D().getUploadStat().blockUploads[ObjectBlock], static_cast<uint32>(Boxes));
+		EXPECT_EQ(Renderer3D().getUploadStat().total(), static_cast<uint32>(Boxes));
+		for (int i = 0; i < Boxes; ++i)
+		{
+			EXPECT_TRUE(PixelNear(moved, frontOf(i), Expected(Front))) << "box " << i;
+		}
+		Renderer().clear();
+
+		// Alternating materials: one material upload per change (the first draw keeps the last frame's grey);
+		// every box shows its own material.
+		drawAll(placed, [&](const int i) { return ((i % 2) == 1) ? red : Grey50(); });
+		const Image& mixed = Frame();
+		EXPECT_EQ(Renderer3D().getUploadStat().blockUploads[MaterialBlock], static_cast<uint32>(Boxes - 1));
+		EXPECT_EQ(Renderer3D().getUploadStat().blockUploads[ObjectBlock], static_cast<uint32>(Boxes));
+		EXPECT_EQ(Renderer3D().getUploadStat().total(), static_cast<uint32>(2 * Boxes - 1));
+		for (int i = 0; i < Boxes; ++i)
+		{
+			EXPECT_TRUE(PixelNear(mixed, frontOf(i), ((i % 2) == 1) ? Color{255, 0, 0, 255} : Expected(Front)))
+			    << "box " << i;
+		}
+	}
 }
