@@ -52,7 +52,7 @@ namespace
 			const auto t4 = std::chrono::steady_clock::now();
 			Renderer().clear();
 			const auto end = std::chrono::steady_clock::now();
-			if (std::getenv("ZELVO_BENCH_PHASES") && ((frame % 20) == 0))
+			if (std::getenv("ZELVO_BENCH_PHASES") && ((frame % bench3d::EnvInt("ZELVO_BENCH_PHASES", 20)) == 0))
 			{
 				auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
 				std::fprintf(stderr, "%s draw %.2f flush %.2f read %.2f present %.2f clear %.2f\n", name.c_str(),
