@@ -193,13 +193,18 @@ namespace zlv
 			}
 			m_capture.release();
 			m_capture = cv::VideoCapture{};
-			m_nextIndex = 0;
-			m_endOfStream = false;
 			m_stop = false;
-			m_bufferedIndex = -1;
-			m_frameMat = cv::Mat{};
-			m_takenMat = cv::Mat{};
-			m_ready = false;
+			m_nextIndex = 0;
+			m_hasAhead = false;
+			m_aheadIndex = -1;
+			m_endOfStream = false;
+			m_endIndex = -1;
+			m_seekPending = false;
+			m_seekTo = 0;
+			m_generation = 0;
+			m_aheadImage = Image{};
+			m_workMat = cv::Mat{};
+			m_workImage = Image{};
 			m_info = VideoReaderInfo{};
 		}
 
@@ -211,39 +216,40 @@ namespace zlv
 			}
 			const int32 wanted = m_info.currentFrameIndex;
 			std::unique_lock lock{m_mutex};
-			m_condition.wait(lock, [this] { return m_ready; });
-			if (wanted != m_bufferedIndex)
+			for (;;)
 			{
-				// When the reader has just failed on this very frame, the stream has ended before it: moving the
-				// decoder there again would only fail again.
-				if (not (m_endOfStream && (m_nextIndex == wanted)))
+				if (m_hasAhead && (m_aheadIndex == wanted))
 				{
-					m_nextIndex = wanted;
-					seek(wanted);
-					m_endOfStream = false;
-					m_ready = false;
-					lock.unlock();
+					break;
+				}
+				if (not m_seekPending)
+				{
+					// The stream ended before the announced frame count at this very frame: moving the decoder
+					// there again would only fail again, and no older frame is handed out instead.
+					if (m_endOfStream && (m_endIndex == wanted))
+					{
+						return false;
+					}
+					// Anything but the frame the reader is decoding now means moving the decoder.
+					if (m_hasAhead || m_endOfStream || (m_nextIndex != wanted))
+					{
+						requestSeek(wanted);
+						m_condition.notify_all();
+					}
+				}
+				else if (m_seekTo != wanted)
+				{
+					requestSeek(wanted);
 					m_condition.notify_all();
-					lock.lock();
-					m_condition.wait(lock, [this] { return m_ready; });
 				}
-				// The stream ended before the announced frame count: there is no frame to hand out, and the
-				// buffer holds an older one.
-				if (wanted != m_bufferedIndex)
-				{
-					return false;
-				}
+				m_condition.wait(lock);
 			}
-			// The caller takes the decoded frame, and the reader decodes the next one into the pixels of the frame
-			// taken before, while this thread turns the taken one into RGBA.
-			std::swap(m_takenMat, m_frameMat);
-			m_ready = false;
+			// The caller takes the frame and leaves its old pixels to the reader, which is decoding the next
+			// frame already.
+			image.swap(m_aheadImage);
+			m_hasAhead = false;
 			lock.unlock();
 			m_condition.notify_all();
-			if (not toImage(m_takenMat, image))
-			{
-				return false;
-			}
 			++m_info.currentFrameIndex;
 			return true;
 		}
@@ -262,16 +268,38 @@ namespace zlv
 		std::mutex m_mutex;
 		std::condition_variable m_condition;
 		std::thread m_thread;
+		// While the reader thread runs, only it uses the capture.
 		cv::VideoCapture m_capture;
-		int32 m_nextIndex = 0;
-		bool m_endOfStream = false;
+		// The rest up to m_workMat is shared under the mutex.
 		bool m_stop = false;
-		int32 m_bufferedIndex = -1;
-		// The frame decoded ahead (the reader's), and the one the caller took last (only readFrame's).
-		cv::Mat m_frameMat;
-		cv::Mat m_takenMat;
-		bool m_ready = false;
+		// The frame the reader decodes now, or next.
+		int32 m_nextIndex = 0;
+		// The one frame decoded ahead, waiting for the caller.
+		bool m_hasAhead = false;
+		int32 m_aheadIndex = -1;
+		Image m_aheadImage;
+		// The frame at which decoding failed last: the end of the stream or a broken frame.
+		bool m_endOfStream = false;
+		int32 m_endIndex = -1;
+		// A move of the decoder the caller asks for; the reader drops frames of an older generation.
+		bool m_seekPending = false;
+		int32 m_seekTo = 0;
+		uint64 m_generation = 0;
+		// The frame being decoded and turned into RGBA; only the reader's.
+		cv::Mat m_workMat;
+		Image m_workImage;
+		// Only the caller's.
 		VideoReaderInfo m_info;
+
+		// Under the mutex.
+		void requestSeek(const int32 index) noexcept
+		{
+			m_seekPending = true;
+			m_seekTo = index;
+			++m_generation;
+			m_hasAhead = false;
+			m_endOfStream = false;
+		}
 
 		void seek(const int32 index)
 		{
@@ -294,21 +322,20 @@ namespace zlv
 				{
 					return false;
 				}
-				m_capture.retrieve(m_frameMat);
-				if (m_frameMat.empty() || (m_frameMat.channels() != 3))
+				m_capture.retrieve(m_workMat);
+				if (m_workMat.empty() || (m_workMat.channels() != 3))
 				{
 					return false;
 				}
-				if (m_frameMat.depth() != CV_8U)
+				if (m_workMat.depth() != CV_8U)
 				{
 					// Frames of other depths are brought to 8 bits per channel.
 					cv::Mat bytes;
-					m_frameMat.convertTo(bytes, CV_8U);
-					m_frameMat = bytes;
+					m_workMat.convertTo(bytes, CV_8U);
+					m_workMat = bytes;
 				}
-				// A frame no image can hold counts as a broken one, so that the caller never meets it.
-				constexpr int MaxSide = static_cast<int>(Image::MaxSide);
-				return (m_frameMat.cols <= MaxSide) && (m_frameMat.rows <= MaxSide);
+				// Right after the retrieval, while the BGR frame is still in this processor's cache.
+				return toImage(m_workMat, m_workImage);
 			}
 			catch (const cv::Exception&)
 			{
@@ -316,19 +343,15 @@ namespace zlv
 			}
 		}
 
-		// The opaque RGBA image of the 8-bit BGR frame, written straight into the image's pixels. An image of
-		// another size is replaced only once the new one exists, so that a failure leaves it as it was.
+		// The opaque RGBA image of the 8-bit BGR frame, written straight into the image's pixels; false for a
+		// frame no image can hold.
 		[[nodiscard]] static bool toImage(const cv::Mat& bgr, Image& image)
 		{
 			const Point size{bgr.cols, bgr.rows};
+			image.resize(size);
 			if (image.size() != size)
 			{
-				Image resized{size};
-				if (resized.size() != size)
-				{
-					return false;
-				}
-				image.swap(resized);
+				return false;
 			}
 			BGRToRGBA(bgr, image);
 			return true;
@@ -339,28 +362,56 @@ namespace zlv
 			std::unique_lock lock{m_mutex};
 			for (;;)
 			{
-				// Decoding holds the mutex: a consumer that asks meanwhile waits for this frame.
-				if (not m_endOfStream)
-				{
-					if (decodeNext())
-					{
-						m_bufferedIndex = m_nextIndex;
-						++m_nextIndex;
-					}
-					else
-					{
-						m_endOfStream = true;
-					}
-				}
-				m_ready = true;
-				lock.unlock();
-				m_condition.notify_all();
-				lock.lock();
-				m_condition.wait(lock, [this] { return m_stop || (not m_ready); });
+				// After a failed frame nothing more is decoded until the caller moves the decoder.
+				m_condition.wait(lock, [this] { return m_stop || m_seekPending || (not m_endOfStream); });
 				if (m_stop)
 				{
 					return;
 				}
+				const bool seeking = m_seekPending;
+				if (seeking)
+				{
+					m_seekPending = false;
+					m_nextIndex = m_seekTo;
+				}
+				const uint64 generation = m_generation;
+				const int32 index = m_nextIndex;
+				// Decoding runs outside the mutex, while the caller may take the frame ahead.
+				lock.unlock();
+				if (seeking)
+				{
+					seek(index);
+				}
+				const bool decoded = decodeNext();
+				lock.lock();
+				if (decoded)
+				{
+					// A decoded frame waits here until the caller has taken the one ahead of it.
+					m_condition.wait(lock, [&]
+					                 { return m_stop || (generation != m_generation) || (not m_hasAhead); });
+				}
+				if (m_stop)
+				{
+					return;
+				}
+				if (generation != m_generation)
+				{
+					// The caller has moved the decoder since: this frame is nobody's.
+					continue;
+				}
+				if (decoded)
+				{
+					m_aheadImage.swap(m_workImage);
+					m_aheadIndex = index;
+					m_hasAhead = true;
+					m_nextIndex = index + 1;
+				}
+				else
+				{
+					m_endOfStream = true;
+					m_endIndex = index;
+				}
+				m_condition.notify_all();
 			}
 		}
 	};
