@@ -63,30 +63,36 @@ namespace zlv
 			}
 		}
 
-		Array<Float3> sums(vertexCount, Float3{0, 0, 0});
+		// The sums build up in the normals themselves: no second array of a vertex's size to allocate, fill and
+		// read back.
+		for (Vertex3D& vertex : vertices)
+		{
+			vertex.normal = Float3{0, 0, 0};
+		}
+		Vertex3D* const v = vertices.data();
 		const float sign = ((mode & ClockwiseWinding) != 0) ? -1.0f : 1.0f;
 		for (const TriangleIndex32& t : indices)
 		{
-			const Float3 p0 = vertices[t.i0].pos;
-			const Float3 p1 = vertices[t.i1].pos;
-			const Float3 p2 = vertices[t.i2].pos;
+			const Float3 p0 = v[t.i0].pos;
+			const Float3 p1 = v[t.i1].pos;
+			const Float3 p2 = v[t.i2].pos;
 			const Float3 cross = (p1 - p0).cross(p2 - p0) * sign;
 
 			if ((mode & WeightByArea) != 0)
 			{
 				// The cross product's length is twice the area: its direction and weight in one.
-				sums[t.i0] += cross;
-				sums[t.i1] += cross;
-				sums[t.i2] += cross;
+				v[t.i0].normal += cross;
+				v[t.i1].normal += cross;
+				v[t.i2].normal += cross;
 				continue;
 			}
 
 			const Float3 faceNormal = NormalizedOrZero(cross);
 			if ((mode & WeightEqual) != 0)
 			{
-				sums[t.i0] += faceNormal;
-				sums[t.i1] += faceNormal;
-				sums[t.i2] += faceNormal;
+				v[t.i0].normal += faceNormal;
+				v[t.i1].normal += faceNormal;
+				v[t.i2].normal += faceNormal;
 				continue;
 			}
 
@@ -97,14 +103,17 @@ namespace zlv
 			const float l01 = e01.length();
 			const float l12 = e12.length();
 			const float l20 = e20.length();
-			sums[t.i0] += faceNormal * CornerAngle(-e01.dot(e20), l01, l20);
-			sums[t.i1] += faceNormal * CornerAngle(-e12.dot(e01), l12, l01);
-			sums[t.i2] += faceNormal * CornerAngle(-e20.dot(e12), l20, l12);
+			const float a0 = CornerAngle(-e01.dot(e20), l01, l20);
+			const float a1 = CornerAngle(-e12.dot(e01), l12, l01);
+			const float a2 = CornerAngle(-e20.dot(e12), l20, l12);
+			v[t.i0].normal += faceNormal * a0;
+			v[t.i1].normal += faceNormal * a1;
+			v[t.i2].normal += faceNormal * a2;
 		}
 
-		for (size_t i = 0; i < vertexCount; ++i)
+		for (Vertex3D& vertex : vertices)
 		{
-			vertices[i].normal = NormalizedOrZero(sums[i]);
+			vertex.normal = NormalizedOrZero(vertex.normal);
 		}
 		return *this;
 	}
