@@ -1,9 +1,8 @@
-// Reading 300 frames of a 1280 x 720 video: VideoReader (its thread decodes the next frame and turns it into an
-// RGBA Image while the caller holds the one before; readFrame swaps the image out) against cv::VideoCapture read
-// in a loop (BGR matrices, on the caller's thread), and against cv::VideoCapture followed by cv::cvtColor to RGBA
-// into an Image. All three decode through the same FFmpeg back end with OpenCV's own thread settings. Each
-// iteration opens the file and reads every frame; the caller does nothing else. The video is made by ffmpeg
-// (H.264, 30 fps) on first use.
+// Reading 300 frames of a 1280 x 720 video: VideoReader (its thread decodes the next BGR frame while the caller's
+// readFrame turns the one it took into an RGBA Image) against cv::VideoCapture read in a loop (BGR matrices, on
+// the caller's thread), and against cv::VideoCapture followed by cv::cvtColor to RGBA into an Image. All three
+// decode through the same FFmpeg back end with OpenCV's own thread settings. Each iteration opens the file and
+// reads every frame; the caller does nothing else. The video is made by ffmpeg (H.264, 30 fps) on first use.
 // The machine's load moves single runs a lot; take medians of interleaved repetitions:
 //   taskset -c 0-1 zelvo_video_bench --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
 //                  --benchmark_report_aggregates_only=true

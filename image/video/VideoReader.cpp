@@ -202,9 +202,9 @@ namespace zlv
 			m_seekPending = false;
 			m_seekTo = 0;
 			m_generation = 0;
-			m_aheadImage = Image{};
+			m_aheadMat = cv::Mat{};
 			m_workMat = cv::Mat{};
-			m_workImage = Image{};
+			m_takenMat = cv::Mat{};
 			m_info = VideoReaderInfo{};
 		}
 
@@ -244,12 +244,16 @@ namespace zlv
 				}
 				m_condition.wait(lock);
 			}
-			// The caller takes the frame and leaves its old pixels to the reader, which is decoding the next
-			// frame already.
-			image.swap(m_aheadImage);
+			// The caller takes the decoded frame and leaves its previous one's pixels for the reader, which is
+			// already decoding the next frame while this thread turns the taken one into RGBA.
+			std::swap(m_takenMat, m_aheadMat);
 			m_hasAhead = false;
 			lock.unlock();
 			m_condition.notify_all();
+			if (not toImage(m_takenMat, image))
+			{
+				return false;
+			}
 			++m_info.currentFrameIndex;
 			return true;
 		}
@@ -277,7 +281,7 @@ namespace zlv
 		// The one frame decoded ahead, waiting for the caller.
 		bool m_hasAhead = false;
 		int32 m_aheadIndex = -1;
-		Image m_aheadImage;
+		cv::Mat m_aheadMat;
 		// The frame at which decoding failed last: the end of the stream or a broken frame.
 		bool m_endOfStream = false;
 		int32 m_endIndex = -1;
@@ -285,9 +289,9 @@ namespace zlv
 		bool m_seekPending = false;
 		int32 m_seekTo = 0;
 		uint64 m_generation = 0;
-		// The frame being decoded and turned into RGBA; only the reader's.
+		// The frame being decoded (only the reader's) and the one the caller took last (only readFrame's).
 		cv::Mat m_workMat;
-		Image m_workImage;
+		cv::Mat m_takenMat;
 		// Only the caller's.
 		VideoReaderInfo m_info;
 
@@ -334,8 +338,9 @@ namespace zlv
 					m_workMat.convertTo(bytes, CV_8U);
 					m_workMat = bytes;
 				}
-				// Right after the retrieval, while the BGR frame is still in this processor's cache.
-				return toImage(m_workMat, m_workImage);
+				// A frame no image can hold counts as a broken one, so that the caller never meets it.
+				constexpr int MaxSide = static_cast<int>(Image::MaxSide);
+				return (m_workMat.cols <= MaxSide) && (m_workMat.rows <= MaxSide);
 			}
 			catch (const cv::Exception&)
 			{
@@ -343,15 +348,19 @@ namespace zlv
 			}
 		}
 
-		// The opaque RGBA image of the 8-bit BGR frame, written straight into the image's pixels; false for a
-		// frame no image can hold.
+		// The opaque RGBA image of the 8-bit BGR frame, written straight into the image's pixels. An image of
+		// another size is replaced only once the new one exists, so that a failure leaves it as it was.
 		[[nodiscard]] static bool toImage(const cv::Mat& bgr, Image& image)
 		{
 			const Point size{bgr.cols, bgr.rows};
-			image.resize(size);
 			if (image.size() != size)
 			{
-				return false;
+				Image resized{size};
+				if (resized.size() != size)
+				{
+					return false;
+				}
+				image.swap(resized);
 			}
 			BGRToRGBA(bgr, image);
 			return true;
@@ -401,7 +410,7 @@ namespace zlv
 				}
 				if (decoded)
 				{
-					m_aheadImage.swap(m_workImage);
+					std::swap(m_aheadMat, m_workMat);
 					m_aheadIndex = index;
 					m_hasAhead = true;
 					m_nextIndex = index + 1;
