@@ -1,7 +1,8 @@
 #pragma once
 // The SFML side of the windowed benchmarks: the command line (--aa N for an N x multisampled window, --dump PATH),
 // the 800 x 600 window with vsync off, and the 2D benchmark's frame loop (events, clear to black, draw, read back
-// pixel (400, 300), optionally dump the last frame as raw RGBA with rows bottom first, display).
+// pixel (400, 300), optionally dump the last frame as raw RGBA with rows bottom first, display), reporting the
+// median frame and the CPU time per frame.
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include "bench/BenchCpuTime.hpp"
 #include "bench/renderer2d/BenchWorkloads.hpp"
 
 namespace benchsfml
@@ -72,8 +74,13 @@ namespace benchsfml
 		std::vector<double> frameMs;
 		frameMs.reserve(static_cast<size_t>(bench2d::TimedFrames()));
 		const int frames = bench2d::WarmUpFrames() + bench2d::TimedFrames();
+		double cpuStart = 0.0;
 		for (int frame = 0; frame < frames; ++frame)
 		{
+			if (frame == bench2d::WarmUpFrames())
+			{
+				cpuStart = benchcpu::ProcessMs();
+			}
 			const auto start = std::chrono::steady_clock::now();
 			sf::Event event;
 			while (window.pollEvent(event))
@@ -105,6 +112,8 @@ namespace benchsfml
 				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 			}
 		}
+		const double cpuMs = benchcpu::ProcessMs() - cpuStart;
 		bench2d::Report(side, name, frameMs);
+		benchcpu::Report(side, name, cpuMs, bench2d::TimedFrames());
 	}
 }

@@ -2,7 +2,8 @@
 // frame loop of the 2D benchmark (draw, flush, read back one pixel, present, clear). Workloads: the same
 // DrawableTexts every frame ("static") and new text shaped every frame ("changing"), for bitmap glyphs (the peer's
 // kind) and for MSDF.
-// Prints "zelvo <workload> <median ms>"; --dump <prefix> writes the last frame of each workload as raw RGBA.
+// Prints "zelvo <workload> <median ms>" and "zelvo <workload>/cpu <CPU ms per frame>"; --dump <prefix> writes the
+// last frame of each workload as raw RGBA.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "TextWorkload.hpp"
+#include "bench/BenchCpuTime.hpp"
 #include "bench/renderer2d/BenchWorkloads.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "core/engine/EngineProcess.hpp"
@@ -45,8 +47,13 @@ namespace
 		std::vector<double> frameMs;
 		frameMs.reserve(static_cast<size_t>(bench2d::TimedFrames()));
 		const int frames = bench2d::WarmUpFrames() + bench2d::TimedFrames();
+		double cpuStart = 0.0;
 		for (int frame = 0; frame < frames; ++frame)
 		{
+			if (frame == bench2d::WarmUpFrames())
+			{
+				cpuStart = benchcpu::ProcessMs();
+			}
 			const auto start = std::chrono::steady_clock::now();
 			draw(frame);
 			const auto drawn = std::chrono::steady_clock::now();
@@ -83,7 +90,9 @@ namespace
 				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 			}
 		}
+		const double cpuMs = benchcpu::ProcessMs() - cpuStart;
 		bench2d::Report("zelvo", name, frameMs);
+		benchcpu::Report("zelvo", name, cpuMs, bench2d::TimedFrames());
 	}
 
 	[[nodiscard]] Array<String> ToStrings(const std::vector<std::string>& lines)

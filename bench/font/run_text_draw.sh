@@ -3,8 +3,9 @@
 # llvmpipe on two threads, and prints the medians side by side with their ratios (SFML into a 4x multisampled
 # window, the engine's scene being multisampled, and into a plain one).
 # The machine's load changes from minute to minute, so the programs take turns workload by workload: in every
-# round each workload runs in the engine and then in SFML (4x, plain), and each such pair gives one ratio. The table
-# holds the medians over the rounds of the programs' median frames, and the median of the pairs' ratios.
+# round each workload runs in the engine and then in SFML (4x, plain), and each such pair gives one ratio. The tables
+# hold the medians over the rounds of the programs' median frames and CPU time per frame (all threads: the work
+# itself, whatever else ran on the CPUs), and the medians of the pairs' ratios.
 # The last frames are compared by their lit pixels.
 #   bench/font/run_text_draw.sh [build/release]
 # ROUNDS (default 3) and CPUS (default 0-1) choose the rounds and the CPU pair; ZELVO_BENCH_WARMUP and
@@ -46,19 +47,18 @@ grep -h "window is" "$out/stderr.txt" | sort -u || true
 import sys, os, collections, statistics
 import numpy as np
 out = sys.argv[1]
-# (side, engine workload of the pair) -> round -> ms: an SFML bitmap run counts for the engine run just before it.
+# (side, engine workload of the pair, "ms" or "cpu") -> round -> value: an SFML bitmap run counts for the engine run
+# just before it.
 runs = collections.defaultdict(dict)
 loads = []
 for line in open(f"{out}/results.txt"):
     fields = line.split()
-    if fields[1] == "load":
+    if fields[0] == "end" or fields[1] == "load":
         loads.append(float(fields[2]))
         continue
-    if fields[0] == "end":
-        loads.append(float(fields[2]))
-        continue
-    round_, pair, side, _, ms = fields
-    runs[(side, pair)][round_] = float(ms)
+    round_, pair, side, workload, value = fields
+    kind = "cpu" if workload.endswith("/cpu") else "ms"
+    runs[(side, pair, kind)][round_] = float(value)
 
 def median(values):
     return statistics.median(values) if values else None
@@ -66,25 +66,22 @@ def median(values):
 rounds = max(len(v) for v in runs.values())
 print(f"{rounds} round(s); one-minute load during the runs: {min(loads):.1f} to {max(loads):.1f}, "
       f"median {statistics.median(loads):.1f}")
-print("ms = median over the rounds of each run's median frame; ratio = median over the rounds of engine / SFML")
-print(f"{'workload':<17}{'engine':>8}{'sfml 4x':>9}{'ratio':>7}{'sfml':>8}{'ratio':>7}   engine runs / sfml 4x runs")
-for workload in ["empty", "static-bitmap", "changing-bitmap", "static-msdf", "changing-msdf"]:
-    peer = workload.replace("msdf", "bitmap")
-    ours = runs.get(("zelvo", workload), {})
-    if not ours:
-        continue
-    row = f"{workload:<17}{median(list(ours.values())):>8.2f}"
-    for aa in (4, 0):
-        theirs = runs.get((f"sfml-aa{aa}", workload), {})
-        ratios = [ours[r] / theirs[r] for r in ours if r in theirs]
-        if theirs:
-            row += f"{median(list(theirs.values())):>8.2f}{median(ratios):>7.2f}"
-        else:
-            row += f"{'-':>8}{'-':>7}"
-    row += "   " + " ".join(f"{ours[r]:.1f}" for r in sorted(ours)) + " / " + \
-        " ".join(f"{v:.1f}" for _, v in sorted(runs.get(("sfml-aa4", workload), {}).items()))
-    print(row + ("" if peer == workload else "   (peer: bitmap sf::Text)"))
-print("below 1.0 the engine is faster")
+for kind, title in [("ms", "median frame, ms (wall clock)"), ("cpu", "CPU time of the process per frame, ms (all threads)")]:
+    print(f"\n{title}: the median over the rounds; ratio = the median over the rounds of engine / SFML")
+    print(f"{'workload':<17}{'engine':>8}{'sfml 4x':>9}{'ratio':>7}{'sfml':>8}{'ratio':>7}   engine runs / sfml 4x runs")
+    for workload in ["empty", "static-bitmap", "changing-bitmap", "static-msdf", "changing-msdf"]:
+        ours = runs.get(("zelvo", workload, kind), {})
+        if not ours:
+            continue
+        row = f"{workload:<17}{median(list(ours.values())):>8.2f}"
+        for aa in (4, 0):
+            theirs = runs.get((f"sfml-aa{aa}", workload, kind), {})
+            ratios = [ours[r] / theirs[r] for r in ours if r in theirs]
+            row += f"{median(list(theirs.values())):>8.2f}{median(ratios):>7.2f}" if theirs else f"{'-':>8}{'-':>7}"
+        row += "   " + " ".join(f"{ours[r]:.1f}" for r in sorted(ours)) + " / " + \
+            " ".join(f"{v:.1f}" for _, v in sorted(runs.get(("sfml-aa4", workload, kind), {}).items()))
+        print(row + ("   (peer: bitmap sf::Text)" if "msdf" in workload else ""))
+print("below 1.0 the engine is faster\n")
 
 def lit(path):
     p = np.fromfile(path, dtype=np.uint8).reshape(-1, 4)[:, :3]
