@@ -1,6 +1,7 @@
 // Polygon benchmarks: the ear clipper on a large ring with holes and on many small polygons, and the
 // engine's buffer and union against the same Boost.Geometry calls made directly, and against those calls
-// followed by what the engine must do with their result (validate the buffer, triangulate both).
+// followed by what the engine must do with their result (validate the buffer, triangulate both). A result
+// polygon cuts its triangles on first read, so the engine's calls are also timed with that first read.
 #include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
@@ -99,6 +100,18 @@ namespace
 	}
 	BENCHMARK(BM_EngineBuffer)->Unit(benchmark::kMillisecond);
 
+	// The buffer and the first read of its triangles, as drawing it would make.
+	void BM_EngineBufferFirstTriangles(benchmark::State& state)
+	{
+		const Polygon& p = Thousand();
+		for (auto _ : state)
+		{
+			const Polygon buffer = p.calculateBuffer(2.0);
+			benchmark::DoNotOptimize(buffer.indices().data());
+		}
+	}
+	BENCHMARK(BM_EngineBufferFirstTriangles)->Unit(benchmark::kMillisecond);
+
 	void BM_BoostBuffer(benchmark::State& state)
 	{
 		const BPolygon p = Library(Thousand().outer());
@@ -156,6 +169,19 @@ namespace
 		}
 	}
 	BENCHMARK(BM_EngineUnion)->Unit(benchmark::kMillisecond);
+
+	void BM_EngineUnionFirstTriangles(benchmark::State& state)
+	{
+		for (auto _ : state)
+		{
+			state.PauseTiming();
+			Polygon p = Thousand();
+			state.ResumeTiming();
+			benchmark::DoNotOptimize(p.append(Shifted()));
+			benchmark::DoNotOptimize(p.indices().data());
+		}
+	}
+	BENCHMARK(BM_EngineUnionFirstTriangles)->Unit(benchmark::kMillisecond);
 
 	void BM_BoostUnion(benchmark::State& state)
 	{

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include "PolygonDetail.hpp"
 #include "Triangulate.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -48,8 +49,88 @@ namespace zlv
 			d.outer.emplace_back(v.x, v.y);
 		}
 		d.vertices = shape.vertices();
-		d.indices = shape.indices();
+		d.setTriangles(shape.indices());
 		d.boundingRectFromVertices();
+	}
+
+	Polygon::PolygonDetail::PolygonDetail(const PolygonDetail& other)
+	    : outer{other.outer},
+	      innerRings{other.innerRings},
+	      holes{other.holes},
+	      vertices{other.vertices},
+	      boundingRect{other.boundingRect}
+	{
+		// The source may be read (and so triangulated) by other threads meanwhile: its lock gives either its
+		// finished triangles or its not-yet-triangulated state, never a half-written list.
+		const std::lock_guard lock{other.m_mutex};
+		m_indices = other.m_indices;
+		m_triangulated.store(other.m_triangulated.load(std::memory_order_relaxed), std::memory_order_relaxed);
+	}
+
+	Polygon::PolygonDetail::PolygonDetail(PolygonDetail&& other) noexcept
+	    : outer{std::move(other.outer)},
+	      innerRings{std::move(other.innerRings)},
+	      holes{std::move(other.holes)},
+	      vertices{std::move(other.vertices)},
+	      boundingRect{other.boundingRect},
+	      m_triangulated{other.m_triangulated.load(std::memory_order_relaxed)},
+	      m_indices{std::move(other.m_indices)}
+	{
+		other.setTriangles({});
+	}
+
+	Polygon::PolygonDetail& Polygon::PolygonDetail::operator=(const PolygonDetail& other)
+	{
+		if (this != &other)
+		{
+			outer = other.outer;
+			innerRings = other.innerRings;
+			holes = other.holes;
+			vertices = other.vertices;
+			boundingRect = other.boundingRect;
+			const std::lock_guard lock{other.m_mutex};
+			m_indices = other.m_indices;
+			m_triangulated.store(other.m_triangulated.load(std::memory_order_relaxed), std::memory_order_relaxed);
+		}
+		return *this;
+	}
+
+	Polygon::PolygonDetail& Polygon::PolygonDetail::operator=(PolygonDetail&& other) noexcept
+	{
+		if (this != &other)
+		{
+			outer = std::move(other.outer);
+			innerRings = std::move(other.innerRings);
+			holes = std::move(other.holes);
+			vertices = std::move(other.vertices);
+			boundingRect = other.boundingRect;
+			m_indices = std::move(other.m_indices);
+			m_triangulated.store(other.m_triangulated.load(std::memory_order_relaxed), std::memory_order_relaxed);
+			other.setTriangles({});
+		}
+		return *this;
+	}
+
+	void Polygon::PolygonDetail::setTriangles(Array<TriangleIndex> indices) noexcept
+	{
+		m_indices = std::move(indices);
+		m_triangulated.store(true, std::memory_order_release);
+	}
+
+	void Polygon::PolygonDetail::deferTriangles() noexcept
+	{
+		m_indices.clear();
+		m_triangulated.store(false, std::memory_order_release);
+	}
+
+	void Polygon::PolygonDetail::triangulate() const
+	{
+		const std::lock_guard lock{m_mutex};
+		if (not m_triangulated.load(std::memory_order_relaxed))
+		{
+			m_indices = detail::TriangulateRings(outer, holes);
+			m_triangulated.store(true, std::memory_order_release);
+		}
 	}
 
 	void Polygon::PolygonDetail::boundingRectFromVertices() noexcept
@@ -76,17 +157,18 @@ namespace zlv
 	const Array<Vec2>& Polygon::outer() const noexcept { return pImpl->outer; }
 	const Array<Array<Vec2>>& Polygon::inners() const noexcept { return pImpl->holes; }
 	const Array<Float2>& Polygon::vertices() const noexcept { return pImpl->vertices; }
-	const Array<TriangleIndex>& Polygon::indices() const noexcept { return pImpl->indices; }
+	const Array<TriangleIndex>& Polygon::indices() const noexcept { return pImpl->triangles(); }
 	const RectF& Polygon::boundingRect() const noexcept { return pImpl->boundingRect; }
-	size_t Polygon::num_triangles() const noexcept { return pImpl->indices.size(); }
+	size_t Polygon::num_triangles() const noexcept { return pImpl->triangles().size(); }
 
 	Triangle Polygon::triangle(const size_t index) const
 	{
-		if (index >= pImpl->indices.size())
+		const Array<TriangleIndex>& indices = pImpl->triangles();
+		if (index >= indices.size())
 		{
 			throw std::out_of_range("Polygon::triangle(): index out of range");
 		}
-		const TriangleIndex& t = pImpl->indices[index];
+		const TriangleIndex& t = indices[index];
 		const auto& v = pImpl->vertices;
 		return Triangle{Vec2{v[t.i0].x, v[t.i0].y}, Vec2{v[t.i1].x, v[t.i1].y}, Vec2{v[t.i2].x, v[t.i2].y}};
 	}
@@ -142,7 +224,7 @@ namespace zlv
 				d.vertices.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
 			}
 		}
-		d.indices = detail::TriangulateRings(d.outer, d.holes);
+		d.deferTriangles();
 		d.boundingRect = ShapeQuery::BoundingRect(d.outer);
 	}
 
@@ -165,7 +247,7 @@ namespace zlv
 		{
 			d.vertices.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
 		}
-		d.indices = std::move(indices);
+		d.setTriangles(std::move(indices));
 		d.boundingRect = boundingRect;
 	}
 

@@ -25,9 +25,12 @@ namespace zlv
 			return length;
 		}
 
+		// The triangles are cut from the rings as built, before any transform moves them: the indices stay
+		// the ones construction would have given.
 		template <class Map>
 		void MapRings(Polygon::PolygonDetail& d, Map&& map)
 		{
+			static_cast<void>(d.triangles());
 			for (Vec2& p : d.outer)
 			{
 				p = map(p);
@@ -46,6 +49,7 @@ namespace zlv
 		// triangulation keeps its vertices and indices (its triangles cover the same area either way).
 		void RestoreOrientation(Polygon::PolygonDetail& d)
 		{
+			static_cast<void>(d.triangles());
 			if (not ShapeQuery::IsClockwise(d.outer))
 			{
 				std::reverse(d.outer.begin(), d.outer.end());
@@ -150,7 +154,7 @@ namespace zlv
 	{
 		double sum = 0;
 		const auto& v = pImpl->vertices;
-		for (const TriangleIndex& t : pImpl->indices)
+		for (const TriangleIndex& t : pImpl->triangles())
 		{
 			const Float2 a = v[t.i0], b = v[t.i1], c = v[t.i2];
 			sum += std::abs((b.y - a.y) * (a.x - c.x) - (c.y - a.y) * (a.x - b.x)) * 0.5f;
@@ -177,6 +181,7 @@ namespace zlv
 		{
 			return *this;
 		}
+		static_cast<void>(d.triangles());
 		for (Vec2& p : d.outer)
 		{
 			p += v;
