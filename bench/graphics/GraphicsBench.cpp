@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "bench/EngineBenchWindow.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "core/engine/EngineProcess.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
@@ -170,20 +171,7 @@ namespace
 
 void Main()
 {
-	// Driven by hand rather than by System::Update, with the window shown: a hidden window is never presented
-	// (the renderer sleeps instead), which would time the sleep.
-	ZELVO_ENGINE(Window)->show();
-	// At anything but 96 dpi the window is not 800 x 600 and the scene would be scaled into it.
-	const Point windowSize = ZELVO_ENGINE(Window)->getState().frameBufferSize;
-	if (windowSize != Point{WindowWidth, WindowHeight})
-	{
-		std::fprintf(stderr, "the window is %dx%d, not %dx%d: run the X server at 96 dpi\n", windowSize.x,
-		             windowSize.y, WindowWidth, WindowHeight);
-		std::exit(1);
-	}
-	Graphics::SetVSyncEnabled(false);
-	// The same colour as the peer's clear.
-	Scene::SetBackground(ColorF{0, 0, 0, 1});
+	benchengine::OpenWindow(WindowWidth, WindowHeight);
 	Renderer().clear();
 
 	if (Selected("empty"))

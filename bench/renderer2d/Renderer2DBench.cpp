@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "bench/EngineBenchWindow.hpp"
 #include "BenchWorkloads.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "core/engine/EngineProcess.hpp"
@@ -98,21 +99,7 @@ void Main()
 		}
 	}
 
-	// The frame loop is driven by hand, not by System::Update, which would show the window on its first call: a
-	// hidden window is never presented (the renderer sleeps instead), which would time the sleep.
-	ZELVO_ENGINE(Window)->show();
-	// The window follows the display's DPI: at anything but 96 dpi it is not 800 x 600, the scene would be scaled
-	// into it and the two sides would not do the same work.
-	const Point windowSize = ZELVO_ENGINE(Window)->getState().frameBufferSize;
-	if (windowSize != Point{bench2d::WindowWidth, bench2d::WindowHeight})
-	{
-		std::fprintf(stderr, "the window is %dx%d, not %dx%d: run the X server at 96 dpi\n", windowSize.x,
-		             windowSize.y, bench2d::WindowWidth, bench2d::WindowHeight);
-		std::exit(1);
-	}
-	Graphics::SetVSyncEnabled(false);
-	// The peer clears to black: so does the scene, for the pixel comparison.
-	Scene::SetBackground(ColorF{0, 0, 0, 1});
+	benchengine::OpenWindow(bench2d::WindowWidth, bench2d::WindowHeight);
 	Renderer().clear();
 
 	const std::vector<std::uint8_t> disc = bench2d::SoftDisc();

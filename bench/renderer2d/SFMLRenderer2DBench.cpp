@@ -1,80 +1,19 @@
 // The peer's side of the 2D benchmark: SFML 2.5 drawing the same workloads into an 800 x 600 window with vsync
 // off, each frame cleared, drawn, read back at pixel (400, 300) and displayed. --aa 4 asks for a 4x multisampled
 // window (the engine's scene is 4x multisampled); --dump <file> writes the last 10,000-sprite frame as raw RGBA.
-#include <SFML/Graphics.hpp>
-#include <SFML/OpenGL.hpp>
-#include <chrono>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
-#include "BenchWorkloads.hpp"
+#include "bench/SFMLBenchWindow.hpp"
 
-namespace
-{
-	template <class Draw>
-	void Run(sf::RenderWindow& window, const std::string& side, const std::string& name, Draw&& draw,
-	         const std::string& dumpPath = {})
-	{
-		if (not bench2d::Selected(name))
-		{
-			return;
-		}
-		std::vector<double> frameMs;
-		frameMs.reserve(bench2d::TimedFrames());
-		for (int frame = 0; frame < (bench2d::WarmUpFrames() + bench2d::TimedFrames()); ++frame)
-		{
-			const auto start = std::chrono::steady_clock::now();
-			sf::Event event;
-			while (window.pollEvent(event))
-			{
-			}
-			window.clear(sf::Color::Black);
-			draw();
-			std::uint8_t pixel[4]{};
-			glReadPixels(400, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-			const bool last = (frame + 1) == (bench2d::WarmUpFrames() + bench2d::TimedFrames());
-			if (last && (not dumpPath.empty()))
-			{
-				std::vector<std::uint8_t> pixels(bench2d::WindowWidth * bench2d::WindowHeight * 4);
-				glReadPixels(0, 0, bench2d::WindowWidth, bench2d::WindowHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-				             pixels.data());
-				std::ofstream{dumpPath, std::ios::binary}.write(reinterpret_cast<const char*>(pixels.data()),
-				                                                static_cast<std::streamsize>(pixels.size()));
-			}
-			window.display();
-			const auto end = std::chrono::steady_clock::now();
-			if (frame >= bench2d::WarmUpFrames())
-			{
-				frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-			}
-		}
-		bench2d::Report(side, name, frameMs);
-	}
-}
+using benchsfml::Run;
 
 int main(int argc, char** argv)
 {
-	unsigned antialiasing = 0;
-	std::string dumpPath;
-	for (int i = 1; (i + 1) < argc; ++i)
-	{
-		if (std::strcmp(argv[i], "--aa") == 0)
-		{
-			antialiasing = static_cast<unsigned>(std::stoi(argv[i + 1]));
-		}
-		else if (std::strcmp(argv[i], "--dump") == 0)
-		{
-			dumpPath = argv[i + 1];
-		}
-	}
-	const std::string side = "sfml-aa" + std::to_string(antialiasing);
-
-	sf::ContextSettings settings;
-	settings.antialiasingLevel = antialiasing;
-	sf::RenderWindow window{sf::VideoMode(bench2d::WindowWidth, bench2d::WindowHeight), "bench", sf::Style::Default,
-	                        settings};
-	window.setVerticalSyncEnabled(false);
+	const benchsfml::Options options = benchsfml::ParseOptions(argc, argv);
+	const std::string& side = options.side;
+	const std::string& dumpPath = options.dumpPath;
+	sf::RenderWindow window;
+	benchsfml::Open(window, options);
 
 	const std::vector<std::uint8_t> disc = bench2d::SoftDisc();
 	sf::Texture texture;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "bench/EngineBenchWindow.hpp"
 #include "Bench3DWorkloads.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
@@ -69,20 +70,7 @@ namespace
 
 void Main()
 {
-	// The frame loop is driven by hand, not by System::Update, which would show the window on its first call: a
-	// hidden window is never presented (the renderer sleeps instead), which would time the sleep.
-	ZELVO_ENGINE(Window)->show();
-	// The window follows the display's DPI: at anything but 96 dpi it is not 800 x 600, the scene would be scaled
-	// into it and the two sides would not do the same work.
-	const Point windowSize = ZELVO_ENGINE(Window)->getState().frameBufferSize;
-	if (windowSize != Point{bench3d::WindowWidth, bench3d::WindowHeight})
-	{
-		std::fprintf(stderr, "the window is %dx%d, not %dx%d: run the X server at 96 dpi\n", windowSize.x,
-		             windowSize.y, bench3d::WindowWidth, bench3d::WindowHeight);
-		std::exit(1);
-	}
-	Graphics::SetVSyncEnabled(false);
-	Scene::SetBackground(ColorF{0, 0, 0, 1});
+	benchengine::OpenWindow(bench3d::WindowWidth, bench3d::WindowHeight);
 	Renderer().clear();
 
 	const Mat4x4 camera =
