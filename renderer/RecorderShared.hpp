@@ -1,5 +1,5 @@
-// What the 2D and 3D command recorders and their renderers do alike: the change test that decides whether a
-// state is recorded, and the texture slot and render-target setters on top of a recorder.
+// What the 2D and 3D command recorders and their renderers do alike: command kinds as numbers and bits, the change
+// test that decides whether a state is recorded, and the texture slot and render-target setters on top of a recorder.
 #pragma once
 #include "zlv/Common.hpp"
 #include "zlv/PointVector.hpp"
@@ -9,6 +9,25 @@
 
 namespace zlv::recorder
 {
+	// A command kind as its number, its bit in a change set, and the kind of a numbered slot after the first.
+	template <class Kind>
+	[[nodiscard]] constexpr uint32 KindValue(const Kind kind) noexcept
+	{
+		return static_cast<uint32>(kind);
+	}
+
+	template <class Kind>
+	[[nodiscard]] constexpr uint64 Bit(const Kind kind) noexcept
+	{
+		return uint64{1} << KindValue(kind);
+	}
+
+	template <class Kind>
+	[[nodiscard]] constexpr Kind Offset(const Kind first, const uint32 slot) noexcept
+	{
+		return static_cast<Kind>(KindValue(first) + slot);
+	}
+
 	// Floats compare as floats component by component: a NaN never equals, so such a value always records.
 	[[nodiscard]] inline bool Same(const Float4& a, const Float4& b) noexcept
 	{

@@ -7,6 +7,8 @@
 #include "graphics/gl4/CShader_GL4.hpp"
 #include "graphics/gl4/CTexture_GL4.hpp"
 #include "graphics/gl4/ConstantBufferDetail_GL4.hpp"
+#include "renderer/RecorderShared.hpp"
+#include "renderer/gl4/GL4SlotCommands.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Resource.hpp"
@@ -18,13 +20,9 @@ namespace zlv
 		using Kind = Renderer3DCommandKind;
 
 		constexpr uint32 PixelBindingOffset = 12;
-		constexpr uint32 VertexTextureUnitOffset = 8;
 		constexpr uint64 NoneID = Renderer3DRecorder::NoneID;
 
-		[[nodiscard]] constexpr uint32 KindValue(const Kind kind) noexcept
-		{
-			return static_cast<uint32>(kind);
-		}
+		using recorder::KindValue;
 	}
 
 	CRenderer3D_GL4::CRenderer3D_GL4() = default;
@@ -315,26 +313,8 @@ namespace zlv
 				break;
 			}
 			default:
-				if ((KindValue(Kind::VSSampler0) <= k) && (k < KindValue(Kind::PSSampler0)))
-				{
-					const uint32 slot = (k - KindValue(Kind::VSSampler0));
-					samplers.setVS(slot, m_recorder.getVSSamplerState(slot, index));
-				}
-				else if ((KindValue(Kind::PSSampler0) <= k) && (k < KindValue(Kind::ScissorRect)))
-				{
-					const uint32 slot = (k - KindValue(Kind::PSSampler0));
-					samplers.setPS(slot, m_recorder.getPSSamplerState(slot, index));
-				}
-				else if ((KindValue(Kind::VSTexture0) <= k) && (k < KindValue(Kind::PSTexture0)))
-				{
-					const uint32 slot = (k - KindValue(Kind::VSTexture0));
-					bindTexture(VertexTextureUnitOffset + slot, m_recorder.getVSTexture(slot, index));
-				}
-				else if ((KindValue(Kind::PSTexture0) <= k) && (k < KindValue(Kind::SetMesh)))
-				{
-					const uint32 slot = (k - KindValue(Kind::PSTexture0));
-					bindTexture(slot, m_recorder.getPSTexture(slot, index));
-				}
+				GL4::ExecuteSlotCommand(k, index, m_recorder, samplers,
+				                        [this](const uint32 unit, const uint64 id) { bindTexture(unit, id); }, Kind::SetMesh);
 				// Kind 0 and kinds above 53 are never recorded; nothing to do for them.
 				break;
 			}

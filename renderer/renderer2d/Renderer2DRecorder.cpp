@@ -8,24 +8,12 @@ namespace zlv
 {
 	namespace
 	{
+		using recorder::Bit;
+		using recorder::KindValue;
+		using recorder::Offset;
 		using recorder::Same;
 
 		using Kind = Renderer2DCommandKind;
-
-		[[nodiscard]] constexpr uint32 KindValue(const Kind kind) noexcept
-		{
-			return static_cast<uint32>(kind);
-		}
-
-		[[nodiscard]] constexpr uint64 Bit(const Kind kind) noexcept
-		{
-			return uint64{1} << KindValue(kind);
-		}
-
-		[[nodiscard]] constexpr Kind Offset(const Kind first, const uint32 slot) noexcept
-		{
-			return static_cast<Kind>(KindValue(first) + slot);
-		}
 
 		[[nodiscard]] bool Same(const SDFParameters2D& a, const SDFParameters2D& b) noexcept
 		{

@@ -5,24 +5,12 @@ namespace zlv
 {
 	namespace
 	{
+		using recorder::Bit;
+		using recorder::KindValue;
+		using recorder::Offset;
 		using recorder::Same;
 
 		using Kind = Renderer3DCommandKind;
-
-		[[nodiscard]] constexpr uint32 KindValue(const Kind kind) noexcept
-		{
-			return static_cast<uint32>(kind);
-		}
-
-		[[nodiscard]] constexpr uint64 Bit(const Kind kind) noexcept
-		{
-			return uint64{1} << KindValue(kind);
-		}
-
-		[[nodiscard]] constexpr Kind Offset(const Kind first, const uint32 slot) noexcept
-		{
-			return static_cast<Kind>(KindValue(first) + slot);
-		}
 
 		// The order in which a commit emits the pending changes: the input layout comes before the render target
 		// and the user constants between the camera and the eye position.
