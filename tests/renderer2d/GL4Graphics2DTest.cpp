@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include "EngineTest.hpp"
+#include "PixelAssert.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
 #include "renderer/gl4/CRenderer2D_GL4.hpp"
@@ -50,15 +51,7 @@ namespace
 	::testing::AssertionResult PixelIs(const Image& image, const Point p, const Color expected,
 	                                   const int32 tolerance = 2)
 	{
-		const Color a = image[p.y][p.x];
-		if ((std::abs(a.r - expected.r) <= tolerance) && (std::abs(a.g - expected.g) <= tolerance) &&
-		    (std::abs(a.b - expected.b) <= tolerance))
-		{
-			return ::testing::AssertionSuccess();
-		}
-		return ::testing::AssertionFailure() << "at (" << p.x << ", " << p.y << "): (" << int{a.r} << ", "
-		                                     << int{a.g} << ", " << int{a.b} << ") expected (" << int{expected.r}
-		                                     << ", " << int{expected.g} << ", " << int{expected.b} << ")";
+		return test::RgbNear(image, p, expected, tolerance);
 	}
 
 	// Four quadrants: red, green on top; blue, white below.
