@@ -9,11 +9,8 @@
 #include <thread>
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
-#if defined(__x86_64__) || defined(__i386__)
-#include <tmmintrin.h>
-#define ZLV_VIDEO_SSSE3 1
-#endif
 
+#include "image/video/BGRToRGBA.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Format.hpp"
@@ -44,67 +41,19 @@ namespace zlv
 			return std::filesystem::is_regular_file(std::filesystem::path{path}, error);
 		}
 
-		// BGR bytes to opaque RGBA pixels, one at a time.
-		void BGRToRGBA(const uint8* bgr, uint8* rgba, const size_t pixels) noexcept
-		{
-			for (size_t i = 0; i < pixels; ++i)
-			{
-				rgba[4 * i + 0] = bgr[3 * i + 2];
-				rgba[4 * i + 1] = bgr[3 * i + 1];
-				rgba[4 * i + 2] = bgr[3 * i + 0];
-				rgba[4 * i + 3] = 255;
-			}
-		}
-
-#if ZLV_VIDEO_SSSE3
-		const bool HasSsse3 = []
-		{
-			__builtin_cpu_init();
-			return __builtin_cpu_supports("ssse3") != 0;
-		}();
-
-		// Sixteen pixels a step (48 bytes in, 64 out), reading nothing past the last whole block; returns the
-		// pixels done. One shuffle per four pixels on this thread costs less than cv::cvtColor, which hands
-		// frames of this size to OpenCV's thread pool while the decoder's threads want the same processors.
-		__attribute__((target("ssse3"))) size_t BGRBlocksToRGBA(const uint8* bgr, uint8* rgba,
-		                                                        const size_t pixels) noexcept
-		{
-			const __m128i gather = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
-			const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-			size_t i = 0;
-			for (; (i + 16) <= pixels; i += 16)
-			{
-				const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * i));
-				const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * i + 16));
-				const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bgr + 3 * i + 32));
-				// Pixels 0-3 start at byte 0, 4-7 at byte 12, 8-11 at byte 24, 12-15 at byte 36.
-				const __m128i quads[4] = {a, _mm_alignr_epi8(b, a, 12), _mm_alignr_epi8(c, b, 8), _mm_srli_si128(c, 4)};
-				__m128i* out = reinterpret_cast<__m128i*>(rgba + 4 * i);
-				for (int q = 0; q < 4; ++q)
-				{
-					_mm_storeu_si128(out + q, _mm_or_si128(_mm_shuffle_epi8(quads[q], gather), opaque));
-				}
-			}
-			return i;
-		}
-#endif
-
 		// The 8-bit BGR frame into the image's pixels, which has the frame's size.
 		void BGRToRGBA(const cv::Mat& bgr, Image& image) noexcept
 		{
-			const size_t width = static_cast<size_t>(bgr.cols);
+			if (bgr.isContinuous())
+			{
+				// The image's rows follow each other without gaps too: one run for the whole frame.
+				detail::BGRToOpaqueRGBA(bgr.ptr<uint8>(0), image.dataAsUint8(), image.num_pixels());
+				return;
+			}
 			for (int y = 0; y < bgr.rows; ++y)
 			{
-				const uint8* in = bgr.ptr<uint8>(y);
-				uint8* out = image.dataAsUint8() + (static_cast<size_t>(y) * image.stride());
-				size_t done = 0;
-#if ZLV_VIDEO_SSSE3
-				if (HasSsse3)
-				{
-					done = BGRBlocksToRGBA(in, out, width);
-				}
-#endif
-				BGRToRGBA(in + (3 * done), out + (4 * done), width - done);
+				detail::BGRToOpaqueRGBA(bgr.ptr<uint8>(y), image.dataAsUint8() + (static_cast<size_t>(y) * image.stride()),
+				                        static_cast<size_t>(bgr.cols));
 			}
 		}
 
@@ -202,9 +151,8 @@ namespace zlv
 			m_seekPending = false;
 			m_seekTo = 0;
 			m_generation = 0;
-			m_aheadMat = cv::Mat{};
-			m_workMat = cv::Mat{};
-			m_takenMat = cv::Mat{};
+			m_frameLent = false;
+			m_frameMat = cv::Mat{};
 			m_info = VideoReaderInfo{};
 		}
 
@@ -244,13 +192,24 @@ namespace zlv
 				}
 				m_condition.wait(lock);
 			}
-			// The caller takes the decoded frame and leaves its previous one's pixels for the reader, which is
-			// already decoding the next frame while this thread turns the taken one into RGBA.
-			std::swap(m_takenMat, m_aheadMat);
+			// The frame matrix is lent to this thread while it turns the frame into RGBA; the reader is already
+			// decoding the next frame meanwhile and writes the matrix again only once it is handed back.
 			m_hasAhead = false;
+			m_frameLent = true;
 			lock.unlock();
-			m_condition.notify_all();
-			if (not toImage(m_takenMat, image))
+			bool converted = false;
+			try
+			{
+				converted = toImage(m_frameMat, image);
+			}
+			catch (...)
+			{
+				// Handed back however the conversion ends, so that the reader never waits for a matrix nobody holds.
+				giveBackFrame(lock);
+				throw;
+			}
+			giveBackFrame(lock);
+			if (not converted)
 			{
 				return false;
 			}
@@ -274,14 +233,15 @@ namespace zlv
 		std::thread m_thread;
 		// While the reader thread runs, only it uses the capture.
 		cv::VideoCapture m_capture;
-		// The rest up to m_workMat is shared under the mutex.
+		// The rest up to m_frameMat is shared under the mutex.
 		bool m_stop = false;
 		// The frame the reader decodes now, or next.
 		int32 m_nextIndex = 0;
-		// The one frame decoded ahead, waiting for the caller.
+		// The one frame decoded ahead in the frame matrix, waiting for the caller.
 		bool m_hasAhead = false;
 		int32 m_aheadIndex = -1;
-		cv::Mat m_aheadMat;
+		// The caller is reading the frame matrix.
+		bool m_frameLent = false;
 		// The frame at which decoding failed last: the end of the stream or a broken frame.
 		bool m_endOfStream = false;
 		int32 m_endIndex = -1;
@@ -289,11 +249,21 @@ namespace zlv
 		bool m_seekPending = false;
 		int32 m_seekTo = 0;
 		uint64 m_generation = 0;
-		// The frame being decoded (only the reader's) and the one the caller took last (only readFrame's).
-		cv::Mat m_workMat;
-		cv::Mat m_takenMat;
+		// One BGR matrix for every frame, written by the reader only while it holds no untaken frame and is not
+		// lent, read by readFrame only while lent. Retrieving into the same memory each time keeps the copy out
+		// of the decoder in cached memory, where a rotation of buffers would write cold memory every frame.
+		cv::Mat m_frameMat;
 		// Only the caller's.
 		VideoReaderInfo m_info;
+
+		// The frame matrix lent to readFrame goes back to the reader.
+		void giveBackFrame(std::unique_lock<std::mutex>& lock)
+		{
+			lock.lock();
+			m_frameLent = false;
+			lock.unlock();
+			m_condition.notify_all();
+		}
 
 		// Under the mutex.
 		void requestSeek(const int32 index) noexcept
@@ -317,30 +287,39 @@ namespace zlv
 			}
 		}
 
-		// Decodes the next frame into the buffer; false at the end of the stream or on a broken frame.
-		bool decodeNext()
+		// Decodes the next frame inside the capture; false at the end of the stream or on a broken frame.
+		bool grabNext()
 		{
 			try
 			{
-				if (not m_capture.grab())
+				return m_capture.grab();
+			}
+			catch (const cv::Exception&)
+			{
+				return false;
+			}
+		}
+
+		// The grabbed frame into the frame matrix; false for a broken frame.
+		bool retrieveGrabbed()
+		{
+			try
+			{
+				m_capture.retrieve(m_frameMat);
+				if (m_frameMat.empty() || (m_frameMat.channels() != 3))
 				{
 					return false;
 				}
-				m_capture.retrieve(m_workMat);
-				if (m_workMat.empty() || (m_workMat.channels() != 3))
-				{
-					return false;
-				}
-				if (m_workMat.depth() != CV_8U)
+				if (m_frameMat.depth() != CV_8U)
 				{
 					// Frames of other depths are brought to 8 bits per channel.
 					cv::Mat bytes;
-					m_workMat.convertTo(bytes, CV_8U);
-					m_workMat = bytes;
+					m_frameMat.convertTo(bytes, CV_8U);
+					m_frameMat = bytes;
 				}
 				// A frame no image can hold counts as a broken one, so that the caller never meets it.
 				constexpr int MaxSide = static_cast<int>(Image::MaxSide);
-				return (m_workMat.cols <= MaxSide) && (m_workMat.rows <= MaxSide);
+				return (m_frameMat.cols <= MaxSide) && (m_frameMat.rows <= MaxSide);
 			}
 			catch (const cv::Exception&)
 			{
@@ -385,19 +364,33 @@ namespace zlv
 				}
 				const uint64 generation = m_generation;
 				const int32 index = m_nextIndex;
-				// Decoding runs outside the mutex, while the caller may take the frame ahead.
+				// Decoding runs outside the mutex, while the caller may take or convert the frame ahead.
 				lock.unlock();
 				if (seeking)
 				{
 					seek(index);
 				}
-				const bool decoded = decodeNext();
+				bool decoded = grabNext();
 				lock.lock();
 				if (decoded)
 				{
-					// A decoded frame waits here until the caller has taken the one ahead of it.
-					m_condition.wait(lock, [&]
-					                 { return m_stop || (generation != m_generation) || (not m_hasAhead); });
+					// The frame matrix is free once the frame ahead has been taken and converted.
+					m_condition.wait(lock, [&] {
+						return m_stop || (generation != m_generation) || ((not m_hasAhead) && (not m_frameLent));
+					});
+					if (m_stop)
+					{
+						return;
+					}
+					if (generation != m_generation)
+					{
+						// The caller has moved the decoder since: this frame is nobody's.
+						continue;
+					}
+					// Nothing else touches the matrix until this frame is offered.
+					lock.unlock();
+					decoded = retrieveGrabbed();
+					lock.lock();
 				}
 				if (m_stop)
 				{
@@ -405,12 +398,10 @@ namespace zlv
 				}
 				if (generation != m_generation)
 				{
-					// The caller has moved the decoder since: this frame is nobody's.
 					continue;
 				}
 				if (decoded)
 				{
-					std::swap(m_aheadMat, m_workMat);
 					m_aheadIndex = index;
 					m_hasAhead = true;
 					m_nextIndex = index + 1;
@@ -420,7 +411,9 @@ namespace zlv
 					m_endOfStream = true;
 					m_endIndex = index;
 				}
+				lock.unlock();
 				m_condition.notify_all();
+				lock.lock();
 			}
 		}
 	};
