@@ -151,8 +151,9 @@ namespace zlv
 			m_seekPending = false;
 			m_seekTo = 0;
 			m_generation = 0;
-			m_frameLent = false;
-			m_frameMat = cv::Mat{};
+			m_aheadMat = cv::Mat{};
+			m_workMat = cv::Mat{};
+			m_takenMat = cv::Mat{};
 			m_info = VideoReaderInfo{};
 		}
 
@@ -192,24 +193,13 @@ namespace zlv
 				}
 				m_condition.wait(lock);
 			}
-			// The frame matrix is lent to this thread while it turns the frame into RGBA; the reader is already
-			// decoding the next frame meanwhile and writes the matrix again only once it is handed back.
+			// The caller takes the decoded frame and leaves its previous one's pixels for the reader, which is
+			// already decoding the next frame while this thread turns the taken one into RGBA.
+			std::swap(m_takenMat, m_aheadMat);
 			m_hasAhead = false;
-			m_frameLent = true;
 			lock.unlock();
-			bool converted = false;
-			try
-			{
-				converted = toImage(m_frameMat, image);
-			}
-			catch (...)
-			{
-				// Handed back however the conversion ends, so that the reader never waits for a matrix nobody holds.
-				giveBackFrame(lock);
-				throw;
-			}
-			giveBackFrame(lock);
-			if (not converted)
+			m_condition.notify_all();
+			if (not toImage(m_takenMat, image))
 			{
 				return false;
 			}
@@ -233,15 +223,14 @@ namespace zlv
 		std::thread m_thread;
 		// While the reader thread runs, only it uses the capture.
 		cv::VideoCapture m_capture;
-		// The rest up to m_frameMat is shared under the mutex.
+		// The rest up to m_workMat is shared under the mutex.
 		bool m_stop = false;
 		// The frame the reader decodes now, or next.
 		int32 m_nextIndex = 0;
-		// The one frame decoded ahead in the frame matrix, waiting for the caller.
+		// The one frame decoded ahead, waiting for the caller.
 		bool m_hasAhead = false;
 		int32 m_aheadIndex = -1;
-		// The caller is reading the frame matrix.
-		bool m_frameLent = false;
+		cv::Mat m_aheadMat;
 		// The frame at which decoding failed last: the end of the stream or a broken frame.
 		bool m_endOfStream = false;
 		int32 m_endIndex = -1;
@@ -249,21 +238,11 @@ namespace zlv
 		bool m_seekPending = false;
 		int32 m_seekTo = 0;
 		uint64 m_generation = 0;
-		// One BGR matrix for every frame, written by the reader only while it holds no untaken frame and is not
-		// lent, read by readFrame only while lent. Retrieving into the same memory each time keeps the copy out
-		// of the decoder in cached memory, where a rotation of buffers would write cold memory every frame.
-		cv::Mat m_frameMat;
+		// The frame being decoded (only the reader's) and the one the caller took last (only readFrame's).
+		cv::Mat m_workMat;
+		cv::Mat m_takenMat;
 		// Only the caller's.
 		VideoReaderInfo m_info;
-
-		// The frame matrix lent to readFrame goes back to the reader.
-		void giveBackFrame(std::unique_lock<std::mutex>& lock)
-		{
-			lock.lock();
-			m_frameLent = false;
-			lock.unlock();
-			m_condition.notify_all();
-		}
 
 		// Under the mutex.
 		void requestSeek(const int32 index) noexcept
@@ -287,39 +266,30 @@ namespace zlv
 			}
 		}
 
-		// Decodes the next frame inside the capture; false at the end of the stream or on a broken frame.
-		bool grabNext()
+		// Decodes the next frame into the buffer; false at the end of the stream or on a broken frame.
+		bool decodeNext()
 		{
 			try
 			{
-				return m_capture.grab();
-			}
-			catch (const cv::Exception&)
-			{
-				return false;
-			}
-		}
-
-		// The grabbed frame into the frame matrix; false for a broken frame.
-		bool retrieveGrabbed()
-		{
-			try
-			{
-				m_capture.retrieve(m_frameMat);
-				if (m_frameMat.empty() || (m_frameMat.channels() != 3))
+				if (not m_capture.grab())
 				{
 					return false;
 				}
-				if (m_frameMat.depth() != CV_8U)
+				m_capture.retrieve(m_workMat);
+				if (m_workMat.empty() || (m_workMat.channels() != 3))
+				{
+					return false;
+				}
+				if (m_workMat.depth() != CV_8U)
 				{
 					// Frames of other depths are brought to 8 bits per channel.
 					cv::Mat bytes;
-					m_frameMat.convertTo(bytes, CV_8U);
-					m_frameMat = bytes;
+					m_workMat.convertTo(bytes, CV_8U);
+					m_workMat = bytes;
 				}
 				// A frame no image can hold counts as a broken one, so that the caller never meets it.
 				constexpr int MaxSide = static_cast<int>(Image::MaxSide);
-				return (m_frameMat.cols <= MaxSide) && (m_frameMat.rows <= MaxSide);
+				return (m_workMat.cols <= MaxSide) && (m_workMat.rows <= MaxSide);
 			}
 			catch (const cv::Exception&)
 			{
@@ -364,33 +334,19 @@ namespace zlv
 				}
 				const uint64 generation = m_generation;
 				const int32 index = m_nextIndex;
-				// Decoding runs outside the mutex, while the caller may take or convert the frame ahead.
+				// Decoding runs outside the mutex, while the caller may take the frame ahead.
 				lock.unlock();
 				if (seeking)
 				{
 					seek(index);
 				}
-				bool decoded = grabNext();
+				const bool decoded = decodeNext();
 				lock.lock();
 				if (decoded)
 				{
-					// The frame matrix is free once the frame ahead has been taken and converted.
-					m_condition.wait(lock, [&] {
-						return m_stop || (generation != m_generation) || ((not m_hasAhead) && (not m_frameLent));
-					});
-					if (m_stop)
-					{
-						return;
-					}
-					if (generation != m_generation)
-					{
-						// The caller has moved the decoder since: this frame is nobody's.
-						continue;
-					}
-					// Nothing else touches the matrix until this frame is offered.
-					lock.unlock();
-					decoded = retrieveGrabbed();
-					lock.lock();
+					// A decoded frame waits here until the caller has taken the one ahead of it.
+					m_condition.wait(lock, [&]
+					                 { return m_stop || (generation != m_generation) || (not m_hasAhead); });
 				}
 				if (m_stop)
 				{
@@ -398,10 +354,12 @@ namespace zlv
 				}
 				if (generation != m_generation)
 				{
+					// The caller has moved the decoder since: this frame is nobody's.
 					continue;
 				}
 				if (decoded)
 				{
+					std::swap(m_aheadMat, m_workMat);
 					m_aheadIndex = index;
 					m_hasAhead = true;
 					m_nextIndex = index + 1;
@@ -411,6 +369,7 @@ namespace zlv
 					m_endOfStream = true;
 					m_endIndex = index;
 				}
+				// The caller wakes to a free mutex.
 				lock.unlock();
 				m_condition.notify_all();
 				lock.lock();
