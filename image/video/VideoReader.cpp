@@ -1,6 +1,7 @@
 #include "zlv/VideoReader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <condition_variable>
 #include <filesystem>
@@ -144,16 +145,14 @@ namespace zlv
 			m_capture = cv::VideoCapture{};
 			m_stop = false;
 			m_nextIndex = 0;
-			m_hasAhead = false;
-			m_aheadIndex = -1;
+			m_queue = FrameQueue{};
+			m_slots = {};
 			m_endOfStream = false;
 			m_endIndex = -1;
 			m_seekPending = false;
 			m_seekTo = 0;
 			m_generation = 0;
-			m_aheadMat = cv::Mat{};
-			m_workMat = cv::Mat{};
-			m_takenMat = cv::Mat{};
+			m_mats = {};
 			m_info = VideoReaderInfo{};
 		}
 
@@ -167,7 +166,19 @@ namespace zlv
 			std::unique_lock lock{m_mutex};
 			for (;;)
 			{
-				if (m_hasAhead && (m_aheadIndex == wanted))
+				// Decoded frames before the wanted one are passed over rather than decoded again after a seek.
+				bool freed = false;
+				while ((not m_queue.empty()) && (m_queue.front().index < wanted))
+				{
+					m_slots[m_queue.front().slot] = Slot::Free;
+					m_queue.pop();
+					freed = true;
+				}
+				if (freed)
+				{
+					m_condition.notify_all();
+				}
+				if ((not m_queue.empty()) && (m_queue.front().index == wanted))
 				{
 					break;
 				}
@@ -180,7 +191,7 @@ namespace zlv
 						return false;
 					}
 					// Anything but the frame the reader is decoding now means moving the decoder.
-					if (m_hasAhead || m_endOfStream || (m_nextIndex != wanted))
+					if ((not m_queue.empty()) || m_endOfStream || (m_nextIndex != wanted))
 					{
 						requestSeek(wanted);
 						m_condition.notify_all();
@@ -193,13 +204,25 @@ namespace zlv
 				}
 				m_condition.wait(lock);
 			}
-			// The caller takes the decoded frame and leaves its previous one's pixels for the reader, which is
-			// already decoding the next frame while this thread turns the taken one into RGBA.
-			std::swap(m_takenMat, m_aheadMat);
-			m_hasAhead = false;
+			// The matrix is lent to this thread while it turns the frame into RGBA; the reader goes on decoding
+			// into the other one meanwhile.
+			const size_t slot = m_queue.front().slot;
+			m_queue.pop();
+			m_slots[slot] = Slot::Lent;
 			lock.unlock();
-			m_condition.notify_all();
-			if (not toImage(m_takenMat, image))
+			bool converted = false;
+			try
+			{
+				converted = toImage(m_mats[slot], image);
+			}
+			catch (...)
+			{
+				// Handed back however the conversion ends, so that the reader never waits for a matrix nobody holds.
+				giveBack(lock, slot);
+				throw;
+			}
+			giveBack(lock, slot);
+			if (not converted)
 			{
 				return false;
 			}
@@ -223,14 +246,56 @@ namespace zlv
 		std::thread m_thread;
 		// While the reader thread runs, only it uses the capture.
 		cv::VideoCapture m_capture;
-		// The rest up to m_workMat is shared under the mutex.
+		// The rest up to m_mats is shared under the mutex.
 		bool m_stop = false;
 		// The frame the reader decodes now, or next.
 		int32 m_nextIndex = 0;
-		// The one frame decoded ahead, waiting for the caller.
-		bool m_hasAhead = false;
-		int32 m_aheadIndex = -1;
-		cv::Mat m_aheadMat;
+
+		// Two BGR matrices: while readFrame converts the frame in one, the reader retrieves the next into the
+		// other, so neither side waits for the other as long as the caller keeps up. More matrices would only
+		// spread OpenCV's copy out of the decoder over memory that has left the caches.
+		static constexpr size_t SlotCount = 2;
+		enum class Slot : uint8
+		{
+			Free,
+			// The reader retrieves into it, outside the mutex.
+			Filling,
+			// A decoded frame waiting in the queue.
+			Ready,
+			// readFrame converts it, outside the mutex.
+			Lent,
+		};
+		std::array<Slot, SlotCount> m_slots{};
+
+		// The decoded frames waiting for the caller, oldest first, with their matrices.
+		struct QueuedFrame
+		{
+			int32 index = 0;
+			size_t slot = 0;
+		};
+		class FrameQueue
+		{
+		public:
+			[[nodiscard]] bool empty() const noexcept { return (m_size == 0); }
+			[[nodiscard]] const QueuedFrame& front() const noexcept { return m_frames[m_first]; }
+			void push(const QueuedFrame frame) noexcept
+			{
+				m_frames[(m_first + m_size) % SlotCount] = frame;
+				++m_size;
+			}
+			void pop() noexcept
+			{
+				m_first = (m_first + 1) % SlotCount;
+				--m_size;
+			}
+
+		private:
+			std::array<QueuedFrame, SlotCount> m_frames{};
+			size_t m_first = 0;
+			size_t m_size = 0;
+		};
+		FrameQueue m_queue;
+
 		// The frame at which decoding failed last: the end of the stream or a broken frame.
 		bool m_endOfStream = false;
 		int32 m_endIndex = -1;
@@ -238,20 +303,45 @@ namespace zlv
 		bool m_seekPending = false;
 		int32 m_seekTo = 0;
 		uint64 m_generation = 0;
-		// The frame being decoded (only the reader's) and the one the caller took last (only readFrame's).
-		cv::Mat m_workMat;
-		cv::Mat m_takenMat;
+		// Written only by the reader while Filling, read only by readFrame while Lent.
+		std::array<cv::Mat, SlotCount> m_mats;
 		// Only the caller's.
 		VideoReaderInfo m_info;
 
-		// Under the mutex.
+		// The lent matrix goes back to the reader.
+		void giveBack(std::unique_lock<std::mutex>& lock, const size_t slot)
+		{
+			lock.lock();
+			m_slots[slot] = Slot::Free;
+			lock.unlock();
+			m_condition.notify_all();
+		}
+
+		// Under the mutex. Queued frames are dropped; a matrix being filled is dropped by the reader itself.
 		void requestSeek(const int32 index) noexcept
 		{
 			m_seekPending = true;
 			m_seekTo = index;
 			++m_generation;
-			m_hasAhead = false;
+			while (not m_queue.empty())
+			{
+				m_slots[m_queue.front().slot] = Slot::Free;
+				m_queue.pop();
+			}
 			m_endOfStream = false;
+		}
+
+		// Under the mutex: a matrix neither queued, lent nor being filled, or SlotCount.
+		[[nodiscard]] size_t freeSlot() const noexcept
+		{
+			for (size_t i = 0; i < SlotCount; ++i)
+			{
+				if (m_slots[i] == Slot::Free)
+				{
+					return i;
+				}
+			}
+			return SlotCount;
 		}
 
 		void seek(const int32 index)
@@ -266,30 +356,39 @@ namespace zlv
 			}
 		}
 
-		// Decodes the next frame into the buffer; false at the end of the stream or on a broken frame.
-		bool decodeNext()
+		// Decodes the next frame inside the capture; false at the end of the stream or on a broken frame.
+		bool grabNext()
 		{
 			try
 			{
-				if (not m_capture.grab())
+				return m_capture.grab();
+			}
+			catch (const cv::Exception&)
+			{
+				return false;
+			}
+		}
+
+		// The grabbed frame into the matrix; false for a broken frame.
+		bool retrieveGrabbed(cv::Mat& mat)
+		{
+			try
+			{
+				m_capture.retrieve(mat);
+				if (mat.empty() || (mat.channels() != 3))
 				{
 					return false;
 				}
-				m_capture.retrieve(m_workMat);
-				if (m_workMat.empty() || (m_workMat.channels() != 3))
-				{
-					return false;
-				}
-				if (m_workMat.depth() != CV_8U)
+				if (mat.depth() != CV_8U)
 				{
 					// Frames of other depths are brought to 8 bits per channel.
 					cv::Mat bytes;
-					m_workMat.convertTo(bytes, CV_8U);
-					m_workMat = bytes;
+					mat.convertTo(bytes, CV_8U);
+					mat = bytes;
 				}
 				// A frame no image can hold counts as a broken one, so that the caller never meets it.
 				constexpr int MaxSide = static_cast<int>(Image::MaxSide);
-				return (m_workMat.cols <= MaxSide) && (m_workMat.rows <= MaxSide);
+				return (mat.cols <= MaxSide) && (mat.rows <= MaxSide);
 			}
 			catch (const cv::Exception&)
 			{
@@ -334,19 +433,35 @@ namespace zlv
 				}
 				const uint64 generation = m_generation;
 				const int32 index = m_nextIndex;
-				// Decoding runs outside the mutex, while the caller may take the frame ahead.
+				// Decoding runs outside the mutex, while the caller takes and converts frames.
 				lock.unlock();
 				if (seeking)
 				{
 					seek(index);
 				}
-				const bool decoded = decodeNext();
+				bool decoded = grabNext();
 				lock.lock();
+				size_t slot = SlotCount;
 				if (decoded)
 				{
-					// A decoded frame waits here until the caller has taken the one ahead of it.
+					// The grabbed frame waits inside the capture until a matrix is free for it.
 					m_condition.wait(lock, [&]
-					                 { return m_stop || (generation != m_generation) || (not m_hasAhead); });
+					                 { return m_stop || (generation != m_generation) || (freeSlot() < SlotCount); });
+					if (m_stop)
+					{
+						return;
+					}
+					if (generation != m_generation)
+					{
+						// The caller has moved the decoder since: this frame is nobody's.
+						continue;
+					}
+					slot = freeSlot();
+					m_slots[slot] = Slot::Filling;
+					lock.unlock();
+					decoded = retrieveGrabbed(m_mats[slot]);
+					lock.lock();
+					m_slots[slot] = Slot::Free;
 				}
 				if (m_stop)
 				{
@@ -354,14 +469,12 @@ namespace zlv
 				}
 				if (generation != m_generation)
 				{
-					// The caller has moved the decoder since: this frame is nobody's.
 					continue;
 				}
 				if (decoded)
 				{
-					std::swap(m_aheadMat, m_workMat);
-					m_aheadIndex = index;
-					m_hasAhead = true;
+					m_slots[slot] = Slot::Ready;
+					m_queue.push(QueuedFrame{index, slot});
 					m_nextIndex = index + 1;
 				}
 				else
