@@ -1,6 +1,11 @@
 // VideoReader on videos made by ffmpeg: what it announces, the frames it hands out in order and after a seek, the
-// end, files it cannot read, and a stream that ends before its announced frame count.
+// end, reads that skip frames already decoded, files it cannot read, and a stream that ends before its announced
+// frame count.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
 #include "EngineTest.hpp"
 #include "VideoFixtures.hpp"
 #include "zlv/Format.hpp"
@@ -204,6 +209,37 @@ namespace
 			const Image before = frame;
 			EXPECT_FALSE(reader.readFrame(frame));
 			EXPECT_TRUE(SameImage(frame, before));
+		}
+	}
+
+	TEST_F(VideoReaderFiles, ReadsThatSkipFramesAlreadyDecodedHandOutTheWantedOne)
+	{
+		for (const Readable& c : ReadableFiles)
+		{
+			SCOPED_TRACE(c.name);
+			VideoReader reader;
+			ASSERT_TRUE(reader.open(Videos().*(c.file)));
+			Image frame;
+			// Each pause lets the reader decode ahead as far as it goes, so that the skip lands on a frame already
+			// waiting, on the one after all the waiting ones, or (without a pause) wherever the reader is.
+			const struct
+			{
+				int read;
+				int pauseMs;
+				int skipTo;
+			} steps[] = {{0, 200, 2}, {3, 200, 6}, {7, 0, 9}};
+			for (const auto& step : steps)
+			{
+				ASSERT_TRUE(reader.readFrame(frame)) << "frame " << step.read;
+				EXPECT_TRUE(NearColor(Middle(frame), FrameColor(step.read), c.tolerance))
+				    << "wanted frame " << step.read << ", got " << Format(Middle(frame)).toUTF8();
+				std::this_thread::sleep_for(std::chrono::milliseconds(step.pauseMs));
+				reader.setCurrentFrameIndex(size_t(step.skipTo));
+				ASSERT_TRUE(reader.readFrame(frame)) << "frame " << step.skipTo;
+				EXPECT_TRUE(NearColor(Middle(frame), FrameColor(step.skipTo), c.tolerance))
+				    << "wanted frame " << step.skipTo << ", got " << Format(Middle(frame)).toUTF8();
+				EXPECT_EQ(reader.getCurrentFrameIndex(), size_t(step.skipTo + 1));
+			}
 		}
 	}
 
