@@ -52,6 +52,15 @@ namespace
 		return n;
 	}
 
+	// The next read hands out frame `index`, known by its colour, and the position moves past it.
+	void ExpectReadsFrame(VideoReader& reader, Image& frame, const int index, const int tolerance)
+	{
+		ASSERT_TRUE(reader.readFrame(frame)) << "frame " << index;
+		EXPECT_TRUE(NearColor(Middle(frame), FrameColor(index), tolerance))
+		    << "wanted frame " << index << ", got " << Format(Middle(frame)).toUTF8();
+		EXPECT_EQ(reader.getCurrentFrameIndex(), size_t(index + 1));
+	}
+
 	class VideoReaderFiles : public ::testing::Test
 	{
 	protected:
@@ -197,10 +206,7 @@ namespace
 					reader.setCurrentFrameIndex(step.seekTo);
 					EXPECT_EQ(reader.getCurrentFrameIndex(), step.seekTo);
 				}
-				ASSERT_TRUE(reader.readFrame(frame)) << "frame " << step.expected;
-				EXPECT_TRUE(NearColor(Middle(frame), FrameColor(step.expected), c.tolerance))
-				    << "wanted frame " << step.expected << ", got " << Format(Middle(frame)).toUTF8();
-				EXPECT_EQ(reader.getCurrentFrameIndex(), size_t(step.expected + 1));
+				ExpectReadsFrame(reader, frame, step.expected, c.tolerance);
 			}
 
 			// An index beyond the end stops at the frame count: nothing more to read.
@@ -230,15 +236,10 @@ namespace
 			} steps[] = {{0, 200, 2}, {3, 200, 6}, {7, 0, 9}};
 			for (const auto& step : steps)
 			{
-				ASSERT_TRUE(reader.readFrame(frame)) << "frame " << step.read;
-				EXPECT_TRUE(NearColor(Middle(frame), FrameColor(step.read), c.tolerance))
-				    << "wanted frame " << step.read << ", got " << Format(Middle(frame)).toUTF8();
+				ExpectReadsFrame(reader, frame, step.read, c.tolerance);
 				std::this_thread::sleep_for(std::chrono::milliseconds(step.pauseMs));
 				reader.setCurrentFrameIndex(size_t(step.skipTo));
-				ASSERT_TRUE(reader.readFrame(frame)) << "frame " << step.skipTo;
-				EXPECT_TRUE(NearColor(Middle(frame), FrameColor(step.skipTo), c.tolerance))
-				    << "wanted frame " << step.skipTo << ", got " << Format(Middle(frame)).toUTF8();
-				EXPECT_EQ(reader.getCurrentFrameIndex(), size_t(step.skipTo + 1));
+				ExpectReadsFrame(reader, frame, step.skipTo, c.tolerance);
 			}
 		}
 	}
