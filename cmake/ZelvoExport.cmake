@@ -1,6 +1,8 @@
 # Export the build tree as a CMake package so outside programs can use
 #   find_package(Zelvo CONFIG)   with   Zelvo_DIR=<this build directory>
 include(CMakePackageConfigHelpers)
+# The engine's own resources travel with the library: every executable linking Zelvo::zelvo carries them.
+zelvo_finish_engine_resources(zelvo)
 export(TARGETS zelvo NAMESPACE Zelvo:: FILE ${CMAKE_BINARY_DIR}/ZelvoTargets.cmake)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ZelvoConfig.cmake.in
   ${CMAKE_BINARY_DIR}/ZelvoConfig.cmake

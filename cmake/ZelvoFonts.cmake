@@ -1,9 +1,10 @@
 # The engine's fonts, made at configure time from the Debian font packages by tools/fonts/make_engine_fonts.py
 # (in the build tree, never committed):
-#   - the small in-place font "engine/font/min/zelvo-min.woff", which every executable embeds (start-up needs it);
-#   - the zstd-compressed engine fonts "engine/font/**.zstdcmp" (about 30 MB), which every executable embeds unless
-#     its ZELVO_ENGINE_FONTS target property names another folder (or NONE);
-#   - the test set (M+ 1 Regular only), which the test executables embed instead.
+#   - the small in-place font "engine/font/min/zelvo-min.woff", which every executable carries (start-up needs it);
+#   - the zstd-compressed engine fonts "engine/font/**.zstdcmp" (about 30 MB), which every executable linking the
+#     engine carries unless its ZELVO_ENGINE_FONTS target property names another folder (or NONE);
+#   - the test set (M+ 1 Regular only), which the test executables carry instead.
+# ZelvoResources.cmake assembles the sets and hands them to executables through the engine's link interface.
 # The files are remade only when the script changes or an output is missing.
 include_guard(GLOBAL)
 
@@ -42,4 +43,3 @@ endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_zelvo_font_tool}")
 
 zelvo_embed_engine_resources(zelvo "${CMAKE_BINARY_DIR}/generated-resources/engine")
-set_property(GLOBAL PROPERTY ZELVO_ENGINE_FONT_DIR "${ZELVO_ENGINE_FONT_DIR}")

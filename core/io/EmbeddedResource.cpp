@@ -1,5 +1,6 @@
 #include "core/io/EmbeddedResource.hpp"
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include "zlv/TextCodec.hpp"
@@ -12,9 +13,15 @@ struct ZlvResourceEntry
 	zlv::uint64 size;
 };
 
-// Weak, so that an executable built without zelvo_embed_resources() links and sees no resources.
+// Three tables, each weak so that an executable without it links and sees none of its files: the program's own
+// files (zelvo_embed_resources), and the engine's resources and engine fonts, which come with the engine library's
+// link interface.
 extern "C" const ZlvResourceEntry zlv_resource_table[] __attribute__((weak));
-extern "C" const zlv::uint64 zlv_resource_count __attribute__((weak));
+extern "C" const zlv::uint64 zlv_resource_table_count __attribute__((weak));
+extern "C" const ZlvResourceEntry zlv_engine_resource_table[] __attribute__((weak));
+extern "C" const zlv::uint64 zlv_engine_resource_table_count __attribute__((weak));
+extern "C" const ZlvResourceEntry zlv_font_resource_table[] __attribute__((weak));
+extern "C" const zlv::uint64 zlv_font_resource_table_count __attribute__((weak));
 
 namespace zlv::detail
 {
@@ -55,54 +62,48 @@ namespace zlv::detail
 			bool sorted = true;
 		};
 
-		const Table& GetTable()
+		Table MakeTable(const ZlvResourceEntry* const entries, const uint64* const count)
 		{
-			static const Table table = []
+			Table t;
+			if ((count != nullptr) && (entries != nullptr))
 			{
-				Table t;
-				if ((&zlv_resource_count != nullptr) && (zlv_resource_table != nullptr))
+				t.entries = entries;
+				t.count = static_cast<size_t>(*count);
+			}
+			t.files.reserve(t.count);
+			for (size_t i = 0; i < t.count; ++i)
+			{
+				t.files.push_back(EmbeddedFile{t.entries[i].data, static_cast<int64>(t.entries[i].size)});
+				if (i > 0)
 				{
-					t.entries = zlv_resource_table;
-					t.count = static_cast<size_t>(zlv_resource_count);
-				}
-				t.files.reserve(t.count);
-				for (size_t i = 0; i < t.count; ++i)
-				{
-					t.files.push_back(EmbeddedFile{t.entries[i].data, static_cast<int64>(t.entries[i].size)});
-					if (i > 0)
+					// A table produced some other way still works, only more slowly.
+					std::string folded;
+					for (const char* p = t.entries[i].name; *p; ++p)
 					{
-						// A table produced some other way still works, only more slowly.
-						std::string folded;
-						for (const char* p = t.entries[i].name; *p; ++p)
-						{
-							folded.push_back(static_cast<char>(LowerAscii(static_cast<unsigned char>(*p))));
-						}
-						if (CompareFolded(t.entries[i - 1].name, folded) >= 0)
-						{
-							t.sorted = false;
-						}
+						folded.push_back(static_cast<char>(LowerAscii(static_cast<unsigned char>(*p))));
+					}
+					if (CompareFolded(t.entries[i - 1].name, folded) >= 0)
+					{
+						t.sorted = false;
 					}
 				}
-				return t;
-			}();
-			return table;
+			}
+			return t;
 		}
-	}
 
-	const EmbeddedFile* FindEmbeddedFile(StringView name) noexcept
-	{
-		try
+		// The program's own files first, so a name is looked up where the program put it.
+		const std::array<Table, 3>& GetTables()
 		{
-			const Table& table = GetTable();
-			if (table.count == 0)
-			{
-				return nullptr;
-			}
-			const std::string key = TextCodec::ToUTF8(name);
-			if (key.find('\0') != std::string::npos)
-			{
-				return nullptr;
-			}
+			static const std::array<Table, 3> tables{
+				MakeTable(zlv_resource_table, &zlv_resource_table_count),
+				MakeTable(zlv_engine_resource_table, &zlv_engine_resource_table_count),
+				MakeTable(zlv_font_resource_table, &zlv_font_resource_table_count),
+			};
+			return tables;
+		}
+
+		const EmbeddedFile* FindIn(const Table& table, const std::string& key) noexcept
+		{
 			if (!table.sorted)
 			{
 				for (size_t i = 0; i < table.count; ++i)
@@ -131,6 +132,27 @@ namespace zlv::detail
 				else
 				{
 					hi = mid;
+				}
+			}
+			return nullptr;
+		}
+	}
+
+	const EmbeddedFile* FindEmbeddedFile(StringView name) noexcept
+	{
+		try
+		{
+			const std::array<Table, 3>& tables = GetTables();
+			const std::string key = TextCodec::ToUTF8(name);
+			if (key.find('\0') != std::string::npos)
+			{
+				return nullptr;
+			}
+			for (const Table& table : tables)
+			{
+				if (const EmbeddedFile* const file = FindIn(table, key))
+				{
+					return file;
 				}
 			}
 			return nullptr;

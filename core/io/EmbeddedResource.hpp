@@ -1,5 +1,6 @@
 #pragma once
-// The table of files embedded into the running executable by zelvo_embed_resources().
+// The files embedded into the running executable: the program's own (zelvo_embed_resources()), then the engine's
+// resources and fonts, which come with the engine library.
 #include "zlv/Common.hpp"
 #include "zlv/String.hpp"
 
