@@ -168,13 +168,13 @@ namespace zlv
 		return *this;
 	}
 
-	ScriptOptional& ScriptOptional::opAssign(None_t)
+	ScriptOptional& ScriptOptional::opAssign(ScriptNone)
 	{
 		reset();
 		return *this;
 	}
 
-	bool ScriptOptional::opEquals(None_t) const noexcept
+	bool ScriptOptional::opEquals(ScriptNone) const noexcept
 	{
 		return !hasValue();
 	}

@@ -11,6 +11,14 @@ namespace zlv
 	using AngelScript::asITypeInfo;
 #endif
 
+	// The script type None_t: one zero byte. The engine's None_t is an empty class, which the x86-64 calling
+	// convention passes in no register at all, while scripts pass a None_t argument in one; bound functions take
+	// this type instead.
+	struct ScriptNone
+	{
+		uint8 zero = 0;
+	};
+
 	// One block from the C heap: the count (0 empty, 1 holding), then the element in its stored form.
 	struct ScriptOptionalStorage
 	{
@@ -41,8 +49,8 @@ namespace zlv
 
 		ScriptOptional& opAssign(const ScriptOptional& other);
 		ScriptOptional& opAssign(const void* value);
-		ScriptOptional& opAssign(None_t);
-		[[nodiscard]] bool opEquals(None_t) const noexcept;
+		ScriptOptional& opAssign(ScriptNone);
+		[[nodiscard]] bool opEquals(ScriptNone) const noexcept;
 
 		// The held value (the instance for objects by value); null with "Optional: Bad Optional access".
 		[[nodiscard]] void* value();
