@@ -53,10 +53,14 @@ pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET GLOBAL harfbuzz)
 pkg_check_modules(agg REQUIRED IMPORTED_TARGET GLOBAL libagg)
 # OBJ and MTL parsing of models; its header stays inside the model loader.
 find_package(tinyobjloader CONFIG REQUIRED)
+# The script host's engine (cmake/FindAngelScript.cmake). Public: a program that includes <angelscript.h> to run a
+# compiled script's functions gets the library and its include path from Zelvo::zelvo (and AS_USE_NAMESPACE from
+# the package configuration).
+find_package(AngelScript 2.35 REQUIRED)
 
 # fmt is the engine's formatting library: Format() and the log messages are
 # templates over it, so it is the one third-party header the public API uses.
-set(ZELVO_PUBLIC_LIBS fmt::fmt Threads::Threads ${CMAKE_DL_LIBS})
+set(ZELVO_PUBLIC_LIBS fmt::fmt Threads::Threads ${CMAKE_DL_LIBS} AngelScript::AngelScript)
 set(ZELVO_PUBLIC_DEFINITIONS)
 set(ZELVO_PRIVATE_LIBS
   double-conversion::double-conversion

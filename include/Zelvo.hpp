@@ -48,6 +48,7 @@
 #include "zlv/EngineOptions.hpp"
 #include "zlv/System.hpp"
 #include "zlv/Scene.hpp"
+#include "zlv/Script.hpp"
 #include "zlv/UserAction.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/Threading.hpp"

@@ -1,9 +1,282 @@
 #include "script/script/CScript.hpp"
 
+#include "script/AngelScript.hpp"
+#include <exception>
+#include <fmt/format.h>
+#include "zlv/EngineLog.hpp"
+#include "zlv/Error.hpp"
+#include "zlv/TextCodec.hpp"
+
 namespace zlv
 {
-	CScript::~CScript() = default;
+	using namespace AngelScript;
 
-	void CScript::shutdown() {}
+	namespace
+	{
+		constexpr asDWORD LibraryVersion = 23501;
 
+		const char* MessageKind(const asEMsgType type) noexcept
+		{
+			switch (type)
+			{
+			case asMSGTYPE_ERROR:
+				return "error";
+			case asMSGTYPE_WARNING:
+				return "warning";
+			default:
+				return "info";
+			}
+		}
+
+		// Compile and registration messages: kept in the host's list and written to the log at level App.
+		void ScriptMessageCallback(const asSMessageInfo* message, void* param)
+		{
+			const String kind = TextCodec::FromUTF8(MessageKind(message->type));
+			const String section = TextCodec::FromSystem((message->section != nullptr) ? message->section : "");
+			const String row = TextCodec::FromUTF8(std::to_string(message->row));
+			const String text = TextCodec::FromSystem((message->message != nullptr) ? message->message : "");
+
+			auto* list = static_cast<Array<String>*>(param);
+			list->push_back(U"[" + kind + U"] " + section + U"(" + row + U"): " + text);
+			WriteEngineLog(EngineLogLevel::App, section + U"(" + row + U"): " + kind + U": " + text);
+		}
+
+		// A C++ exception out of a bound function reaches the script as its own text.
+		void TranslateException(asIScriptContext* context, void*)
+		{
+			try
+			{
+				throw;
+			}
+			catch (const Error& error)
+			{
+				context->SetException(TextCodec::ToUTF8(error.what()).c_str());
+			}
+			catch (const std::exception& error)
+			{
+				context->SetException(error.what());
+			}
+			catch (...)
+			{
+				// Nothing to tell: the library's own text stays.
+			}
+		}
+	}
+
+	CScript::CScript() : CScript(ScriptBinding::RegistrationOrder()) {}
+
+	CScript::CScript(const Registration registration) : m_registration{registration} {}
+
+	CScript::~CScript()
+	{
+		shutdown();
+	}
+
+	void CScript::releaseEngine()
+	{
+		m_engineRunning.reset();
+		if (m_engine != nullptr)
+		{
+			m_engine->ShutDownAndRelease();
+			m_engine = nullptr;
+		}
+	}
+
+	void CScript::init()
+	{
+		if (m_initialized)
+		{
+			return;
+		}
+
+		m_engine = asCreateScriptEngine(LibraryVersion);
+		if (m_engine == nullptr)
+		{
+			throw EngineError{U"asCreateScriptEngine() failed"};
+		}
+		m_engineRunning = std::make_shared<int>(0);
+
+		try
+		{
+			if (m_engine->SetMessageCallback(asFUNCTION(ScriptMessageCallback), &m_messages, asCALL_CDECL) < 0)
+			{
+				throw EngineError{U"SetMessageCallback() failed"};
+			}
+			m_engine->SetTranslateAppExceptionCallback(asFUNCTION(TranslateException), nullptr, asCALL_CDECL);
+
+			m_engine->SetEngineProperty(asEP_REQUIRE_ENUM_SCOPE, 1);
+			m_engine->SetEngineProperty(asEP_USE_CHARACTER_LITERALS, 1);
+			m_engine->SetEngineProperty(asEP_DISALLOW_EMPTY_LIST_ELEMENTS, 1);
+			m_engine->SetEngineProperty(asEP_ALLOW_UNSAFE_REFERENCES, 1);
+
+			for (const ScriptBinding::BindFunction bind : m_registration)
+			{
+				bind(m_engine);
+			}
+
+			auto null = std::make_unique<ScriptModuleData>(moduleContext());
+			if (!null->isInitialized())
+			{
+				throw EngineError{U"Failed to create nullScript"};
+			}
+			m_scripts.setNullData(std::move(null));
+		}
+		catch (...)
+		{
+			// A half-made engine is not kept: the next use starts again from a new one.
+			m_scripts.destroy();
+			releaseEngine();
+			throw;
+		}
+
+		m_initialized = true;
+	}
+
+	void CScript::shutdown()
+	{
+		if (!m_initialized)
+		{
+			return;
+		}
+		m_scripts.destroy();
+		releaseEngine();
+		m_initialized = false;
+	}
+
+	ScriptModuleData::Context CScript::moduleContext()
+	{
+		return ScriptModuleData::Context{
+		    .engine = m_engine,
+		    .takeMessages = [this] { return retrieveMessages(); },
+		    .engineRunning = m_engineRunning,
+		};
+	}
+
+	ScriptModuleData& CScript::lookup(const ScriptID id)
+	{
+		if (ScriptModuleData* data = m_scripts[id])
+		{
+			return *data;
+		}
+		// An id never issued or already released acts as the null script.
+		if (ScriptModuleData* null = m_scripts[0])
+		{
+			return *null;
+		}
+		return m_unknown;
+	}
+
+	ScriptID CScript::add(std::unique_ptr<ScriptModuleData> data)
+	{
+		if (!data->isInitialized())
+		{
+			return 0;
+		}
+		ScriptModuleData* entry = data.get();
+		const ScriptID id = m_scripts.add(std::move(data));
+		if (id != 0)
+		{
+			entry->setScriptID(id);
+		}
+		return id;
+	}
+
+	ScriptID CScript::createFromCode(const StringView code, const int32 option)
+	{
+		init();
+		if (code.empty())
+		{
+			return 0;
+		}
+		return add(std::make_unique<ScriptModuleData>(code, moduleContext(), option));
+	}
+
+	ScriptID CScript::createFromFile(const FilePath& path, const int32 option)
+	{
+		init();
+		if (path.empty())
+		{
+			return 0;
+		}
+		return add(std::make_unique<ScriptModuleData>(ScriptModuleData::FromFile{}, FilePathView{path}, moduleContext(), option));
+	}
+
+	void CScript::release(const ScriptID id)
+	{
+		m_scripts.erase(id);
+	}
+
+	bool CScript::compiled(const ScriptID id)
+	{
+		return lookup(id).compiled();
+	}
+
+	bool CScript::reload(const ScriptID id, const int32 option)
+	{
+		ScriptModuleData& data = lookup(id);
+		if (&data == m_scripts[0] || (&data == &m_unknown))
+		{
+			return false;
+		}
+		return data.reload(option, id);
+	}
+
+	const std::shared_ptr<ScriptModule>& CScript::getModule(const ScriptID id)
+	{
+		return lookup(id).module();
+	}
+
+	asIScriptFunction* CScript::getFunction(const ScriptID id, const StringView text)
+	{
+		return lookup(id).getFunction(text);
+	}
+
+	Array<String> CScript::getFunctionDeclarations(const ScriptID id, const bool withParameterNames)
+	{
+		return lookup(id).getFunctionDeclarations(withParameterNames);
+	}
+
+	const FilePath& CScript::path(const ScriptID id)
+	{
+		return lookup(id).path();
+	}
+
+	Array<String> CScript::retrieveMessages()
+	{
+		Array<String> messages = std::move(m_messages);
+		m_messages.clear();
+		return messages;
+	}
+
+	const Array<FilePath>& CScript::getIncludedFiles(const ScriptID id)
+	{
+		return lookup(id).getIncludedFiles();
+	}
+
+	const Array<String>& CScript::getMessages(const ScriptID id)
+	{
+		return lookup(id).getMessages();
+	}
+
+	void CScript::setSystemUpdateCallback(const ScriptID id, const std::function<bool()>& callback)
+	{
+		ScriptModuleData& data = lookup(id);
+		// The null script keeps no callback: unknown ids must not leave one behind for every other unknown id.
+		if (&data == m_scripts[0] || (&data == &m_unknown))
+		{
+			return;
+		}
+		data.setSystemUpdateCallback(callback);
+	}
+
+	const std::function<bool()>& CScript::getSystemUpdateCallback(const ScriptID id)
+	{
+		return lookup(id).getSystemUpdateCallback();
+	}
+
+	asIScriptEngine* CScript::getEngine()
+	{
+		init();
+		return m_engine;
+	}
 }

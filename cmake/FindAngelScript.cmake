@@ -1,0 +1,31 @@
+# Finds Debian's AngelScript (package angelscript-dev), which ships no CMake or pkg-config file.
+# Defines the imported target AngelScript::AngelScript: the static library and its include directory.
+# Debian builds the library inside namespace AngelScript, so its users need AS_USE_NAMESPACE: Zelvo's package
+# configuration adds it to the target for programs; the engine's own sources define it in script/AngelScript.hpp,
+# which keeps the engine's compile lines (and their cache) unchanged.
+include_guard(GLOBAL)
+include(FindPackageHandleStandardArgs)
+
+find_path(AngelScript_INCLUDE_DIR angelscript.h)
+find_library(AngelScript_LIBRARY NAMES libangelscript.a angelscript)
+
+if(AngelScript_INCLUDE_DIR AND EXISTS "${AngelScript_INCLUDE_DIR}/angelscript.h")
+  file(STRINGS "${AngelScript_INCLUDE_DIR}/angelscript.h" _as_version_line
+       REGEX "^#define ANGELSCRIPT_VERSION_STRING \"[^\"]+\"")
+  string(REGEX REPLACE ".*\"([0-9.]+)[^\"]*\".*" "\\1" AngelScript_VERSION "${_as_version_line}")
+  unset(_as_version_line)
+endif()
+
+find_package_handle_standard_args(AngelScript
+  REQUIRED_VARS AngelScript_LIBRARY AngelScript_INCLUDE_DIR
+  VERSION_VAR AngelScript_VERSION)
+
+if(AngelScript_FOUND AND NOT TARGET AngelScript::AngelScript)
+  find_package(Threads REQUIRED)
+  add_library(AngelScript::AngelScript UNKNOWN IMPORTED)
+  set_target_properties(AngelScript::AngelScript PROPERTIES
+    IMPORTED_LOCATION "${AngelScript_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${AngelScript_INCLUDE_DIR}"
+    INTERFACE_LINK_LIBRARIES Threads::Threads)
+endif()
+mark_as_advanced(AngelScript_INCLUDE_DIR AngelScript_LIBRARY)

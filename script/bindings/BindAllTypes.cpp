@@ -1,0 +1,116 @@
+#include "script/bindings/Bindings.hpp"
+#include "script/bindings/ScriptTypes.hpp"
+#include "zlv/String.hpp"
+
+// Declares the script types up front, without members, so that every later group can name any of them.
+//
+// A value type that is not plain data, and every reference type, is declared by the group that registers its
+// behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
+// when it gets them (kept in this order):
+//   ValueType<T> (constructor, destructor, assignment, copy): TextReader, TextWriter, Polygon, LineString, Spline2D,
+//     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
+//     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio, TextEditState, LicenseInfo;
+//   ValueType<T>(..., asOBJ_TEMPLATE): Optional<class T>;
+//   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
+//   non-POD values with a constructor: Stopwatch, VariableSpeedStopwatch, Timer, MillisecClock, MicrosecClock,
+//     RDTSCClock, LineStyle, TextStyle, LineStyleParameters, Camera2DParameters (the engine's holds functions);
+//   RefType: TextWriterBuffer, PrintBuffer, SayBuffer; RefType(asOBJ_SCOPED): Transformer2D.
+namespace zlv::ScriptBinding
+{
+	void BindAllTypes(asIScriptEngine* engine)
+	{
+		const Row rows[] = {
+		    Namespace("Arg"),
+		    PodType<Arg::topLeft_>("topLeft_"),
+		    PodType<Arg::center_>("center_"),
+		    PodType<Arg::sampleRate_>("sampleRate_"),
+		    PodType<Arg::topLeft_Vec2>("topLeft_Vec2"),
+		    PodType<Arg::center_Vec2>("center_Vec2"),
+		    PodType<Arg::sampleRate_uint32>("sampleRate_uint32"),
+		    Namespace(""),
+
+		    // Markers.
+		    PodType<Print_impl>("Print_impl"),
+		    PodType<Say_impl>("Say_impl"),
+		    PodType<XInput_helper>("XInput_helper"),
+
+		    // Plain values of floating-point members.
+		    PodType<Duration>("Duration"),
+		    PodType<ColorF>("ColorF"),
+		    PodType<HSV>("HSV"),
+		    PodType<Float2>("Float2"),
+		    PodType<Vec2>("Vec2"),
+		    PodType<Float3>("Float3"),
+		    PodType<Vec3>("Vec3"),
+		    PodType<Float4>("Float4"),
+		    PodType<Vec4>("Vec4"),
+		    PodType<Circular>("Circular"),
+		    PodType<OffsetCircular>("OffsetCircular"),
+		    PodType<Mat3x2>("Mat3x2"),
+		    PodType<Bezier2>("Bezier2"),
+		    PodType<Bezier3>("Bezier3"),
+		    PodType<Line>("Line"),
+		    PodType<RectF>("RectF"),
+		    PodType<Circle>("Circle"),
+		    PodType<Ellipse>("Ellipse"),
+		    PodType<Triangle>("Triangle"),
+		    PodType<Quad>("Quad"),
+		    PodType<RoundRect>("RoundRect"),
+		    PodType<FloatRect>("FloatRect"),
+		    PodType<WaveSample>("WaveSample"),
+		    PodType<XInputVibration>("XInputVibration"),
+
+		    // Plain values of integer members.
+		    PodType<None_t>("None_t"),
+		    PodType<Date>("Date"),
+		    PodType<DateTime>("DateTime"),
+		    PodType<Color>("Color"),
+		    PodType<Point>("Point"),
+		    PodType<TriangleIndex>("TriangleIndex"),
+		    PodType<Rect>("Rect"),
+		    PodType<Input>("Input"),
+		    PodType<TextureFormat>("TextureFormat"),
+		    PodType<Icon>("Icon"),
+		    PodType<AudioFileStreaming>("AudioFileStreaming"),
+
+		    // The character type.
+		    PodType<ScriptChar32>("char32"),
+
+		    // Values owning memory, with their behaviours bound here.
+		    ValueType<String>("String"),
+
+		    // Plain data of mixed members.
+		    PodType<XInput_impl>("XInput_impl"),
+
+		    // Enums; their values come with the group that owns each.
+		    Enum("TextEncoding"),
+		    Enum("OpenMode"),
+		    Enum("SpecialFolder"),
+		    Enum("CopyOption"),
+		    Enum("WindowStyle"),
+		    Enum("CursorStyle"),
+		    Enum("ResizeMode"),
+		    Enum("TextInputMode"),
+		    Enum("LanguageCode"),
+		    Enum("TextureDesc"),
+		    Enum("TexturePixelFormat"),
+		    Enum("FontStyle"),
+		    Enum("Typeface"),
+		    Enum("FontMethod"),
+		    Enum("ImageFormat"),
+		    Enum("AdaptiveThresholdMethod"),
+		    Enum("BorderType"),
+		    Enum("FloodFillConnectivity"),
+		    Enum("InterpolationAlgorithm"),
+		    Enum("AudioFormat"),
+		    Enum("GMInstrument"),
+		    Enum("PianoKey"),
+		    Enum("MixBus"),
+		    Enum("CameraControl"),
+
+		    Typedef("size_t", "uint64"),
+		    Typedef("GlyphIndex", "uint32"),
+		};
+		Apply(engine, rows);
+	}
+}

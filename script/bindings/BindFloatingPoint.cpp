@@ -1,0 +1,9 @@
+#include "script/bindings/Bindings.hpp"
+
+// Registers floating-point classification.
+namespace zlv::ScriptBinding
+{
+	void BindFloatingPoint(asIScriptEngine*)
+	{
+	}
+}

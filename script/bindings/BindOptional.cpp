@@ -1,0 +1,9 @@
+#include "script/bindings/Bindings.hpp"
+
+// Registers Optional<T>.
+namespace zlv::ScriptBinding
+{
+	void BindOptional(asIScriptEngine*)
+	{
+	}
+}

@@ -1,0 +1,276 @@
+#include "script/bindings/Bindings.hpp"
+#include "script/bindings/StringFactory.hpp"
+#include "script/bindings/Wrappers.hpp"
+#include "zlv/String.hpp"
+
+// String: the engine's UTF-32 text, the type of every script literal.
+namespace zlv::ScriptBinding
+{
+	namespace
+	{
+		constexpr const char* OutOfRange = "Out of range";
+
+		// What a reference-returning wrapper returns after raising: the engine discards it.
+		char32& Discarded()
+		{
+			thread_local char32 scratch = 0;
+			scratch = 0;
+			return scratch;
+		}
+
+		int32 ToScriptIndex(const size_t index) noexcept
+		{
+			return (index == String::npos) ? -1 : static_cast<int32>(index);
+		}
+
+		size_t FromScriptStart(const int32 start) noexcept
+		{
+			return (start < 0) ? String::npos : static_cast<size_t>(start);
+		}
+
+		String& String_opAddAssign(const String& other, String* self)
+		{
+			self->append(other);
+			return *self;
+		}
+
+		bool String_opEquals(const String& self, const String& other)
+		{
+			return (self == other);
+		}
+
+		int32 String_opCmp(const String& self, const String& other)
+		{
+			const size_t common = std::min(self.size(), other.size());
+			for (size_t i = 0; i < common; ++i)
+			{
+				const auto a = static_cast<uint32>(self[i]);
+				const auto b = static_cast<uint32>(other[i]);
+				if (a != b)
+				{
+					return (a < b) ? -1 : 1;
+				}
+			}
+			if (self.size() == other.size())
+			{
+				return 0;
+			}
+			return (self.size() < other.size()) ? -1 : 1;
+		}
+
+		String String_opAdd(const String& self, const String& other)
+		{
+			return self + other;
+		}
+
+		char32& String_opIndex(const uint32 index, String* self)
+		{
+			if (self->size() <= index)
+			{
+				RaiseScriptException(OutOfRange);
+				return Discarded();
+			}
+			return (*self)[index];
+		}
+
+		uint32 String_size(const String* self)
+		{
+			return static_cast<uint32>(self->size());
+		}
+
+		void String_resize(const uint32 length, String* self)
+		{
+			self->resize(length, U'\0');
+		}
+
+		bool String_empty(const String* self)
+		{
+			return self->empty();
+		}
+
+		String& String_opShl(const uint32 ch, String* self)
+		{
+			self->push_back(static_cast<char32>(ch));
+			return *self;
+		}
+
+		void String_push_front(const uint32 ch, String* self)
+		{
+			self->insert(self->begin(), static_cast<char32>(ch));
+		}
+
+		void String_push_back(const uint32 ch, String* self)
+		{
+			self->push_back(static_cast<char32>(ch));
+		}
+
+		void String_pop_front(String* self)
+		{
+			if (!self->empty())
+			{
+				self->erase(0, 1);
+			}
+		}
+
+		void String_pop_front_N(const uint64 count, String* self)
+		{
+			self->erase(0, static_cast<size_t>(std::min<uint64>(count, self->size())));
+		}
+
+		void String_pop_back(String* self)
+		{
+			if (!self->empty())
+			{
+				self->pop_back();
+			}
+		}
+
+		void String_pop_back_N(const uint64 count, String* self)
+		{
+			self->resize(self->size() - static_cast<size_t>(std::min<uint64>(count, self->size())));
+		}
+
+		// An empty string has no first or last character: raised like an index past the end.
+		char32& String_front(String* self)
+		{
+			if (self->empty())
+			{
+				RaiseScriptException(OutOfRange);
+				return Discarded();
+			}
+			return self->front();
+		}
+
+		char32& String_back(String* self)
+		{
+			if (self->empty())
+			{
+				RaiseScriptException(OutOfRange);
+				return Discarded();
+			}
+			return self->back();
+		}
+
+		String String_substr(const uint32 start, const int32 count, const String* self)
+		{
+			if ((self->size() <= start) || (count == 0))
+			{
+				return String{};
+			}
+			const size_t length = (count < 0) ? String::npos : static_cast<size_t>(count);
+			return String{StringView{*self}.substr(start, length)};
+		}
+
+		// A position past the end is a script error here, not a native exception.
+		void String_insert(const uint32 pos, const String& other, String* self)
+		{
+			if (self->size() < pos)
+			{
+				RaiseScriptException(OutOfRange);
+				return;
+			}
+			self->insert(pos, other);
+		}
+
+		void String_erase(const uint32 pos, const int32 count, String* self)
+		{
+			if (self->size() < pos)
+			{
+				RaiseScriptException(OutOfRange);
+				return;
+			}
+			self->erase(pos, (count < 0) ? String::npos : static_cast<size_t>(count));
+		}
+
+		int32 String_indexOf(const String& s, const uint32 start, const String* self)
+		{
+			return ToScriptIndex(self->indexOf(StringView{s}, start));
+		}
+
+		int32 String_lastIndexOf(const String& s, const int32 start, const String* self)
+		{
+			return ToScriptIndex(self->lastIndexOf(StringView{s}, FromScriptStart(start)));
+		}
+
+		int32 String_indexOfAny(const String& set, const uint32 start, const String* self)
+		{
+			return ToScriptIndex(self->indexOfAny(StringView{set}, start));
+		}
+
+		int32 String_indexNotOfAny(const String& set, const uint32 start, const String* self)
+		{
+			return ToScriptIndex(self->indexNotOfAny(StringView{set}, start));
+		}
+
+		int32 String_lastIndexOfAny(const String& set, const int32 start, const String* self)
+		{
+			return ToScriptIndex(self->lastIndexOfAny(StringView{set}, FromScriptStart(start)));
+		}
+
+		int32 String_lastIndexNotOfAny(const String& set, const int32 start, const String* self)
+		{
+			return ToScriptIndex(self->lastIndexNotOfAny(StringView{set}, FromScriptStart(start)));
+		}
+	}
+
+	void BindString(asIScriptEngine* engine)
+	{
+		constexpr auto OBJLAST = asCALL_CDECL_OBJLAST;
+		constexpr auto OBJFIRST = asCALL_CDECL_OBJFIRST;
+		const char* T = "String";
+		const Row rows[] = {
+		    StringFactory(T, &GetStringFactory()),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<String>(), OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String &in)", CopyConstructor<String>(), OBJLAST),
+		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<String>(), OBJLAST),
+		    Method(T, "String &opAssign(const String &in)", asMETHODPR(String, operator=, (const String&), String&),
+		           asCALL_THISCALL),
+		    Method(T, "String &opAddAssign(const String &in)",
+		           asFUNCTIONPR(String_opAddAssign, (const String&, String*), String&), OBJLAST),
+		    Method(T, "bool opEquals(const String &in) const",
+		           asFUNCTIONPR(String_opEquals, (const String&, const String&), bool), OBJFIRST),
+		    Method(T, "int opCmp(const String &in) const",
+		           asFUNCTIONPR(String_opCmp, (const String&, const String&), int32), OBJFIRST),
+		    Method(T, "String opAdd(const String &in) const",
+		           asFUNCTIONPR(String_opAdd, (const String&, const String&), String), OBJFIRST),
+		    Method(T, "char32 &opIndex(uint)", asFUNCTIONPR(String_opIndex, (uint32, String*), char32&), OBJLAST),
+		    Method(T, "const char32 &opIndex(uint) const", asFUNCTIONPR(String_opIndex, (uint32, String*), char32&),
+		           OBJLAST),
+		    Method(T, "uint size() const", asFUNCTIONPR(String_size, (const String*), uint32), OBJLAST),
+		    Method(T, "uint length() const", asFUNCTIONPR(String_size, (const String*), uint32), OBJLAST),
+		    Method(T, "void resize(uint)", asFUNCTIONPR(String_resize, (uint32, String*), void), OBJLAST),
+		    Method(T, "bool empty() const", asFUNCTIONPR(String_empty, (const String*), bool), OBJLAST),
+		    Method(T, "bool isEmpty() const", asFUNCTIONPR(String_empty, (const String*), bool), OBJLAST),
+		    Method(T, "String& opShl(uint ch)", asFUNCTIONPR(String_opShl, (uint32, String*), String&), OBJLAST),
+		    Method(T, "void push_front(uint ch)", asFUNCTIONPR(String_push_front, (uint32, String*), void), OBJLAST),
+		    Method(T, "void push_back(uint ch)", asFUNCTIONPR(String_push_back, (uint32, String*), void), OBJLAST),
+		    Method(T, "void pop_front()", asFUNCTIONPR(String_pop_front, (String*), void), OBJLAST),
+		    Method(T, "void pop_front_N(size_t)", asFUNCTIONPR(String_pop_front_N, (uint64, String*), void), OBJLAST),
+		    Method(T, "void pop_back()", asFUNCTIONPR(String_pop_back, (String*), void), OBJLAST),
+		    Method(T, "void pop_back_N(size_t)", asFUNCTIONPR(String_pop_back_N, (uint64, String*), void), OBJLAST),
+		    Method(T, "char32& front()", asFUNCTIONPR(String_front, (String*), char32&), OBJLAST),
+		    Method(T, "const char32& front() const", asFUNCTIONPR(String_front, (String*), char32&), OBJLAST),
+		    Method(T, "char32& back()", asFUNCTIONPR(String_back, (String*), char32&), OBJLAST),
+		    Method(T, "const char32& back() const", asFUNCTIONPR(String_back, (String*), char32&), OBJLAST),
+		    Method(T, "String substr(uint start = 0, int count = -1) const",
+		           asFUNCTIONPR(String_substr, (uint32, int32, const String*), String), OBJLAST),
+		    Method(T, "void insert(uint pos, const String &in other)",
+		           asFUNCTIONPR(String_insert, (uint32, const String&, String*), void), OBJLAST),
+		    Method(T, "void erase(uint pos, int count = -1)",
+		           asFUNCTIONPR(String_erase, (uint32, int32, String*), void), OBJLAST),
+		    Method(T, "int indexOf(const String &in, uint start = 0) const",
+		           asFUNCTIONPR(String_indexOf, (const String&, uint32, const String*), int32), OBJLAST),
+		    Method(T, "int lastIndexOf(const String &in, int start = -1) const",
+		           asFUNCTIONPR(String_lastIndexOf, (const String&, int32, const String*), int32), OBJLAST),
+		    Method(T, "int indexOfAny(const String &in, uint start = 0) const",
+		           asFUNCTIONPR(String_indexOfAny, (const String&, uint32, const String*), int32), OBJLAST),
+		    Method(T, "int indexNotOfAny(const String &in, uint start = 0) const",
+		           asFUNCTIONPR(String_indexNotOfAny, (const String&, uint32, const String*), int32), OBJLAST),
+		    Method(T, "int lastIndexOfAny(const String &in, int start = -1) const",
+		           asFUNCTIONPR(String_lastIndexOfAny, (const String&, int32, const String*), int32), OBJLAST),
+		    Method(T, "int lastIndexNotOfAny(const String &in, int start = -1) const",
+		           asFUNCTIONPR(String_lastIndexNotOfAny, (const String&, int32, const String*), int32), OBJLAST),
+		};
+		Apply(engine, rows);
+	}
+}
