@@ -1,8 +1,7 @@
 # Finds Debian's AngelScript (package angelscript-dev), which ships no CMake or pkg-config file.
 # Defines the imported target AngelScript::AngelScript: the static library and its include directory.
 # Debian builds the library inside namespace AngelScript, so its users need AS_USE_NAMESPACE: Zelvo's package
-# configuration adds it to the target for programs; the engine's own sources define it in script/AngelScript.hpp,
-# which keeps the engine's compile lines (and their cache) unchanged.
+# configuration adds it to the target for programs; in this tree the script host's sources and tests set it.
 include_guard(GLOBAL)
 include(FindPackageHandleStandardArgs)
 

@@ -2,12 +2,11 @@
 // The registration groups, one per script type or API family, in the order the script host runs them
 // (BindingOrder.cpp). Each takes the script engine and applies its table; a rejected row throws EngineError.
 #include <span>
+#include "script/bindings/BindFunction.hpp"
 #include "script/bindings/Registration.hpp"
 
 namespace zlv::ScriptBinding
 {
-	using BindFunction = void (*)(asIScriptEngine* engine);
-
 	void BindArray(asIScriptEngine* engine); // 1: the template type Array<T> and its funcdef less
 	void BindGrid(asIScriptEngine* engine); // 2: the template type Grid<T>
 	void BindAllTypes(asIScriptEngine* engine); // 3: every other type, enum and typedef, declared without members

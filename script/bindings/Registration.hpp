@@ -21,7 +21,7 @@
 //
 // Empty classes (the marker types) occupy no register when passed by value (GCC's x86-64 ABI), while the script
 // engine would give them one: never pass them by value through a native row, take them by reference or as `this`.
-#include "script/AngelScript.hpp"
+#include <angelscript.h>
 #include <cstddef>
 #include <span>
 #include <string>

@@ -1,8 +1,9 @@
 #include "script/script/CScript.hpp"
 
-#include "script/AngelScript.hpp"
+#include <angelscript.h>
 #include <exception>
 #include <fmt/format.h>
+#include "script/bindings/Bindings.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/TextCodec.hpp"

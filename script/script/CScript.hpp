@@ -2,7 +2,7 @@
 #include <memory>
 #include <span>
 #include "core/asset/AssetTable.hpp"
-#include "script/bindings/Bindings.hpp"
+#include "script/bindings/BindFunction.hpp"
 #include "script/script/IZelvoScript.hpp"
 #include "script/script/ScriptModuleData.hpp"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "script/AngelScript.hpp"
+#include <angelscript.h>
 #include "zlv/FilePath.hpp"
 
 namespace zlv

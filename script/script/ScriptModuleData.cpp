@@ -1,7 +1,7 @@
 #include "script/script/ScriptModuleData.hpp"
 
 #include <algorithm>
-#include "script/AngelScript.hpp"
+#include <angelscript.h>
 #include <uuid/uuid.h>
 #include "script/script/ScriptBuilder.hpp"
 #include "zlv/FileSystem.hpp"

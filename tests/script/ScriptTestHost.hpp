@@ -3,7 +3,7 @@
 // of snippet -> expected text, compared with the same computation in C++.
 #include <functional>
 #include <string>
-#include "script/AngelScript.hpp"
+#include <angelscript.h>
 #include "zlv/Script.hpp"
 #include "zlv/String.hpp"
 
