@@ -8,7 +8,9 @@
 #include <vector>
 #include "core/engine/EngineCore.hpp"
 #include "platform/sdl/WindowThreadQueue.hpp"
+#include "platform/x11/X11DragSource.hpp"
 #include "window/window/CWindow.hpp"
+#include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Scene.hpp"
 #include "zlv/TextCodec.hpp"
@@ -88,7 +90,13 @@ namespace zlv
 		}
 	}
 
-	CDragDrop::~CDragDrop() = default;
+	CDragDrop::CDragDrop() = default;
+
+	CDragDrop::~CDragDrop()
+	{
+		std::lock_guard lock{m_sourceMutex};
+		m_source.reset();
+	}
 
 	void CDragDrop::init()
 	{
@@ -183,7 +191,53 @@ namespace zlv
 		return items;
 	}
 
-	void CDragDrop::makeDragDrop(FilePathView) {}
+	void CDragDrop::makeDragDrop(const FilePathView path)
+	{
+		if (not m_listening)
+		{
+			// No window thread serves a desktop: nothing would ever start the drag.
+			std::call_once(m_notAvailableLogged,
+			               [] { ZLV_LOG_INFO(U"ℹ️ Dragging files out of the window is not available"); });
+			return;
+		}
+		std::lock_guard lock{m_outgoingMutex};
+		m_outgoingPath = String{path};
+	}
+
+	void CDragDrop::process()
+	{
+		std::unique_lock sourceLock{m_sourceMutex, std::try_to_lock};
+		if (not sourceLock.owns_lock())
+		{
+			return;
+		}
+		if (m_source && m_source->active())
+		{
+			// A drag runs until it is dropped or cancelled; a path asked for meanwhile waits for it.
+			m_source->step();
+			return;
+		}
+		String path;
+		{
+			std::lock_guard lock{m_outgoingMutex};
+			path.swap(m_outgoingPath);
+		}
+		if (path.empty())
+		{
+			return;
+		}
+		if (not m_sourceTried)
+		{
+			m_sourceTried = true;
+			m_source = std::make_unique<Platform::X11::DragSource>();
+		}
+		if ((not m_source->isOpen()) ||
+		    (not m_source->start(Platform::X11::FileURIList(TextCodec::ToUTF8(FileSystem::FullPath(path))))))
+		{
+			std::call_once(m_notAvailableLogged,
+			               [] { ZLV_LOG_INFO(U"ℹ️ Dragging files out of the window is not available"); });
+		}
+	}
 
 	Point CDragDrop::pointerInClient() const
 	{

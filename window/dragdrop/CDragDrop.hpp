@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <mutex>
 #include "window/dragdrop/IZelvoDragDrop.hpp"
 
@@ -6,15 +7,21 @@ union SDL_Event;
 
 namespace zlv
 {
+	namespace Platform::X11
+	{
+		class DragSource;
+	}
+
 	// Drops arrive as SDL's drop events; the drag in progress and its position come from the XDND messages
 	// SDL hands over as window-manager events (SDL answers the protocol itself). A drop without a position
 	// message before it (one SDL made up) takes the pointer's position.
 	//
-	// Dragging out is left out: an XDND source must grab the pointer and run its own loop against whatever window
-	// is under it, which SDL's event loop on the same connection does not allow without taking over its events.
+	// Dragging out runs an XDND source on a connection of our own (SDL's cannot be one), stepped by the window
+	// thread on every pass, so that its own window keeps being served meanwhile.
 	class CDragDrop final : public IZelvoDragDrop
 	{
 	public:
+		CDragDrop();
 		~CDragDrop() override;
 		void init() override;
 		void update() override;
@@ -30,6 +37,9 @@ namespace zlv
 
 		// Window thread: every SDL event the window sees.
 		void onEvent(const SDL_Event& event);
+
+		// Window thread, every pass of its loop: starts the requested drag and steps the running one.
+		void process();
 
 	private:
 		struct Target
@@ -59,5 +69,14 @@ namespace zlv
 		Point m_cursor{0, 0};
 		bool m_isDragging = false;
 		bool m_listening = false;
+
+		// The outgoing drag: the path asked for (empty when none), and the source, made on the window thread at
+		// the first drag.
+		std::mutex m_outgoingMutex;
+		String m_outgoingPath;
+		std::mutex m_sourceMutex;
+		std::unique_ptr<Platform::X11::DragSource> m_source;
+		bool m_sourceTried = false;
+		std::once_flag m_notAvailableLogged;
 	};
 }

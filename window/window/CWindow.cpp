@@ -388,6 +388,10 @@ namespace zlv
 			m_serving = true;
 		}
 		queue.serve();
+		if (CDragDrop* dragDrop = GetDragDropComponent())
+		{
+			dragDrop->process();
+		}
 
 		SDL_PumpEvents();
 		SDL_Event events[MaxEventsPerPass];
