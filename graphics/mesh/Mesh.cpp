@@ -29,6 +29,16 @@ namespace zlv
 
 	Mesh::~Mesh() = default;
 
+	uint32 Mesh::num_vertices() const
+	{
+		return ZELVO_ENGINE(Mesh)->getVertexCount(id());
+	}
+
+	uint32 Mesh::num_triangles() const
+	{
+		return ZELVO_ENGINE(Mesh)->getIndexCount(id()) / 3;
+	}
+
 	Sphere Mesh::boundingSphere() const
 	{
 		return ZELVO_ENGINE(Mesh)->getBoundingSphere(id());

@@ -30,6 +30,9 @@ namespace zlv
 		Mesh& operator=(const Mesh&) = default;
 		~Mesh() override;
 
+		[[nodiscard]] uint32 num_vertices() const;
+		[[nodiscard]] uint32 num_triangles() const;
+
 		[[nodiscard]] Sphere boundingSphere() const;
 		[[nodiscard]] Box boundingBox() const;
 

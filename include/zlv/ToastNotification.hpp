@@ -27,3 +27,26 @@ namespace zlv
 		Failed = 6,
 	};
 }
+
+// Desktop notifications: each shown toast is known by its id, and what became of it follows the desktop's reports.
+namespace zlv::ToastNotification
+{
+	// Whether the desktop shows notifications; asked once, then remembered.
+	[[nodiscard]] bool IsAvailable();
+
+	// The toast's id, -1 when it could not be shown.
+	int64 Show(const ToastNotificationItem& item);
+
+	// None for an id that Show never returned.
+	[[nodiscard]] ToastNotificationState GetState(int64 toastID);
+
+	// The index of the action button the user chose; none before that or when the body was clicked.
+	[[nodiscard]] Optional<size_t> GetAction(int64 toastID);
+
+	// Takes a toast that is still shown off the screen.
+	void Hide(int64 toastID);
+
+	// Takes every toast of the program that is still shown off the screen.
+	void Clear();
+}
+

@@ -2,21 +2,10 @@
 // The built-in meshes: one of each primitive builder, unit size and centred at the origin, made at start-up.
 #include "zlv/Common.hpp"
 #include "zlv/Mesh.hpp"
+#include "zlv/PrimitiveMesh.hpp"
 
 namespace zlv
 {
-	enum class PrimitiveMeshType : int32
-	{
-		OneSidedPlane = 0,
-		TwoSidedPlane = 1,
-		Box = 2,
-		Sphere = 3,
-		Disc = 4,
-		Cylinder = 5,
-		Cone = 6,
-		Hemisphere = 7,
-	};
-
 	class IZelvoPrimitiveMesh
 	{
 	public:

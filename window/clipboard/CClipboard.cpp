@@ -123,14 +123,6 @@ namespace zlv
 		}
 	}
 
-	namespace Clipboard
-	{
-		bool GetText(String& text)
-		{
-			return ZELVO_ENGINE(Clipboard)->getText(text);
-		}
-	}
-
 	CClipboard::CClipboard() = default;
 
 	CClipboard::~CClipboard()
