@@ -10,7 +10,6 @@
 //   ValueType<T> (constructor, destructor, assignment, copy): TextReader, TextWriter, Polygon, LineString, Spline2D,
 //     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
 //     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio, TextEditState, LicenseInfo;
-//   ValueType<T>(..., asOBJ_TEMPLATE): Optional<class T>;
 //   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: Stopwatch, VariableSpeedStopwatch, Timer, MillisecClock, MicrosecClock,
 //     RDTSCClock, LineStyle, TextStyle, LineStyleParameters, Camera2DParameters (the engine's holds functions);
@@ -61,7 +60,7 @@ namespace zlv::ScriptBinding
 		    PodType<XInputVibration>("XInputVibration"),
 
 		    // Plain values of integer members.
-		    PodType<None_t>("None_t"),
+		    PodType<ScriptNone>("None_t"),
 		    PodType<Date>("Date"),
 		    PodType<DateTime>("DateTime"),
 		    PodType<Color>("Color"),
@@ -78,6 +77,7 @@ namespace zlv::ScriptBinding
 
 		    // Values owning memory, with their behaviours bound here.
 		    ValueType<String>("String"),
+		    ValueType<ScriptOptional>("Optional<class T>", asOBJ_TEMPLATE),
 
 		    // Plain data of mixed members.
 		    PodType<XInput_impl>("XInput_impl"),

@@ -1,9 +1,191 @@
+#include <locale.h>
+#include <wctype.h>
 #include "script/bindings/Bindings.hpp"
 
-// Registers char32 operators and character classification.
+// Registers the char32 operators and the character classification functions.
 namespace zlv::ScriptBinding
 {
-	void BindChar32(asIScriptEngine*)
+	namespace
 	{
+		constexpr const char* C = "char32";
+
+		[[nodiscard]] uint32 char32_opImplConv(const char32& self) noexcept
+		{
+			return static_cast<uint32>(self);
+		}
+
+		char32& char32_opAssign(const uint32 codePoint, char32& self) noexcept
+		{
+			self = static_cast<char32>(codePoint);
+			return self;
+		}
+
+		[[nodiscard]] char32 char32_opAdd(const uint32 n, const char32& self) noexcept
+		{
+			return static_cast<char32>(static_cast<uint32>(self) + n);
+		}
+
+		[[nodiscard]] char32 char32_opSub(const uint32 n, const char32& self) noexcept
+		{
+			return static_cast<char32>(static_cast<uint32>(self) - n);
+		}
+
+		char32& char32_opAddAssign(const uint32 n, char32& self) noexcept
+		{
+			self = char32_opAdd(n, self);
+			return self;
+		}
+
+		char32& char32_opSubAssign(const uint32 n, char32& self) noexcept
+		{
+			self = char32_opSub(n, self);
+			return self;
+		}
+
+		[[nodiscard]] bool char32_opEquals(const char32 other, const char32& self) noexcept
+		{
+			return (self == other);
+		}
+
+		[[nodiscard]] int32 char32_opCmp(const char32 other, const char32& self) noexcept
+		{
+			return (self == other) ? 0 : ((self < other) ? -1 : 1);
+		}
+	}
+
+	// Classification and case mapping look at ASCII only; the blanks and spaces add the ideographic space.
+	namespace ScriptChar32
+	{
+		[[nodiscard]] bool IsASCII(const uint32 c) noexcept
+		{
+			return (c < 0x80);
+		}
+
+		[[nodiscard]] bool IsDigit(const uint32 c) noexcept
+		{
+			return (U'0' <= c) && (c <= U'9');
+		}
+
+		[[nodiscard]] bool IsLower(const uint32 c) noexcept
+		{
+			return (U'a' <= c) && (c <= U'z');
+		}
+
+		[[nodiscard]] bool IsUpper(const uint32 c) noexcept
+		{
+			return (U'A' <= c) && (c <= U'Z');
+		}
+
+		[[nodiscard]] char32 ToLower(const uint32 c) noexcept
+		{
+			return static_cast<char32>(IsUpper(c) ? (c + 32) : c);
+		}
+
+		[[nodiscard]] char32 ToUpper(const uint32 c) noexcept
+		{
+			return static_cast<char32>(IsLower(c) ? (c - 32) : c);
+		}
+
+		[[nodiscard]] bool IsAlpha(const uint32 c) noexcept
+		{
+			return IsLower(c) || IsUpper(c);
+		}
+
+		[[nodiscard]] bool IsAlnum(const uint32 c) noexcept
+		{
+			return IsAlpha(c) || IsDigit(c);
+		}
+
+		[[nodiscard]] bool IsXdigit(const uint32 c) noexcept
+		{
+			return IsDigit(c) || ((U'A' <= c) && (c <= U'F')) || ((U'a' <= c) && (c <= U'f'));
+		}
+
+		[[nodiscard]] bool IsControl(const uint32 c) noexcept
+		{
+			return (c < 0x20) || ((0x7F <= c) && (c <= 0x9F));
+		}
+
+		[[nodiscard]] bool IsBlank(const uint32 c) noexcept
+		{
+			return (c == U'\t') || (c == U' ') || (c == 0x3000);
+		}
+
+		[[nodiscard]] bool IsSpace(const uint32 c) noexcept
+		{
+			return ((0x09 <= c) && (c <= 0x0D)) || (c == U' ') || (c == 0x3000);
+		}
+
+		// The C library's printable test under one fixed UTF-8 character classification, whatever locale the
+		// program runs in: glibc's "C" locale calls every code point past ASCII unprintable.
+		[[nodiscard]] bool IsPrint(const uint32 c) noexcept
+		{
+			if (c >= 0xFFFF)
+			{
+				return true;
+			}
+			static const locale_t classification = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+			if (classification == locale_t{})
+			{
+				return (0x20 <= c) && (c < 0x7F);
+			}
+			return iswprint_l(static_cast<wint_t>(c), classification) != 0;
+		}
+
+		[[nodiscard]] int32 CaseInsensitiveCompare(uint32 a, uint32 b) noexcept
+		{
+			if (IsAlpha(a) && IsAlpha(b))
+			{
+				a = ToLower(a);
+				b = ToLower(b);
+			}
+			return (a < b) ? -1 : ((a == b) ? 0 : 1);
+		}
+
+		[[nodiscard]] bool CaseInsensitiveEquals(const uint32 a, const uint32 b) noexcept
+		{
+			return (ToLower(a) == ToLower(b));
+		}
+	}
+
+	void BindChar32(asIScriptEngine* engine)
+	{
+		using namespace ScriptChar32;
+		const Row rows[] = {
+			Method(C, "uint32 opImplConv() const", asFUNCTIONPR(char32_opImplConv, (const char32&), uint32),
+			       asCALL_CDECL_OBJLAST),
+			Method(C, "char32& opAssign(uint32)", asFUNCTIONPR(char32_opAssign, (uint32, char32&), char32&),
+			       asCALL_CDECL_OBJLAST),
+			Method(C, "char32 opAdd(uint32) const", asFUNCTIONPR(char32_opAdd, (uint32, const char32&), char32),
+			       asCALL_CDECL_OBJLAST),
+			Method(C, "char32 opSub(uint32) const", asFUNCTIONPR(char32_opSub, (uint32, const char32&), char32),
+			       asCALL_CDECL_OBJLAST),
+			Method(C, "char32& opAddAssign(uint32)", asFUNCTIONPR(char32_opAddAssign, (uint32, char32&), char32&),
+			       asCALL_CDECL_OBJLAST),
+			Method(C, "char32& opSubAssign(uint32)", asFUNCTIONPR(char32_opSubAssign, (uint32, char32&), char32&),
+			       asCALL_CDECL_OBJLAST),
+			Method(C, "bool opEquals(char32) const", asFUNCTIONPR(char32_opEquals, (char32, const char32&), bool),
+			       asCALL_CDECL_OBJLAST),
+			Method(C, "int32 opCmp(char32) const", asFUNCTIONPR(char32_opCmp, (char32, const char32&), int32),
+			       asCALL_CDECL_OBJLAST),
+			GlobalFunction("bool IsASCII(uint32)", asFUNCTIONPR(IsASCII, (uint32), bool)),
+			GlobalFunction("bool IsDigit(uint32)", asFUNCTIONPR(IsDigit, (uint32), bool)),
+			GlobalFunction("bool IsLower(uint32)", asFUNCTIONPR(IsLower, (uint32), bool)),
+			GlobalFunction("bool IsUpper(uint32)", asFUNCTIONPR(IsUpper, (uint32), bool)),
+			GlobalFunction("char32 ToLower(uint32)", asFUNCTIONPR(ToLower, (uint32), char32)),
+			GlobalFunction("char32 ToUpper(uint32)", asFUNCTIONPR(ToUpper, (uint32), char32)),
+			GlobalFunction("bool IsAlpha(uint32)", asFUNCTIONPR(IsAlpha, (uint32), bool)),
+			GlobalFunction("bool IsAlnum(uint32)", asFUNCTIONPR(IsAlnum, (uint32), bool)),
+			GlobalFunction("bool IsXdigit(uint32)", asFUNCTIONPR(IsXdigit, (uint32), bool)),
+			GlobalFunction("bool IsControl(uint32)", asFUNCTIONPR(IsControl, (uint32), bool)),
+			GlobalFunction("bool IsBlank(uint32)", asFUNCTIONPR(IsBlank, (uint32), bool)),
+			GlobalFunction("bool IsSpace(uint32)", asFUNCTIONPR(IsSpace, (uint32), bool)),
+			GlobalFunction("bool IsPrint(uint32)", asFUNCTIONPR(IsPrint, (uint32), bool)),
+			GlobalFunction("int32 CaseInsensitiveCompare(uint32, uint32)",
+			               asFUNCTIONPR(CaseInsensitiveCompare, (uint32, uint32), int32)),
+			GlobalFunction("bool CaseInsensitiveEquals(uint32, uint32)",
+			               asFUNCTIONPR(CaseInsensitiveEquals, (uint32, uint32), bool)),
+		};
+		Apply(engine, rows);
 	}
 }

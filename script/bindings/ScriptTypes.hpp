@@ -2,6 +2,7 @@
 // The value types that scripts see, with the member layouts the registration derives their flags from.
 // Types that exist only for scripts (the named-parameter holders and the call markers) are defined here too.
 #include "script/bindings/Registration.hpp"
+#include "script/containers/ScriptOptional.hpp"
 #include "zlv/Audio.hpp"
 #include "zlv/Bezier2.hpp"
 #include "zlv/Bezier3.hpp"
@@ -107,8 +108,9 @@ namespace zlv::ScriptBinding
 	struct ScriptLayout<XInput_helper> : Members<>
 	{
 	};
+	// None_t in scripts is ScriptNone, one zero byte (the engine's None_t is an empty class).
 	template <>
-	struct ScriptLayout<None_t> : StoredAs<>
+	struct ScriptLayout<ScriptNone> : Members<&ScriptNone::zero>
 	{
 	};
 	template <>

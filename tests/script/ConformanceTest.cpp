@@ -77,7 +77,7 @@ namespace zlv
 			    {"FloatRect", Pod<FloatRect>(Floats)},
 			    {"WaveSample", Pod<WaveSample>(Floats)},
 			    {"XInputVibration", Pod<XInputVibration>(Floats)},
-			    {"None_t", Pod<None_t>(Neither)},
+			    {"None_t", Pod<ScriptNone>(Ints)},
 			    {"Date", Pod<Date>(Ints)},
 			    {"DateTime", Pod<DateTime>(Ints)},
 			    {"Color", Pod<Color>(Ints)},
@@ -90,6 +90,9 @@ namespace zlv
 			    {"AudioFileStreaming", Pod<AudioFileStreaming>(Neither)},
 			    {"char32", Pod<char32>(Neither)},
 			    {"String", Value<String>()},
+			    {"Optional<T>", Value<ScriptOptional>(asOBJ_TEMPLATE)},
+			    {"Array<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
+			    {"Grid<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
 			    {"XInput_impl", Pod<XInput_impl>(Neither)},
 			};
 		}
