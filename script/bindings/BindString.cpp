@@ -4,6 +4,9 @@
 #include "zlv/String.hpp"
 
 // String: the engine's UTF-32 text, the type of every script literal.
+//
+// A String in a script's frame may sit at a 4-byte step (cmake/ZelvoScriptSources.cmake): the wrappers work on it
+// through the standard string's own members, compiled here, rather than through the engine's out-of-line ones.
 namespace zlv::ScriptBinding
 {
 	namespace
@@ -60,7 +63,10 @@ namespace zlv::ScriptBinding
 
 		String String_opAdd(const String& self, const String& other)
 		{
-			return self + other;
+			String result;
+			result.reserve(self.size() + other.size());
+			result.append(self).append(other);
+			return result;
 		}
 
 		char32& String_opIndex(const uint32 index, String* self)
@@ -158,7 +164,7 @@ namespace zlv::ScriptBinding
 				return String{};
 			}
 			const size_t length = (count < 0) ? String::npos : static_cast<size_t>(count);
-			return String{StringView{*self}.substr(start, length)};
+			return String{self->std::u32string::substr(start, length)};
 		}
 
 		// A position past the end is a script error here, not a native exception.
@@ -184,32 +190,32 @@ namespace zlv::ScriptBinding
 
 		int32 String_indexOf(const String& s, const uint32 start, const String* self)
 		{
-			return ToScriptIndex(self->indexOf(StringView{s}, start));
+			return ToScriptIndex(self->find(StringView{s}, start));
 		}
 
 		int32 String_lastIndexOf(const String& s, const int32 start, const String* self)
 		{
-			return ToScriptIndex(self->lastIndexOf(StringView{s}, FromScriptStart(start)));
+			return ToScriptIndex(self->rfind(StringView{s}, FromScriptStart(start)));
 		}
 
 		int32 String_indexOfAny(const String& set, const uint32 start, const String* self)
 		{
-			return ToScriptIndex(self->indexOfAny(StringView{set}, start));
+			return ToScriptIndex(self->find_first_of(StringView{set}, start));
 		}
 
 		int32 String_indexNotOfAny(const String& set, const uint32 start, const String* self)
 		{
-			return ToScriptIndex(self->indexNotOfAny(StringView{set}, start));
+			return ToScriptIndex(self->find_first_not_of(StringView{set}, start));
 		}
 
 		int32 String_lastIndexOfAny(const String& set, const int32 start, const String* self)
 		{
-			return ToScriptIndex(self->lastIndexOfAny(StringView{set}, FromScriptStart(start)));
+			return ToScriptIndex(self->find_last_of(StringView{set}, FromScriptStart(start)));
 		}
 
 		int32 String_lastIndexNotOfAny(const String& set, const int32 start, const String* self)
 		{
-			return ToScriptIndex(self->lastIndexNotOfAny(StringView{set}, FromScriptStart(start)));
+			return ToScriptIndex(self->find_last_not_of(StringView{set}, FromScriptStart(start)));
 		}
 	}
 

@@ -1,7 +1,5 @@
 // The script component: creation, table, messages, reload, shutdown.
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <fstream>
 #include "ScriptTestHost.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "script/script/IZelvoScript.hpp"
@@ -10,39 +8,8 @@
 
 namespace zlv
 {
-	namespace
-	{
-		using namespace AngelScript;
-
-		// A folder of script files for one test, removed afterwards.
-		class ScriptFiles
-		{
-		public:
-			ScriptFiles()
-			{
-				const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-				m_folder = std::filesystem::temp_directory_path() /
-				           (std::string{"zelvo-script-"} + info->name() + "-" + std::to_string(::getpid()));
-				std::filesystem::remove_all(m_folder);
-				std::filesystem::create_directories(m_folder);
-			}
-			~ScriptFiles() { std::filesystem::remove_all(m_folder); }
-
-			// Writes the bytes as they are; returns the full path.
-			String write(const std::string& name, const std::string& bytes) const
-			{
-				const auto path = m_folder / name;
-				std::filesystem::create_directories(path.parent_path());
-				std::ofstream{path, std::ios::binary} << bytes;
-				return TextCodec::FromUTF8(path.string());
-			}
-
-			String path(const std::string& name) const { return TextCodec::FromUTF8((m_folder / name).string()); }
-
-		private:
-			std::filesystem::path m_folder;
-		};
-	}
+	using namespace AngelScript;
+	using test::ScriptFiles;
 
 	TEST(ScriptHost, RunsAFunctionOfAScriptFromCode)
 	{

@@ -1,7 +1,15 @@
 #include "ScriptTestHost.hpp"
 
 #include <fmt/format.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include "zlv/TextCodec.hpp"
+
+// Every member of the standard string behind String, built here without the alignment check: the linker takes the
+// first copy it meets, and this executable's own objects come before the engine library, so a String in a script
+// frame is handled by these copies rather than by those of a source built with the check.
+template class std::basic_string<char32_t>;
 
 namespace zlv::test
 {
@@ -89,6 +97,34 @@ namespace zlv::test
 			}
 			return declaration + U" value";
 		}
+	}
+
+	ScriptFiles::ScriptFiles()
+	{
+		const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+		m_folder = std::filesystem::temp_directory_path() /
+		           (std::string{"zelvo-script-"} + info->name() + "-" + std::to_string(::getpid()));
+		std::filesystem::remove_all(m_folder);
+		std::filesystem::create_directories(m_folder);
+	}
+
+	ScriptFiles::~ScriptFiles()
+	{
+		std::error_code error;
+		std::filesystem::remove_all(m_folder, error);
+	}
+
+	String ScriptFiles::write(const std::string& name, const std::string& bytes) const
+	{
+		const auto file = m_folder / name;
+		std::filesystem::create_directories(file.parent_path());
+		std::ofstream{file, std::ios::binary} << bytes;
+		return TextCodec::FromUTF8(file.string());
+	}
+
+	String ScriptFiles::path(const std::string& name) const
+	{
+		return TextCodec::FromUTF8((m_folder / name).string());
 	}
 
 	String RunMain(const ScriptID id, const StringView typeDeclaration, const ObjectFormatter& formatter)

@@ -1,6 +1,7 @@
 #pragma once
 // Runs script text through the engine's script host and hands back what came out as text, so that tests are tables
 // of snippet -> expected text, compared with the same computation in C++.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <angelscript.h>
@@ -29,6 +30,24 @@ namespace zlv::test
 
 	// RunScript of "<type> main() { <body> }".
 	[[nodiscard]] String RunBody(StringView type, StringView body);
+
+	// A folder of script files for one test, removed afterwards.
+	class ScriptFiles
+	{
+	public:
+		ScriptFiles();
+		~ScriptFiles();
+		ScriptFiles(const ScriptFiles&) = delete;
+		ScriptFiles& operator=(const ScriptFiles&) = delete;
+
+		// Writes the bytes as they are; returns the full path.
+		String write(const std::string& name, const std::string& bytes) const;
+		[[nodiscard]] String path(const std::string& name) const;
+		[[nodiscard]] const std::filesystem::path& folder() const noexcept { return m_folder; }
+
+	private:
+		std::filesystem::path m_folder;
+	};
 
 	// Runs `main` of an already compiled script.
 	[[nodiscard]] String RunMain(ScriptID id, StringView typeDeclaration = {}, const ObjectFormatter& formatter = {});

@@ -1,0 +1,11 @@
+# zelvo_script_sources(<files>...)
+# Sources that hold or touch objects living in a script's stack frames. The script library lays its frames out in
+# 4-byte steps, so a value type there (a String, a Vec2) may sit at an address its C++ type would not choose. x86-64
+# reads and writes such objects as they are; only the undefined-behaviour sanitizer's alignment check objects, and it
+# would stop every script that keeps a String in a local variable. These sources are built without that one check.
+function(zelvo_script_sources)
+  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_DEFINITIONS AS_USE_NAMESPACE)
+  if("undefined" IN_LIST ZELVO_SANITIZERS)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=alignment)
+  endif()
+endfunction()
