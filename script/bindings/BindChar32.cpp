@@ -7,7 +7,7 @@ namespace zlv::ScriptBinding
 {
 	namespace
 	{
-		constexpr const char* C = "char32";
+		constexpr const char* Char32Name = "char32";
 
 		[[nodiscard]] uint32 char32_opImplConv(const char32& self) noexcept
 		{
@@ -54,7 +54,7 @@ namespace zlv::ScriptBinding
 	}
 
 	// Classification and case mapping look at ASCII only; the blanks and spaces add the ideographic space.
-	namespace ScriptChar32
+	namespace Char32Functions
 	{
 		[[nodiscard]] bool IsASCII(const uint32 c) noexcept
 		{
@@ -150,23 +150,23 @@ namespace zlv::ScriptBinding
 
 	void BindChar32(asIScriptEngine* engine)
 	{
-		using namespace ScriptChar32;
+		using namespace Char32Functions;
 		const Row rows[] = {
-			Method(C, "uint32 opImplConv() const", asFUNCTIONPR(char32_opImplConv, (const char32&), uint32),
+			Method(Char32Name, "uint32 opImplConv() const", asFUNCTIONPR(char32_opImplConv, (const char32&), uint32),
 			       asCALL_CDECL_OBJLAST),
-			Method(C, "char32& opAssign(uint32)", asFUNCTIONPR(char32_opAssign, (uint32, char32&), char32&),
+			Method(Char32Name, "char32& opAssign(uint32)", asFUNCTIONPR(char32_opAssign, (uint32, char32&), char32&),
 			       asCALL_CDECL_OBJLAST),
-			Method(C, "char32 opAdd(uint32) const", asFUNCTIONPR(char32_opAdd, (uint32, const char32&), char32),
+			Method(Char32Name, "char32 opAdd(uint32) const", asFUNCTIONPR(char32_opAdd, (uint32, const char32&), char32),
 			       asCALL_CDECL_OBJLAST),
-			Method(C, "char32 opSub(uint32) const", asFUNCTIONPR(char32_opSub, (uint32, const char32&), char32),
+			Method(Char32Name, "char32 opSub(uint32) const", asFUNCTIONPR(char32_opSub, (uint32, const char32&), char32),
 			       asCALL_CDECL_OBJLAST),
-			Method(C, "char32& opAddAssign(uint32)", asFUNCTIONPR(char32_opAddAssign, (uint32, char32&), char32&),
+			Method(Char32Name, "char32& opAddAssign(uint32)", asFUNCTIONPR(char32_opAddAssign, (uint32, char32&), char32&),
 			       asCALL_CDECL_OBJLAST),
-			Method(C, "char32& opSubAssign(uint32)", asFUNCTIONPR(char32_opSubAssign, (uint32, char32&), char32&),
+			Method(Char32Name, "char32& opSubAssign(uint32)", asFUNCTIONPR(char32_opSubAssign, (uint32, char32&), char32&),
 			       asCALL_CDECL_OBJLAST),
-			Method(C, "bool opEquals(char32) const", asFUNCTIONPR(char32_opEquals, (char32, const char32&), bool),
+			Method(Char32Name, "bool opEquals(char32) const", asFUNCTIONPR(char32_opEquals, (char32, const char32&), bool),
 			       asCALL_CDECL_OBJLAST),
-			Method(C, "int32 opCmp(char32) const", asFUNCTIONPR(char32_opCmp, (char32, const char32&), int32),
+			Method(Char32Name, "int32 opCmp(char32) const", asFUNCTIONPR(char32_opCmp, (char32, const char32&), int32),
 			       asCALL_CDECL_OBJLAST),
 			GlobalFunction("bool IsASCII(uint32)", asFUNCTIONPR(IsASCII, (uint32), bool)),
 			GlobalFunction("bool IsDigit(uint32)", asFUNCTIONPR(IsDigit, (uint32), bool)),

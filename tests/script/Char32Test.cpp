@@ -7,7 +7,7 @@
 #include "ScriptTestHost.hpp"
 #include "zlv/TextCodec.hpp"
 
-namespace zlv::test
+namespace zlv::test::Char32Tests
 {
 	namespace
 	{

@@ -11,7 +11,7 @@
 #include "ScriptTestHost.hpp"
 #include "zlv/TextCodec.hpp"
 
-namespace zlv::test
+namespace zlv::test::NumericUtilityTests
 {
 	namespace
 	{

@@ -9,7 +9,7 @@
 #include "script/containers/ScriptArray.hpp"
 #include "zlv/TextCodec.hpp"
 
-namespace zlv::test
+namespace zlv::test::ScriptArrayTests
 {
 	namespace
 	{
@@ -264,7 +264,7 @@ namespace zlv::test
 	}
 }
 
-namespace zlv::test
+namespace zlv::test::ScriptArrayTests
 {
 	namespace
 	{

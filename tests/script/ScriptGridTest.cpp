@@ -1,9 +1,10 @@
 // Grid<T> through the script host: dimensions, element access, list construction, resizing and the size limit.
 #include <gtest/gtest.h>
 #include "ScriptTestHost.hpp"
+#include "script/containers/ScriptGrid.hpp"
 #include "zlv/TextCodec.hpp"
 
-namespace zlv::test
+namespace zlv::test::ScriptGridTests
 {
 	namespace
 	{
@@ -52,5 +53,42 @@ namespace zlv::test
 		{
 			EXPECT_EQ(Snippet(c.type, c.body), c.expected) << TextCodec::ToUTF8(c.body);
 		}
+	}
+}
+
+namespace zlv::test::ScriptGridTests
+{
+	using namespace AngelScript;
+
+	TEST(ScriptGrid, ReleasingItsReferencesForTheCollectorEmptiesIt)
+	{
+		asIScriptEngine* engine = Script::GetEngine();
+		AngelScript::CScriptGrid* grid =
+			AngelScript::CScriptGrid::Create(engine->GetTypeInfoByDecl("Grid<Array<int>@>"), 2, 3);
+		ASSERT_NE(grid, nullptr);
+		EXPECT_EQ(grid->width(), 2u);
+		grid->releaseAllHandles(engine);
+		EXPECT_EQ(grid->width(), 0u);
+		EXPECT_EQ(grid->height(), 0u);
+		EXPECT_EQ(grid->opIndex(0, 0), nullptr);
+		grid->release();
+	}
+
+	TEST(ScriptGrid, CyclesThroughGridsAreCollected)
+	{
+		const ScriptID id = Script::CreateFromCode(
+			U"class Node { Grid<Node@> links(1, 1); }\n"
+			U"void main() { Node a; Node b; @a.links[0, 0] = b; @b.links[0, 0] = a; }\n");
+		ASSERT_TRUE(Script::Compiled(id));
+		asIScriptEngine* engine = Script::GetEngine();
+		engine->GarbageCollect(asGC_FULL_CYCLE);
+		asUINT before = 0;
+		engine->GetGCStatistics(&before);
+		EXPECT_EQ(RunMain(id), U"");
+		engine->GarbageCollect(asGC_FULL_CYCLE);
+		asUINT after = 0;
+		engine->GetGCStatistics(&after);
+		EXPECT_EQ(after, before);
+		Script::Release(id);
 	}
 }

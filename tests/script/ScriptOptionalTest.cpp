@@ -4,7 +4,7 @@
 #include "script/containers/ScriptArray.hpp"
 #include "zlv/TextCodec.hpp"
 
-namespace zlv::test
+namespace zlv::test::ScriptOptionalTests
 {
 	namespace
 	{
