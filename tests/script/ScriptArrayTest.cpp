@@ -72,6 +72,7 @@ namespace zlv::test::ScriptArrayTests
 			U"class E { int v; E() {} E(int x) { v = x; } bool opEquals(const E&in o) const { return v == o.v; }"
 			U" bool opEquals(E@ o) const { return o !is null && v == o.v; } int opCmp(const E&in o) const { return v - o.v; } }\n"
 			U"class Twice { bool opEquals(const Twice&in o) const { return true; } bool opEquals(Twice@ o) const { return true; } }\n"
+			U"class Bad { int v; int opCmp(const Bad&in o) const { Bad@ n; return n.v; } }\n"
 			U"double NaN() { double big = 1e308; double inf = big * 10; return -(inf - inf); }\n";
 
 		// Runs `body` as "Array<elementType>@ main() { body }" and formats the returned array.
@@ -242,6 +243,10 @@ namespace zlv::test::ScriptArrayTests
 			{ U"int", U"Array<int> a = {3, 2, 1}; a.sort(function(a, b) { return a < b; }, 3, 5); return 0;", U"exception: Index out of bounds" },
 			{ U"int", U"Array<int> a = {13, 21, 12, 22}; a.sort(function(a, b) { return a / 10 < b / 10; }); return a[0] * 1000000 + a[1] * 10000 + a[2] * 100 + a[3];", U"13122122" },
 			{ U"int", U"Array<C@> a = {C(2), C(1)}; a.sort(function(a, b) { return a.v < b.v; }); return a[0].v;", U"1" },
+			// A comparison that raises counts as false; the sort and the search go on.
+			{ U"int", U"Array<Bad> a = {Bad(), Bad(), Bad()}; a.sort(); return a.size();", U"3" },
+			{ U"int", U"Array<Bad> a = {Bad(), Bad()}; return a.find(Bad());", U"-1" },
+			{ U"int", U"Array<int> a = {1, 2, 3}; a.sort(function(a, b) { Bad@ n; return n.v < 0; }); return a[0];", U"1" },
 		};
 		for (const ValueCase& c : cases)
 		{

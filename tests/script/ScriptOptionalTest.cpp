@@ -9,7 +9,8 @@ namespace zlv::test::ScriptOptionalTests
 	namespace
 	{
 		using namespace AngelScript;
-		constexpr StringView Classes = U"class C { int v; C() { v = 0; } C(int x) { v = x; } }\n";
+		constexpr StringView Classes = U"class C { int v; C() { v = 0; } C(int x) { v = x; } }\n"
+		                                U"Optional<int> Make(int x) { Optional<int> o; if (x >= 0) o = x; return o; }\n";
 
 		String Snippet(const StringView type, const StringView body)
 		{
@@ -45,6 +46,9 @@ namespace zlv::test::ScriptOptionalTests
 			{ U"int", U"Optional<C> o; o = C(2); Optional<C> p = o; p.value().v = 9; return o.value().v * 10 + p.value().v;", U"29" },
 			{ U"int", U"Optional<Array<int>@> o; Array<int> x = {1}; o = @x; o = o.value(); return o.value()[0];", U"1" },
 			{ U"int", U"None_t n; Optional<int> o = 2; o = n; return o.value_or(-1);", U"-1" },
+			{ U"int", U"return Make(3).value() * 10 + Make(-1).value_or(7);", U"37" },
+			{ U"bool", U"Array<Optional<int>> a(2); a[0] = 5; return a[0].value() == 5 && !a[1].has_value();", U"true" },
+			{ U"int", U"Grid<Optional<double>> g(1, 1); return g[0, 0].has_value() ? 1 : 0;", U"0" },
 		};
 		for (const Case& c : cases)
 		{
