@@ -474,115 +474,138 @@ namespace zlv::detail
 		}
 	}
 
+	namespace
+	{
+		// The even-odd scan of an edge list: emit(rowOffset, x1, x2) for each span of a row, x1 and x2 already
+		// clipped to the row (x2 < x1 when the span holds no pixel centre), rows top to bottom and spans left to
+		// right as the active edges lie.
+		template <class Emit>
+		void ScanEdgeList(const int32 w, const int32 h, std::vector<ScanEdge>& edges, Emit&& emit)
+		{
+			if (edges.size() < 2)
+			{
+				return;
+			}
+			int64 ymin = std::numeric_limits<int64>::max(), ymax = std::numeric_limits<int64>::min();
+			int64 xmin = std::numeric_limits<int64>::max(), xmax = std::numeric_limits<int64>::min();
+			for (const ScanEdge& e : edges)
+			{
+				ymin = std::min<int64>(ymin, e.y0);
+				ymax = std::max<int64>(ymax, e.y1);
+				const int64 xEnd = e.x + (int64{e.y1} - e.y0) * e.dx;
+				xmin = std::min({xmin, e.x, xEnd});
+				xmax = std::max({xmax, e.x, xEnd});
+			}
+			if (ymax < 0 || ymin >= h || xmax < 0 || xmin >= int64{w} * One)
+			{
+				return;
+			}
+
+			std::sort(edges.begin(), edges.end(),
+			          [](const ScanEdge& a, const ScanEdge& b)
+			          {
+				          if (a.y0 != b.y0)
+				          {
+					          return a.y0 < b.y0;
+				          }
+				          if (a.x != b.x)
+				          {
+					          return a.x < b.x;
+				          }
+				          return a.dx < b.dx;
+			          });
+			const size_t total = edges.size();
+			ScanEdge sentinel;
+			sentinel.y0 = std::numeric_limits<int32>::max();
+			edges.push_back(sentinel);
+
+			ScanEdge head;
+			size_t ei = 0;
+			ScanEdge* e = &edges[0];
+			std::vector<ScanEdge*> active;
+			const int64 yEnd = std::min<int64>(ymax, h);
+
+			for (int64 y = e->y0; y < yEnd; ++y)
+			{
+				ScanEdge* prev = &head;
+				ScanEdge* cur = head.next;
+				bool draw = false;
+				while (cur || e->y0 == y)
+				{
+					if (cur && cur->y1 == y)
+					{
+						prev->next = cur->next;
+						cur = cur->next;
+						continue;
+					}
+					ScanEdge* keep = prev;
+					if (cur && (e->y0 > y || cur->x < e->x))
+					{
+						prev = cur;
+						cur = cur->next;
+					}
+					else if (ei < total)
+					{
+						prev->next = e;
+						e->next = cur;
+						prev = e;
+						e = &edges[++ei];
+					}
+					else
+					{
+						break;
+					}
+
+					if (draw)
+					{
+						if (y >= 0)
+						{
+							const int64 lo = std::min(keep->x, prev->x), hi = std::max(keep->x, prev->x);
+							const int64 x1 = (lo + One - 1) >> 16, x2 = hi >> 16;
+							if ((x1 < w) && (x2 >= 0))
+							{
+								emit(y * w, std::max<int64>(x1, 0), std::min<int64>(x2, w - 1));
+							}
+						}
+						keep->x += keep->dx;
+						prev->x += prev->dx;
+					}
+					draw = not draw;
+				}
+
+				// Re-sort the active edges by x; equal x keep their order, as a neighbour-swapping sort leaves them.
+				active.clear();
+				for (ScanEdge* a = head.next; a; a = a->next)
+				{
+					active.push_back(a);
+				}
+				// An insertion sort: as stable as std::stable_sort, without its buffer, and the list is nearly in
+				// order already.
+				for (size_t i = 1; i < active.size(); ++i)
+				{
+					ScanEdge* const a = active[i];
+					size_t k = i;
+					for (; (k > 0) && (a->x < active[k - 1]->x); --k)
+					{
+						active[k] = active[k - 1];
+					}
+					active[k] = a;
+				}
+				ScanEdge* link = &head;
+				for (ScanEdge* a : active)
+				{
+					link->next = a;
+					link = a;
+				}
+				link->next = nullptr;
+			}
+			edges.pop_back();
+		}
+	}
+
 	void RasterEdgeList(const int32 w, const int32 h, std::vector<ScanEdge>& edges, PixelIndexList& out)
 	{
-		if (edges.size() < 2)
-		{
-			return;
-		}
-		int64 ymin = std::numeric_limits<int64>::max(), ymax = std::numeric_limits<int64>::min();
-		int64 xmin = std::numeric_limits<int64>::max(), xmax = std::numeric_limits<int64>::min();
-		for (const ScanEdge& e : edges)
-		{
-			ymin = std::min<int64>(ymin, e.y0);
-			ymax = std::max<int64>(ymax, e.y1);
-			const int64 xEnd = e.x + (int64{e.y1} - e.y0) * e.dx;
-			xmin = std::min({xmin, e.x, xEnd});
-			xmax = std::max({xmax, e.x, xEnd});
-		}
-		if (ymax < 0 || ymin >= h || xmax < 0 || xmin >= int64{w} * One)
-		{
-			return;
-		}
-
-		std::sort(edges.begin(), edges.end(),
-		          [](const ScanEdge& a, const ScanEdge& b)
-		          {
-			          if (a.y0 != b.y0)
-			          {
-				          return a.y0 < b.y0;
-			          }
-			          if (a.x != b.x)
-			          {
-				          return a.x < b.x;
-			          }
-			          return a.dx < b.dx;
-		          });
-		const size_t total = edges.size();
-		ScanEdge sentinel;
-		sentinel.y0 = std::numeric_limits<int32>::max();
-		edges.push_back(sentinel);
-
-		ScanEdge head;
-		size_t ei = 0;
-		ScanEdge* e = &edges[0];
-		std::vector<ScanEdge*> active;
-		const int64 yEnd = std::min<int64>(ymax, h);
-
-		for (int64 y = e->y0; y < yEnd; ++y)
-		{
-			ScanEdge* prev = &head;
-			ScanEdge* cur = head.next;
-			bool draw = false;
-			while (cur || e->y0 == y)
-			{
-				if (cur && cur->y1 == y)
-				{
-					prev->next = cur->next;
-					cur = cur->next;
-					continue;
-				}
-				ScanEdge* keep = prev;
-				if (cur && (e->y0 > y || cur->x < e->x))
-				{
-					prev = cur;
-					cur = cur->next;
-				}
-				else if (ei < total)
-				{
-					prev->next = e;
-					e->next = cur;
-					prev = e;
-					e = &edges[++ei];
-				}
-				else
-				{
-					break;
-				}
-
-				if (draw)
-				{
-					if (y >= 0)
-					{
-						const int64 lo = std::min(keep->x, prev->x), hi = std::max(keep->x, prev->x);
-						const int64 x1 = (lo + One - 1) >> 16, x2 = hi >> 16;
-						if ((x1 < w) && (x2 >= 0))
-						{
-							RasterSpan(y * w, std::max<int64>(x1, 0), std::min<int64>(x2, w - 1), out);
-						}
-					}
-					keep->x += keep->dx;
-					prev->x += prev->dx;
-				}
-				draw = not draw;
-			}
-
-			// Re-sort the active edges by x; equal x keep their order, as a neighbour-swapping sort leaves them.
-			active.clear();
-			for (ScanEdge* a = head.next; a; a = a->next)
-			{
-				active.push_back(a);
-			}
-			std::stable_sort(active.begin(), active.end(), [](const ScanEdge* a, const ScanEdge* b) { return a->x < b->x; });
-			ScanEdge* link = &head;
-			for (ScanEdge* a : active)
-			{
-				link->next = a;
-				link = a;
-			}
-			link->next = nullptr;
-		}
-		edges.pop_back();
+		ScanEdgeList(w, h, edges, [&](const int64 rowOffset, const int64 x1, const int64 x2) { RasterSpan(rowOffset, x1, x2, out); });
 	}
 
 	void RasterThickLine(const int32 w, const int32 h, const Point p0, const Point p1, int32 thickness,
@@ -737,6 +760,132 @@ namespace zlv::detail
 		else
 		{
 			SortUnique(out);
+		}
+	}
+
+	namespace
+	{
+		// Sorts and dedupes the outline pixels of a polygon: bucketed by row first (a counting sort, the pixels
+		// come edge by edge), then each row's few pixels sorted on their own.
+		void SortOutline(const int32 w, const int32 h, PixelIndexList& list)
+		{
+			if (list.size() < 64)
+			{
+				SortUnique(list);
+				return;
+			}
+			thread_local std::vector<uint32> rowStart;
+			thread_local PixelIndexList sorted;
+			rowStart.assign(static_cast<size_t>(h) + 1, 0);
+			for (const uint32 index : list)
+			{
+				++rowStart[index / static_cast<uint32>(w) + 1];
+			}
+			for (size_t y = 1; y < rowStart.size(); ++y)
+			{
+				rowStart[y] += rowStart[y - 1];
+			}
+			sorted.resize(list.size());
+			for (const uint32 index : list)
+			{
+				sorted[rowStart[index / static_cast<uint32>(w)]++] = index;
+			}
+			// rowStart[y] now holds where row y + 1 begins.
+			size_t begin = 0;
+			for (size_t y = 0; (y < static_cast<size_t>(h)) && (begin < sorted.size()); ++y)
+			{
+				const size_t end = rowStart[y];
+				std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(begin), sorted.begin() + static_cast<std::ptrdiff_t>(end));
+				begin = end;
+			}
+			sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+			list.swap(sorted);
+		}
+	}
+
+	void RasterizePolygonRuns(const int32 w, const int32 h, const std::span<const std::vector<Point>> rings,
+	                          PixelRunList& out)
+	{
+		out.clear();
+		if (rings.empty() || w <= 0 || h <= 0)
+		{
+			return;
+		}
+		size_t total = 0;
+		for (const auto& ring : rings)
+		{
+			total += ring.size();
+		}
+		thread_local std::vector<ScanEdge> edges;
+		thread_local PixelIndexList outline;
+		thread_local std::vector<Point> clamped;
+		thread_local PixelRunList fill;
+		edges.clear();
+		edges.reserve(total + 1);
+		outline.clear();
+		fill.clear();
+		for (const auto& ring : rings)
+		{
+			clamped.assign(ring.begin(), ring.end());
+			std::transform(clamped.begin(), clamped.end(), clamped.begin(), ClampPoint);
+			CollectPolygonEdges(w, h, clamped, edges, outline);
+		}
+		ScanEdgeList(w, h, edges,
+		             [&](const int64 rowOffset, const int64 x1, const int64 x2)
+		             {
+			             if (x1 <= x2)
+			             {
+				             fill.push_back({static_cast<uint32>(rowOffset + x1), static_cast<uint32>(x2 - x1 + 1)});
+			             }
+		             });
+		const auto byFirst = [](const PixelRun& a, const PixelRun& b) { return a.first < b.first; };
+		if (not std::is_sorted(fill.begin(), fill.end(), byFirst))
+		{
+			std::sort(fill.begin(), fill.end(), byFirst);
+		}
+		SortOutline(w, h, outline);
+
+		// The union of the spans and the outline pixels, both in ascending order: each next piece either
+		// reaches the current run (overlapping or touching it) and extends it, or starts a new one.
+		uint64 runFirst = 0, runEnd = 0;
+		bool open = false;
+		const auto add = [&](const uint64 first, const uint64 end)
+		{
+			if (open && (first <= runEnd))
+			{
+				runEnd = std::max(runEnd, end);
+				return;
+			}
+			if (open)
+			{
+				out.push_back({static_cast<uint32>(runFirst), static_cast<uint32>(runEnd - runFirst)});
+			}
+			runFirst = first;
+			runEnd = end;
+			open = true;
+		};
+		size_t i = 0, j = 0;
+		while ((i < fill.size()) || (j < outline.size()))
+		{
+			if ((j == outline.size()) || ((i < fill.size()) && (fill[i].first <= outline[j])))
+			{
+				add(fill[i].first, uint64{fill[i].first} + fill[i].count);
+				++i;
+			}
+			else
+			{
+				add(outline[j], uint64{outline[j]} + 1);
+				++j;
+			}
+		}
+		if (open)
+		{
+			out.push_back({static_cast<uint32>(runFirst), static_cast<uint32>(runEnd - runFirst)});
+		}
+		// What a 2048 x 2048 image can need stays; a larger scratch is handed back.
+		if (fill.capacity() > (size_t{1} << 20))
+		{
+			PixelRunList{}.swap(fill);
 		}
 	}
 

@@ -12,6 +12,14 @@ namespace zlv::detail
 {
 	using PixelIndexList = std::vector<uint32>;
 
+	// The pixels first .. first + count - 1, by index.
+	struct PixelRun
+	{
+		uint32 first = 0;
+		uint32 count = 0;
+	};
+	using PixelRunList = std::vector<PixelRun>;
+
 	// Integer coordinates must fit the 16.16 form: every shape-level function clamps its points to this range
 	// (and its thickness to MaxRasterThickness), so huge coordinates neither overflow nor run long loops.
 	inline constexpr int32 MinRasterCoordinate = -32768;
@@ -48,6 +56,9 @@ namespace zlv::detail
 	                         PixelIndexList& out);
 	// rings[0] is the outer ring, the rest are holes; every ring is an already truncated list of points.
 	void RasterizePolygon(int32 w, int32 h, std::span<const std::vector<Point>> rings, PixelIndexList& out);
+	// The same pixels as RasterizePolygon, as runs of consecutive indices in ascending order that neither
+	// overlap nor touch (a run may go on past a row's end into the next row). out is cleared first.
+	void RasterizePolygonRuns(int32 w, int32 h, std::span<const std::vector<Point>> rings, PixelRunList& out);
 	void RasterizeQuad(int32 w, int32 h, const Vec2 (&corners)[4], PixelIndexList& out);
 	void RasterizeTriangle(int32 w, int32 h, const Vec2 (&corners)[3], PixelIndexList& out);
 

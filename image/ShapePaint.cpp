@@ -722,9 +722,18 @@ namespace zlv
 			{
 				return;
 			}
-			detail::PixelIndexList& list = ScratchList();
-			detail::RasterizePolygon(image.width(), image.height(), rings, list);
-			PaintList(image, list, color);
+			// The covered pixels as runs, each blended as a whole span like the rectangle's rows.
+			thread_local detail::PixelRunList runs;
+			detail::RasterizePolygonRuns(image.width(), image.height(), rings, runs);
+			Color* const pixels = image.data();
+			for (const detail::PixelRun& run : runs)
+			{
+				CoverRun(pixels + run.first, run.count, color, true);
+			}
+			if (runs.capacity() > (size_t{1} << 20))
+			{
+				detail::PixelRunList{}.swap(runs);
+			}
 		}
 	}
 

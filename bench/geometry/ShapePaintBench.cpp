@@ -4,13 +4,16 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 #include "zlv/Circle.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/MathConstants.hpp"
 #include "zlv/Polygon.hpp"
 #include "zlv/Rect.hpp"
+#include "zlv/TextCodec.hpp"
 
 namespace
 {
@@ -238,6 +241,42 @@ namespace
 		}
 	}
 	BENCHMARK(BM_PolygonOpenCV)->Arg(0)->Arg(1);
+
+	[[nodiscard]] uint64 PixelHash(const Image& image)
+	{
+		return HashFNV1a64(image.data(), image.size_bytes());
+	}
+
+	// The self-check: hashes of what one call of each engine workload leaves in the image, printed before the
+	// timings, so that a change to a drawing loop can show it writes the very same pixels.
+	void PrintOutputHashes()
+	{
+		const auto run = [](const char* name, auto&& draw) {
+			Image image{Side, Side, Color{10, 20, 30, 255}};
+			draw(image);
+			std::printf("output hash %-22s %016" PRIx64 "\n", name, PixelHash(image));
+		};
+		run("rect paint", [](Image& image) { Rect{12, 12, 1000, 1000}.paint(image, Paint); });
+		run("circle paint", [](Image& image) { Circle{512, 512, 500}.paint(image, Paint, false); });
+		run("circle paint aa", [](Image& image) { Circle{512, 512, 500}.paint(image, Paint, true); });
+		run("polygon paint", [](Image& image) { Flower().paint(image, Paint); });
+		run("polygon paint opaque", [](Image& image) { Flower().paint(image, Color{200, 120, 40, 255}); });
+		run("polygon paint twice", [](Image& image) { Flower().paint(image, Paint).paint(image, Vec2{0.5, -7.25}, Paint); });
+		run("polygon overwrite", [](Image& image) { Flower().overwrite(image, Color{200, 120, 40, 255}, false); });
+		run("polygon overwrite aa", [](Image& image) { Flower().overwrite(image, Color{200, 120, 40, 255}, true); });
+		std::fflush(stdout);
+	}
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+	PrintOutputHashes();
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

@@ -188,6 +188,73 @@ namespace
 		EXPECT_FALSE(covered(15, 16));
 	}
 
+	// The runs of a polygon, laid out pixel by pixel, are exactly its pixel list; each run is as long as it can
+	// be (the next one starts past the pixel after its end).
+	TEST(RasterizePolygonRuns, GiveThePixelsOfThePixelListAsMaximalRuns)
+	{
+		const auto wavy = [](const int32 n, const double cx, const double cy, const double r, const double wobble,
+		                     const bool reversed) {
+			std::vector<Point> ring;
+			for (int32 i = 0; i < n; ++i)
+			{
+				const double a = 2 * 3.141592653589793 * i / n;
+				const double radius = r * (1 + wobble * std::sin(a * 13));
+				ring.push_back({static_cast<int32>(cx + radius * std::sin(a)), static_cast<int32>(cy - radius * std::cos(a))});
+			}
+			if (reversed)
+			{
+				std::reverse(ring.begin(), ring.end());
+			}
+			return ring;
+		};
+		std::vector<Point> star;
+		for (int32 i = 0; i < 5; ++i)
+		{
+			const double a = (i * 2 % 5) * 2 * 3.141592653589793 / 5;
+			star.push_back({static_cast<int32>(50 + 40 * std::sin(a)), static_cast<int32>(50 - 40 * std::cos(a))});
+		}
+		struct Case
+		{
+			const char* name;
+			int32 w, h;
+			std::vector<std::vector<Point>> rings;
+		};
+		const std::vector<Case> cases = {
+		    {"square with hole", 11, 11, {{{1, 1}, {9, 1}, {9, 9}, {1, 9}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}}},
+		    {"self-crossing star", 100, 100, {star}},
+		    {"top right of the image", 20, 20, {{{25, 0}, {10, 15}, {25, 15}}}},
+		    {"whole rows, runs across row ends", 8, 6, {{{-3, -2}, {12, -2}, {12, 9}, {-3, 9}}}},
+		    {"clipped on every side", 30, 20, {wavy(200, 15, 10, 16, 0.2, false)}},
+		    {"wavy ring with two holes", 200, 160,
+		     {wavy(500, 100, 80, 70, 0.1, false), wavy(80, 70, 80, 20, 0.05, true), wavy(80, 130, 80, 20, 0.05, true)}},
+		    {"touching triangles", 40, 40, {{{5, 5}, {20, 5}, {20, 30}, {35, 30}, {35, 5}, {20, 5}, {20, 30}, {5, 30}}}},
+		    {"thin sliver", 64, 64, {{{0, 0}, {63, 62}, {63, 63}}}},
+		    {"outside", 10, 10, {{{20, 20}, {30, 20}, {30, 30}}}},
+		};
+		for (const Case& c : cases)
+		{
+			PixelIndexList list;
+			RasterizePolygon(c.w, c.h, c.rings, list);
+			PixelRunList runs{{7, 7}};
+			RasterizePolygonRuns(c.w, c.h, c.rings, runs);
+			PixelIndexList expanded;
+			for (size_t i = 0; i < runs.size(); ++i)
+			{
+				ASSERT_GT(runs[i].count, 0u) << c.name;
+				if (i > 0)
+				{
+					ASSERT_GT(runs[i].first, runs[i - 1].first + runs[i - 1].count) << c.name << " run " << i;
+				}
+				for (uint32 k = 0; k < runs[i].count; ++k)
+				{
+					expanded.push_back(runs[i].first + k);
+				}
+			}
+			EXPECT_EQ(expanded, list) << c.name;
+			EXPECT_EQ(list.empty(), runs.empty()) << c.name;
+		}
+	}
+
 	TEST(RasterizeLineString, ClosedAddsTheLastSideAndOverlapsAreListedOnce)
 	{
 		const Vec2 points[3] = {{1, 1}, {6, 1}, {6, 4}};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include "PaintTestSupport.hpp"
+#include "image/PixelRaster.hpp"
 #include "zlv/Circle.hpp"
 #include "zlv/Ellipse.hpp"
 #include "zlv/Image.hpp"
@@ -441,6 +442,70 @@ namespace
 		for (const Point p : {Point{2, 2}, Point{12, 12}, Point{5, 7}, Point{9, 9}, Point{7, 3}})
 		{
 			EXPECT_EQ(At(image, p.x, p.y), (Color{128, 128, 128, 90})) << p.x << ", " << p.y;
+		}
+	}
+
+	// A polygon wide enough for the many-pixel blend, over a background whose every pixel differs: each pixel of
+	// the rasteriser's list is blended once by the truncating formula, alpha kept, every other pixel untouched.
+	TEST(PolygonPaint, TranslucentPaintBlendsExactlyTheListedPixelsByTheFormula)
+	{
+		const int32 w = 97, h = 61;
+		Image background(static_cast<size_t>(w), static_cast<size_t>(h));
+		for (int32 y = 0; y < h; ++y)
+		{
+			for (int32 x = 0; x < w; ++x)
+			{
+				background[Point{x, y}] = Color{static_cast<uint8>(x * 7 + y), static_cast<uint8>(x * 3 + y * 11),
+				                                static_cast<uint8>(255 - x - y), static_cast<uint8>(x * 5 + y * 2)};
+			}
+		}
+		Array<Vec2> outer, hole;
+		for (int32 i = 0; i < 90; ++i)
+		{
+			const double a = 2 * 3.141592653589793 * i / 90;
+			const double r = 1 + 0.15 * std::sin(a * 7);
+			outer.emplace_back(48.3 + 52 * r * std::sin(a), 30.6 - 27 * r * std::cos(a));
+			hole.emplace_back(44.7 + 9 * std::sin(-a), 29.2 - 7 * std::cos(-a));
+		}
+		const Polygon polygon{outer, {hole}};
+		ASSERT_FALSE(polygon.isEmpty());
+		std::vector<std::vector<Point>> rings(2);
+		for (const Vec2& p : outer)
+		{
+			rings[0].push_back({static_cast<int32>(p.x), static_cast<int32>(p.y)});
+		}
+		for (const Vec2& p : hole)
+		{
+			rings[1].push_back({static_cast<int32>(p.x), static_cast<int32>(p.y)});
+		}
+		detail::PixelIndexList list;
+		detail::RasterizePolygon(w, h, rings, list);
+		ASSERT_GT(list.size(), 1000u);
+
+		for (const Color color : {Color{200, 120, 40, 128}, Color{1, 254, 77, 1}, Color{90, 30, 250, 254},
+		                          Color{10, 20, 30, 255}, Color{10, 20, 30, 0}})
+		{
+			Image image = background;
+			polygon.paint(image, color);
+			size_t next = 0;
+			for (int32 y = 0; y < h; ++y)
+			{
+				for (int32 x = 0; x < w; ++x)
+				{
+					const Color d = background[Point{x, y}];
+					Color expected = d;
+					const uint32 index = static_cast<uint32>(y * w + x);
+					if ((next < list.size()) && (list[next] == index))
+					{
+						++next;
+						const auto mix = [&](const uint8 c, const uint8 b) {
+							return static_cast<uint8>((c * color.a + b * (255 - color.a)) / 255);
+						};
+						expected = Color{mix(color.r, d.r), mix(color.g, d.g), mix(color.b, d.b), d.a};
+					}
+					ASSERT_EQ(At(image, x, y), expected) << x << ", " << y << " alpha " << int32{color.a};
+				}
+			}
 		}
 	}
 
