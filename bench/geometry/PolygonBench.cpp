@@ -5,10 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
+#include <cinttypes>
+#include <cstdio>
 #include <random>
 #include "geometry/polygon/Triangulate.hpp"
 #include "zlv/MathConstants.hpp"
 #include "zlv/Polygon.hpp"
+#include "zlv/TextCodec.hpp"
 
 BOOST_GEOMETRY_REGISTER_POINT_2D(zlv::Vec2, double, boost::geometry::cs::cartesian, x, y)
 
@@ -210,6 +213,57 @@ namespace
 		}
 	}
 	BENCHMARK(BM_BoostUnionTriangulate)->Unit(benchmark::kMillisecond);
+
+	// The rings, vertices, triangles and bounds of a polygon, chained into one FNV-1a hash.
+	[[nodiscard]] uint64 PolygonHash(const Polygon& polygon)
+	{
+		uint64 hash = 0;
+		const auto add = [&hash](const void* data, const size_t size) {
+			const uint64 part = HashFNV1a64(data, size);
+			hash = HashFNV1a64(&part, sizeof(part)) ^ (hash * 1099511628211ull);
+		};
+		add(polygon.outer().data(), polygon.outer().size() * sizeof(Vec2));
+		for (const auto& hole : polygon.inners())
+		{
+			add(hole.data(), hole.size() * sizeof(Vec2));
+		}
+		add(polygon.vertices().data(), polygon.vertices().size() * sizeof(Float2));
+		add(polygon.indices().data(), polygon.indices().size() * sizeof(TriangleIndex));
+		const RectF bounds = polygon.boundingRect();
+		add(&bounds, sizeof(bounds));
+		return hash;
+	}
+
+	// The self-check: hashes of what the engine's buffer and union calls return, printed before the timings, so
+	// that a change to their conversions can show it gives the very same polygons.
+	void PrintOutputHashes()
+	{
+		const auto print = [](const char* name, const Polygon& polygon) {
+			std::printf("output hash %-22s %016" PRIx64 "  (%zu points, %zu holes, %zu triangles)\n", name,
+			            PolygonHash(polygon), polygon.outer().size(), polygon.inners().size(), polygon.num_triangles());
+		};
+		print("buffer 2", Thousand().calculateBuffer(2.0));
+		print("buffer -2", Thousand().calculateBuffer(-2.0));
+		print("round buffer 3", Thousand().calculateRoundBuffer(3.0));
+		const Polygon ringWithHole{Ring(400, Vec2{0, 0}, 100, 0.1, false), {Ring(60, Vec2{10, 0}, 30, 0.1, true)}};
+		print("buffer with hole 2", ringWithHole.calculateBuffer(2.0));
+		print("buffer with hole -1", ringWithHole.calculateBuffer(-1.0));
+		Polygon united = Thousand();
+		united.append(Shifted());
+		print("union", united);
+		std::fflush(stdout);
+	}
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+	PrintOutputHashes();
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

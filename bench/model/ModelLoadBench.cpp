@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <iostream>
 #include <vector>
 #include <cmath>
@@ -174,6 +175,55 @@ namespace
 		return (n % 2 == 1) ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) * 0.5;
 	}
 
+	// Chains the bytes of each part into one FNV-1a hash.
+	struct OutputHash
+	{
+		uint64 value = 0;
+
+		void add(const void* data, const size_t size)
+		{
+			const uint64 part = HashFNV1a64(data, size);
+			value = HashFNV1a64(&part, sizeof(part)) ^ (value * 1099511628211ull);
+		}
+	};
+
+	// The self-check: hashes of the converted file (every object's meshes: material, vertices, triangles) and of
+	// the loaded model's bounds, printed before the timings, so that a change to the conversion can show it
+	// gives the very same geometry.
+	void PrintOutputHashes()
+	{
+		IZelvoModel* const models = ZELVO_ENGINE(Model);
+		for (const bool normals : {true, false})
+		{
+			const String path = TextCodec::FromUTF8(normals ? Files().withNormals : Files().withoutNormals);
+			const ObjFile file = ReadObjFile(path, ModelColorOption::Default);
+			OutputHash conversion;
+			size_t vertices = 0, triangles = 0;
+			for (const ObjObject& object : file.objects)
+			{
+				for (const ObjMeshGeometry& mesh : object.meshes)
+				{
+					const int64 material = mesh.materialIndex ? static_cast<int64>(*mesh.materialIndex) : -1;
+					conversion.add(&material, sizeof(material));
+					conversion.add(mesh.geometry.vertices.data(), mesh.geometry.vertices.size() * sizeof(Vertex3D));
+					conversion.add(mesh.geometry.indices.data(), mesh.geometry.indices.size() * sizeof(TriangleIndex32));
+					vertices += mesh.geometry.vertices.size();
+					triangles += mesh.geometry.indices.size();
+				}
+			}
+			const ModelID id = models->create(path, ModelColorOption::Default);
+			OutputHash bounds;
+			const Box box = models->getBoundingBox(id);
+			const Sphere sphere = models->getBoundingSphere(id);
+			bounds.add(&box, sizeof(box));
+			bounds.add(&sphere, sizeof(sphere));
+			models->release(id);
+			std::printf("output hash normals %-8s conversion %016" PRIx64 " (%zu vertices, %zu triangles)  model bounds %016" PRIx64 "\n",
+			            normals ? "in file" : "computed", conversion.value, vertices, triangles, bounds.value);
+		}
+		std::fflush(stdout);
+	}
+
 	void Interleaved(const int rounds)
 	{
 		tinyobj::ObjReaderConfig config;
@@ -214,9 +264,23 @@ namespace
 				conversion.push_back(c);
 			}
 			const double tm = Median(tiny), mm = Median(model), cm = Median(conversion);
+			// Each round's own ratios, so that a slow stretch of the machine weighs on both sides of a pair.
+			std::vector<double> modelRatios, conversionRatios;
+			for (size_t i = 0; i < tiny.size(); ++i)
+			{
+				modelRatios.push_back(model[i] / tiny[i]);
+				conversionRatios.push_back(conversion[i] / tiny[i]);
+			}
+			const auto range = [](const std::vector<double>& values) {
+				const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+				return " (" + std::to_string(*lo) + "-" + std::to_string(*hi) + ")";
+			};
 			std::cout << "normals " << (normals ? "in file " : "computed") << "  tinyobjloader " << tm
 			          << " ms  Model " << mm << " ms (" << (mm / tm) << "x)  conversion only " << cm << " ms ("
 			          << (cm / tm) << "x)  rounds " << rounds << '\n';
+			std::cout << "normals " << (normals ? "in file " : "computed") << "  paired ratios: Model "
+			          << Median(modelRatios) << range(modelRatios) << "  conversion only " << Median(conversionRatios)
+			          << range(conversionRatios) << '\n';
 		}
 	}
 
@@ -239,6 +303,7 @@ namespace
 
 void Main()
 {
+	PrintOutputHashes();
 	const auto& args = detail::GetCommandLineArgs();
 	for (size_t i = 0; (i + 1) < args.size(); ++i)
 	{
