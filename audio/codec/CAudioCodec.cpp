@@ -197,7 +197,11 @@ namespace zlv
 
 	CAudioCodec::~CAudioCodec() = default;
 
-	void CAudioCodec::init()
+	// FFmpeg is loaded on the first decode (ZelvoLazyLibraries.cmake), so its log is redirected then, not at
+	// start-up.
+	void CAudioCodec::init() {}
+
+	static void QuietFFmpegOnce()
 	{
 		static std::once_flag once;
 		std::call_once(once, [] { av_log_set_callback(QuietLog); });
@@ -207,6 +211,7 @@ namespace zlv
 	// float; logs the failing step.
 	[[nodiscard]] static bool OpenSession(DecodeSession& s, IReader& reader)
 	{
+		QuietFFmpegOnce();
 		if (!reader.isOpen())
 		{
 			return false;

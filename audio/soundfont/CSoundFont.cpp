@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <unistd.h>
 
 #include "audio/soundfont/MidiFile.hpp"
@@ -50,6 +51,17 @@ namespace zlv
 		public:
 			explicit Synth(const uint32 sampleRate)
 			{
+				// FluidSynth's messages would go to standard error; the engine reports what matters itself. Done
+				// here, on the first render, so that the synthesiser is loaded only by a program that renders MIDI.
+				static std::once_flag quiet;
+				std::call_once(quiet,
+				               []
+				               {
+					               for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+					               {
+						               fluid_set_log_function(level, nullptr, nullptr);
+					               }
+				               });
 				m_settings = new_fluid_settings();
 				if (!m_settings)
 				{
@@ -186,12 +198,6 @@ namespace zlv
 
 	bool CSoundFont::init()
 	{
-		// FluidSynth's messages would go to standard error; the engine reports what matters itself.
-		for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-		{
-			fluid_set_log_function(level, nullptr, nullptr);
-		}
-
 		const FilePath directory = CacheDirectory();
 		ZLV_LOG_INFO(U"soundfontCacheDirectory: " + directory);
 

@@ -2,10 +2,11 @@
 """Start-up time of a program on the engine, beside a bare SDL2 program, in one run.
 
     xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup/startup_bench.py \
-        build/release/bench/startup [--rounds 30] [--cpus 2-3] [--label before]
+        [LABEL=]build/release/bench/startup [LABEL=OTHER_FOLDER...] [--rounds 30] [--cpus 2-3]
 
-Each round starts, in a shuffled order: the engine headless, the engine with OpenGL, and the bare SDL2 program
-(a GL 4.1 core window cleared and presented once). A program's time runs from just before the process is created
+Each round starts, in a shuffled order: the engine headless, the engine with OpenGL (for each folder given, so
+that two builds compare side by side), and the bare SDL2 program (a GL 4.1 core window cleared and presented
+once). A program's time runs from just before the process is created
 to the moment its first frame has returned (printed by the program from the same monotonic clock). Every process
 runs on the given CPUs. One warm-up round first fills the user cache (engine fonts, Mesa's shader cache), which
 lives in a private folder for the run.
@@ -47,28 +48,34 @@ def run_once(command, env, cpus):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("bindir", help="the folder holding zelvo_startup_probe and zelvo_startup_bare_sdl")
+    parser.add_argument("bindirs", nargs="+",
+                        help="[LABEL=]folder holding zelvo_startup_probe and zelvo_startup_bare_sdl")
     parser.add_argument("--rounds", type=int, default=30)
     parser.add_argument("--cpus", default="2-3")
-    parser.add_argument("--label", default="")
     args = parser.parse_args()
     cpus = parse_cpus(args.cpus)
 
-    probe = os.path.join(args.bindir, "zelvo_startup_probe")
-    bare = os.path.join(args.bindir, "zelvo_startup_bare_sdl")
     home = tempfile.mkdtemp(prefix="zelvo-startup-")
     base = dict(os.environ, HOME=home, XDG_CACHE_HOME=os.path.join(home, "cache"))
-    programs = {
-        "headless": ([probe], dict(base, ZELVO_STARTUP_MODE="headless")),
-        "windowed": ([probe], dict(base, ZELVO_STARTUP_MODE="windowed")),
-        "bare SDL2": ([bare], base),
-    }
+    programs = {}
+    builds = []
+    for spec in args.bindirs:
+        label, _, folder = spec.rpartition("=")
+        label = label or os.path.basename(os.path.normpath(folder))
+        builds.append(label)
+        probe = os.path.join(folder, "zelvo_startup_probe")
+        programs[f"{label} headless"] = ([probe], dict(base, ZELVO_STARTUP_MODE="headless"))
+        programs[f"{label} windowed"] = ([probe], dict(base, ZELVO_STARTUP_MODE="windowed"))
+    bare_name = "bare SDL2"
+    first_folder = args.bindirs[0].rpartition("=")[2]
+    programs[bare_name] = ([os.path.join(first_folder, "zelvo_startup_bare_sdl")], base)
     for command, env in programs.values():
         run_once(command, env, cpus)
 
     times = {name: [] for name in programs}
     exits = {name: [] for name in programs}
-    ratios = []
+    ratios = {label: [] for label in builds}
+    headless_ratios = {label: [] for label in builds}
     for _ in range(args.rounds):
         order = list(programs)
         random.shuffle(order)
@@ -79,16 +86,20 @@ def main():
             this_round[name] = first
             times[name].append(first)
             exits[name].append(total)
-        ratios.append(this_round["windowed"] / this_round["bare SDL2"])
+        for label in builds:
+            ratios[label].append(this_round[f"{label} windowed"] / this_round[bare_name])
+            headless_ratios[label].append(this_round[f"{label} headless"] / this_round[bare_name])
 
-    label = f" ({args.label})" if args.label else ""
-    print(f"start-up to the first frame{label}: {args.rounds} rounds on CPUs {args.cpus}")
+    print(f"start-up to the first frame: {args.rounds} rounds on CPUs {args.cpus}")
+    width = max(len(name) for name in programs)
     for name in programs:
         t = sorted(times[name])
         q1, q3 = t[len(t) // 4], t[(3 * len(t)) // 4]
-        print(f"  {name:10s} median {statistics.median(t) * 1000:7.1f} ms   (quartiles {q1 * 1000:.1f} to "
+        print(f"  {name:{width}s}  median {statistics.median(t) * 1000:7.1f} ms   (quartiles {q1 * 1000:.1f} to "
               f"{q3 * 1000:.1f}; to exit {statistics.median(exits[name]) * 1000:.1f} ms)")
-    print(f"  windowed / bare SDL2, median of paired rounds: {statistics.median(ratios):.2f}x")
+    for label in builds:
+        print(f"  {label}: windowed / bare SDL2 {statistics.median(ratios[label]):.2f}x, headless / bare SDL2 "
+              f"{statistics.median(headless_ratios[label]):.2f}x (medians of paired rounds)")
     return 0
 
 
