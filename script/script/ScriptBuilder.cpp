@@ -1,6 +1,8 @@
 #include "script/script/ScriptBuilder.hpp"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include "zlv/BinaryReader.hpp"
@@ -175,6 +177,103 @@ namespace zlv
 		return (result < 0) ? result : 1;
 	}
 
+	std::string ScriptBuilder::ExactDecimalLiteral(const std::string& token)
+	{
+		// digits [. digits] [e|E [+|-] digits] [f|F], with a fraction or an exponent (whole numbers are exact).
+		size_t at = 0;
+		std::string digits;
+		while ((at < token.size()) && std::isdigit(static_cast<unsigned char>(token[at])))
+		{
+			digits += token[at++];
+		}
+		int fractionDigits = 0;
+		bool decimal = false;
+		if ((at < token.size()) && (token[at] == '.'))
+		{
+			decimal = true;
+			++at;
+			while ((at < token.size()) && std::isdigit(static_cast<unsigned char>(token[at])))
+			{
+				digits += token[at++];
+				++fractionDigits;
+			}
+		}
+		int exponent = 0;
+		if ((at < token.size()) && ((token[at] == 'e') || (token[at] == 'E')))
+		{
+			decimal = true;
+			++at;
+			bool negative = false;
+			if ((at < token.size()) && ((token[at] == '+') || (token[at] == '-')))
+			{
+				negative = (token[at++] == '-');
+			}
+			const size_t first = at;
+			while ((at < token.size()) && std::isdigit(static_cast<unsigned char>(token[at])) && (at - first < 4))
+			{
+				exponent = exponent * 10 + (token[at++] - '0');
+			}
+			if (at == first)
+			{
+				return token;
+			}
+			exponent = negative ? -exponent : exponent;
+		}
+		const bool isFloat = (at + 1 == token.size()) && ((token[at] == 'f') || (token[at] == 'F'));
+		if (!decimal || digits.empty() || ((at != token.size()) && !isFloat))
+		{
+			return token;
+		}
+
+		const size_t significant = digits.find_first_not_of('0');
+		if (significant == std::string::npos)
+		{
+			return token; // zero is exact
+		}
+		digits.erase(0, significant);
+		const int scale = exponent - fractionDigits;
+
+		// Both operands must be exact: the whole number below 2^53 (2^24 for float), the power of ten too.
+		const size_t maxDigits = isFloat ? 7 : 15;
+		const int maxScale = isFloat ? 10 : 22;
+		if ((digits.size() > maxDigits) || (scale > maxScale) || (scale < -maxScale))
+		{
+			return token;
+		}
+
+		const std::string suffix = isFloat ? ".0f" : ".0";
+		if (scale == 0)
+		{
+			return digits + suffix;
+		}
+		const std::string power = "1" + std::string(static_cast<size_t>(std::abs(scale)), '0') + suffix;
+		return "(" + digits + suffix + ((scale < 0) ? "/" : "*") + power + ")";
+	}
+
+	void ScriptBuilder::rewriteDecimalLiterals()
+	{
+		std::string rewritten;
+		rewritten.reserve(m_code.size());
+		size_t pos = 0;
+		while (pos < m_code.size())
+		{
+			size_t length = 0;
+			const asETokenClass kind = token(pos, length);
+			length = std::min(length, m_code.size() - pos);
+			const std::string text = m_code.substr(pos, length);
+			if ((kind == asTC_VALUE) && std::isdigit(static_cast<unsigned char>(text.front())))
+			{
+				rewritten += ExactDecimalLiteral(text);
+			}
+			else
+			{
+				rewritten += text;
+			}
+			pos += length;
+		}
+		m_code = std::move(rewritten);
+	}
+
 	int ScriptBuilder::BuildModule()
 	{
 		const int result = m_module->Build();
@@ -215,6 +314,8 @@ namespace zlv
 		{
 			return result;
 		}
+
+		rewriteDecimalLiterals();
 
 		m_engine->SetEngineProperty(asEP_COPY_SCRIPT_SECTIONS, true);
 		m_module->AddScriptSection(sectionName.c_str(), m_code.data(), m_code.size(), lineOffset);

@@ -33,6 +33,12 @@ namespace zlv
 		// The module's build result when negative, else 0.
 		int BuildModule();
 
+		// The text that makes the library read a decimal literal as the nearest double (or float): "0.75" ->
+		// "(75.0/100.0)". The library adds up fraction digits in double arithmetic and can end one unit in the last
+		// place off; a quotient or product of two exact whole numbers is rounded once, correctly. Literals beyond the
+		// exact range (more digits, larger exponents) and every other token come back unchanged.
+		[[nodiscard]] static std::string ExactDecimalLiteral(const std::string& token);
+
 		// "/a/./b/../c" -> "/a/c"; a relative name is taken from the working folder.
 		[[nodiscard]] static std::string AbsolutePath(const std::string& fileName);
 
@@ -50,6 +56,7 @@ namespace zlv
 		void removeConditionalBlocks();
 		size_t excludeBlock(size_t pos);
 		int processDirectives(const std::string& sectionName, IncludeList& sectionIncludes);
+		void rewriteDecimalLiterals();
 		size_t blankMetadata(size_t pos);
 		size_t skipStatement(size_t pos);
 		void blank(size_t start, size_t length);

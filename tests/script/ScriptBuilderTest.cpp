@@ -1,6 +1,10 @@
 // The builder as scripts meet it: files, includes, conditional blocks, directives, encodings.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include "ScriptTestHost.hpp"
 #include "script/script/ScriptBuilder.hpp"
@@ -213,5 +217,56 @@ namespace zlv
 			EXPECT_EQ(ScriptBuilder::AbsolutePath(c.name), c.absolute) << c.name;
 		}
 		EXPECT_EQ(ScriptBuilder::AbsolutePath("rel.as"), std::filesystem::current_path().string() + "/rel.as");
+	}
+}
+
+namespace zlv
+{
+	TEST(ScriptBuilder, DecimalLiteralsReadAsTheNearestDouble)
+	{
+		std::vector<std::string> literals = {"0.75", "0.375", "0.0625", "0.01", "9.95", "0.1", "1.5", "123.456",
+		                                     "0.75e0", "7.5e-1", "1e-2", "2.5e3", "1e22", "3.", "0.0", "00.750",
+		                                     "1234567.8901234", "0.000001", "98765.4321e-3"};
+		// Random decimals within the exact range: up to 15 significant digits.
+		std::mt19937_64 random{27};
+		for (int i = 0; i < 200; ++i)
+		{
+			std::string literal = std::to_string(random() % 100000) + ".";
+			const int fraction = 1 + static_cast<int>(random() % 9);
+			for (int k = 0; k < fraction; ++k)
+			{
+				literal += static_cast<char>('0' + random() % 10);
+			}
+			literals.push_back(literal);
+		}
+		for (const std::string& literal : literals)
+		{
+			const String text = TextCodec::FromUTF8(literal);
+			EXPECT_EQ(test::Evaluate(U"double", text), test::ScriptText(std::strtod(literal.c_str(), nullptr))) << literal;
+			EXPECT_EQ(test::Evaluate(U"double", U"-" + text), test::ScriptText(-std::strtod(literal.c_str(), nullptr))) << literal;
+		}
+		EXPECT_EQ(test::Evaluate(U"float", U"0.7f"), test::ScriptText(0.7f));
+		EXPECT_EQ(test::Evaluate(U"float", U"1.1f"), test::ScriptText(1.1f));
+		// Other literals are left as they are.
+		EXPECT_EQ(test::Evaluate(U"int", U"0x1e"), U"30");
+		EXPECT_EQ(test::Evaluate(U"int", U"1000"), U"1000");
+		EXPECT_EQ(test::RunBody(U"String", U"return \"0.75\";"), U"0.75");
+	}
+
+	TEST(ScriptBuilder, RewrittenLiteralsKeepTheRows)
+	{
+		const ScriptID id = Script::CreateFromCode(U"double main()\n{\n  double a = 0.75 + 0.125;\n  return missing;\n}");
+		bool row4 = false;
+		for (const String& message : Script::GetMessages(id))
+		{
+			row4 = row4 || message.starts_with(U"[error] (4): ");
+		}
+		EXPECT_TRUE(row4);
+		Script::Release(id);
+		EXPECT_EQ(ScriptBuilder::ExactDecimalLiteral("0.75"), "(75.0/100.0)");
+		EXPECT_EQ(ScriptBuilder::ExactDecimalLiteral("2.5e3"), "(25.0*100.0)");
+		EXPECT_EQ(ScriptBuilder::ExactDecimalLiteral("1.25f"), "(125.0f/100.0f)");
+		EXPECT_EQ(ScriptBuilder::ExactDecimalLiteral("0.1234567890123456789"), "0.1234567890123456789") << "too many digits";
+		EXPECT_EQ(ScriptBuilder::ExactDecimalLiteral("1e-30"), "1e-30") << "beyond the exact powers of ten";
 	}
 }
