@@ -12,5 +12,8 @@ namespace zlv
 		virtual ~IZelvoSystem() = default;
 		virtual void init() = 0;
 		[[nodiscard]] virtual bool update() = 0;
+
+		// Window thread: a device arrived or left.
+		virtual void onDeviceChange() noexcept = 0;
 	};
 }

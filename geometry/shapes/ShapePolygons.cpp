@@ -2,7 +2,10 @@
 // the polygon ready indices and skips validation; only Rect::rounded builds a general ring.
 #include <algorithm>
 #include <cmath>
-#include "geometry/shapes/DrawSupport.hpp"
+#include "core/engine/EngineCore.hpp"
+#include "renderer/renderer2d/IZelvoRenderer2D.hpp"
+#include "zlv/Color.hpp"
+#include "zlv/PointVector.hpp"
 #include "zlv/Circle.hpp"
 #include "zlv/Ellipse.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -94,7 +97,7 @@ namespace zlv
 			    {{x + bl, y + h - bl}, {x, y + h}, bl, Math::Pi},
 			};
 
-			const double scaling = detail::Renderer2D().getMaxScaling();
+			const double scaling = ZELVO_ENGINE(Renderer2D)->getMaxScaling();
 			Array<Vec2> points;
 			for (const Corner& corner : corners)
 			{

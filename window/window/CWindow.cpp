@@ -4,7 +4,7 @@
 #include <cmath>
 #include "core/engine/EngineProcess.hpp"
 #include "core/engine/EngineCore.hpp"
-#include "core/system/CSystem.hpp"
+#include "core/system/IZelvoSystem.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
 #include "graphics/renderer/IZelvoRenderer.hpp"
 #include "platform/sdl/SDLKeyMap.hpp"
@@ -73,9 +73,9 @@ namespace zlv
 
 		void ReportDeviceChange() noexcept
 		{
-			if (auto* system = Core() ? dynamic_cast<CSystem*>(Core()->pSystem) : nullptr)
+			if (Core() && Core()->pSystem)
 			{
-				system->onDeviceChange();
+				Core()->pSystem->onDeviceChange();
 			}
 		}
 

@@ -1,6 +1,6 @@
 // Shapes with a texture: built from a shape and a texture or region. The textured circle draws here; the
 // textured quad and rounded rectangle draw with the other texture draws.
-#include "geometry/shapes/DrawSupport.hpp"
+#include "renderer/renderer2d/DrawSupport.hpp"
 #include "zlv/Circle.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"

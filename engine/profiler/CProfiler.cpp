@@ -1,4 +1,4 @@
-#include "core/profiler/CProfiler.hpp"
+#include "engine/profiler/CProfiler.hpp"
 #include "audio/audio/IZelvoAudio.hpp"
 #include "core/assetmonitor/IZelvoAssetMonitor.hpp"
 #include "core/engine/EngineCore.hpp"

@@ -20,7 +20,7 @@ namespace zlv
 		void init2();
 
 		// Window thread: a device arrived or left.
-		void onDeviceChange() noexcept;
+		void onDeviceChange() noexcept override;
 
 	private:
 		enum Phase : int32

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include "core/engine/EngineCore.hpp"
 #include "core/engine/EngineHooks.hpp"
-#include "core/system/CSystem.hpp"
+#include "engine/system/CSystem.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
 #include "platform/linux/FaultSignals.hpp"
 #include "script/script/IZelvoScript.hpp"

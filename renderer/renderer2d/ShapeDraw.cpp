@@ -2,7 +2,7 @@
 // sorts or caches; the renderer decides what a degenerate shape looks like.
 #include <algorithm>
 #include <cmath>
-#include "geometry/shapes/DrawSupport.hpp"
+#include "renderer/renderer2d/DrawSupport.hpp"
 #include "zlv/Circle.hpp"
 #include "zlv/Ellipse.hpp"
 #include "zlv/Line.hpp"

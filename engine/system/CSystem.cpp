@@ -1,4 +1,4 @@
-#include "core/system/CSystem.hpp"
+#include "engine/system/CSystem.hpp"
 #include "platform/linux/RegexLibrary.hpp"
 
 #include <ctime>

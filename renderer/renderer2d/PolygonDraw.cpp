@@ -1,6 +1,6 @@
 // Polygon and Shape2D draws: the stored triangulation goes to the 2D renderer as it is, never re-triangulated
 // or copied into new arrays.
-#include "geometry/shapes/DrawSupport.hpp"
+#include "renderer/renderer2d/DrawSupport.hpp"
 #include "zlv/LineStyle.hpp"
 #include "zlv/Math.hpp"
 #include "zlv/Polygon.hpp"
