@@ -6,6 +6,7 @@
 #include "FilePath.hpp"
 #include "IReader.hpp"
 #include "String.hpp"
+#include <memory>
 #include "Wave.hpp"
 
 namespace zlv
@@ -29,6 +30,12 @@ namespace zlv
 
 	namespace AudioDecoder
 	{
+		// The registry: a decoder added goes after the built-in ones (false, and the object handed over is destroyed, when
+		// one of that name is there already); removing goes by name.
+		bool Add(std::unique_ptr<IAudioDecoder>&& decoder);
+		void Remove(StringView name);
+		[[nodiscard]] const Array<std::unique_ptr<IAudioDecoder>>& Enum();
+
 		// Decodes the file or embedded resource at path with the engine's decoder registry; a format other than
 		// Unspecified picks its decoder without looking at the data.
 		[[nodiscard]] Wave Decode(FilePathView path, AudioFormat format = AudioFormat::Unspecified);

@@ -7,6 +7,7 @@
 #include "FilePath.hpp"
 #include "IWriter.hpp"
 #include "String.hpp"
+#include <memory>
 #include "Wave.hpp"
 
 namespace zlv
@@ -31,6 +32,12 @@ namespace zlv
 
 	namespace AudioEncoder
 	{
+		// The registry: an encoder added goes after the built-in ones (false, and the object handed over is destroyed, when
+		// one of that name is there already); removing goes by name.
+		bool Add(std::unique_ptr<IAudioEncoder>&& encoder);
+		void Remove(StringView name);
+		[[nodiscard]] const Array<std::unique_ptr<IAudioEncoder>>& Enum();
+
 		// False for an empty wave, a format or extension no encoder writes (no file is created then), a file that
 		// cannot be opened or a write that fails.
 		bool Save(const Wave& wave, AudioFormat format, FilePathView path);

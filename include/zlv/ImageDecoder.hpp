@@ -9,6 +9,7 @@
 #include "ImageFormat.hpp"
 #include "ImageInfo.hpp"
 #include "String.hpp"
+#include <memory>
 
 namespace zlv
 {
@@ -37,6 +38,12 @@ namespace zlv
 
 	namespace ImageDecoder
 	{
+		// The registry: a decoder added goes after the built-in ones (false, and the object handed over is destroyed, when
+		// one of that name is there already); removing goes by name.
+		bool Add(std::unique_ptr<IImageDecoder>&& decoder);
+		void Remove(StringView name);
+		[[nodiscard]] const Array<std::unique_ptr<IImageDecoder>>& Enum();
+
 		// Decodes the file or embedded resource at path with the engine's decoder registry.
 		[[nodiscard]] Image Decode(FilePathView path, ImageFormat format = ImageFormat::Unspecified);
 	}

@@ -8,6 +8,7 @@
 #include "Image.hpp"
 #include "ImageFormat.hpp"
 #include "String.hpp"
+#include <memory>
 
 namespace zlv
 {
@@ -29,6 +30,12 @@ namespace zlv
 
 	namespace ImageEncoder
 	{
+		// The registry: an encoder added goes after the built-in ones (false, and the object handed over is destroyed, when
+		// one of that name is there already); removing goes by name.
+		bool Add(std::unique_ptr<IImageEncoder>&& encoder);
+		void Remove(StringView name);
+		[[nodiscard]] const Array<std::unique_ptr<IImageEncoder>>& Enum();
+
 		// Saves with the encoder of the format, or, for Unspecified, the one the path's extension names.
 		bool Save(const Image& image, ImageFormat format, FilePathView path);
 		// "PNG", "JPEG", ...; empty text for Unspecified and unknown values.

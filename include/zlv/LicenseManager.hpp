@@ -17,6 +17,9 @@ namespace zlv
 
 	namespace LicenseManager
 	{
+		// Every licence the notices page lists, the program's own first.
+		[[nodiscard]] const Array<LicenseInfo>& EnumLicenses();
+
 		// Puts the program's own licence first; its unique name selects the cache folder the page is written to.
 		void SetApplicationLicense(const String& uniqueName, const LicenseInfo& license);
 

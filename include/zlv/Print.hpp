@@ -8,8 +8,14 @@
 
 namespace zlv
 {
+	class Font;
+
 	namespace Print
 	{
+		// The font the overlay writes with.
+		void SetFont(const Font& font);
+		[[nodiscard]] const Font& GetFont();
+
 		void Write(const String& text);
 		void WriteLine(const String& text);
 	}

@@ -23,6 +23,9 @@ namespace zlv
 
 	namespace Profiler
 	{
+		// The counters of the last finished frame.
+		[[nodiscard]] const ProfilerStat& GetStat();
+
 		// Frames counted in the last full second; 1 until the first second has passed.
 		[[nodiscard]] int32 FPS() noexcept;
 

@@ -4,6 +4,7 @@
 #include "Common.hpp"
 #include "PointVector.hpp"
 #include "Rect.hpp"
+#include "TextureFilter.hpp"
 
 namespace zlv
 {
@@ -20,6 +21,10 @@ namespace zlv
 
 	namespace Scene
 	{
+		// How the scene is filtered when it is scaled into the window (letterboxed).
+		void SetTextureFilter(TextureFilter filter);
+		[[nodiscard]] TextureFilter GetTextureFilter();
+
 		inline constexpr ResizeMode DefaultResizeMode = ResizeMode::Virtual;
 
 		// Cap on one frame's time step, in seconds, after start-up.

@@ -1,9 +1,19 @@
 #pragma once
 // Screenshots of presented frames.
+#include "Array.hpp"
+#include "FilePath.hpp"
+#include "InputGroups.hpp"
 #include "String.hpp"
 
 namespace zlv::ScreenCapture
 {
 	// Saves the frame being presented as an image file at the path, once it has been presented.
 	void SaveCurrentFrame(const String& path);
+
+	// Where the screenshot keys save their pictures (a folder path ending in "/").
+	[[nodiscard]] const FilePath& GetScreenshotDirectory();
+	void SetScreenshotDirectory(FilePath path);
+
+	// The keys that save a screenshot (PrintScreen and F12 unless changed); an empty list turns them off.
+	void SetShortcutKeys(const Array<InputSet>& screenshotShortcutKeys);
 }
