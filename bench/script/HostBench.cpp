@@ -4,6 +4,14 @@
 //   - the host's start-up (script engine and every registration) against the whole headless engine start-up;
 //   - how registration time grows with the number of declarations, by kind of declaration.
 // Run: build/release/bench/script/zelvo_script_host_bench 2>/dev/null
+//
+// Registration grows faster than linearly because each declaration's name check walks every function already
+// registered in the same scope: a global function is compared with all functions of its namespace (the library
+// looks for property accessors among them), a method with all methods of its type. So the cost per declaration
+// grows with the size of the namespace or type it joins (about 2 us per declaration at 400 global functions, 27 us at
+// 3,200), while properties, and methods spread over types of a few dozen each, stay at 2-3 us. The host keeps
+// groups in their namespaces and types, and starts only on first use, so a program that never compiles a script
+// does not pay for registration at all.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include "zlv/BinaryReader.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/TextReader.hpp"
@@ -155,9 +156,19 @@ namespace zlv
 		}
 
 		std::string code;
+		// A folder opens too, and tells a length it has no bytes for: only a regular file is read.
+		struct stat status{};
+		const bool regular = (::fstat(::fileno(file), &status) == 0) && S_ISREG(status.st_mode);
 		std::fseek(file, 0, SEEK_END);
-		const long length = std::ftell(file);
+		const long length = regular ? std::ftell(file) : -1;
 		std::fseek(file, 0, SEEK_SET);
+		if (length < 0)
+		{
+			std::fclose(file);
+			m_engine->WriteMessage(path.c_str(), 0, 0, asMSGTYPE_ERROR,
+			                       ("Failed to load script file '" + path + "'").c_str());
+			return -1;
+		}
 		if (length > 0)
 		{
 			code.resize(static_cast<size_t>(length));

@@ -183,6 +183,18 @@ namespace zlv
 		Script::Release(id);
 	}
 
+	TEST(ScriptBuilder, AFolderNamedByAnIncludeFailsToLoad)
+	{
+		ScriptFiles files;
+		std::filesystem::create_directories(files.folder() / "folder.as");
+		const String main = files.write("main.as", "#include \"folder.as\"\nint main() { return 1; }\n");
+		const ScriptID id = Script::CreateFromFile(main);
+		EXPECT_FALSE(Script::Compiled(id));
+		const String folder = files.path("folder.as");
+		EXPECT_EQ(Script::GetMessages(id), (Array<String>{U"[error] " + folder + U"(0): Failed to load script file '" + folder + U"'"}));
+		Script::Release(id);
+	}
+
 	TEST(ScriptBuilder, EmptyAndMissingFiles)
 	{
 		ScriptFiles files;
