@@ -1,5 +1,7 @@
 #include "zlv/BoundingVolume.hpp"
 
+#include "graphics/mesh/BoundsPass.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,20 +102,28 @@ namespace zlv
 		}
 	}
 
-	namespace BoundingSphere
+	namespace detail
 	{
-		Sphere FromPoints(const Vertex3D* const vertices, const size_t count) noexcept
+		Sphere FromPointsWithBox(const Vertex3D* const vertices, const size_t count, Box* const box) noexcept
 		{
 			if ((vertices == nullptr) || (count == 0))
 			{
+				if (box != nullptr)
+				{
+					*box = Box{};
+				}
 				return Sphere{};
 			}
 
 			// The extreme point along each axis; strict comparisons keep the earliest point on ties.
 			Float3 minX = vertices[0].pos, maxX = minX, minY = minX, maxY = minX, minZ = minX, maxZ = minX;
+			// The box's corners in the same pass, as BoundingBox::FromPoints finds them.
+			Float3 boxLo = minX, boxHi = minX;
 			for (size_t i = 1; i < count; ++i)
 			{
 				const Float3& p = vertices[i].pos;
+				boxLo = Min(boxLo, p);
+				boxHi = Max(boxHi, p);
 				if (p.x < minX.x)
 				{
 					minX = p;
@@ -138,6 +148,11 @@ namespace zlv
 				{
 					maxZ = p;
 				}
+			}
+
+			if (box != nullptr)
+			{
+				*box = Widen(FromRange(boxLo, boxHi));
 			}
 
 			const float dx = (maxX - minX).length();
@@ -170,6 +185,14 @@ namespace zlv
 				}
 			}
 			return Widen(SphereF{center, r});
+		}
+	}
+
+	namespace BoundingSphere
+	{
+		Sphere FromPoints(const Vertex3D* const vertices, const size_t count) noexcept
+		{
+			return detail::FromPointsWithBox(vertices, count, nullptr);
 		}
 
 		Sphere FromVertices(const Array<Vertex3D>& vertices) noexcept
