@@ -72,6 +72,7 @@ namespace zlv::test::ScriptArrayTests
 			U"class E { int v; E() {} E(int x) { v = x; } bool opEquals(const E&in o) const { return v == o.v; }"
 			U" bool opEquals(E@ o) const { return o !is null && v == o.v; } int opCmp(const E&in o) const { return v - o.v; } }\n"
 			U"class Twice { bool opEquals(const Twice&in o) const { return true; } bool opEquals(Twice@ o) const { return true; } }\n"
+			U"class M { int opCmp(const M&in o) const { return 0; } int opCmp(M@ o) const { return 0; } }\n"
 			U"class Bad { int v; int opCmp(const Bad&in o) const { Bad@ n; return n.v; } }\n"
 			U"double NaN() { double big = 1e308; double inf = big * 10; return -(inf - inf); }\n";
 
@@ -163,6 +164,11 @@ namespace zlv::test::ScriptArrayTests
 		}
 	}
 
+	TEST(ScriptArray, IsNotTheDefaultArrayType)
+	{
+		EXPECT_EQ(Snippet(U"int", U"int[] a; return 0;").rfind(U"compile error", 0), 0u);
+	}
+
 	TEST(ScriptArray, LimitsFollowTheElementSize)
 	{
 		EXPECT_EQ(CScriptArray::MaxCount(8), 536870910u);
@@ -232,6 +238,9 @@ namespace zlv::test::ScriptArrayTests
 			{ U"int", U"Array<int8> a = {-1, 1}; a.sort(); return a[0];", U"-1" },
 			{ U"int", U"Array<N> a; a.sort(); return 0;", U"exception: Type 'N' does not have a matching opCmp method" },
 			{ U"int", U"Array<N> a; a.sortDesc(0, 0); return 0;", U"exception: Type 'N' does not have a matching opCmp method" },
+			{ U"int", U"Array<M> a; a.sort(); return 0;", U"exception: Type 'M' has multiple matching opCmp methods" },
+			{ U"int", U"Array<M> a = {M()}; return a.find(M());",
+			  U"exception: Type 'M' does not have a matching opEquals or opCmp method" },
 			{ U"int", U"Array<C> a = {C(5), C(3), C(4)}; a.sort(); return a[0].v * 100 + a[1].v * 10 + a[2].v;", U"345" },
 			{ U"int", U"Array<C> a = {C(5), C(3), C(4)}; a.sortDesc(); return a[0].v * 100 + a[1].v * 10 + a[2].v;", U"543" },
 			{ U"bool", U"Array<C@> a = {C(2), null, C(1), null}; a.sort(); return a[0] is null && a[1] is null && a[2].v == 1 && a[3].v == 2;", U"true" },
@@ -391,6 +400,12 @@ namespace zlv::test::ScriptArrayTests
 		EXPECT_EQ(array->size(), 2u);
 		array->insert(5, array->opIndex(0));
 		EXPECT_EQ(array->size(), 2u);
+		CScriptArray* other = MakeArray("Array<double>", std::vector<double>{ 1.0 });
+		array->insert(0, *other);
+		EXPECT_EQ(array->size(), 2u) << "an array of another type is not inserted";
+		array->opAssign(*other);
+		EXPECT_EQ(Elements<int32>(*array), (std::vector<int32>{ 1, 2 }));
+		other->release();
 		array->release();
 	}
 }
