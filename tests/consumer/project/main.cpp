@@ -90,6 +90,28 @@ namespace
 		Check(GlobalAudio::GetVolume() == 1.0, "GlobalAudio::GetVolume");
 	}
 
+	// One call of each desktop, 3D and service header the engine exports beside the modules.
+	void CheckServices()
+	{
+		using namespace zlv;
+		Clipboard::SetText(U"consumer clip");
+		String clip;
+		Check(Clipboard::GetText(clip) && (clip == U"consumer clip"), "Clipboard round trip gave " + clip.toUTF8());
+		Check(!DragDrop::HasNewFilePaths(), "DragDrop::HasNewFilePaths before any drop");
+		ToastNotification::Clear();
+		Check(!Pentablet::GetState().hasPressure, "Pentablet::GetState without a tablet");
+		Check(PrimitiveMesh::Get(PrimitiveMeshType::Box).num_triangles() == 12, "PrimitiveMesh::Get(Box)");
+		Check(Model{U"no-such-model.obj"}.isEmpty(), "Model of a missing file");
+		Check(!Addon::IsRegistered(U"none"), "Addon::IsRegistered");
+		Check(Effect{1.0}.num_effects() == 0, "Effect::num_effects");
+		Check(!LicenseManager::EnumLicenses().empty(), "LicenseManager::EnumLicenses");
+		Check(!ImageDecoder::Enum().empty(), "ImageDecoder::Enum");
+		Check(!ScreenCapture::GetScreenshotDirectory().empty(), "ScreenCapture::GetScreenshotDirectory");
+		Check(!Print::GetFont().isEmpty(), "Print::GetFont");
+		(void)Profiler::GetStat();
+		(void)Scene::GetTextureFilter();
+	}
+
 	void CheckEngineFonts()
 	{
 		using namespace zlv;
@@ -145,6 +167,7 @@ void Main()
 {
 	CheckText();
 	CheckModules();
+	CheckServices();
 	CheckEngineFonts();
 	if (g_failures == 0)
 	{
