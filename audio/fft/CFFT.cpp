@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "core/engine/EngineCore.hpp"
 
@@ -22,12 +23,12 @@ namespace zlv
 
 	CFFT::~CFFT()
 	{
-		for (auto& plan : m_plans)
+		for (auto& made : m_plans)
 		{
-			if (plan)
+			if (made)
 			{
-				fftwf_destroy_plan(static_cast<fftwf_plan>(plan));
-				plan = nullptr;
+				fftwf_destroy_plan(static_cast<fftwf_plan>(made));
+				made = nullptr;
 			}
 		}
 		fftwf_free(m_data);
@@ -38,12 +39,26 @@ namespace zlv
 	{
 		m_data = fftwf_alloc_real(MaxSize);
 		m_spectrum = fftwf_alloc_complex(MaxSize / 2 + 1);
-		auto* spectrum = static_cast<fftwf_complex*>(m_spectrum);
-		for (size_t i = 0; i < SizeCount; ++i)
+	}
+
+	// Each size's plan is made on its first transform: planning every size would cost a start-up that most
+	// programs never use it.
+	void* CFFT::plan(const size_t index)
+	{
+		if (!m_planned[index])
 		{
-			const int n = static_cast<int>(size_t{256} << i);
-			m_plans[i] = fftwf_plan_dft_r2c_1d(n, m_data, spectrum, FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
+			m_planned[index] = true;
+			if (m_data && m_spectrum)
+			{
+				// FFTW's planner is not thread-safe.
+				static std::mutex planner;
+				const std::lock_guard lock{planner};
+				const int n = static_cast<int>(size_t{256} << index);
+				m_plans[index] = fftwf_plan_dft_r2c_1d(n, m_data, static_cast<fftwf_complex*>(m_spectrum),
+				                                       FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
+			}
 		}
+		return m_plans[index];
 	}
 
 	void CFFT::transform(FFTResult& result, const size_t n, const size_t index, const uint32 sampleRate)
@@ -52,12 +67,13 @@ namespace zlv
 		result.buffer.resize(half);
 		result.sampleRate = sampleRate;
 		result.resolution = static_cast<double>(sampleRate) / static_cast<double>(n);
-		if (!m_plans[index])
+		void* const transformPlan = plan(index);
+		if (!transformPlan)
 		{
 			std::fill(result.buffer.begin(), result.buffer.end(), 0.0f);
 			return;
 		}
-		fftwf_execute(static_cast<fftwf_plan>(m_plans[index]));
+		fftwf_execute(static_cast<fftwf_plan>(transformPlan));
 		const auto* spectrum = static_cast<const fftwf_complex*>(m_spectrum);
 		const float scale = 1.0f / static_cast<float>(half);
 		result.buffer[0] = std::hypot(spectrum[0][0], spectrum[half][0]) * scale;
