@@ -5,13 +5,12 @@
 //   - how registration time grows with the number of declarations, by kind of declaration.
 // Run: build/release/bench/script/zelvo_script_host_bench 2>/dev/null
 //
-// Registration grows faster than linearly because each declaration's name check walks every function already
-// registered in the same scope: a global function is compared with all functions of its namespace (the library
-// looks for property accessors among them), a method with all methods of its type. So the cost per declaration
-// grows with the size of the namespace or type it joins (about 2 us per declaration at 400 global functions, 27 us at
-// 3,200), while properties, and methods spread over types of a few dozen each, stay at 2-3 us. The host keeps
-// groups in their namespaces and types, and starts only on first use, so a program that never compiles a script
-// does not pay for registration at all.
+// Registration grows faster than linearly because each declaration's name check walks the declarations already
+// there (profiled: the library's name-conflict check and its property-accessor test take most of the time): a global
+// function is compared with every global function registered before it, in any namespace, and a method with every
+// method of its type. So the cost per declaration grows with the number of global functions (about 2 us each at
+// 400, 25-35 us at 3,200), while properties, and methods spread over types of a few dozen each, stay at 2-5 us.
+// The host starts only on first use, so a program that never compiles a script does not pay for registration.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
