@@ -2,7 +2,9 @@
 // The mouse cursor: where it is (in scene, client and desktop coordinates) and what it looks like.
 #include "Common.hpp"
 #include "Mat3x2.hpp"
+#include "Image.hpp"
 #include "PointVector.hpp"
+#include "String.hpp"
 
 namespace zlv
 {
@@ -67,6 +69,11 @@ namespace zlv
 		void SetDefaultStyle(CursorStyle style);
 		// The style for the next frame only.
 		void RequestStyle(CursorStyle style);
+		// A custom cursor registered under that name, for the next frame only; nothing for an unknown name.
+		void RequestStyle(StringView name);
+		// Makes a custom cursor of the image (the hot spot is the pixel that points); false for a name in use, an
+		// empty image, or without a display.
+		bool RegisterCustomCursorStyle(StringView name, const Image& image, Point hotSpot = Point{0, 0});
 		[[nodiscard]] const Mat3x2& GetLocalTransform();
 		[[nodiscard]] const Mat3x2& GetCameraTransform();
 		void SetLocalTransform(const Mat3x2& matrix);

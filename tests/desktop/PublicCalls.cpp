@@ -220,4 +220,19 @@ namespace
 		EXPECT_EQ(run.value("state"), "0 0 0 0 0 0 0 0");
 		EXPECT_EQ(run.errCount("Wintab is not available"), 1u) << run.dump();
 	}
+
+	TEST(PublicCursor, ACustomCursorStyleShowsWhereRequested)
+	{
+		VirtualDisplay display;
+		ASSERT_TRUE(display.ready());
+		TempDir dir;
+		const ProgramRun run = RunScenario("cursor", dir, BaseEnv(display, dir));
+		ExpectDone(run);
+		EXPECT_EQ(run.value("registered"), "1") << run.dump();
+		EXPECT_EQ(run.value("registered-again"), "0");
+		EXPECT_EQ(run.value("registered-empty"), "0");
+		// The server shows the image with its hot spot; opaque red is ARGB ffff0000.
+		EXPECT_EQ(run.value("custom"), "4x4 hot=1,2 first=ffff0000");
+		EXPECT_EQ(run.value("unknown-name-is-custom"), "0");
+	}
 }

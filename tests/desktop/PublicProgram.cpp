@@ -19,6 +19,7 @@
 #include "XdndSource.hpp"
 #include "XdndTarget.hpp"
 #include "zlv/Clipboard.hpp"
+#include "zlv/Cursor.hpp"
 #include "zlv/DragDrop.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Image.hpp"
@@ -576,6 +577,38 @@ namespace
 		Out("fourth-after-clear %d", state(fourth));
 	}
 
+	void ScenarioCursor()
+	{
+		const unsigned long window = OwnWindow();
+		Image dot{4, 4, Color{255, 0, 0, 255}};
+		Out("registered %d", Cursor::RegisterCustomCursorStyle(U"dot", dot, Point{1, 2}) ? 1 : 0);
+		Out("registered-again %d", Cursor::RegisterCustomCursorStyle(U"dot", dot, Point{0, 0}) ? 1 : 0);
+		Out("registered-empty %d", Cursor::RegisterCustomCursorStyle(U"empty", Image{}, Point{0, 0}) ? 1 : 0);
+		int ox = 0, oy = 0;
+		(void)test::RootPosition(window, ox, oy);
+		MovePointer(ox + 50, oy + 50);
+		std::string shown;
+		FramesUntil(
+		    [&]
+		    {
+			    Cursor::RequestStyle(U"dot");
+			    shown = test::CurrentCursor();
+			    return shown.rfind("4x4", 0) == 0;
+		    },
+		    "custom cursor", 10);
+		Out("custom %s", shown.c_str());
+		// An unknown name requests nothing: the default cursor comes back.
+		FramesUntil(
+		    [&]
+		    {
+			    Cursor::RequestStyle(U"unknown");
+			    shown = test::CurrentCursor();
+			    return shown.rfind("4x4", 0) != 0;
+		    },
+		    "default cursor", 10);
+		Out("unknown-name-is-custom %d", (shown.rfind("4x4", 0) == 0) ? 1 : 0);
+	}
+
 	void ScenarioPentablet()
 	{
 		Frames(3);
@@ -593,7 +626,7 @@ void Main()
 	Window::SetTitle(TextCodec::FromUTF8(Title));
 	static const std::map<std::string, void (*)()> scenarios = {
 	    {"clipboard", ScenarioClipboard}, {"drop", ScenarioDrop},           {"drag-out", ScenarioDragOut},
-	    {"toast", ScenarioToast},         {"pentablet", ScenarioPentablet},
+	    {"toast", ScenarioToast},         {"pentablet", ScenarioPentablet}, {"cursor", ScenarioCursor},
 	};
 	const auto it = scenarios.find(Env("ZELVO_TEST_SCENARIO"));
 	if (it == scenarios.end())

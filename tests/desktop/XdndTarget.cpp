@@ -2,6 +2,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+#include <cstdio>
 
 namespace zlv::test
 {
@@ -80,6 +82,27 @@ namespace zlv::test
 		const bool ok = XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
 		XCloseDisplay(display);
 		return ok;
+	}
+
+	std::string CurrentCursor()
+	{
+		Display* display = XOpenDisplay(nullptr);
+		if (not display)
+		{
+			return {};
+		}
+		std::string text;
+		if (XFixesCursorImage* image = XFixesGetCursorImage(display))
+		{
+			char buffer[128];
+			const bool any = (image->width > 0) && (image->height > 0);
+			std::snprintf(buffer, sizeof(buffer), "%ux%u hot=%u,%u first=%08lx", image->width, image->height,
+			              image->xhot, image->yhot, any ? (image->pixels[0] & 0xFFFFFFFFul) : 0ul);
+			text = buffer;
+			XFree(image);
+		}
+		XCloseDisplay(display);
+		return text;
 	}
 
 	struct XdndTarget::Detail

@@ -14,6 +14,10 @@ namespace zlv::test
 	[[nodiscard]] unsigned long FindWindowByTitle(const std::string& title);
 	[[nodiscard]] bool RootPosition(unsigned long window, int& x, int& y);
 
+	// The cursor the server shows now (XFixes): "<width>x<height> hot=<x>,<y> first=<ARGB in hex>", empty when
+	// it cannot tell.
+	[[nodiscard]] std::string CurrentCursor();
+
 	class XdndTarget
 	{
 	public:
