@@ -1,6 +1,7 @@
 // A program outside the engine's tree, built with find_package(Zelvo) and <Zelvo.hpp> alone: it uses a name from
 // every module, and draws Japanese text and an emoji with the engine's own fonts, which it never embedded itself.
 #include <Zelvo.hpp>
+#include <angelscript.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -163,11 +164,36 @@ namespace
 	}
 }
 
+namespace
+{
+	// A script compiled by the engine and run with the library's own API, which Zelvo::zelvo brings along.
+	void CheckScript()
+	{
+		using namespace zlv;
+		const ScriptID id = Script::CreateFromCode(U"int add(int a, int b) { return a + b; }");
+		Check(Script::Compiled(id), "a script from code compiles");
+		AngelScript::asIScriptFunction* add = Script::GetFunction(id, U"int add(int, int)");
+		AngelScript::asIScriptContext* context = Script::GetModule(id)->context;
+		Check((add != nullptr) && (context != nullptr), "the script's function and context");
+		if ((add != nullptr) && (context != nullptr))
+		{
+			context->Prepare(add);
+			context->SetArgDWord(0, 20);
+			context->SetArgDWord(1, 22);
+			const bool finished = (context->Execute() == AngelScript::asEXECUTION_FINISHED);
+			Check(finished && (context->GetReturnDWord() == 42), "add(20, 22) in the script");
+			context->Unprepare();
+		}
+		Script::Release(id);
+	}
+}
+
 void Main()
 {
 	CheckText();
 	CheckModules();
 	CheckServices();
+	CheckScript();
 	CheckEngineFonts();
 	if (g_failures == 0)
 	{
