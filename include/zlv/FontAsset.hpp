@@ -69,5 +69,17 @@ namespace zlv
 
 		static bool Register(StringView name, FontMethod method, int32 fontSize, FilePathView path,
 		                     size_t faceIndex = 0, FontStyle style = FontStyle::Default);
+
+		// The registry of font assets by name: loading now or in the background (the hint's characters are
+		// rendered ahead), waiting for a background load, whether loaded, releasing and forgetting.
+		[[nodiscard]] static bool IsRegistered(StringView name);
+		static bool Load(StringView name, const String& preloadText = U"");
+		static void LoadAsync(StringView name, const String& preloadText = U"");
+		static void Wait(StringView name);
+		[[nodiscard]] static bool IsReady(StringView name);
+		static void Release(StringView name);
+		static void ReleaseAll();
+		static void Unregister(StringView name);
+		static void UnregisterAll();
 	};
 }

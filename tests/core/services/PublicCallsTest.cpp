@@ -6,6 +6,7 @@
 #include "zlv/AudioEncoder.hpp"
 #include "zlv/Effect.hpp"
 #include "zlv/Font.hpp"
+#include "zlv/FontAsset.hpp"
 #include "zlv/ImageDecoder.hpp"
 #include "zlv/LicenseManager.hpp"
 #include "zlv/Print.hpp"
@@ -148,6 +149,31 @@ namespace
 		const Font font{18};
 		Print::SetFont(font);
 		EXPECT_EQ(Print::GetFont().id(), font.id());
+	}
+
+	TEST(PublicFontAsset, RegisteredFontsLoadReleaseAndGo)
+	{
+		ASSERT_TRUE(FontAsset::Register(U"PublicTitle", 20));
+		EXPECT_TRUE(FontAsset::IsRegistered(U"PublicTitle"));
+		EXPECT_FALSE(FontAsset::IsReady(U"PublicTitle"));
+		EXPECT_TRUE(FontAsset::Load(U"PublicTitle", U"abc"));
+		EXPECT_TRUE(FontAsset::IsReady(U"PublicTitle"));
+		EXPECT_FALSE(FontAsset{U"PublicTitle"}.isEmpty());
+
+		FontAsset::Release(U"PublicTitle");
+		EXPECT_FALSE(FontAsset::IsReady(U"PublicTitle"));
+		FontAsset::LoadAsync(U"PublicTitle");
+		FontAsset::Wait(U"PublicTitle");
+		EXPECT_TRUE(FontAsset::IsReady(U"PublicTitle"));
+		FontAsset::ReleaseAll();
+		EXPECT_FALSE(FontAsset::IsReady(U"PublicTitle"));
+
+		FontAsset::Unregister(U"PublicTitle");
+		EXPECT_FALSE(FontAsset::IsRegistered(U"PublicTitle"));
+		ASSERT_TRUE(FontAsset::Register(U"PublicOther", 12));
+		FontAsset::UnregisterAll();
+		EXPECT_FALSE(FontAsset::IsRegistered(U"PublicOther"));
+		EXPECT_FALSE(FontAsset::Load(U"PublicOther"));
 	}
 
 	class NamedOnlyDecoder final : public IImageDecoder
