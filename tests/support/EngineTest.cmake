@@ -20,6 +20,7 @@ function(zelvo_add_engine_gtest name)
   target_link_libraries(${name} PRIVATE zelvo_testsupport GTest::gtest GTest::gmock zelvo ${T_LIBS})
   zelvo_apply_warnings(${name})
   zelvo_apply_sanitizers(${name})
+  zelvo_test_build_mechanics(${name})
   if(COMMAND zelvo_embed_resources)
     # Tests embed the small test font set, not the whole engine font set.
     set_property(TARGET ${name} PROPERTY ZELVO_ENGINE_FONTS "${ZELVO_TEST_FONT_DIR}")
