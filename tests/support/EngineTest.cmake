@@ -1,20 +1,18 @@
 # zelvo_add_engine_gtest(<name> [OPENGL] LABELS <labels>... SOURCES <files>... [LIBS <libs>...] [PROPERTIES <props>...])
-# OPENGL runs the engine with the OpenGL renderer instead (a display is needed, so the tests are listed when
-# CTest runs them, not at build time).
-# A GoogleTest binary whose tests run inside a running headless engine (one CTest entry for the binary; with
-# OPENGL, or a label other than `engine`, one entry per test): the engine owns `main`, and the
+# OPENGL runs the engine with the OpenGL renderer instead (a display is needed).
+# A GoogleTest binary whose tests run inside a running headless engine: the engine owns `main`, and the
 # harness's `Main` runs every test on the engine's main thread, then hands RUN_ALL_TESTS' result back as the exit
 # code. Sources may include engine-private headers relative to the repository root.
+# The binary is one CTest entry: the engine's start-up under the sanitizers costs far more than most of its tests.
+# A failing test is named in the output, and a rerun with --repeat until-pass reruns the binary.
 set(ZELVO_ENGINE_TEST_MAIN ${CMAKE_CURRENT_LIST_DIR}/EngineTestMain.cpp)
 
 function(zelvo_add_engine_gtest name)
   cmake_parse_arguments(T "OPENGL" "" "LABELS;SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${ZELVO_ENGINE_TEST_MAIN})
   target_compile_definitions(${name} PRIVATE ZELVO_ENGINE_TEST_MAIN=1)
-  set(discovery_mode POST_BUILD)
   if(T_OPENGL)
     target_compile_definitions(${name} PRIVATE ZELVO_ENGINE_TEST_OPENGL=1)
-    set(discovery_mode PRE_TEST)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # No gtest_main: `main` comes from the engine library.
@@ -27,19 +25,8 @@ function(zelvo_add_engine_gtest name)
     set_property(TARGET ${name} PROPERTY ZELVO_ENGINE_FONTS "${ZELVO_TEST_FONT_DIR}")
     zelvo_embed_resources(${name})
   endif()
-  if(NOT T_OPENGL AND T_LABELS STREQUAL "engine")
-    # The harness runs every test of the binary in one headless engine, so the binary is one CTest entry: the
-    # engine's start-up under the sanitizers costs far more than its tests. A failing test is named in the
-    # output, and a rerun with --repeat until-pass reruns the binary.
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES})
-  else()
-    gtest_discover_tests(${name}
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES}
-      DISCOVERY_TIMEOUT 60
-      DISCOVERY_MODE ${discovery_mode})
-  endif()
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES})
 endfunction()
 
 # zelvo_add_engine_program(<name> SOURCES <files>... [LIBS <libs>...])
