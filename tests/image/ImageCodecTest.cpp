@@ -16,7 +16,7 @@ using namespace zlv;
 
 namespace
 {
-	bool Same(Color a, Color b)
+	bool SameDecoded(Color a, Color b)
 	{
 		return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 	}
@@ -170,7 +170,7 @@ TEST_P(ImageCodecRoundTrip, EncodeThenDecode)
 			const Color s = source.data()[i], d = decoded.data()[i];
 			if (s.a == 0)
 			{
-				EXPECT_TRUE(Same(d, Color(0, 0))) << i;
+				EXPECT_TRUE(SameDecoded(d, Color(0, 0))) << i;
 			}
 			else
 			{
@@ -303,25 +303,25 @@ TEST(ImageCodec, BMPLayoutAndVariants)
 	std::string topDown = header(1, -2, 24, 54, 0) + std::string("\x01\x02\x03\x00\x04\x05\x06\x00", 8);
 	Image image = DecodeBytes(BMPDecoder{}, topDown);
 	ASSERT_EQ(image.size(), (Point{1, 2}));
-	EXPECT_TRUE(Same(image[0][0], Color(3, 2, 1, 255)));
-	EXPECT_TRUE(Same(image[1][0], Color(6, 5, 4, 255)));
+	EXPECT_TRUE(SameDecoded(image[0][0], Color(3, 2, 1, 255)));
+	EXPECT_TRUE(SameDecoded(image[1][0], Color(6, 5, 4, 255)));
 
 	std::string bits32 = header(1, 1, 32, 54, 0) + std::string("\x01\x02\x03\x00", 4);
-	EXPECT_TRUE(Same(DecodeBytes(BMPDecoder{}, bits32)[0][0], Color(3, 2, 1, 255)));
+	EXPECT_TRUE(SameDecoded(DecodeBytes(BMPDecoder{}, bits32)[0][0], Color(3, 2, 1, 255)));
 
 	// Two palette entries, then four bytes of padding the offset skips, then the indices 1, 0, 5.
 	std::string paletted = header(3, 1, 8, 54 + 8 + 4, 2) + std::string("\x10\x20\x30\x00\x40\x50\x60\x00", 8) +
 	                       std::string("\xEE\xEE\xEE\xEE", 4) + std::string("\x01\x00\x05\x00", 4);
 	image = DecodeBytes(BMPDecoder{}, paletted);
 	ASSERT_EQ(image.size(), (Point{3, 1}));
-	EXPECT_TRUE(Same(image[0][0], Color(0x60, 0x50, 0x40, 255)));
-	EXPECT_TRUE(Same(image[0][1], Color(0x30, 0x20, 0x10, 255)));
-	EXPECT_TRUE(Same(image[0][2], Color(0, 0, 0, 255)));
+	EXPECT_TRUE(SameDecoded(image[0][0], Color(0x60, 0x50, 0x40, 255)));
+	EXPECT_TRUE(SameDecoded(image[0][1], Color(0x30, 0x20, 0x10, 255)));
+	EXPECT_TRUE(SameDecoded(image[0][2], Color(0, 0, 0, 255)));
 
 	std::string bits4 = header(2, 2, 4, 54, 0) + std::string(8, '\x11');
 	image = DecodeBytes(BMPDecoder{}, bits4);
 	ASSERT_EQ(image.size(), (Point{2, 2}));
-	EXPECT_TRUE(Same(image[1][1], Color(0, 0)));
+	EXPECT_TRUE(SameDecoded(image[1][1], Color(0, 0)));
 
 	EXPECT_TRUE(DecodeBytes(BMPDecoder{}, header(16385, 1, 24, 54, 0)).isEmpty());
 	EXPECT_TRUE(DecodeBytes(BMPDecoder{}, header(60000, 60000, 24, 54, 0)).isEmpty());
@@ -352,20 +352,20 @@ TEST(ImageCodec, TGALayoutAndVariants)
 	// 24-bit bottom-up: the last stored row is the top row.
 	Image image = DecodeBytes(TGADecoder{}, header(2, 1, 2, 24, 0, 5) + std::string("\x01\x02\x03\x04\x05\x06", 6));
 	ASSERT_EQ(image.size(), (Point{1, 2}));
-	EXPECT_TRUE(Same(image[0][0], Color(6, 5, 4, 255)));
-	EXPECT_TRUE(Same(image[1][0], Color(3, 2, 1, 255)));
+	EXPECT_TRUE(SameDecoded(image[0][0], Color(6, 5, 4, 255)));
+	EXPECT_TRUE(SameDecoded(image[1][0], Color(3, 2, 1, 255)));
 
 	// Run-length data is expanded: a run of 3, then one raw pixel.
 	image = DecodeBytes(TGADecoder{},
 	                    header(10, 4, 1, 32, 0x20, 0) + std::string("\x82\x01\x02\x03\x04\x00\x05\x06\x07\x08", 10));
 	ASSERT_EQ(image.size(), (Point{4, 1}));
-	EXPECT_TRUE(Same(image[0][0], Color(3, 2, 1, 4)));
-	EXPECT_TRUE(Same(image[0][2], Color(3, 2, 1, 4)));
-	EXPECT_TRUE(Same(image[0][3], Color(7, 6, 5, 8)));
+	EXPECT_TRUE(SameDecoded(image[0][0], Color(3, 2, 1, 4)));
+	EXPECT_TRUE(SameDecoded(image[0][2], Color(3, 2, 1, 4)));
+	EXPECT_TRUE(SameDecoded(image[0][3], Color(7, 6, 5, 8)));
 
 	// A run longer than the image stops at its end.
 	image = DecodeBytes(TGADecoder{}, header(10, 2, 1, 24, 0x20, 0) + std::string("\xFF\x01\x02\x03", 4));
-	EXPECT_TRUE(Same(image[0][1], Color(3, 2, 1, 255)));
+	EXPECT_TRUE(SameDecoded(image[0][1], Color(3, 2, 1, 255)));
 
 	EXPECT_TRUE(DecodeBytes(TGADecoder{}, header(2, 2, 2, 16, 0, 0) + std::string(8, 'x')).isEmpty());
 	EXPECT_TRUE(DecodeBytes(TGADecoder{}, header(2, 2, 2, 8, 0, 0) + std::string(4, 'x')).isEmpty());
@@ -408,7 +408,7 @@ TEST(ImageCodec, PPMForms)
 		ASSERT_EQ(image.size(), c.size) << c.bytes;
 		for (size_t i = 0; i < c.pixels.size(); ++i)
 		{
-			EXPECT_TRUE(Same(image.data()[i], c.pixels[i])) << c.bytes << " pixel " << i;
+			EXPECT_TRUE(SameDecoded(image.data()[i], c.pixels[i])) << c.bytes << " pixel " << i;
 		}
 	}
 
@@ -720,7 +720,7 @@ TEST(ImageCodec, GIFFromToolsAndPlacement)
 	    dir, {"gifsicle", "--crop", "2,1+4x3", dir.file("anim.gif"), "#0", "-o", dir.file("crop.gif")}, "crop.gif");
 	const Image frame = DecodeBytes(GIFDecoder{}, cropped);
 	ASSERT_EQ(frame.size(), (Point{4, 3}));
-	EXPECT_TRUE(Same(frame[0][0], Fixture(7, 5, false)[1][2]));
+	EXPECT_TRUE(SameDecoded(frame[0][0], Fixture(7, 5, false)[1][2]));
 
 	// A frame larger than the logical screen is read in full and nothing overflows.
 	std::string big = anim;
@@ -739,9 +739,9 @@ TEST(ImageCodec, GIFTransparencyIsIndex255)
 	image[0][2] = Color(10, 200, 30, 128);
 	const Image back = DecodeBytes(GIFDecoder{}, GIFEncoder{}.encode(image));
 	ASSERT_EQ(back.size(), image.size());
-	EXPECT_TRUE(Same(back[0][1], Color(0, 0)));
+	EXPECT_TRUE(SameDecoded(back[0][1], Color(0, 0)));
 	EXPECT_EQ(back[0][2].a, 255);
-	EXPECT_TRUE(Same(back[0][2], back[0][0]));
+	EXPECT_TRUE(SameDecoded(back[0][2], back[0][0]));
 }
 
 TEST(ImageCodec, SVGRendering)
@@ -750,7 +750,7 @@ TEST(ImageCodec, SVGRendering)
 	                        R"(<rect x="0" y="0" width="50" height="20" fill="#ff0000"/></svg>)";
 	const Image image = DecodeBytes(SVGDecoder{}, doc);
 	ASSERT_EQ(image.size(), (Point{101, 20}));
-	EXPECT_TRUE(Same(image[10][10], Color(255, 0, 0, 255)));
+	EXPECT_TRUE(SameDecoded(image[10][10], Color(255, 0, 0, 255)));
 	EXPECT_EQ(image[10][90].a, 0);
 
 	const std::string viewBoxOnly = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 40">)"

@@ -8,7 +8,7 @@ using namespace zlv;
 
 namespace
 {
-	bool Same(Color a, Color b)
+	bool SameProcessed(Color a, Color b)
 	{
 		return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 	}
@@ -21,7 +21,7 @@ namespace
 		}
 		for (size_t i = 0; i < a.num_pixels(); ++i)
 		{
-			if (!Same(a.data()[i], b.data()[i]))
+			if (!SameProcessed(a.data()[i], b.data()[i]))
 			{
 				return false;
 			}
@@ -29,7 +29,7 @@ namespace
 		return true;
 	}
 
-	Image Numbered(int32 w, int32 h)
+	Image NumberedImage(int32 w, int32 h)
 	{
 		Image image(w, h);
 		for (int32 i = 0; i < w * h; ++i)
@@ -70,13 +70,13 @@ TEST(ImageProcessing, PerPixelColourRules)
 	for (const Case& c : cases)
 	{
 		const Image out = c.op(image);
-		EXPECT_TRUE(Same(out[0][0], c.expected)) << c.name;
-		EXPECT_TRUE(Same(image[0][0], in)) << c.name << " changed its source";
+		EXPECT_TRUE(SameProcessed(out[0][0], c.expected)) << c.name;
+		EXPECT_TRUE(SameProcessed(image[0][0], in)) << c.name << " changed its source";
 	}
 
 	Image twice(1, 1, in);
 	twice.negate().negate();
-	EXPECT_TRUE(Same(twice[0][0], in));
+	EXPECT_TRUE(SameProcessed(twice[0][0], in));
 }
 
 TEST(ImageProcessing, PosterizeTable)
@@ -125,7 +125,7 @@ TEST(ImageProcessing, OtsuAndAdaptiveThresholdKeepAlpha)
 
 TEST(ImageProcessing, FiltersDoNothingForNonPositiveSizes)
 {
-	const Image image = Numbered(5, 5);
+	const Image image = NumberedImage(5, 5);
 	EXPECT_TRUE(Equal(image.blurred(0, 5), image));
 	EXPECT_TRUE(Equal(image.gaussianBlurred(-1), image));
 	EXPECT_TRUE(Equal(image.medianBlurred(0), image));
@@ -176,9 +176,9 @@ TEST(ImageProcessing, FloodFill)
 		image[y][2] = Color(200, 200, 200, 77);
 	}
 	const Image filled = image.floodFilled(Point{0, 0}, Color(1, 2, 3, 4));
-	EXPECT_TRUE(Same(filled[3][1], Color(1, 2, 3, 77)));
-	EXPECT_TRUE(Same(filled[0][2], Color(200, 200, 200, 77)));
-	EXPECT_TRUE(Same(filled[0][3], Color(10, 10, 10, 77)));
+	EXPECT_TRUE(SameProcessed(filled[3][1], Color(1, 2, 3, 77)));
+	EXPECT_TRUE(SameProcessed(filled[0][2], Color(200, 200, 200, 77)));
+	EXPECT_TRUE(SameProcessed(filled[0][3], Color(10, 10, 10, 77)));
 	EXPECT_TRUE(Equal(image.floodFilled(Point{4, 0}, Color(1, 2, 3, 4)), image));
 	// Negative differences are rejected by OpenCV: the image stays as it was.
 	EXPECT_TRUE(Equal(image.floodFilled(Point{0, 0}, Color(1, 2, 3, 4), FloodFillConnectivity::Value4, -5, 0), image));
@@ -186,7 +186,7 @@ TEST(ImageProcessing, FloodFill)
 
 TEST(ImageProcessing, MosaicBlocks)
 {
-	const Image image = Numbered(10, 7);
+	const Image image = NumberedImage(10, 7);
 	const Image out = image.mosaiced(4, 3);
 	const auto mean = [&](int32 x0, int32 y0, int32 w, int32 h)
 	{
@@ -209,7 +209,7 @@ TEST(ImageProcessing, MosaicBlocks)
 
 TEST(ImageProcessing, SpreadIsReproducible)
 {
-	const Image a = Numbered(6, 6), b = Numbered(6, 6);
+	const Image a = NumberedImage(6, 6), b = NumberedImage(6, 6);
 	EXPECT_TRUE(Equal(a.spreaded(3), b.spreaded(3)));
 	EXPECT_FALSE(Equal(a.spreaded(3), a));
 	const Image one(1, 1, Color(5, 6, 7, 8));
@@ -221,21 +221,21 @@ TEST(ImageProcessing, SpreadIsReproducible)
 
 TEST(ImageGeometry, QuarterTurnsAndFlips)
 {
-	const Image image = Numbered(3, 2);
+	const Image image = NumberedImage(3, 2);
 	const Image r90 = image.rotated90();
 	ASSERT_EQ(r90.size(), (Point{2, 3}));
-	EXPECT_TRUE(Same(r90[0][1], image[0][0]));
-	EXPECT_TRUE(Same(r90[2][0], image[1][2]));
+	EXPECT_TRUE(SameProcessed(r90[0][1], image[0][0]));
+	EXPECT_TRUE(SameProcessed(r90[2][0], image[1][2]));
 	const Image r270 = image.rotated270();
 	ASSERT_EQ(r270.size(), (Point{2, 3}));
-	EXPECT_TRUE(Same(r270[2][0], image[0][0]));
+	EXPECT_TRUE(SameProcessed(r270[2][0], image[0][0]));
 	EXPECT_TRUE(Equal(image.rotated90().rotated270(), image));
 	EXPECT_TRUE(Equal(image.rotated180().rotated180(), image));
-	EXPECT_TRUE(Same(image.rotated180()[0][0], image[1][2]));
-	EXPECT_TRUE(Same(image.flipped()[0][1], image[1][1]));
-	EXPECT_TRUE(Same(image.mirrored()[1][0], image[1][2]));
+	EXPECT_TRUE(SameProcessed(image.rotated180()[0][0], image[1][2]));
+	EXPECT_TRUE(SameProcessed(image.flipped()[0][1], image[1][1]));
+	EXPECT_TRUE(SameProcessed(image.mirrored()[1][0], image[1][2]));
 
-	const Image row = Numbered(4, 1), column = Numbered(1, 4);
+	const Image row = NumberedImage(4, 1), column = NumberedImage(1, 4);
 	EXPECT_TRUE(Equal(row.flipped(), row));
 	EXPECT_TRUE(Equal(column.mirrored(), column));
 }
@@ -260,7 +260,7 @@ TEST(ImageGeometry, ScaleSizesAreClamped)
 	      InterpolationAlgorithm::Area, InterpolationAlgorithm::Lanczos, InterpolationAlgorithm::Auto})
 	{
 		const Image out = image.scaled(6, 5, algorithm);
-		EXPECT_TRUE(Same(out[4][5], Color(50, 60, 70, 80))) << int(algorithm);
+		EXPECT_TRUE(SameProcessed(out[4][5], Color(50, 60, 70, 80))) << int(algorithm);
 	}
 	EXPECT_TRUE(Image{}.scaled(5, 5).isEmpty());
 }
@@ -302,33 +302,33 @@ TEST(ImageGeometry, Fit)
 
 TEST(ImageGeometry, ClipSquareAndBorder)
 {
-	const Image image = Numbered(3, 3);
+	const Image image = NumberedImage(3, 3);
 	const Image clip = image.clipped(-2, -2, 4, 4);
 	ASSERT_EQ(clip.size(), (Point{4, 4}));
-	EXPECT_TRUE(Same(clip[2][2], image[0][0]));
-	EXPECT_TRUE(Same(clip[3][3], image[1][1]));
-	EXPECT_TRUE(Same(clip[1][1], Color(0, 0)));
+	EXPECT_TRUE(SameProcessed(clip[2][2], image[0][0]));
+	EXPECT_TRUE(SameProcessed(clip[3][3], image[1][1]));
+	EXPECT_TRUE(SameProcessed(clip[1][1], Color(0, 0)));
 	EXPECT_TRUE(image.clipped(0, 0, -1, 2).isEmpty());
 	EXPECT_TRUE(image.clipped(0, 0, 16385, 2).isEmpty());
 	EXPECT_EQ(Image{}.clipped(0, 0, 2, 2).size(), (Point{2, 2}));
 
-	const Image wide = Numbered(5, 2);
+	const Image wide = NumberedImage(5, 2);
 	const Image square = wide.squareClipped();
 	ASSERT_EQ(square.size(), (Point{2, 2}));
-	EXPECT_TRUE(Same(square[0][0], wide[0][1]));
+	EXPECT_TRUE(SameProcessed(square[0][0], wide[0][1]));
 
-	const Image bordered = Numbered(2, 2).bordered(1, 0, 0, 3, Color(9, 9, 9, 9));
+	const Image bordered = NumberedImage(2, 2).bordered(1, 0, 0, 3, Color(9, 9, 9, 9));
 	ASSERT_EQ(bordered.size(), (Point{5, 3}));
-	EXPECT_TRUE(Same(bordered[1][3], Numbered(2, 2)[0][0]));
-	EXPECT_TRUE(Same(bordered[0][0], Color(9, 9, 9, 9)));
-	EXPECT_TRUE(Equal(Numbered(2, 2).bordered(0), Numbered(2, 2)));
+	EXPECT_TRUE(SameProcessed(bordered[1][3], NumberedImage(2, 2)[0][0]));
+	EXPECT_TRUE(SameProcessed(bordered[0][0], Color(9, 9, 9, 9)));
+	EXPECT_TRUE(Equal(NumberedImage(2, 2).bordered(0), NumberedImage(2, 2)));
 	// Too large to hold: unchanged, never written outside a buffer.
-	EXPECT_TRUE(Equal(Numbered(2, 2).bordered(9000), Numbered(2, 2)));
+	EXPECT_TRUE(Equal(NumberedImage(2, 2).bordered(9000), NumberedImage(2, 2)));
 }
 
 TEST(ImageGeometry, RotateAndWarps)
 {
-	const Image image = Numbered(4, 3);
+	const Image image = NumberedImage(4, 3);
 	const Image same = image.rotated(0.0);
 	EXPECT_TRUE(Equal(same, image));
 	EXPECT_TRUE(Image{}.rotated(1.0).isEmpty());
@@ -350,8 +350,8 @@ TEST(ImageMips, ChainLengthAndSizes)
 	ASSERT_EQ(mips.size(), 9u);
 	EXPECT_EQ(mips.front().size(), (Point{512, 256}));
 	EXPECT_EQ(mips.back().size(), (Point{2, 1}));
-	EXPECT_TRUE(Same(mips.back()[0][1], Color(10, 20, 30, 40)));
-	EXPECT_TRUE(Same(mips[3][5][7], Color(10, 20, 30, 40)));
+	EXPECT_TRUE(SameProcessed(mips.back()[0][1], Color(10, 20, 30, 40)));
+	EXPECT_TRUE(SameProcessed(mips[3][5][7], Color(10, 20, 30, 40)));
 
 	EXPECT_TRUE(ImageProcessing::GenerateMips(Image(256, 1)).empty());
 	const auto one = ImageProcessing::GenerateMips(Image(256, 2));
@@ -384,7 +384,7 @@ TEST(ImageMips, BilinearCornerAlignedSampling)
 
 TEST(ImageGeometry, ClipByRectAndWarpPerspective)
 {
-	const Image image = Numbered(3, 3);
+	const Image image = NumberedImage(3, 3);
 	EXPECT_TRUE(Equal(image.clipped(Rect{-2, -2, 4, 4}), image.clipped(-2, -2, 4, 4)));
 
 	// The image's own corners give the identity.

@@ -25,30 +25,30 @@ namespace
 {
 	using namespace zlv;
 
-	const Color Black{0, 0, 0, 255};
+	const Color BlackPixel{0, 0, 0, 255};
 	const Color RedPixel{255, 0, 0, 255};
 	const Color GreenPixel{0, 255, 0, 255};
 	const Color BluePixel{0, 0, 255, 255};
 	const Color WhitePixel{255, 255, 255, 255};
 
-	[[nodiscard]] CRenderer_GL4& Renderer()
+	[[nodiscard]] CRenderer_GL4& GraphicsRenderer()
 	{
 		return *static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
 	}
 
-	[[nodiscard]] CRenderer2D_GL4& Renderer2D()
+	[[nodiscard]] CRenderer2D_GL4& GraphicsRenderer2D()
 	{
 		return *static_cast<CRenderer2D_GL4*>(ZELVO_ENGINE(Renderer2D));
 	}
 
 	void FillRect(const float x, const float y, const float w, const float h, const Float4& color)
 	{
-		Renderer2D().addRect(FloatRect{static_cast<double>(x), static_cast<double>(y), static_cast<double>(x + w),
+		GraphicsRenderer2D().addRect(FloatRect{static_cast<double>(x), static_cast<double>(y), static_cast<double>(x + w),
 		                               static_cast<double>(y + h)},
 		                     color);
 	}
 
-	::testing::AssertionResult PixelIs(const Image& image, const Point p, const Color expected,
+	::testing::AssertionResult GraphicsPixelIs(const Image& image, const Point p, const Color expected,
 	                                   const int32 tolerance = 2)
 	{
 		return test::RgbNear(image, p, expected, tolerance);
@@ -74,7 +74,7 @@ namespace
 		void SetUp() override
 		{
 			Scene::SetBackground(ColorF{0, 0, 0, 1});
-			Renderer().clear();
+			GraphicsRenderer().clear();
 			// Exact texels: nearest sampling.
 			Graphics2D::Internal::SetSamplerState(ShaderStage::Pixel, 0, SamplerState::FromPredefined(6));
 		}
@@ -83,16 +83,16 @@ namespace
 		{
 			Graphics2D::Internal::SetSamplerState(ShaderStage::Pixel, 0, SamplerState::FromPredefined(7));
 			Graphics2D::Internal::SetViewport(none);
-			Renderer2D().setRenderTarget(none);
-			Renderer().flush();
+			GraphicsRenderer2D().setRenderTarget(none);
+			GraphicsRenderer().flush();
 			Scene::SetBackground(Scene::DefaultBackgroundColor);
 		}
 
 		[[nodiscard]] static const Image& Frame()
 		{
-			Renderer().flush();
-			EXPECT_TRUE(Renderer().captureScreenshot());
-			return Renderer().getScreenCapture();
+			GraphicsRenderer().flush();
+			EXPECT_TRUE(GraphicsRenderer().captureScreenshot());
+			return GraphicsRenderer().getScreenCapture();
 		}
 	};
 
@@ -116,17 +116,17 @@ namespace
 
 		// SDF parameters map the first two values into the distance range; MSDF ones pass unchanged.
 		Graphics2D::Internal::SetSDFParameters(Float4{0, 1, 3, 4}, Float4{1, 1, 1, 1}, Float4{2, 2, 2, 2});
-		EXPECT_EQ(Renderer2D().getRecorder().getSDFParameters()[0], (Float4{0.25f, 0.75f, 3, 4}));
-		EXPECT_EQ(Renderer2D().getRecorder().getSDFParameters()[2], (Float4{2, 2, 2, 2}));
+		EXPECT_EQ(GraphicsRenderer2D().getRecorder().getSDFParameters()[0], (Float4{0.25f, 0.75f, 3, 4}));
+		EXPECT_EQ(GraphicsRenderer2D().getRecorder().getSDFParameters()[2], (Float4{2, 2, 2, 2}));
 		Graphics2D::Internal::SetMSDFParameters(Float4{0, 1, 3, 4}, Float4{1, 1, 1, 1}, Float4{2, 2, 2, 2});
-		EXPECT_EQ(Renderer2D().getRecorder().getSDFParameters()[0], (Float4{0, 1, 3, 4}));
+		EXPECT_EQ(GraphicsRenderer2D().getRecorder().getSDFParameters()[0], (Float4{0, 1, 3, 4}));
 		Graphics2D::Internal::SetMSDFParameters(Float4{0.5f, 0.5f, 0, 0}, Float4{0, 0, 0, 1}, Float4{0, 0, 0, 0.5f});
 
 		EXPECT_EQ(Graphics2D::GetRenderTargetSize(), Scene::Size());
 		const RenderTexture target{Point{32, 16}};
-		Renderer2D().setRenderTarget(target);
+		GraphicsRenderer2D().setRenderTarget(target);
 		EXPECT_EQ(Graphics2D::GetRenderTargetSize(), (Point{32, 16}));
-		Renderer2D().setRenderTarget(none);
+		GraphicsRenderer2D().setRenderTarget(none);
 		EXPECT_EQ(Scene::Rect(), (Rect{0, 0, 800, 600}));
 	}
 
@@ -146,10 +146,10 @@ namespace
 		EXPECT_FALSE(Graphics2D::GetViewport().has_value());
 		FillRect(0, 0, 5, 5, Float4{1, 1, 1, 1});
 		const Image& frame = Frame();
-		EXPECT_TRUE(PixelIs(frame, {105, 105}, RedPixel));
-		EXPECT_TRUE(PixelIs(frame, {405, 305}, GreenPixel));
-		EXPECT_TRUE(PixelIs(frame, {125, 105}, BluePixel));
-		EXPECT_TRUE(PixelIs(frame, {2, 2}, WhitePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {105, 105}, RedPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {405, 305}, GreenPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {125, 105}, BluePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {2, 2}, WhitePixel));
 	}
 
 	TEST_F(GL4Graphics2D, ScopedCustomShaderRestoresThePreviousOne)
@@ -183,9 +183,9 @@ namespace
 		}
 		FillRect(0, 0, 10, 10, Float4{0, 1, 0, 1});
 		const Image& frame = Frame();
-		EXPECT_TRUE(PixelIs(frame, {318, 218}, RedPixel));
-		EXPECT_TRUE(PixelIs(frame, {321, 210}, Black));
-		EXPECT_TRUE(PixelIs(frame, {5, 5}, GreenPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {318, 218}, RedPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {321, 210}, BlackPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {5, 5}, GreenPixel));
 	}
 
 	TEST_F(GL4Graphics2D, TextureDrawMembersPlaceAndReturnTheirRectangles)
@@ -206,22 +206,22 @@ namespace
 		texture.draw(100, 200, ColorF{1, 1, 1, 1}, ColorF{1, 1, 1, 1}, ColorF{0, 0, 0, 1}, ColorF{1, 1, 1, 1});
 		const Image& frame = Frame();
 
-		EXPECT_TRUE(PixelIs(frame, {102, 102}, RedPixel));
-		EXPECT_TRUE(PixelIs(frame, {113, 102}, GreenPixel));
-		EXPECT_TRUE(PixelIs(frame, {102, 113}, BluePixel));
-		EXPECT_TRUE(PixelIs(frame, {113, 113}, WhitePixel));
-		EXPECT_TRUE(PixelIs(frame, {116, 102}, Black));
-		EXPECT_TRUE(PixelIs(frame, {202, 102}, RedPixel));
-		EXPECT_TRUE(PixelIs(frame, {304, 104}, Black));
-		EXPECT_TRUE(PixelIs(frame, {310, 110}, WhitePixel));
-		EXPECT_TRUE(PixelIs(frame, {405, 105}, Black));
-		EXPECT_TRUE(PixelIs(frame, {505, 105}, GreenPixel));
-		EXPECT_TRUE(PixelIs(frame, {525, 105}, RedPixel));
-		EXPECT_TRUE(PixelIs(frame, {530, 130}, BluePixel));
-		EXPECT_TRUE(PixelIs(frame, {603, 103}, GreenPixel));
-		EXPECT_TRUE(PixelIs(frame, {603, 113}, WhitePixel));
-		EXPECT_TRUE(PixelIs(frame, {609, 103}, Black));
-		EXPECT_TRUE(PixelIs(frame, {101, 201}, RedPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {102, 102}, RedPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {113, 102}, GreenPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {102, 113}, BluePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {113, 113}, WhitePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {116, 102}, BlackPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {202, 102}, RedPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {304, 104}, BlackPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {310, 110}, WhitePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {405, 105}, BlackPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {505, 105}, GreenPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {525, 105}, RedPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {530, 130}, BluePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {603, 103}, GreenPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {603, 113}, WhitePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {609, 103}, BlackPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {101, 201}, RedPixel));
 		EXPECT_LT(frame[214][114].r, 64);
 	}
 
@@ -237,29 +237,29 @@ namespace
 		const RoundRect rounded = texture.rounded(8).draw(300, 100);
 		EXPECT_EQ(rounded, (RoundRect{300, 100, 32, 32, 8}));
 		const Image& frame = Frame();
-		EXPECT_TRUE(PixelIs(frame, {188, 188}, WhitePixel));
-		EXPECT_TRUE(PixelIs(frame, {211, 188}, BluePixel));
-		EXPECT_TRUE(PixelIs(frame, {188, 211}, GreenPixel));
-		EXPECT_TRUE(PixelIs(frame, {211, 211}, RedPixel));
-		EXPECT_TRUE(PixelIs(frame, {308, 108}, RedPixel));
-		EXPECT_TRUE(PixelIs(frame, {324, 124}, WhitePixel));
-		EXPECT_TRUE(PixelIs(frame, {300, 100}, Black));
-		EXPECT_TRUE(PixelIs(frame, {331, 131}, Black));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {188, 188}, WhitePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {211, 188}, BluePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {188, 211}, GreenPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {211, 211}, RedPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {308, 108}, RedPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {324, 124}, WhitePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {300, 100}, BlackPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {331, 131}, BlackPixel));
 	}
 
 	TEST_F(GL4Graphics2D, MidFrameFlushLetsAMultisampledTargetBeResolvedAndDrawnBack)
 	{
 		const MSRenderTexture target{Point{32, 32}, ColorF{0, 0, 1, 1}};
 		ASSERT_FALSE(target.isEmpty());
-		Renderer2D().setRenderTarget(target);
+		GraphicsRenderer2D().setRenderTarget(target);
 		FillRect(0, 0, 16, 32, Float4{1, 0, 0, 1});
-		Renderer2D().setRenderTarget(none);
+		GraphicsRenderer2D().setRenderTarget(none);
 		Graphics2D::Flush();
 		target.resolve();
-		Renderer2D().addTextureRegion(target, FloatRect{400.0, 300.0, 432.0, 332.0}, FloatRect{0.0, 0.0, 1.0, 1.0},
+		GraphicsRenderer2D().addTextureRegion(target, FloatRect{400.0, 300.0, 432.0, 332.0}, FloatRect{0.0, 0.0, 1.0, 1.0},
 		                              Float4{1, 1, 1, 1});
 		const Image& frame = Frame();
-		EXPECT_TRUE(PixelIs(frame, {404, 310}, RedPixel));
-		EXPECT_TRUE(PixelIs(frame, {428, 310}, BluePixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {404, 310}, RedPixel));
+		EXPECT_TRUE(GraphicsPixelIs(frame, {428, 310}, BluePixel));
 	}
 }

@@ -13,11 +13,11 @@ namespace zlv
 		using test::FakeVertexSource;
 		namespace T2 = Tessellate2D;
 
-		const Float4 Red{1, 0, 0, 1};
-		const Float4 Blue{0, 0, 1, 1};
-		const Float4 Colors[2] = {Red, Blue};
+		const Float4 LineRed{1, 0, 0, 1};
+		const Float4 LineBlue{0, 0, 1, 1};
+		const Float4 Colors[2] = {LineRed, LineBlue};
 
-		void ExpectPos(const Vertex2D& v, const float x, const float y, const float tolerance = 1e-4f)
+		void ExpectLinePos(const Vertex2D& v, const float x, const float y, const float tolerance = 1e-4f)
 		{
 			EXPECT_NEAR(v.pos.x, x, tolerance);
 			EXPECT_NEAR(v.pos.y, y, tolerance);
@@ -28,18 +28,18 @@ namespace zlv
 	{
 		FakeVertexSource square;
 		ASSERT_EQ(T2::Line(square.source(), LineStyle::SquareCap, {0, 0}, {10, 0}, 2, Colors, 1), 6);
-		ExpectPos(square.vertices[0], -1, 1);
-		ExpectPos(square.vertices[1], -1, -1);
-		ExpectPos(square.vertices[2], 11, 1);
-		ExpectPos(square.vertices[3], 11, -1);
-		EXPECT_EQ(square.vertices[1].color, Red);
-		EXPECT_EQ(square.vertices[2].color, Blue);
+		ExpectLinePos(square.vertices[0], -1, 1);
+		ExpectLinePos(square.vertices[1], -1, -1);
+		ExpectLinePos(square.vertices[2], 11, 1);
+		ExpectLinePos(square.vertices[3], 11, -1);
+		EXPECT_EQ(square.vertices[1].color, LineRed);
+		EXPECT_EQ(square.vertices[2].color, LineBlue);
 		EXPECT_EQ(square.indices, (std::vector<uint16>{0, 1, 2, 2, 1, 3}));
 
 		FakeVertexSource flat;
 		ASSERT_EQ(T2::Line(flat.source(), LineStyle::Uncapped, {0, 0}, {10, 0}, 2, Colors, 1), 6);
-		ExpectPos(flat.vertices[0], 0, 1);
-		ExpectPos(flat.vertices[3], 10, -1);
+		ExpectLinePos(flat.vertices[0], 0, 1);
+		ExpectLinePos(flat.vertices[3], 10, -1);
 	}
 
 	TEST(LineTessellation, RoundCapsAreTwoHalfDiscsBehindAndBeyond)
@@ -51,18 +51,18 @@ namespace zlv
 		// The first pie starts at angle π over π: its rim runs from 2π (up) back to π (down), covering x <= 0.
 		const size_t pie1 = fake.vertexStarts[1];
 		const size_t pie2 = fake.vertexStarts[2];
-		ExpectPos(fake.vertices[pie1], 0, 0);
-		ExpectPos(fake.vertices[pie1 + 1], 0, -1);
-		ExpectPos(fake.vertices[pie2 - 1], 0, 1);
+		ExpectLinePos(fake.vertices[pie1], 0, 0);
+		ExpectLinePos(fake.vertices[pie1 + 1], 0, -1);
+		ExpectLinePos(fake.vertices[pie2 - 1], 0, 1);
 		for (size_t k = pie1; k < pie2; ++k)
 		{
 			EXPECT_LE(fake.vertices[k].pos.x, 1e-5f);
-			EXPECT_EQ(fake.vertices[k].color, Red);
+			EXPECT_EQ(fake.vertices[k].color, LineRed);
 		}
 		for (size_t k = pie2; k < fake.vertices.size(); ++k)
 		{
 			EXPECT_GE(fake.vertices[k].pos.x, 10 - 1e-5f);
-			EXPECT_EQ(fake.vertices[k].color, Blue);
+			EXPECT_EQ(fake.vertices[k].color, LineBlue);
 		}
 	}
 
@@ -76,7 +76,7 @@ namespace zlv
 		{
 			EXPECT_FLOAT_EQ(v.tex.y, 0.25f);
 		}
-		ExpectPos(square.vertices[0], -2, 2); // square-capped geometry
+		ExpectLinePos(square.vertices[0], -2, 2); // square-capped geometry
 
 		FakeVertexSource round;
 		T2::Line(round.source(), LineStyle::RoundDot, {0, 0}, {100, 0}, 10, Colors, 1);
@@ -116,11 +116,11 @@ namespace zlv
 		const Vec2 points[] = {{0, 0}, {100, 0}, {0, 1}};
 		FakeVertexSource fake;
 		ASSERT_EQ(
-		    T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points, 3, none, 2, false, Red, false, 1), 18);
+		    T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points, 3, none, 2, false, LineRed, false, 1), 18);
 		EXPECT_EQ(fake.vertices.size(), 8u);
 		FakeVertexSource unsplit;
 		ASSERT_EQ(
-		    T2::LineString(unsplit.source(), scratch, LineStyle::SquareCap, points, 3, none, 2, true, Red, false, 1),
+		    T2::LineString(unsplit.source(), scratch, LineStyle::SquareCap, points, 3, none, 2, true, LineRed, false, 1),
 		    12);
 	}
 
@@ -129,21 +129,21 @@ namespace zlv
 		Array<Float2> scratch;
 		const Vec2 points[] = {{0, 0}, {10, 0}, {10, 10}};
 		FakeVertexSource fake;
-		ASSERT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points, 3, Float2{100, 0}, 2, false, Red,
+		ASSERT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points, 3, Float2{100, 0}, 2, false, LineRed,
 		                         false, 1),
 		          12);
-		ExpectPos(fake.vertices[0], 99, 1);
-		ExpectPos(fake.vertices[1], 99, -1);
+		ExpectLinePos(fake.vertices[0], 99, 1);
+		ExpectLinePos(fake.vertices[1], 99, -1);
 		// The right-angle corner: miter vertices at (10 - 1, 0 + 1) and (10 + 1, 0 - 1), moved by the offset.
-		ExpectPos(fake.vertices[2], 109, 1);
-		ExpectPos(fake.vertices[3], 111, -1);
-		ExpectPos(fake.vertices[4], 109, 11);
-		ExpectPos(fake.vertices[5], 111, 11);
+		ExpectLinePos(fake.vertices[2], 109, 1);
+		ExpectLinePos(fake.vertices[3], 111, -1);
+		ExpectLinePos(fake.vertices[4], 109, 11);
+		ExpectLinePos(fake.vertices[5], 111, 11);
 
 		FakeVertexSource flat;
-		T2::LineString(flat.source(), scratch, LineStyle::Uncapped, points, 3, none, 2, false, Red, false, 1);
-		ExpectPos(flat.vertices[0], 0, 1);
-		ExpectPos(flat.vertices[5], 11, 10);
+		T2::LineString(flat.source(), scratch, LineStyle::Uncapped, points, 3, none, 2, false, LineRed, false, 1);
+		ExpectLinePos(flat.vertices[0], 0, 1);
+		ExpectLinePos(flat.vertices[5], 11, 10);
 	}
 
 	TEST(LineTessellation, ClosedRingWrapsOntoTheFirstPair)
@@ -151,12 +151,12 @@ namespace zlv
 		Array<Float2> scratch;
 		const Vec2 points[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 		FakeVertexSource fake;
-		ASSERT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points, 4, none, 2, false, Red, true, 1),
+		ASSERT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points, 4, none, 2, false, LineRed, true, 1),
 		          24);
 		const std::vector<uint16> tail(fake.indices.end() - 6, fake.indices.end());
 		EXPECT_EQ(tail, (std::vector<uint16>{6, 7, 0, 0, 7, 1}));
-		ExpectPos(fake.vertices[0], 1, 1);
-		ExpectPos(fake.vertices[1], -1, -1);
+		ExpectLinePos(fake.vertices[0], 1, 1);
+		ExpectLinePos(fake.vertices[1], -1, -1);
 	}
 
 	TEST(LineTessellation, Thinning)
@@ -169,9 +169,9 @@ namespace zlv
 		}
 		FakeVertexSource fake;
 		ASSERT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), points.size(), none, 2,
-		                         false, Red, false, 1),
+		                         false, LineRed, false, 1),
 		          6);
-		ExpectPos(fake.vertices[3], points.back().x + 1, -1);
+		ExpectLinePos(fake.vertices[3], points.back().x + 1, -1);
 
 		std::vector<ColorF> colors(points.size(), ColorF{1, 0, 0});
 		FakeVertexSource perPoint;
@@ -186,13 +186,13 @@ namespace zlv
 		Array<Float2> scratch;
 		const Vec2 same[] = {{5, 5}, {5, 5}};
 		FakeVertexSource fake;
-		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, same, 2, none, 2, false, Red, false, 1),
+		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, same, 2, none, 2, false, LineRed, false, 1),
 		          0);
 		EXPECT_TRUE(fake.requests.empty());
 
 		const Vec2 apart[] = {{0, 0}, {5, 0}};
 		FakeVertexSource ring;
-		EXPECT_EQ(T2::LineString(ring.source(), scratch, LineStyle::SquareCap, apart, 2, none, 2, false, Red, true, 1),
+		EXPECT_EQ(T2::LineString(ring.source(), scratch, LineStyle::SquareCap, apart, 2, none, 2, false, LineRed, true, 1),
 		          24);
 		EXPECT_EQ(ring.vertices.size(), 8u);
 		for (const auto& v : ring.vertices)
@@ -210,7 +210,7 @@ namespace zlv
 			FakeVertexSource fake;
 			try
 			{
-				T2::LineString(fake.source(), scratch, style, points, 3, none, 2, false, Red, false, 1);
+				T2::LineString(fake.source(), scratch, style, points, 3, none, 2, false, LineRed, false, 1);
 				ADD_FAILURE() << "no exception";
 			}
 			catch (const NotImplementedError& error)
@@ -218,7 +218,7 @@ namespace zlv
 				EXPECT_EQ(error.what(), U"LineString does not support dotted line style yet");
 			}
 			EXPECT_TRUE(fake.requests.empty());
-			EXPECT_GT(T2::LineString(fake.source(), scratch, style, points, 3, none, 2, false, Red, true, 1), 0);
+			EXPECT_GT(T2::LineString(fake.source(), scratch, style, points, 3, none, 2, false, LineRed, true, 1), 0);
 		}
 	}
 
@@ -232,27 +232,27 @@ namespace zlv
 		}
 		FakeVertexSource fake;
 		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), 32760, none, 2, false,
-		                         Red, false, 1),
+		                         LineRed, false, 1),
 		          0);
 		EXPECT_EQ(
-		    T2::LineString(fake.source(), scratch, LineStyle::SquareCap, nullptr, 3, none, 2, false, Red, false, 1), 0);
-		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), 1, none, 2, false, Red,
+		    T2::LineString(fake.source(), scratch, LineStyle::SquareCap, nullptr, 3, none, 2, false, LineRed, false, 1), 0);
+		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), 1, none, 2, false, LineRed,
 		                         false, 1),
 		          0);
-		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), 5, none, 0, false, Red,
+		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), 5, none, 0, false, LineRed,
 		                         false, 1),
 		          0);
 		const Float2 two[] = {{0, 0}, {10, 0}};
-		EXPECT_EQ(T2::PolygonFrame(fake.source(), scratch, two, 2, 2, Red, 1), 0);
+		EXPECT_EQ(T2::PolygonFrame(fake.source(), scratch, two, 2, 2, LineRed, 1), 0);
 		EXPECT_TRUE(fake.requests.empty());
 
 		// Below the point limit but beyond 16-bit indices: refused, nothing written.
-		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), 12000, none, 2, true, Red,
+		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), 12000, none, 2, true, LineRed,
 		                         false, 1),
 		          0);
 		EXPECT_TRUE(fake.requests.empty());
 		// The largest open string that fits: 10923 points, 65532 indices.
-		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), 10923, none, 2, true, Red,
+		EXPECT_EQ(T2::LineString(fake.source(), scratch, LineStyle::SquareCap, points.data(), 10923, none, 2, true, LineRed,
 		                         false, 1),
 		          65532);
 	}
@@ -263,11 +263,11 @@ namespace zlv
 		const Vec2 points[] = {{0, 0}, {10, 0}, {10, 10}};
 		FakeVertexSource fake;
 		const uint16 n =
-		    T2::LineString(fake.source(), scratch, LineStyle::RoundCap, points, 3, none, 2, false, Red, false, 1);
+		    T2::LineString(fake.source(), scratch, LineStyle::RoundCap, points, 3, none, 2, false, LineRed, false, 1);
 		ASSERT_EQ(fake.requests.size(), 3u);
 		EXPECT_EQ(n, fake.requests[0].indexCount + fake.requests[1].indexCount + fake.requests[2].indexCount);
-		ExpectPos(fake.vertices[fake.vertexStarts[1]], 0, 0);
-		ExpectPos(fake.vertices[fake.vertexStarts[2]], 10, 10);
+		ExpectLinePos(fake.vertices[fake.vertexStarts[1]], 0, 0);
+		ExpectLinePos(fake.vertices[fake.vertexStarts[2]], 10, 10);
 		// The end cap lies beyond the last point (y >= 10).
 		for (size_t k = fake.vertexStarts[2]; k < fake.vertices.size(); ++k)
 		{
@@ -280,9 +280,9 @@ namespace zlv
 		Array<Float2> scratch;
 		const Float2 square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 		FakeVertexSource fake;
-		ASSERT_EQ(T2::PolygonFrame(fake.source(), scratch, square, 4, 2, Red, 1), 24);
-		ExpectPos(fake.vertices[0], 1, 1);
-		ExpectPos(fake.vertices[1], -1, -1);
+		ASSERT_EQ(T2::PolygonFrame(fake.source(), scratch, square, 4, 2, LineRed, 1), 24);
+		ExpectLinePos(fake.vertices[0], 1, 1);
+		ExpectLinePos(fake.vertices[1], -1, -1);
 	}
 
 	TEST(LineTessellation, PerPointColours)
@@ -293,6 +293,6 @@ namespace zlv
 		ASSERT_EQ(T2::LineString(fake.source(), points, colors, 3, none, 2, false, false, 1), 12);
 		EXPECT_EQ(fake.vertices[2].color, (Float4{0, 1, 0, 1}));
 		EXPECT_EQ(fake.vertices[5].color, (Float4{0, 0, 1, 1}));
-		ExpectPos(fake.vertices[0], -1, 1); // square-capped
+		ExpectLinePos(fake.vertices[0], -1, 1); // square-capped
 	}
 }

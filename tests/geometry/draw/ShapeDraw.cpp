@@ -34,7 +34,7 @@ namespace
 	const Float4 R4 = Red.toFloat4();
 	const Float4 B4 = Blue.toFloat4();
 	const Float4 W4 = ColorF{Palette::White}.toFloat4();
-	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	const double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
 	struct Expected
 	{
@@ -113,7 +113,7 @@ namespace
 	                 {{"addRect", {0, 0, 10, 8}, {R4}}}},
 	        DrawCase{"NoThicknessDrawsNothing", [] { RectF{0, 0, 10, 10}.drawFrame(0, 0, Red); }, {}},
 	        DrawCase{"NegativeThicknessDrawsNothing", [] { RectF{0, 0, 10, 10}.drawFrame(-1, 2, Red); }, {}},
-	        DrawCase{"NaNThicknessDrawsNothing", [] { RectF{0, 0, 10, 10}.drawFrame(NaN, Red); }, {}},
+	        DrawCase{"NaNThicknessDrawsNothing", [] { RectF{0, 0, 10, 10}.drawFrame(NotANumber, Red); }, {}},
 	        DrawCase{"NoAreaFrameDrawsNothing", [] { RectF{0, 0, 0, 10}.drawFrame(1, Red); }, {}},
 	        DrawCase{"NegativeSizeFrameDrawsNothing", [] { Rect{0, 0, 10, -5}.drawFrame(1, Red); }, {}},
 	        // The two-colour forms test nothing.
@@ -519,12 +519,12 @@ namespace
 	TEST_F(ShapeDraw, ShadowsWithANegativeOrNaNBlurDrawNothing)
 	{
 		RectF{0, 0, 10, 10}.drawShadow(Vec2{0, 0}, -1);
-		RectF{0, 0, 10, 10}.drawShadow(Vec2{0, 0}, NaN);
+		RectF{0, 0, 10, 10}.drawShadow(Vec2{0, 0}, NotANumber);
 		RR.drawShadow(Vec2{0, 0}, -0.5);
 		C.drawShadow(Vec2{0, 0}, -1);
-		C.drawShadow(Vec2{0, 0}, NaN);
+		C.drawShadow(Vec2{0, 0}, NotANumber);
 		// A NaN or infinite radius has no point count.
-		Circle{0, 0, NaN}.drawShadow(Vec2{0, 0}, 4);
+		Circle{0, 0, NotANumber}.drawShadow(Vec2{0, 0}, 4);
 		Circle{0, 0, std::numeric_limits<double>::infinity()}.drawShadow(Vec2{0, 0}, 4);
 		EXPECT_TRUE(renderer.calls.empty());
 	}

@@ -7,7 +7,7 @@ namespace
 {
 	using namespace zlv;
 
-	const Array<Vec2> Square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+	const Array<Vec2> BufferSquare{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 	void ExpectRect(const RectF& r, const RectF& expected, const double tolerance = 1e-9)
 	{
@@ -19,7 +19,7 @@ namespace
 
 	TEST(Buffers, PolygonKeepsEveryCorner)
 	{
-		const Polygon sq{Square};
+		const Polygon sq{BufferSquare};
 		const Polygon grown = sq.calculateBuffer(1);
 		ASSERT_FALSE(grown.isEmpty());
 		ExpectRect(grown.boundingRect(), RectF{-1, -1, 12, 12});
@@ -55,7 +55,7 @@ namespace
 		ExpectRect(grown.boundingRect(), RectF{-1, -1, 12, 12});
 		EXPECT_NEAR(grown.area(), 144.0, 1e-6);
 		const Polygon same = q.calculateBuffer(0);
-		EXPECT_EQ(same.outer(), Square);
+		EXPECT_EQ(same.outer(), BufferSquare);
 		EXPECT_NEAR(same.area(), 100.0, 1e-9);
 		const Quad reversed{{0, 10}, {10, 10}, {10, 0}, {0, 0}};
 		EXPECT_NEAR(reversed.calculateBuffer(1).area(), 144.0, 1e-6) << "corners given counter-clockwise still grow";
@@ -78,7 +78,7 @@ namespace
 		ExpectRect(capsule.boundingRect(), RectF{-2, -2, 14, 4}, 1e-6);
 		EXPECT_GT(capsule.area(), 40.0 + 10.0);
 
-		const LineString squarePath{Square};
+		const LineString squarePath{BufferSquare};
 		const Polygon frame = squarePath.calculateBufferClosed(1);
 		ASSERT_FALSE(frame.isEmpty());
 		EXPECT_EQ(frame.num_holes(), 1u);

@@ -24,7 +24,7 @@ namespace
 		}
 	}
 
-	[[nodiscard]] PixelIndexList Line(int32 w, int32 h, Vec2 a, Vec2 b, int32 t = 1)
+	[[nodiscard]] PixelIndexList LinePixels(int32 w, int32 h, Vec2 a, Vec2 b, int32 t = 1)
 	{
 		PixelIndexList list;
 		RasterizeLine(w, h, a, b, t, list);
@@ -52,44 +52,44 @@ namespace
 	{
 		const std::vector<std::string> expected = {
 		    "#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "........", "........"};
-		EXPECT_EQ(MaskOf(Line(8, 8, {0, 0}, {5, 5}), 8, 8), expected);
-		EXPECT_EQ(MaskOf(Line(8, 8, {5, 5}, {0, 0}), 8, 8), expected);
-		EXPECT_EQ(Line(8, 8, {7, 1}, {0, 4}), Line(8, 8, {0, 4}, {7, 1}));
+		EXPECT_EQ(MaskOf(LinePixels(8, 8, {0, 0}, {5, 5}), 8, 8), expected);
+		EXPECT_EQ(MaskOf(LinePixels(8, 8, {5, 5}, {0, 0}), 8, 8), expected);
+		EXPECT_EQ(LinePixels(8, 8, {7, 1}, {0, 4}), LinePixels(8, 8, {0, 4}, {7, 1}));
 	}
 
 	TEST(RasterLine, ShallowAndSteepLinesAre8Connected)
 	{
-		EXPECT_EQ(MaskOf(Line(6, 3, {0, 0}, {4, 2}), 6, 3), (std::vector<std::string>{"##....", "..##..", "....#."}));
-		EXPECT_EQ(MaskOf(Line(3, 5, {0, 0}, {2, 4}), 3, 5),
+		EXPECT_EQ(MaskOf(LinePixels(6, 3, {0, 0}, {4, 2}), 6, 3), (std::vector<std::string>{"##....", "..##..", "....#."}));
+		EXPECT_EQ(MaskOf(LinePixels(3, 5, {0, 0}, {2, 4}), 3, 5),
 		          (std::vector<std::string>{"#..", "#..", ".#.", ".#.", "..#"}));
 	}
 
 	TEST(RasterLine, EndsOutsideAreCutAndLinesOutsideGiveNothing)
 	{
-		EXPECT_EQ(MaskOf(Line(6, 4, {-10, 2}, {3, 2}), 6, 4),
+		EXPECT_EQ(MaskOf(LinePixels(6, 4, {-10, 2}, {3, 2}), 6, 4),
 		          (std::vector<std::string>{"......", "......", "####..", "......"}));
-		EXPECT_TRUE(Line(6, 4, {-10, -2}, {30, -2}).empty());
-		EXPECT_TRUE(Line(6, 4, {7, 0}, {9, 3}).empty());
-		EXPECT_EQ(Line(6, 4, {2, 1}, {2, 1}), (PixelIndexList{8}));
-		EXPECT_TRUE(Line(6, 4, {-1, -1}, {-1, -1}).empty());
+		EXPECT_TRUE(LinePixels(6, 4, {-10, -2}, {30, -2}).empty());
+		EXPECT_TRUE(LinePixels(6, 4, {7, 0}, {9, 3}).empty());
+		EXPECT_EQ(LinePixels(6, 4, {2, 1}, {2, 1}), (PixelIndexList{8}));
+		EXPECT_TRUE(LinePixels(6, 4, {-1, -1}, {-1, -1}).empty());
 	}
 
 	TEST(RasterThickLine, EqualEndsOfThicknessTwoGiveADiscOfRadiusOne)
 	{
-		EXPECT_EQ(MaskOf(Line(7, 7, {3, 3}, {3, 3}, 2), 7, 7),
+		EXPECT_EQ(MaskOf(LinePixels(7, 7, {3, 3}, {3, 3}, 2), 7, 7),
 		          (std::vector<std::string>{".......", ".......", "...#...", "..###..", "...#...", ".......", "......."}));
 	}
 
 	TEST(RasterThickLine, OddThicknessAddsHalfAPixelSoThreeAndFourAgree)
 	{
-		const PixelIndexList three = Line(12, 11, {2, 5}, {8, 5}, 3);
-		EXPECT_EQ(three, Line(12, 11, {2, 5}, {8, 5}, 4));
+		const PixelIndexList three = LinePixels(12, 11, {2, 5}, {8, 5}, 3);
+		EXPECT_EQ(three, LinePixels(12, 11, {2, 5}, {8, 5}, 4));
 		// A band of half-width 2 from x = 2 to 8, with round caps of radius 2 at both ends.
 		EXPECT_EQ(MaskOf(three, 12, 11), (std::vector<std::string>{
 		                                     "............", "............", "............", "..#######...",
 		                                     ".#########..", "###########.", ".#########..", "..#######...",
 		                                     "............", "............", "............"}));
-		EXPECT_NE(three, Line(12, 11, {2, 5}, {8, 5}, 2));
+		EXPECT_NE(three, LinePixels(12, 11, {2, 5}, {8, 5}, 2));
 	}
 
 	TEST(RasterFilledCircle, IsClippedAtEveryBorder)
@@ -279,12 +279,12 @@ namespace
 	TEST(Rasterizer, HugeCoordinatesNeitherOverflowNorRunLong)
 	{
 		// A line across the whole double range still covers exactly its row.
-		EXPECT_EQ(Line(10, 10, {-1e12, 5}, {1e12, 5}).size(), 10u);
+		EXPECT_EQ(LinePixels(10, 10, {-1e12, 5}, {1e12, 5}).size(), 10u);
 		// A far diagonal keeps its slope: it passes the image's corners.
-		const PixelIndexList diagonal = Line(10, 10, {-1e9, -1e9}, {1e9, 1e9});
+		const PixelIndexList diagonal = LinePixels(10, 10, {-1e9, -1e9}, {1e9, 1e9});
 		EXPECT_EQ(MaskOf(diagonal, 10, 10), MaskWhere(10, 10, [](int32 x, int32 y) { return x == y; }));
-		EXPECT_EQ(Line(10, 10, {-1e9, -1e9}, {1e9, 1e9}, 65535 * 4).size(), 100u);
-		EXPECT_TRUE(Line(10, 10, {std::nan(""), 0}, {5, 5}).empty());
+		EXPECT_EQ(LinePixels(10, 10, {-1e9, -1e9}, {1e9, 1e9}, 65535 * 4).size(), 100u);
+		EXPECT_TRUE(LinePixels(10, 10, {std::nan(""), 0}, {5, 5}).empty());
 
 		PixelIndexList all;
 		const Vec2 huge[3] = {{-1e9, -1e9}, {1e9, -1e9}, {0, 1e9}};
