@@ -46,6 +46,13 @@ namespace zlv
 			static_cast<IWriter*>(png_get_io_ptr(png))->write(data, int64(length));
 		}
 
+		constexpr png_alloc_size_t MaxChunkBytes = png_alloc_size_t(8) << 20;
+
+		// Ancillary chunks that change nothing in the decoded pixels (the decoder asks for no background,
+		// significant-bit or colour-management transformation), each name followed by its terminating zero.
+		constexpr png_byte IgnoredChunks[] = "bKGD\0eXIf\0hIST\0iCCP\0iTXt\0oFFs\0pCAL\0pHYs\0sBIT\0sCAL\0sPLT\0"
+		                                     "tEXt\0tIME\0zTXt";
+
 		// Owns the read structures for one call.
 		struct ReadStructs
 		{
@@ -60,12 +67,16 @@ namespace zlv
 				{
 					info = png_create_info_struct(png);
 					png_set_read_fn(png, &reader, ReadFromReader);
-#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
-					// Every chunk's CRC is still checked, and it covers the compressed image data with zlib's
-					// trailer; the Adler-32 sum over the inflated pixels would repeat that guard at a tenth
-					// of the decoding time of flat pictures.
-					png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-#endif
+					// Bounds for what a file may make libpng allocate before the engine sees the header: one
+					// ancillary chunk at most 8 MiB, at most 256 of them kept, sides no wider than 16 bits (the
+					// engine's own size check and message come after).
+					png_set_chunk_malloc_max(png, MaxChunkBytes);
+					png_set_chunk_cache_max(png, 256);
+					png_set_user_limits(png, 0xFFFF, 0xFFFF);
+					// The chunks the decoder never reads are skipped unread. libpng would otherwise reserve the
+					// length a text, profile or table chunk declares, whatever the file holds, before reading it.
+					png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, IgnoredChunks,
+					                            int(sizeof(IgnoredChunks) / 5));
 				}
 			}
 

@@ -1,5 +1,6 @@
 #include "image/codec/PNGFastPath.hpp"
 
+#include "zlv/EngineLog.hpp"
 #include "zlv/MemoryViewReader.hpp"
 
 #include <libdeflate.h>
@@ -411,6 +412,29 @@ namespace zlv::detail
 		return image;
 	}
 
+	bool ChunksFitFile(const uint8* data, const size_t size) noexcept
+	{
+		static constexpr uint8 Signature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+		if (size < 8 || std::memcmp(data, Signature, 8) != 0)
+		{
+			return true;
+		}
+		for (size_t pos = 8; pos + 8 <= size;)
+		{
+			const uint32 length = BE32(data + pos);
+			if (length > 0x7FFFFFFFu || size_t(length) + 4 > size - pos - 8)
+			{
+				return false;
+			}
+			if (BE32(data + pos + 4) == Tag("IEND"))
+			{
+				break;
+			}
+			pos += size_t(length) + 12;
+		}
+		return true;
+	}
+
 	Image DecodePNG(IReader& reader, const FilePathView path)
 	{
 		const int64 start = reader.getPos();
@@ -420,6 +444,13 @@ namespace zlv::detail
 			uint8* const bytes = t_fileBytes.get(size_t(remaining));
 			const int64 got = reader.read(bytes, remaining);
 			Image image;
+			if (got == remaining && !ChunksFitFile(bytes, size_t(remaining)))
+			{
+				// A length no file of this size can hold: refused here, before libpng reserves room for it.
+				t_fileBytes.trim();
+				ZLV_LOG_FAIL(U"❌ PNGDecoder::decode(): chunk length exceeds the end of the file");
+				return Image{};
+			}
 			if (got == remaining)
 			{
 				if (auto fast = DecodePNGFast(bytes, size_t(remaining)))

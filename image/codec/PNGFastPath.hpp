@@ -14,6 +14,10 @@ namespace zlv::detail
 {
 	[[nodiscard]] Optional<Image> DecodePNGFast(const uint8* data, size_t size);
 
+	// False when a chunk before IEND declares more bytes than the file holds after its header (its data and
+	// CRC); true for anything else, bad signatures included (those are libpng's to refuse).
+	[[nodiscard]] bool ChunksFitFile(const uint8* data, size_t size) noexcept;
+
 	// The decoder's front door: the quick road, else libpng over the same bytes.
 	[[nodiscard]] Image DecodePNG(IReader& reader, FilePathView path);
 

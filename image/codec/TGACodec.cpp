@@ -31,10 +31,25 @@ namespace zlv
 			}
 		}
 
-		// Expands run-length packets into at most `pixels` pixels of `bpp` bytes; returns the pixel count produced.
-		size_t DecodeRLE(IReader& reader, const size_t pixels, const int32 bpp, Array<uint8>& out)
+		// Where pixel i of the stored order lands in the image.
+		struct Placement
 		{
-			out.assign(pixels * size_t(bpp), 0);
+			Image& image;
+			uint32 width, height;
+			bool topDown;
+
+			void put(const size_t i, const uint8* src, const int32 bpp) const noexcept
+			{
+				const size_t row = i / width, col = i % width;
+				image[topDown ? row : (height - 1 - row)][col] =
+				    Color(src[2], src[1], src[0], (bpp == 4) ? src[3] : uint8(255));
+			}
+		};
+
+		// Expands run-length packets into at most `pixels` pixels of `bpp` bytes, straight into the image, and
+		// stops where the data ends.
+		void DecodeRLE(IReader& reader, const size_t pixels, const int32 bpp, const Placement& placement)
+		{
 			size_t done = 0;
 			uint8 packet[128 * 4];
 			while (done < pixels)
@@ -45,7 +60,6 @@ namespace zlv
 					break;
 				}
 				const size_t count = std::min<size_t>((head & 0x7F) + 1, pixels - done);
-				uint8* dst = out.data() + done * size_t(bpp);
 				if (head & 0x80)
 				{
 					if (reader.read(packet, bpp) != bpp)
@@ -54,7 +68,7 @@ namespace zlv
 					}
 					for (size_t i = 0; i < count; ++i)
 					{
-						std::memcpy(dst + i * size_t(bpp), packet, size_t(bpp));
+						placement.put(done + i, packet, bpp);
 					}
 					done += count;
 				}
@@ -63,7 +77,10 @@ namespace zlv
 					const int64 want = int64((head & 0x7F) + 1) * bpp;
 					const int64 got = reader.read(packet, want);
 					const size_t whole = std::min<size_t>(size_t(got / bpp), count);
-					std::memcpy(dst, packet, whole * size_t(bpp));
+					for (size_t i = 0; i < whole; ++i)
+					{
+						placement.put(done + i, packet + i * size_t(bpp), bpp);
+					}
 					done += whole;
 					if (got != want)
 					{
@@ -71,7 +88,6 @@ namespace zlv
 					}
 				}
 			}
-			return done;
 		}
 	}
 
@@ -149,29 +165,28 @@ namespace zlv
 		const int32 bpp = bits / 8;
 		const size_t pixels = size_t(width) * height;
 		const bool rle = (h[2] == 9 || h[2] == 10 || h[2] == 11);
-		Array<uint8> data;
-		size_t available = 0;
-		if (rle)
+		const size_t left = size_t(std::max<int64>(0, reader.size() - reader.getPos()));
+		// The header's size is only believed as far as the bytes behind it can fill the picture: raw pixels
+		// must all be there, and a run-length packet of 1 + bpp bytes makes at most 128 pixels.
+		if (rle ? (left / size_t(1 + bpp) * 128 < pixels) : (left < pixels * size_t(bpp)))
 		{
-			available = DecodeRLE(reader, pixels, bpp, data);
-		}
-		else
-		{
-			// Never more than the stream still holds, whatever the header claims.
-			const int64 left = std::max<int64>(0, reader.size() - reader.getPos());
-			const size_t bytes = std::min<size_t>(pixels * size_t(bpp), size_t(left));
-			data.resize(bytes);
-			available = size_t(reader.read(data.data(), int64(bytes))) / size_t(bpp);
+			return Image{};
 		}
 
 		Image image(width, height, Color(255, 255, 255, 255));
-		const bool topDown = (h[17] & 0x20) != 0;
-		const uint8* src = data.data();
-		for (size_t i = 0; i < available; ++i, src += bpp)
+		const Placement placement{image, width, height, (h[17] & 0x20) != 0};
+		if (rle)
 		{
-			const size_t row = i / width, col = i % width;
-			Color& dst = image[topDown ? row : (height - 1 - row)][col];
-			dst = Color(src[2], src[1], src[0], (bpp == 4) ? src[3] : uint8(255));
+			DecodeRLE(reader, pixels, bpp, placement);
+		}
+		else
+		{
+			Array<uint8> data(pixels * size_t(bpp));
+			const size_t available = size_t(std::max<int64>(0, reader.read(data.data(), int64(data.size())))) / size_t(bpp);
+			for (size_t i = 0; i < available; ++i)
+			{
+				placement.put(i, data.data() + i * size_t(bpp), bpp);
+			}
 		}
 		return image;
 	}

@@ -2,7 +2,12 @@
 // doors Image and ImageEncoder::Save use, add and remove, and the log lines of failed decodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "CallCost.hpp"
 #include "EngineTest.hpp"
+#include "HostileInputs.hpp"
 #include "TestSupport.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "image/codec/IZelvoImageDecoder.hpp"
@@ -245,4 +250,73 @@ TEST(CImageDecoder, AddAndRemove)
 	EXPECT_EQ(ZELVO_ENGINE(ImageEncoder)->enumEncoder().size(), 6u);
 	EXPECT_TRUE(ZELVO_ENGINE(ImageEncoder)->add(std::make_unique<GIFEncoder>()));
 	EXPECT_TRUE(Fixture().save(Path(dir, "a.gif")));
+}
+
+// Files made to cost: each gives the empty image with at most one Fail line, at once and without reserving what
+// its header declares. The measured figures go to the test's output.
+TEST(CImageDecoder, HostileFilesAreRefusedQuicklyAndCheaply)
+{
+	namespace hostile = test::hostile;
+	struct Case
+	{
+		std::string name;
+		std::string bytes;
+		ImageFormat format;
+		const char32* failLine; // expected start of the one Fail line; null: no line
+	};
+	std::vector<Case> cases{
+	    {"badadler.png", hostile::BadAdlerPNG(), ImageFormat::PNG, U"❌ PNGDecoder::decode(): "},
+	    {"tga-header-only", hostile::HugeTGAHeader(), ImageFormat::TGA, nullptr},
+	    {"tga-rle-short", hostile::HugeRLETGA(), ImageFormat::TGA, nullptr},
+	};
+	for (const std::string& type : hostile::HugeChunkTypes())
+	{
+		cases.push_back({"huge_" + type + ".png", hostile::HugeChunkPNG(type), ImageFormat::PNG,
+		                 U"❌ PNGDecoder::decode(): chunk length exceeds the end of the file"});
+	}
+	// The control: the same picture with the right check value decodes.
+	ASSERT_EQ(Decode(hostile::GoodAdlerPNG(), U"", ImageFormat::PNG).size(), Point(1, 1));
+	ASSERT_EQ(Decode(hostile::GoodAdlerPNG(), U"", ImageFormat::PNG)[0][0], Color(128, 128, 128, 255));
+
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		test::LogCapture log;
+		Image image{1, 1};
+		const test::CallCost cost = test::MeasureCall([&] { image = Decode(c.bytes, U"", c.format); });
+		EXPECT_TRUE(image.isEmpty());
+		const auto lines = log.lines();
+		if (c.failLine)
+		{
+			ASSERT_EQ(FailLines(log), 1u);
+			const auto fail = std::find_if(lines.begin(), lines.end(),
+			                               [](const auto& line) { return line.level == EngineLogLevel::Fail; });
+			EXPECT_TRUE(fail->text.starts_with(c.failLine)) << fail->text.toUTF8();
+		}
+		else
+		{
+			EXPECT_EQ(FailLines(log), 0u);
+		}
+
+		// libpng reads these directly for the header summary and the 16-bit path, with its own limits.
+		const test::CallCost libpngCost = test::MeasureCall(
+		    [&]
+		    {
+			    MemoryViewReader reader{c.bytes.data(), int64(c.bytes.size())};
+			    (void)PNGDecoder{}.getImageInfo(reader, U"");
+			    MemoryViewReader again{c.bytes.data(), int64(c.bytes.size())};
+			    EXPECT_TRUE(PNGDecoder{}.decodeGray16(again, U"").isEmpty());
+		    });
+		std::printf("%-18s decode %.2f ms, peak +%.2f MiB; libpng header and gray16 %.2f ms, peak +%.2f MiB\n",
+		            c.name.c_str(), cost.milliseconds, cost.peakGrowthMiB, libpngCost.milliseconds,
+		            libpngCost.peakGrowthMiB);
+		// Generous bounds for a loaded machine and the sanitizers; the old decoders took seconds and gigabytes.
+		EXPECT_LT(cost.milliseconds, 500.0);
+		EXPECT_LT(libpngCost.milliseconds, 500.0);
+		if (cost.memoryMeasured)
+		{
+			EXPECT_LT(cost.peakGrowthMiB, 10.0);
+			EXPECT_LT(libpngCost.peakGrowthMiB, 10.0);
+		}
+	}
 }

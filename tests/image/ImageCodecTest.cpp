@@ -547,8 +547,8 @@ TEST(ImageCodec, PNGHugeDeclaredSizeIsRefusedBeforeAllocation)
 	}
 }
 
-// The decoder leaves zlib's own checksum of the inflated bytes aside; the chunk CRC must still refuse a
-// damaged byte anywhere in the compressed data, zlib's trailer included.
+// The chunk CRC (and zlib's own checksum of the inflated bytes behind it) refuses a damaged byte anywhere in the
+// compressed data, zlib's trailer included.
 TEST(ImageCodec, PNGDamagedImageDataIsRefused)
 {
 	const std::string bytes = ToString(PNGEncoder{}.encode(Smooth()));

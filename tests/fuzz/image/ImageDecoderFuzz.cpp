@@ -6,12 +6,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "HostileInputs.hpp"
 #include "image/codec/ImageCodecSelection.hpp"
 #include "zlv/ImageCodecs.hpp"
 #include "zlv/MemoryViewReader.hpp"
@@ -129,6 +131,22 @@ namespace
 		input += bytes;
 		LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
 	}
+
+	// Damaged and hostile files met in the wild (a wrong zlib check value, chunks and headers declaring far more
+	// than the file holds), replayed whole and cut, and mutated like the encoder seeds.
+	std::vector<std::pair<size_t, std::string>> HostileSeeds()
+	{
+		namespace hostile = test::hostile;
+		std::vector<std::pair<size_t, std::string>> seeds{{1, hostile::BadAdlerPNG()},
+		                                                  {1, hostile::GoodAdlerPNG()},
+		                                                  {4, hostile::HugeTGAHeader()},
+		                                                  {4, hostile::HugeRLETGA()}};
+		for (const std::string& type : hostile::HugeChunkTypes())
+		{
+			seeds.emplace_back(1, hostile::HugeChunkPNG(type));
+		}
+		return seeds;
+	}
 }
 
 // Usage: ImageDecoderFuzz <decoder index 0-8 | all> [seconds]
@@ -151,6 +169,25 @@ int main(int argc, char** argv)
 		return 2;
 	}
 
+	// The hostile seeds of the chosen decoders join the replay and the mutation pool.
+	std::vector<std::pair<size_t, std::string>> pool;
+	for (const size_t t : targets)
+	{
+		pool.emplace_back(t, seeds[t]);
+	}
+	for (auto& [decoder, bytes] : HostileSeeds())
+	{
+		if (std::find(targets.begin(), targets.end(), decoder) != targets.end())
+		{
+			Feed(decoder, bytes);
+			for (size_t cut = 0; cut < bytes.size(); ++cut)
+			{
+				Feed(decoder, bytes.substr(0, cut));
+			}
+			pool.emplace_back(decoder, bytes);
+		}
+	}
+
 	std::mt19937_64 rng(20241216);
 	size_t runs = 0;
 	const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -166,9 +203,9 @@ int main(int argc, char** argv)
 	}
 	while (std::chrono::steady_clock::now() < deadline)
 	{
-		for (const size_t t : targets)
+		for (const auto& [t, seed] : pool)
 		{
-			std::string input = seeds[t];
+			std::string input = seed;
 			const int32 mutations = int32(1 + rng() % 8);
 			for (int32 m = 0; m < mutations && !input.empty(); ++m)
 			{
