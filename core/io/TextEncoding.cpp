@@ -15,20 +15,18 @@ namespace zlv::Unicode
 		{
 			return TextEncoding::UTF8_NO_BOM;
 		}
+		// A UTF-16 mark is two bytes: a file holding nothing else is empty UTF-16 text.
 		uint8 mark[3] = {};
-		if (reader.lookahead(mark, 3) < 3)
-		{
-			return TextEncoding::UTF8_NO_BOM;
-		}
-		if ((mark[0] == 0xEF) && (mark[1] == 0xBB) && (mark[2] == 0xBF))
+		const int64 got = reader.lookahead(mark, 3);
+		if ((got >= 3) && (mark[0] == 0xEF) && (mark[1] == 0xBB) && (mark[2] == 0xBF))
 		{
 			return TextEncoding::UTF8_WITH_BOM;
 		}
-		if ((mark[0] == 0xFF) && (mark[1] == 0xFE))
+		if ((got >= 2) && (mark[0] == 0xFF) && (mark[1] == 0xFE))
 		{
 			return TextEncoding::UTF16LE;
 		}
-		if ((mark[0] == 0xFE) && (mark[1] == 0xFF))
+		if ((got >= 2) && (mark[0] == 0xFE) && (mark[1] == 0xFF))
 		{
 			return TextEncoding::UTF16BE;
 		}

@@ -1,6 +1,7 @@
 #include "zlv/TextReader.hpp"
 #include <cstring>
 #include "zlv/BinaryReader.hpp"
+#include "zlv/TextCodec.hpp"
 
 namespace zlv
 {
@@ -9,11 +10,6 @@ namespace zlv
 		constexpr char32 ReplacementCharacter = 0xFFFD;
 		constexpr char32 EndOfText = 0xFFFFFFFF;
 		constexpr size_t ChunkSize = 16 * 1024;
-
-		[[nodiscard]] constexpr bool IsContinuation(const uint8 b) noexcept
-		{
-			return (b & 0xC0) == 0x80;
-		}
 	}
 
 	class TextReader::TextReaderDetail
@@ -252,70 +248,25 @@ namespace zlv
 			return m_end - m_pos;
 		}
 
+		// The codec's own rule, so a file reads as TextCodec::FromUTF8 converts the same bytes: a rejected
+		// sequence (malformed, over-long, an encoded surrogate, cut short by the end of the data) is one
+		// U+FFFD for its first byte, and decoding resumes at the byte after it.
 		char32 nextUTF8()
 		{
-			if (fill(1) == 0)
+			const size_t available = fill(4);
+			if (available == 0)
 			{
 				return EndOfText;
 			}
-			const uint8 lead = m_chunk[m_pos];
-			if (lead < 0x80)
-			{
-				++m_pos;
-				return lead;
-			}
-			size_t length;
-			char32 value;
-			uint8 low = 0x80;
-			uint8 high = 0xBF;
-			if ((0xC2 <= lead) && (lead <= 0xDF))
-			{
-				length = 2;
-				value = lead & 0x1F;
-			}
-			else if ((0xE0 <= lead) && (lead <= 0xEF))
-			{
-				length = 3;
-				value = lead & 0x0F;
-				// No overlong forms, and no encoded surrogates: they are not characters.
-				low = (lead == 0xE0) ? 0xA0 : 0x80;
-				high = (lead == 0xED) ? 0x9F : 0xBF;
-			}
-			else if ((0xF0 <= lead) && (lead <= 0xF4))
-			{
-				length = 4;
-				value = lead & 0x07;
-				low = (lead == 0xF0) ? 0x90 : 0x80;
-				high = (lead == 0xF4) ? 0x8F : 0xBF;
-			}
-			else
+			const TextCodec::UTF8Sequence sequence =
+			    TextCodec::DecodeUTF8(reinterpret_cast<const char8_t*>(m_chunk.get() + m_pos), available);
+			if (sequence.length == 0)
 			{
 				++m_pos;
 				return ReplacementCharacter;
 			}
-
-			const size_t available = fill(length);
-			for (size_t i = 1; i < length; ++i)
-			{
-				if (i >= available)
-				{
-					// The data ends inside the sequence: the partial character is dropped.
-					m_pos = m_end;
-					return EndOfText;
-				}
-				const uint8 b = m_chunk[m_pos + i];
-				const bool valid = (i == 1) ? ((low <= b) && (b <= high)) : IsContinuation(b);
-				if (!valid)
-				{
-					// The well-formed start of the sequence is one U+FFFD; decoding resumes at the
-					// byte that broke it.
-					m_pos += i;
-					return ReplacementCharacter;
-				}
-				value = (value << 6) | (b & 0x3F);
-			}
-			m_pos += length;
-			return value;
+			m_pos += sequence.length;
+			return sequence.codePoint;
 		}
 
 		char32 nextUTF16()

@@ -33,6 +33,13 @@ namespace zlv
 			return (b & 0xC0) == 0x80;
 		}
 
+		// U+D800 ... U+DFFF are no characters: their three-byte forms (ED A0 80 ... ED BF BF) are rejected
+		// like any other malformed sequence, one byte at a time.
+		constexpr bool IsSurrogate(const char32 cp) noexcept
+		{
+			return (cp & 0xFFFFF800u) == 0xD800;
+		}
+
 		inline Step Decode(const Byte* p, const size_t left) noexcept
 		{
 			const uint32 b0 = p[0];
@@ -64,7 +71,7 @@ namespace zlv
 					return {0, 0};
 				}
 				const char32 cp = ((b0 & 0x0F) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
-				return (cp < 0x800) ? Step{0, 0} : Step{cp, 3};
+				return ((cp < 0x800) || IsSurrogate(cp)) ? Step{0, 0} : Step{cp, 3};
 			}
 
 			if (b0 < 0xF8)
@@ -150,7 +157,7 @@ namespace zlv
 
 				// Three-byte sequences carry most CJK text; check them without the general decoder.
 				if (((b0 & 0xF0) == 0xE0) && ((end - p) >= 3) && IsContinuation(p[1]) && IsContinuation(p[2]) &&
-				    ((b0 != 0xE0) || (p[1] >= 0xA0)))
+				    ((b0 != 0xE0) || (p[1] >= 0xA0)) && ((b0 != 0xED) || (p[1] < 0xA0)))
 				{
 					p += 3;
 					++scan.steps;
@@ -240,8 +247,10 @@ namespace zlv
 				    _mm_or_si128(_mm_and_si128(x, _mm_set1_epi32(0x3F)),
 				                 _mm_and_si128(_mm_srli_epi32(x, 2), _mm_set1_epi32(0xFC0))),
 				    _mm_and_si128(_mm_srli_epi32(x, 4), _mm_set1_epi32(0xF000)));
-				// Over-long forms (below U+0800) are left to the step-by-step decoder.
-				if (_mm_movemask_epi8(_mm_cmplt_epi32(cp, _mm_set1_epi32(0x800))) != 0)
+				// Over-long forms (below U+0800) and encoded surrogates are left to the step-by-step decoder.
+				const __m128i surrogate = _mm_cmpeq_epi32(_mm_and_si128(cp, _mm_set1_epi32(static_cast<int>(0xFFFFF800u))),
+				                                          _mm_set1_epi32(0xD800));
+				if (_mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi32(cp, _mm_set1_epi32(0x800)), surrogate)) != 0)
 				{
 					break;
 				}
@@ -353,7 +362,8 @@ namespace zlv
 					    static_cast<char32>(((w & 0x0F) << 12) | (((w >> 8) & 0x3F) << 6) | ((w >> 16) & 0x3F));
 					const auto cp1 = static_cast<char32>((((w >> 24) & 0x0F) << 12) | (((w >> 32) & 0x3F) << 6) |
 					                                     ((w >> 40) & 0x3F));
-					if (((w & 0xC0C0F0C0C0F0ull) == 0x8080E08080E0ull) & (cp0 >= 0x800) & (cp1 >= 0x800))
+					if (((w & 0xC0C0F0C0C0F0ull) == 0x8080E08080E0ull) & (cp0 >= 0x800) & (cp1 >= 0x800) &
+					    (!IsSurrogate(cp0)) & (!IsSurrogate(cp1)))
 					{
 						out[0] = cp0;
 						out[1] = cp1;
@@ -368,7 +378,7 @@ namespace zlv
 					const uint32 b1 = p[1];
 					const uint32 b2 = p[2];
 					const char32 cp = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
-					if ((((b1 & 0xC0) == 0x80) & ((b2 & 0xC0) == 0x80)) && (cp >= 0x800))
+					if ((((b1 & 0xC0) == 0x80) & ((b2 & 0xC0) == 0x80)) && (cp >= 0x800) && (!IsSurrogate(cp)))
 					{
 						*out++ = cp;
 						p += 3;

@@ -1,6 +1,7 @@
 #include <zlv/TextReader.hpp>
 #include <gtest/gtest.h>
 #include <zlv/MemoryViewReader.hpp>
+#include <zlv/TextCodec.hpp>
 #include "IoTestHelpers.hpp"
 
 using namespace zlv;
@@ -39,18 +40,20 @@ namespace
 	     none,
 	     TextEncoding::UTF16BE,
 	     {U"A", U"B"}},
-	    {"OnlyUtf16MarkIsUtf8", Bytes({0xFF, 0xFE}), none, TextEncoding::UTF8_NO_BOM, {U"\uFFFD\uFFFD"}},
+	    // A file of nothing but a UTF-16 mark is empty UTF-16 text.
+	    {"OnlyUtf16LeMarkIsEmptyText", Bytes({0xFF, 0xFE}), none, TextEncoding::UTF16LE, {}},
+	    {"OnlyUtf16BeMarkIsEmptyText", Bytes({0xFE, 0xFF}), none, TextEncoding::UTF16BE, {}},
 	    {"LoneCrIsDropped", "x\ry", none, TextEncoding::UTF8_NO_BOM, {U"xy"}},
 	    {"FinalLineEndGivesNoEmptyLine", "a\n\nb\n", none, TextEncoding::UTF8_NO_BOM, {U"a", U"", U"b"}},
 	    {"NulEndsALine", std::string("a\0b", 3), none, TextEncoding::UTF8_NO_BOM, {U"a", U"b"}},
 	    {"Empty", "", none, TextEncoding::UTF8_NO_BOM, {}},
-	    // An invalid byte is one U+FFFD and decoding goes on with the byte after it.
+	    // An invalid byte is one U+FFFD and decoding goes on with the byte after it, as TextCodec::FromUTF8 does.
 	    {"InvalidByteResumes", Bytes({0x80, 'A', 'B', 'C', 'D'}), none, TextEncoding::UTF8_NO_BOM, {U"\uFFFDABCD"}},
 	    {"BrokenSequenceResumes",
 	     Bytes({0xE3, 0x81, 'x', 0xC3, 0xA9}),
 	     none,
 	     TextEncoding::UTF8_NO_BOM,
-	     {U"\uFFFDx\u00E9"}},
+	     {U"\uFFFD\uFFFDx\u00E9"}},
 	    {"OverlongIsInvalid", Bytes({0xC0, 0xAF, 'z'}), none, TextEncoding::UTF8_NO_BOM, {U"\uFFFD\uFFFDz"}},
 	    {"EncodedSurrogateIsInvalid",
 	     Bytes({0xED, 0xA0, 0x80}),
@@ -58,7 +61,7 @@ namespace
 	     TextEncoding::UTF8_NO_BOM,
 	     {U"\uFFFD\uFFFD\uFFFD"}},
 	    {"FourByteSequence", Bytes({0xF0, 0x9F, 0x98, 0x80, '!'}), none, TextEncoding::UTF8_NO_BOM, {U"\U0001F600!"}},
-	    {"TruncatedAtEndIsDropped", Bytes({'o', 'k', 0xE3, 0x81}), none, TextEncoding::UTF8_NO_BOM, {U"ok"}},
+	    {"TruncatedAtEndIsReplaced", Bytes({'o', 'k', 0xE3, 0x81}), none, TextEncoding::UTF8_NO_BOM, {U"ok\uFFFD\uFFFD"}},
 	    // A named UTF-16 encoding skips a mark only when there is one.
 	    {"NamedUtf16WithoutMark",
 	     Bytes({0x41, 0x00, 0x42, 0x00}),
@@ -191,7 +194,9 @@ TEST(TextEncoding, RecognitionAndMarkSizes)
 	    {Bytes({0xEF, 0xBB, 0xBF}), TextEncoding::UTF8_WITH_BOM},
 	    {Bytes({0xFF, 0xFE, 0x00}), TextEncoding::UTF16LE},
 	    {Bytes({0xFE, 0xFF, 0x00}), TextEncoding::UTF16BE},
-	    {Bytes({0xFE, 0xFF}), TextEncoding::UTF8_NO_BOM},
+	    {Bytes({0xFE, 0xFF}), TextEncoding::UTF16BE},
+	    {Bytes({0xFF, 0xFE}), TextEncoding::UTF16LE},
+	    {Bytes({0xEF, 0xBB}), TextEncoding::UTF8_NO_BOM},
 	    {"abc", TextEncoding::UTF8_NO_BOM},
 	    {"", TextEncoding::UTF8_NO_BOM},
 	};
@@ -207,4 +212,27 @@ TEST(TextEncoding, RecognitionAndMarkSizes)
 	EXPECT_EQ(Unicode::GetBOMSize(TextEncoding::UTF8_WITH_BOM), 3);
 	EXPECT_EQ(Unicode::GetBOMSize(TextEncoding::UTF16LE), 2);
 	EXPECT_EQ(Unicode::GetBOMSize(TextEncoding::UTF16BE), 2);
+}
+
+// The reader and the codec turn the same bytes into the same text, bad bytes included, wherever they fall
+// against the reader's chunks.
+TEST(TextReader, DecodesUTF8AsTheCodecDoes)
+{
+	const std::string pieces[] = {"abcdefgh", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "\xC3\xA9", "\x80",  "\xE3\x81",
+	                              "\xF0\x9F", "\xED\xA0\x80", "\xC0\xAF",         "\xFF",     "\xF4\x90\x80\x80"};
+	uint32 seed = 777;
+	for (int round = 0; round < 60; ++round)
+	{
+		std::string bytes;
+		const size_t target = (round % 3 == 0) ? 40000 : size_t(round * 7);
+		while (bytes.size() < target)
+		{
+			seed = seed * 1103515245u + 12345u;
+			bytes += pieces[(seed >> 16) % std::size(pieces)];
+		}
+		TextReader reader;
+		ASSERT_TRUE(reader.open(std::make_unique<MemoryViewReader>(bytes.data(), static_cast<int64>(bytes.size())),
+		                        TextEncoding::UTF8_NO_BOM));
+		EXPECT_EQ(reader.readAll(), TextCodec::FromUTF8(bytes)) << "round " << round;
+	}
 }

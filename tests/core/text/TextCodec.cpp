@@ -51,14 +51,45 @@ INSTANTIATE_TEST_SUITE_P(
                       UTF8Case{"truncated_3", "\xE3\x81", Codes({R, R})},
                       UTF8Case{"truncated_4", "x\xF0\x9F\x98", Codes({U'x', R, R, R})},
                       UTF8Case{"broken_middle", "\xE3\x41\x82", Codes({R, U'A', R})},
-                      UTF8Case{"surrogate_accepted", "\xED\xA0\x80", Codes({0xD800})},
+                      UTF8Case{"surrogate_rejected", "\xED\xA0\x80", Codes({R, R, R})},
+                      UTF8Case{"last_surrogate_rejected", "\xED\xBF\xBF", Codes({R, R, R})},
+                      UTF8Case{"below_surrogates", "\xED\x9F\xBF", Codes({0xD7FF})},
+                      UTF8Case{"above_surrogates", "\xEE\x80\x80", Codes({0xE000})},
                       UTF8Case{"lead_f8_ff", "\xF8\xFF", Codes({R, R})},
                       UTF8Case{"nul_inside", std::string("a\0b", 3), Codes({U'a', 0, U'b'})}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TextCodec, SurrogateCodePointFromUTF8GoesToUTF16Unchanged)
+// An encoded surrogate is no character: three replacements, in UTF-16 too, and in every block path (runs of
+// three-byte sequences are decoded four at a time).
+TEST(TextCodec, EncodedSurrogateFromUTF8IsThreeReplacements)
 {
-	EXPECT_EQ(TextCodec::UTF8ToUTF16("\xED\xA0\x80"), std::u16string(1, char16_t(0xD800)));
+	EXPECT_EQ(TextCodec::UTF8ToUTF16("\xED\xA0\x80"), std::u16string(3, char16_t(0xFFFD)));
+	EXPECT_EQ(TextCodec::DecodeUTF8(u8"\xED\xA0\x80", 3).length, 0u);
+	std::string run;
+	for (int i = 0; i < 16; ++i)
+	{
+		run += (i == 9) ? "\xED\xB0\x80" : "\xE6\x97\xA5";
+	}
+	String expected;
+	for (int i = 0; i < 16; ++i)
+	{
+		if (i == 9)
+		{
+			expected += Codes({R, R, R});
+		}
+		else
+		{
+			expected.push_back(U'日');
+		}
+	}
+	EXPECT_EQ(TextCodec::FromUTF8(run), expected);
+	EXPECT_EQ(TextCodec::FromUTF8(std::string(run.begin(), run.begin() + 24) + run.substr(24)), expected);
+	std::string surrogates;
+	for (int i = 0; i < 8; ++i)
+	{
+		surrogates += "\xED\xA0\x80";
+	}
+	EXPECT_EQ(TextCodec::FromUTF8(surrogates), String(24, R));
 	EXPECT_EQ(TextCodec::UTF8ToUTF16("\xF0\x9F\x98\x80"), std::u16string(u"\xD83D\xDE00"));
 	EXPECT_EQ(TextCodec::UTF8ToUTF16("\xC0"), std::u16string(1, char16_t(0xFFFD)));
 }
@@ -117,16 +148,22 @@ TEST(TextCodec, RoundTripOfEveryScalarValueRange)
 	{
 		all.push_back(cp);
 	}
-	EXPECT_EQ(TextCodec::FromUTF8(TextCodec::ToUTF8(all)), all);
-
 	String scalars;
+	String readBack; // a surrogate code point is written as its three-byte form, which reads back as three U+FFFD
 	for (const char32 cp : all)
 	{
 		if ((cp < 0xD800) || (0xDFFF < cp))
 		{
 			scalars.push_back(cp);
+			readBack.push_back(cp);
+		}
+		else
+		{
+			readBack += Codes({R, R, R});
 		}
 	}
+	EXPECT_EQ(TextCodec::FromUTF8(TextCodec::ToUTF8(all)), readBack);
+	EXPECT_EQ(TextCodec::FromUTF8(TextCodec::ToUTF8(scalars)), scalars);
 	EXPECT_EQ(TextCodec::FromUTF16(TextCodec::ToWide(scalars)), scalars);
 	EXPECT_EQ(TextCodec::UTF8ToUTF16(TextCodec::ToUTF8(scalars)), TextCodec::ToWide(scalars));
 }
@@ -328,7 +365,8 @@ TEST(TextCodec, FromUTF8OfOddSequencesAtEveryPositionOfLongRuns)
 	    "\xE0\x80\xAF",          // over-long three-byte form with lead and continuation bits in place
 	    "\xE0\x9F\xBF",          // the last over-long three-byte value
 	    std::string("\xC0\x80", 2), // over-long two-byte zero
-	    "\xED\xA0\x80",          // surrogate: accepted
+	    "\xED\xA0\x80",          // encoded surrogate: rejected
+	    "\xED\x9F\xBF",          // the last code point below the surrogates
 	    "\xF4\x90\x80\x80",      // above U+10FFFF
 	    "\xF0\x9F\x98\x80",      // a valid four-byte sequence
 	    "\xE3\x41\x82",          // continuation replaced by ASCII
