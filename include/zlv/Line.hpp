@@ -44,9 +44,18 @@ namespace zlv
 		constexpr Line& moveBy(double dx, double dy) noexcept { return *this = movedBy(dx, dy); }
 		constexpr Line& moveBy(Vec2 v) noexcept { return *this = movedBy(v); }
 
-		// begin moved back by a and end forward by b along the direction; a zero-length line gives NaN.
+		// begin moved back by length and end forward by length along the direction (a negative length shortens
+		// the line from both ends); a zero-length line is returned unchanged.
+		[[nodiscard]] Line stretched(double length) const noexcept { return stretched(length, length); }
+
+		// begin moved back by a and end forward by b along the direction; a zero-length line is returned
+		// unchanged, as it has no direction.
 		[[nodiscard]] Line stretched(double a, double b) const noexcept
 		{
+			if (!hasLength())
+			{
+				return *this;
+			}
 			const Vec2 d = end - begin;
 			const Vec2 u = d / d.length();
 			return {begin - u * a, end + u * b};

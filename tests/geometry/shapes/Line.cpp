@@ -44,7 +44,14 @@ namespace zlv
 		TEST(Line, StretchedAlongTheDirection)
 		{
 			EXPECT_EQ(Line(0, 0, 10, 0).stretched(1, 2), Line(-1, 0, 12, 0));
-			EXPECT_TRUE(Line(1, 1, 1, 1).stretched(1, 1).begin.hasNaN());
+			// One length moves both ends outwards by it, a negative one pulls them in.
+			EXPECT_EQ(Line(0, 0, 10, 0).stretched(2), Line(-2, 0, 12, 0));
+			EXPECT_EQ(Line(0, 0, 0, -10).stretched(-1), Line(0, -1, 0, -9));
+			ExpectNear(Line(0, 0, 3, 4).stretched(5).begin, {-3, -4});
+			ExpectNear(Line(0, 0, 3, 4).stretched(5).end, {6, 8});
+			// A zero-length line has no direction: it comes back unchanged from both forms.
+			EXPECT_EQ(Line(1, 1, 1, 1).stretched(1, 1), Line(1, 1, 1, 1));
+			EXPECT_EQ(Line(1, 1, 1, 1).stretched(3), Line(1, 1, 1, 1));
 		}
 
 		TEST(Line, ClosestPoint)
