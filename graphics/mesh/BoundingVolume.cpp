@@ -1,7 +1,5 @@
 #include "zlv/BoundingVolume.hpp"
 
-#include "graphics/mesh/BoundsPass.hpp"
-
 #include <algorithm>
 #include <cmath>
 
@@ -102,28 +100,20 @@ namespace zlv
 		}
 	}
 
-	namespace detail
+	namespace BoundingSphere
 	{
-		Sphere FromPointsWithBox(const Vertex3D* const vertices, const size_t count, Box* const box) noexcept
+		Sphere FromPoints(const Vertex3D* const vertices, const size_t count) noexcept
 		{
 			if ((vertices == nullptr) || (count == 0))
 			{
-				if (box != nullptr)
-				{
-					*box = Box{};
-				}
 				return Sphere{};
 			}
 
 			// The extreme point along each axis; strict comparisons keep the earliest point on ties.
 			Float3 minX = vertices[0].pos, maxX = minX, minY = minX, maxY = minX, minZ = minX, maxZ = minX;
-			// The box's corners in the same pass, as BoundingBox::FromPoints finds them.
-			Float3 boxLo = minX, boxHi = minX;
 			for (size_t i = 1; i < count; ++i)
 			{
 				const Float3& p = vertices[i].pos;
-				boxLo = Min(boxLo, p);
-				boxHi = Max(boxHi, p);
 				if (p.x < minX.x)
 				{
 					minX = p;
@@ -148,11 +138,6 @@ namespace zlv
 				{
 					maxZ = p;
 				}
-			}
-
-			if (box != nullptr)
-			{
-				*box = Widen(FromRange(boxLo, boxHi));
 			}
 
 			const float dx = (maxX - minX).length();
@@ -185,14 +170,6 @@ namespace zlv
 				}
 			}
 			return Widen(SphereF{center, r});
-		}
-	}
-
-	namespace BoundingSphere
-	{
-		Sphere FromPoints(const Vertex3D* const vertices, const size_t count) noexcept
-		{
-			return detail::FromPointsWithBox(vertices, count, nullptr);
 		}
 
 		Sphere FromVertices(const Array<Vertex3D>& vertices) noexcept
