@@ -1,0 +1,2 @@
+// Reaches up.
+#include "engine/Root.hpp"

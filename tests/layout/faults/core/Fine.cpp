@@ -1,0 +1,3 @@
+#include <vector>
+#include "core/Bad.hpp"
+#include "zlv/NotInThisTree.hpp"
