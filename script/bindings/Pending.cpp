@@ -34,9 +34,6 @@ namespace zlv::ScriptBinding
 	void BindColorF(asIScriptEngine*) {}
 	void BindHSV(asIScriptEngine*) {}
 	void BindPalette(asIScriptEngine*) {}
-	void BindPoint(asIScriptEngine*) {}
-	void BindVec2(asIScriptEngine*) {}
-	void BindFloat2(asIScriptEngine*) {}
 	void BindVec3(asIScriptEngine*) {}
 	void BindFloat3(asIScriptEngine*) {}
 	void BindVec4(asIScriptEngine*) {}

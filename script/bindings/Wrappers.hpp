@@ -269,4 +269,9 @@ namespace zlv::ScriptBinding
 		return asFUNCTIONPR((HashZeroAsPositive<T, Scalar>), (const T*), uint64);
 	}
 
+	// Whether a type of this name has been declared (a row naming a type that is not is rejected).
+	[[nodiscard]] inline bool TypeDeclared(asIScriptEngine* engine, const char* name)
+	{
+		return (engine->GetTypeInfoByName(name) != nullptr);
+	}
 }
