@@ -31,6 +31,9 @@ namespace zlv
 		// A bound on how many frames one byte of compressed data can hold, so that a bogus duration in a header
 		// cannot make the first reservation huge (about 11 frames a byte for a 32 kbit/s MP3).
 		constexpr int64 MaxReservedFramesPerByte = 64;
+		// The largest single allocation FFmpeg may make (process-wide), and how far it reads to learn a stream.
+		constexpr size_t MaxAllocationBytes = size_t(256) << 20;
+		constexpr int64_t MaxProbeBytes = int64_t(1) << 20;
 
 		// FFmpeg logs nothing of its own; its last error message of a decode on this thread is kept, and shown
 		// only when that decode fails.
@@ -204,12 +207,40 @@ namespace zlv
 	static void QuietFFmpegOnce()
 	{
 		static std::once_flag once;
-		std::call_once(once, [] { av_log_set_callback(QuietLog); });
+		std::call_once(once,
+		               []
+		               {
+			               av_log_set_callback(QuietLog);
+			               // No single block FFmpeg reserves for a file (a tag, a header table, a frame) may pass
+			               // this, whatever sizes the file declares.
+			               av_max_alloc(MaxAllocationBytes);
+		               });
 	}
 
-	// Opens the first audio stream of the reader's data, from its current position, with a converter to packed
-	// float; logs the failing step.
-	[[nodiscard]] static bool OpenSession(DecodeSession& s, IReader& reader)
+	// The demuxer of each compressed format: a file is read as what it was asked to be, never as whatever its
+	// first bytes resemble. Null for a format the codec does not read.
+	[[nodiscard]] static const AVInputFormat* DemuxerOf(const AudioFormat format)
+	{
+		switch (format)
+		{
+		case AudioFormat::MP3:
+			return av_find_input_format("mp3");
+		case AudioFormat::AAC:
+			return av_find_input_format("mov");
+		case AudioFormat::WMA:
+			return av_find_input_format("asf");
+		case AudioFormat::FLAC:
+			return av_find_input_format("flac");
+		case AudioFormat::Opus:
+			return av_find_input_format("ogg");
+		default:
+			return nullptr;
+		}
+	}
+
+	// Opens the first audio stream of the reader's data, from its current position, with the format's own
+	// demuxer and a converter to packed float; logs the failing step.
+	[[nodiscard]] static bool OpenSession(DecodeSession& s, IReader& reader, const AudioFormat audioFormat)
 	{
 		QuietFFmpegOnce();
 		if (!reader.isOpen())
@@ -237,10 +268,17 @@ namespace zlv
 		}
 		s.format->pb = s.io;
 		s.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+		// Reading ahead to learn the stream's parameters stops after this many bytes.
+		s.format->probesize = MaxProbeBytes;
 		reader.setPos(start);
 
-		if (avformat_open_input(&s.format, nullptr, nullptr, nullptr) < 0)
+		const AVInputFormat* demuxer = DemuxerOf(audioFormat);
+		if ((!demuxer) || (avformat_open_input(&s.format, nullptr, demuxer, nullptr) < 0))
 		{
+			if (!demuxer)
+			{
+				avformat_free_context(s.format);
+			}
 			// avformat_open_input frees the context on failure.
 			s.format = nullptr;
 			LogFailure(U"✖ CAudioCodec::decode(): MFCreateSourceReaderFromByteStream");
@@ -328,10 +366,10 @@ namespace zlv
 		return true;
 	}
 
-	Wave CAudioCodec::decode(IReader& reader, AudioFormat)
+	Wave CAudioCodec::decode(IReader& reader, const AudioFormat audioFormat)
 	{
 		DecodeSession s;
-		if (!OpenSession(s, reader))
+		if (!OpenSession(s, reader, audioFormat))
 		{
 			return Wave{};
 		}
@@ -436,11 +474,14 @@ namespace zlv::audio
 		class CodecStreamReader final : public AudioStreamReader
 		{
 		public:
-			explicit CodecStreamReader(std::unique_ptr<IReader> reader) : m_reader{std::move(reader)} {}
+			CodecStreamReader(std::unique_ptr<IReader> reader, const AudioFormat audioFormat)
+			    : m_reader{std::move(reader)}, m_format{audioFormat}
+			{
+			}
 
 			[[nodiscard]] bool open()
 			{
-				if (!m_reader || !OpenSession(m_session, *m_reader))
+				if (!m_reader || !OpenSession(m_session, *m_reader, m_format))
 				{
 					return false;
 				}
@@ -516,6 +557,7 @@ namespace zlv::audio
 
 		private:
 			std::unique_ptr<IReader> m_reader;
+			AudioFormat m_format;
 			DecodeSession m_session;
 			uint64 m_frames = 0;
 			bool m_exactTimestamps = false;
@@ -681,9 +723,9 @@ namespace zlv::audio
 		};
 	}
 
-	std::unique_ptr<AudioStreamReader> OpenCodecStream(std::unique_ptr<IReader> reader)
+	std::unique_ptr<AudioStreamReader> OpenCodecStream(std::unique_ptr<IReader> reader, const AudioFormat audioFormat)
 	{
-		auto stream = std::make_unique<CodecStreamReader>(std::move(reader));
+		auto stream = std::make_unique<CodecStreamReader>(std::move(reader), audioFormat);
 		return stream->open() ? std::move(stream) : nullptr;
 	}
 }

@@ -12,8 +12,9 @@ namespace zlv
 
 		virtual ~IZelvoAudioCodec() = default;
 		virtual void init() = 0;
-		// The first audio stream of the reader's data, from its current position, as stereo float frames. The
-		// format is informational: the demuxer identifies the stream itself.
+		// The first audio stream of the reader's data, from its current position, as stereo float frames. The data
+		// is read with the format's own demuxer (MP3, AAC in MP4, WMA in ASF, FLAC, Opus in Ogg): a file that is
+		// something else gives the empty wave, whatever its bytes resemble.
 		[[nodiscard]] virtual Wave decode(IReader& reader, AudioFormat audioFormat) = 0;
 	};
 }

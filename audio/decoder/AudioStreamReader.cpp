@@ -19,7 +19,7 @@ namespace zlv::audio
 			return OpenOggVorbisStream(std::move(reader));
 		case AudioFormat::MP3:
 		case AudioFormat::FLAC:
-			return OpenCodecStream(std::move(reader));
+			return OpenCodecStream(std::move(reader), format);
 		default:
 			return nullptr;
 		}

@@ -20,8 +20,9 @@ namespace zlv::audio
 
 	[[nodiscard]] std::unique_ptr<AudioStreamReader> OpenWAVEStream(std::unique_ptr<IReader> reader);
 	[[nodiscard]] std::unique_ptr<AudioStreamReader> OpenOggVorbisStream(std::unique_ptr<IReader> reader);
-	// MP3 and FLAC through the codec layer.
-	[[nodiscard]] std::unique_ptr<AudioStreamReader> OpenCodecStream(std::unique_ptr<IReader> reader);
+	// MP3 and FLAC through the codec layer, each read with its own format's demuxer.
+	[[nodiscard]] std::unique_ptr<AudioStreamReader> OpenCodecStream(std::unique_ptr<IReader> reader,
+	                                                                 AudioFormat audioFormat);
 
 	// The reader for a file or embedded resource in a streamable format (WAVE, MP3, Ogg Vorbis, FLAC); null when
 	// the path cannot be opened or its bytes are not that format.

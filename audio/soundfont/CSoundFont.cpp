@@ -127,6 +127,16 @@ namespace zlv
 
 		Wave RenderMessages(const Array<audio::MidiMessage>& messages, const uint32 sampleRate, const Duration& tail)
 		{
+			// Checked before anything is reserved or synthesised: one event far away would otherwise ask for
+			// hours of samples.
+			const double seconds = messages.back().timeMs / 1000.0 + std::max(0.0, tail.count());
+			if (!(seconds <= MaxMidiRenderSeconds))
+			{
+				ZLV_LOG_FAIL(Fmt(U"❌ SoundFont::renderMIDI(): The MIDI file lasts {:.0f} s, longer than the {:.0f} s "
+				                 U"that can be rendered",
+				                 seconds, MaxMidiRenderSeconds));
+				return Wave{};
+			}
 			Synth synth{sampleRate};
 			if (!synth.ok())
 			{

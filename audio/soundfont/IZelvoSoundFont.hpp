@@ -6,6 +6,10 @@
 
 namespace zlv
 {
+	// The longest Standard MIDI File rendering, last event and tail together (about 420 MB of stereo samples at
+	// 44100 Hz). A file whose events lie further away renders to the empty wave, with one Fail line.
+	inline constexpr double MaxMidiRenderSeconds = 20.0 * 60.0;
+
 	class IZelvoSoundFont
 	{
 	public:

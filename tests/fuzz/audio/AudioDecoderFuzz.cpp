@@ -4,6 +4,7 @@
 //   by ffmpeg, or by hand) with every prefix, then feeds random mutations of them for a bounded time.
 // The first byte of each input picks the decoder, in the registry's order; the compressed formats go straight to
 // the FFmpeg codec component, MIDI to the Standard MIDI File parser.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "HostileInputs.hpp"
 #include "TestSupport.hpp"
 #include "audio/codec/CAudioCodec.hpp"
 #include "audio/decoder/AudioDecoders.hpp"
@@ -66,7 +68,7 @@ namespace
 			break;
 		case 4:
 		case 7:
-			stream = audio::OpenCodecStream(std::move(reader));
+			stream = audio::OpenCodecStream(std::move(reader), CodecFormats[decoder]);
 			break;
 		default:
 			return;
@@ -230,6 +232,18 @@ namespace
 		input += bytes;
 		LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
 	}
+
+	// Files met in the wild that cost before they failed: a MIDI event 1.4e9 ms away, a RIFF file named as
+	// compressed audio. Replayed whole and cut, and mutated like the other seeds.
+	std::vector<std::pair<size_t, std::string>> HostileSeeds()
+	{
+		namespace hostile = test::hostile;
+		return {{3, hostile::LongGapMIDI()},
+		        {4, hostile::DisguisedRIFF()},
+		        {5, hostile::DisguisedRIFF()},
+		        {6, hostile::DisguisedRIFF()},
+		        {7, hostile::DisguisedRIFF()}};
+	}
 }
 
 // Usage: AudioDecoderFuzz <decoder index 0-7 | all> [seconds]
@@ -252,6 +266,24 @@ int main(int argc, char** argv)
 		return 2;
 	}
 
+	std::vector<std::pair<size_t, std::string>> pool;
+	for (const size_t t : targets)
+	{
+		pool.emplace_back(t, seeds[t]);
+	}
+	for (const auto& [decoder, bytes] : HostileSeeds())
+	{
+		if (std::find(targets.begin(), targets.end(), decoder) != targets.end())
+		{
+			Feed(decoder, bytes);
+			for (size_t cut = 0; cut < bytes.size(); ++cut)
+			{
+				Feed(decoder, bytes.substr(0, cut));
+			}
+			pool.emplace_back(decoder, bytes);
+		}
+	}
+
 	std::mt19937_64 rng(20261217);
 	size_t runs = 0;
 	const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -270,9 +302,9 @@ int main(int argc, char** argv)
 	}
 	while (std::chrono::steady_clock::now() < deadline)
 	{
-		for (const size_t t : targets)
+		for (const auto& [t, seed] : pool)
 		{
-			std::string input = seeds[t];
+			std::string input = seed;
 			const int mutations = static_cast<int>(1 + rng() % 8);
 			for (int m = 0; (m < mutations) && (!input.empty()); ++m)
 			{
