@@ -41,9 +41,13 @@ namespace zlv
 	{
 		m_mixer = std::make_unique<mix::Mixer>();
 		// A device when one opens; otherwise the silent back end keeps the same clocks running.
-		if (!m_mixer->init(mix::MakeSDLBackend()) && !m_mixer->init(mix::MakeNoSoundBackend()))
+		if (!m_mixer->init(mix::MakeSDLBackend()))
 		{
-			throw EngineError{U"Failed to initialize audio engine"};
+			ZLV_LOG_INFO(U"🔇 No audio device was found: the silent back end is in use");
+			if (!m_mixer->init(mix::MakeNoSoundBackend()))
+			{
+				throw EngineError{U"Failed to initialize audio engine"};
+			}
 		}
 
 		ZLV_LOG_INFO(Fmt(U"🎧 Audio backend: {0} (channel count: {1}, sample rate: {2}, buffer size: {3})",

@@ -6,11 +6,39 @@
 #include <vector>
 #include "audio/mixer/Backend.hpp"
 #include "audio/mixer/Mixer.hpp"
+#include "zlv/LibraryLoader.hpp"
 
 namespace zlv::mix
 {
 	namespace
 	{
+		// ALSA's own error handler prints every failed step of a device search straight to standard error
+		// ("cannot find card '0'" and so on, about eight lines on a machine without a sound card). Those steps
+		// are expected while SDL looks for a device; whether one opened is what the audio component logs. The
+		// library is the one SDL loads for its ALSA driver (same soname, so the same handler); it stays loaded.
+		void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+		void SilenceAlsa()
+		{
+			static std::once_flag once;
+			std::call_once(once,
+			               []
+			               {
+				               using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+				               Platform::LibraryHandle alsa = Platform::TryLoadLibraryFromSystem32(U"libasound.so.2");
+				               if (!alsa)
+				               {
+					               return;
+				               }
+				               int (*setHandler)(Handler) =
+				                   Platform::GetFunctionNoThrow(alsa, "snd_lib_error_set_handler");
+				               if (setHandler)
+				               {
+					               setHandler(&DropAlsaMessage);
+				               }
+			               });
+		}
+
 		class SDLBackend final : public Backend
 		{
 		public:
@@ -19,6 +47,7 @@ namespace zlv::mix
 
 			bool start(Mixer& mixer) override
 			{
+				SilenceAlsa();
 				if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
 				{
 					return false;

@@ -26,6 +26,30 @@ namespace
 		    << result.err;
 	}
 
+	// Without a sound card (none on the test machines) SDL's ALSA driver searches for one: ALSA's own messages
+	// about each failed step never reach standard error raw, and the engine says once, in its log, what it does
+	// instead.
+	TEST(AudioProcess, WithoutASoundCardNothingRawReachesStandardError)
+	{
+		for (const char* driver : {"alsa", "zelvo-no-such-driver"})
+		{
+			SCOPED_TRACE(driver);
+			const auto result = zlv::test::RunProcess({ZELVO_AUDIO_SCENARIOS, "return"},
+			                                          {std::string("SDL_AUDIODRIVER=") + driver});
+			EXPECT_EQ(result.exitCode, 0) << result.err;
+			const auto lines = SplitLines(result.err);
+			const std::string notice = "[info]    \xF0\x9F\x94\x87 No audio device was found: the silent back end is in use";
+			size_t notices = 0;
+			for (const std::string& line : lines)
+			{
+				EXPECT_EQ(line.find("ALSA lib"), std::string::npos) << line;
+				notices += (line.find(notice) != std::string::npos);
+			}
+			EXPECT_EQ(notices, 1u) << result.err;
+			EXPECT_NE(FindLine(lines, "Audio backend: NoSound"), std::string::npos) << result.err;
+		}
+	}
+
 	TEST(AudioProcess, ToneThroughTheDiskDriverLandsWhereItWasPlayed)
 	{
 		const zlv::test::TempDir folder;
