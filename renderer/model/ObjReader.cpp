@@ -13,13 +13,25 @@ namespace zlv
 	namespace
 	{
 		// The reader ends each of its messages with a line break; the log adds its own.
-		[[nodiscard]] String ReaderMessage(std::string_view text)
+		// The reader's text holds one message a line: each becomes a log line of its own, so the log keeps
+		// its one-line-per-entry form. Blank lines and line ends are dropped.
+		template <class Log>
+		void LogReaderMessage(std::string_view text, Log&& log)
 		{
-			while (!text.empty() && ((text.back() == '\n') || (text.back() == '\r')))
+			while (!text.empty())
 			{
-				text.remove_suffix(1);
+				const size_t end = text.find_first_of("\r\n");
+				const std::string_view line = text.substr(0, end);
+				if (!line.empty())
+				{
+					log(U"TinyObjReader: " + TextCodec::FromSystem(line));
+				}
+				if (end == std::string_view::npos)
+				{
+					break;
+				}
+				text.remove_prefix(end + 1);
 			}
-			return U"TinyObjReader: " + TextCodec::FromSystem(text);
 		}
 
 		[[nodiscard]] ColorF ToColorF(const tinyobj::real_t (&c)[3]) noexcept
@@ -256,13 +268,13 @@ namespace zlv
 		{
 			if (!reader.Error().empty())
 			{
-				ZLV_LOG_FAIL(ReaderMessage(reader.Error()));
+				LogReaderMessage(reader.Error(), [](const String& line) { ZLV_LOG_FAIL(line); });
 			}
 			return file;
 		}
 		if (!reader.Warning().empty())
 		{
-			ZLV_LOG_WARNING(ReaderMessage(reader.Warning()));
+			LogReaderMessage(reader.Warning(), [](const String& line) { ZLV_LOG_WARNING(line); });
 		}
 
 		return ConvertObj(reader.GetAttrib(), reader.GetShapes(), reader.GetMaterials(), directory, path, colorOption);

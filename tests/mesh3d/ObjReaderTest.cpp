@@ -240,4 +240,25 @@ namespace
 		EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const CapturedLogLine& line)
 		                        { return (line.level == EngineLogLevel::Warning) && line.text.starts_with(U"TinyObjReader: "); }));
 	}
+
+	// The reader reports several problems at once (here the missing library and the materials it would have
+	// named): each is a log line of its own, in the log's one-line form.
+	TEST(ObjReader, ReaderWarningOfSeveralLinesIsSeveralLogLines)
+	{
+		const TempDir dir;
+		LogCapture log;
+		const ObjFile file = ReadObjFile(Path(Write(dir, "nolib.obj", MaterialsObj)), ModelColorOption::Default);
+		ASSERT_TRUE(file.loaded);
+		size_t warnings = 0;
+		for (const CapturedLogLine& line : log.lines())
+		{
+			EXPECT_EQ(line.text.find_first_of(U"\r\n"), String::npos) << line.text.toUTF8();
+			if ((line.level == EngineLogLevel::Warning) && line.text.starts_with(U"TinyObjReader: "))
+			{
+				EXPECT_GT(line.text.size(), String(U"TinyObjReader: ").size());
+				++warnings;
+			}
+		}
+		EXPECT_GE(warnings, 2u);
+	}
 }
