@@ -10,12 +10,18 @@
 #include <limits>
 #include <vector>
 #include "font/sdf/DistanceField.hpp"
+#include "zlv/EngineLog.hpp"
+#include "zlv/Format.hpp"
 
 namespace zlv
 {
 	namespace
 	{
 		constexpr int32 MaxImageSide = 16384;
+		// Bounds on one distance-field glyph: its edges, and texels x flattened pieces (the distance tests it
+		// takes, a few nanoseconds each). A large CJK glyph at a 128-pixel base size stays well inside both.
+		constexpr size_t MaxFieldEdges = 4096;
+		constexpr double MaxFieldWork = 64.0 * 1024 * 1024;
 
 		[[nodiscard]] int32 RoundAway(const double v) noexcept
 		{
@@ -402,6 +408,18 @@ namespace zlv
 			{
 				return result;
 			}
+			// A file decides how many edges a glyph has: past this the glyph is refused before any per-edge work.
+			size_t edgeCount = 0;
+			for (const sdf::Contour& contour : walk.shape.contours)
+			{
+				edgeCount += contour.edges.size();
+			}
+			if (edgeCount > MaxFieldEdges)
+			{
+				ZLV_LOG_FAIL(Fmt(U"❌ Font: glyph {} has {} edges, more than a distance field is made of ({})", glyphIndex,
+				                 edgeCount, MaxFieldEdges));
+				return result;
+			}
 			CloseContours(walk.shape);
 			walk.shape.normalize();
 			walk.shape.orientContours();
@@ -430,6 +448,15 @@ namespace zlv
 			m.height = static_cast<int16>(T - B);
 			if ((w <= 0) || (h <= 0) || (w > MaxImageSide) || (h > MaxImageSide))
 			{
+				return result;
+			}
+			// Every texel measures against every flattened piece: a glyph far larger than its font size, or made
+			// of a great many edges, would keep the generator busy for seconds.
+			const double work = static_cast<double>(w) * h * static_cast<double>(sdf::CountPieces(walk.shape));
+			if (work > MaxFieldWork)
+			{
+				ZLV_LOG_FAIL(Fmt(U"❌ Font: glyph {} ({}x{} texels, {} edges) is too costly for a distance field",
+				                 glyphIndex, w, h, edgeCount));
 				return result;
 			}
 

@@ -391,6 +391,19 @@ namespace zlv::sdf
 		}
 	}
 
+	size_t CountPieces(const Shape& shape) noexcept
+	{
+		size_t count = 0;
+		for (const Contour& contour : shape.contours)
+		{
+			for (const EdgeSegment& edge : contour.edges)
+			{
+				count += static_cast<size_t>(PieceCount(edge));
+			}
+		}
+		return count;
+	}
+
 	void Shape::bounds(double& l, double& b, double& r, double& t) const noexcept
 	{
 		for (const Contour& contour : contours)

@@ -64,6 +64,10 @@ namespace zlv::sdf
 		void bounds(double& l, double& b, double& r, double& t) const noexcept;
 	};
 
+	// The straight pieces the fields measure against once the curves are flattened: a field costs about
+	// texels x pieces distance tests.
+	[[nodiscard]] size_t CountPieces(const Shape& shape) noexcept;
+
 	// Corners are where the direction turns by more than angleThreshold (radians); each run between corners gets a
 	// colour of two channels so that neighbouring runs share exactly one.
 	void EdgeColoringSimple(Shape& shape, double angleThreshold, uint64 seed);
