@@ -91,8 +91,12 @@ namespace zlv::detail
 		// The code with which a thrown language exception reaches a structured-exception guard.
 		constexpr uint32 LanguageExceptionCode = 0xE06D7363;
 
-		constexpr char32 DebuggerHint[] = U"\n\nFor more information, [Debug] -> [Windows] -> [Exception Settings] -> "
-		                                  U"Tick the C++ Exceptions checkbox under the [Break When Thrown] heading.";
+		constexpr char32 DebuggerHint[] = U"\n\nFor more information, run the program under gdb with `catch throw` "
+		                                  U"to stop where the exception is thrown.";
+
+		// Set when Main ended by an exception: the process then reports failure with exit status 1, so that a
+		// shell script or a CI job does not take the run for a good one.
+		std::atomic<bool> g_mainThrew{false};
 
 		String ErrorText(const Error& error)
 		{
@@ -256,6 +260,7 @@ namespace zlv::detail
 
 			if (!message.empty())
 			{
+				g_mainThrew.store(true);
 				message += DebuggerHint;
 				NotifyEngineError(message);
 			}
@@ -273,6 +278,7 @@ namespace zlv::detail
 			catch (...)
 			{
 				// Whatever RunMain lets through ends Main like a structured exception: no script shutdown.
+				g_mainThrew.store(true);
 				ReportSystemException(LanguageExceptionCode);
 			}
 			Platform::UninstallFaultHandlers();
@@ -486,7 +492,7 @@ namespace zlv::detail
 					SDL_Quit();
 				}
 				mainThread.wait();
-				return EngineHooks::detail::NormalExitCode();
+				return g_mainThrew.load() ? 1 : EngineHooks::detail::NormalExitCode();
 			}
 
 			if (g_terminationSignal.exchange(false))

@@ -15,8 +15,8 @@ namespace
 
 	const std::string Initialized = "[info]    \xE2\x9C\x85 Zelvo engine has initialized";
 	const std::string Terminated = "[info]    \xE2\x9C\x85 Zelvo engine has terminated";
-	const std::string Hint = "\n\nFor more information, [Debug] -> [Windows] -> [Exception Settings] -> Tick the C++ "
-	                         "Exceptions checkbox under the [Break When Thrown] heading.\n";
+	const std::string Hint = "\n\nFor more information, run the program under gdb with `catch throw` to stop where the "
+	                         "exception is thrown.\n";
 
 	struct ScenarioRun
 	{
@@ -135,11 +135,12 @@ namespace
 	{
 	};
 
-	TEST_P(EngineProcessThrow, MainThrowingShowsTheTextAndShutsDown)
+	// The engine shuts down normally, and the exit status says the program failed.
+	TEST_P(EngineProcessThrow, MainThrowingShowsTheTextShutsDownAndExitsWithOne)
 	{
 		const ThrowCase& c = GetParam();
 		const ScenarioRun run = RunScenario({c.scenario});
-		EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
+		EXPECT_EQ(run.result.exitCode, 1) << run.result.err;
 		EXPECT_NE(run.result.err.find("\n" + c.boxText), npos) << run.result.err;
 		EXPECT_NE(FindLine(run.lines, Terminated), npos) << run.result.err;
 	}
@@ -153,7 +154,7 @@ namespace
 	                    ThrowCase{"throw-out-of-range", "[std::out_of_range] index 7" + Hint},
 	                    ThrowCase{"throw-logic-error", "[std::exception] not sensible" + Hint},
 	                    ThrowCase{"throw-format-error", "Error occured in _fmt : "},
-	                    // Outside both hierarchies: reported like a processor exception, still a normal end.
+	                    // Outside both hierarchies: reported like a processor exception, still a normal shutdown.
 	                    ThrowCase{"throw-int", "Application terminated due to an exception `Unknown Exception`\n"}));
 
 	TEST(EngineProcess, FormatErrorCarriesTheLibraryDescription)
