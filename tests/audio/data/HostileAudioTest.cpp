@@ -100,6 +100,12 @@ TEST(HostileAudio, RiffDressedAsCompressedAudioIsReadWithTheFormatsOwnDemuxer)
 {
 	const std::string bytes = hostile::DisguisedRIFF();
 	const TempDir dir;
+	// FFmpeg and the libraries it brings load on the first decode (tens of milliseconds and megabytes, once per
+	// process): that happens here, outside the measurements.
+	{
+		MemoryViewReader reader{bytes.data(), static_cast<int64>(bytes.size())};
+		(void)ZELVO_ENGINE(AudioCodec)->decode(reader, AudioFormat::MP3);
+	}
 	for (const AudioFormat format : {AudioFormat::FLAC, AudioFormat::MP3, AudioFormat::AAC, AudioFormat::WMA})
 	{
 		SCOPED_TRACE(static_cast<int>(format));
