@@ -34,10 +34,6 @@ namespace zlv::ScriptBinding
 	void BindColorF(asIScriptEngine*) {}
 	void BindHSV(asIScriptEngine*) {}
 	void BindPalette(asIScriptEngine*) {}
-	void BindVec3(asIScriptEngine*) {}
-	void BindFloat3(asIScriptEngine*) {}
-	void BindVec4(asIScriptEngine*) {}
-	void BindFloat4(asIScriptEngine*) {}
 	void BindCircular(asIScriptEngine*) {}
 	void BindOffsetCircular(asIScriptEngine*) {}
 	void BindMat3x2(asIScriptEngine*) {}

@@ -14,6 +14,7 @@
 #include <limits>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include "script/bindings/Registration.hpp"
 #include "zlv/Array.hpp"
 #include "zlv/TextCodec.hpp"
@@ -273,5 +274,84 @@ namespace zlv::ScriptBinding
 	[[nodiscard]] inline bool TypeDeclared(asIScriptEngine* engine, const char* name)
 	{
 		return (engine->GetTypeInfoByName(name) != nullptr);
+	}
+}
+
+namespace zlv::ScriptBinding
+{
+	// A member called through the generic calling convention. The native convention of the library misplaces class
+	// arguments passed by value that are larger than 16 bytes (Vec3, Vec4) on x86-64, so members taking them are
+	// bound through this adapter: GenericMethod<Vec3 (Vec3::*)(Vec3) const, &Vec3::cross>(), with asCALL_GENERIC.
+	template <class F, F Member>
+	struct GenericCall;
+
+	namespace detail
+	{
+		template <class A>
+		std::remove_cvref_t<A> GenericArgument(asIScriptGeneric* generic, const asUINT index)
+		{
+			using T = std::remove_cvref_t<A>;
+			if constexpr (std::is_class_v<T>)
+			{
+				return *static_cast<const T*>(generic->GetArgObject(index));
+			}
+			else
+			{
+				return *static_cast<const T*>(generic->GetAddressOfArg(index));
+			}
+		}
+
+		template <class R, class Invoke>
+		void GenericReturn(asIScriptGeneric* generic, Invoke&& invoke)
+		{
+			if constexpr (std::is_void_v<R>)
+			{
+				invoke();
+			}
+			else if constexpr (std::is_reference_v<R>)
+			{
+				generic->SetReturnAddress(const_cast<void*>(static_cast<const void*>(&invoke())));
+			}
+			else if constexpr (std::is_class_v<R>)
+			{
+				R result = invoke();
+				generic->SetReturnObject(&result);
+			}
+			else
+			{
+				new (generic->GetAddressOfReturnLocation()) R(invoke());
+			}
+		}
+
+		template <class C, class R, class... A, size_t... I, class M>
+		void GenericInvoke(asIScriptGeneric* generic, M member, std::index_sequence<I...>)
+		{
+			C* self = static_cast<C*>(generic->GetObject());
+			GenericReturn<R>(generic, [&]() -> R { return (self->*member)(GenericArgument<A>(generic, static_cast<asUINT>(I))...); });
+		}
+	}
+
+	template <class C, class R, class... A, R (C::*Member)(A...) const>
+	struct GenericCall<R (C::*)(A...) const, Member>
+	{
+		static void Call(asIScriptGeneric* generic)
+		{
+			detail::GenericInvoke<C, R, A...>(generic, Member, std::index_sequence_for<A...>{});
+		}
+	};
+
+	template <class C, class R, class... A, R (C::*Member)(A...)>
+	struct GenericCall<R (C::*)(A...), Member>
+	{
+		static void Call(asIScriptGeneric* generic)
+		{
+			detail::GenericInvoke<C, R, A...>(generic, Member, std::index_sequence_for<A...>{});
+		}
+	};
+
+	template <class F, F Member>
+	[[nodiscard]] asSFuncPtr GenericMethod()
+	{
+		return asFUNCTION((GenericCall<F, Member>::Call));
 	}
 }
