@@ -41,8 +41,6 @@ namespace zlv::ScriptBinding
 	void BindBezier2(asIScriptEngine*) {}
 	void BindBezier3(asIScriptEngine*) {}
 	void BindLine(asIScriptEngine*) {}
-	void BindRect(asIScriptEngine*) {}
-	void BindRectF(asIScriptEngine*) {}
 	void BindCircle(asIScriptEngine*) {}
 	void BindEllipse(asIScriptEngine*) {}
 	void BindTriangle(asIScriptEngine*) {}
