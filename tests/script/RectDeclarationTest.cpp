@@ -333,20 +333,25 @@ namespace zlv::test::RectDeclarationTests
 		// What GetDeclaration(true, true, true) gives for a member of `type` declared as `declaration`.
 		std::string AsMember(const std::string& type, const std::string& declaration)
 		{
-			const std::string text = Normalised(declaration);
-			const size_t open = text.find('(');
 			// The name is the identifier just before the parameter list.
+			const size_t open = declaration.find('(');
 			size_t nameStart = open;
-			while ((nameStart > 0) && (std::isalnum(static_cast<unsigned char>(text[nameStart - 1])) || text[nameStart - 1] == '_'))
+			while ((nameStart > 0) &&
+			       (std::isalnum(static_cast<unsigned char>(declaration[nameStart - 1])) || declaration[nameStart - 1] == '_'))
 			{
 				--nameStart;
 			}
-			return text.substr(0, nameStart) + type + "::" + text.substr(nameStart);
+			return Normalised(declaration.substr(0, nameStart) + type + "::" + declaration.substr(nameStart));
 		}
 
+		// The engine writes "explicit" apart (IsExplicit), not in the declaration.
 		std::string AsConstructor(const std::string& type, const std::string& declaration)
 		{
-			const std::string text = Normalised(declaration); // "voidf(...)..."
+			std::string text = Normalised(declaration); // "voidf(...)[explicit]"
+			if (text.ends_with("explicit"))
+			{
+				text.resize(text.size() - 8);
+			}
 			return type + "::" + type + text.substr(text.find('('));
 		}
 
@@ -401,6 +406,8 @@ namespace zlv::test::RectDeclarationTests
 
 			got.clear();
 			want.clear();
+			std::vector<bool> explicitGot;
+			std::vector<bool> explicitWant;
 			for (asUINT i = 0; i < type->GetBehaviourCount(); ++i)
 			{
 				asEBehaviours behaviour{};
@@ -408,13 +415,16 @@ namespace zlv::test::RectDeclarationTests
 				if (behaviour == asBEHAVE_CONSTRUCT)
 				{
 					got.push_back(Normalised(function->GetDeclaration(true, true, true)));
+					explicitGot.push_back(function->IsExplicit());
 				}
 			}
 			for (const std::string& c : constructors)
 			{
 				want.push_back(AsConstructor(typeName, c));
+				explicitWant.push_back(c.ends_with(" explicit"));
 			}
 			EXPECT_EQ(got, want) << typeName << " constructors";
+			EXPECT_EQ(explicitGot, explicitWant) << typeName << " explicit constructors";
 
 			got.clear();
 			want.clear();
