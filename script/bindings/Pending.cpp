@@ -25,14 +25,7 @@ namespace zlv::ScriptBinding
 	void BindCopyOption(asIScriptEngine*) {}
 	void BindFileSystem(asIScriptEngine*) {}
 	void BindResource(asIScriptEngine*) {}
-	void BindMathConstants(asIScriptEngine*) {}
-	void BindMath(asIScriptEngine*) {}
-	void BindEasing(asIScriptEngine*) {}
 	void BindPeriodic(asIScriptEngine*) {}
-	void BindPrimeNumber(asIScriptEngine*) {}
-	void BindColor(asIScriptEngine*) {}
-	void BindColorF(asIScriptEngine*) {}
-	void BindHSV(asIScriptEngine*) {}
 	void BindPalette(asIScriptEngine*) {}
 	void BindCircular(asIScriptEngine*) {}
 	void BindOffsetCircular(asIScriptEngine*) {}
