@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <utility>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Color.hpp"
@@ -14,6 +15,26 @@ namespace zlv::ScriptBinding
 		void ConstructFromCode(const String& code, void* memory)
 		{
 			new (memory) Color(StringView(code));
+		}
+
+		// The engine builds these results in a frame of its own (aligned as C++ requires), then they move into the
+		// script's return slot, which the script library lays out in 4-byte steps.
+		String ToHex(const Color& self)
+		{
+			String text = self.toHex();
+			return String(std::move(text));
+		}
+
+		ColorF RemoveSRGBCurve(const Color& self)
+		{
+			const ColorF color = self.removeSRGBCurve();
+			return ColorF(color.r, color.g, color.b, color.a);
+		}
+
+		ColorF ApplySRGBCurve(const Color& self)
+		{
+			const ColorF color = self.applySRGBCurve();
+			return ColorF(color.r, color.g, color.b, color.a);
 		}
 	}
 
@@ -72,9 +93,9 @@ namespace zlv::ScriptBinding
 		    Method(T, "uint32 asUint32() const", asMETHODPR(Color, asUint32, () const, uint32), THIS),
 		    Method(T, "Color lerp(Color, double) const", asMETHODPR(Color, lerp, (Color, double) const, Color), THIS),
 		    Method(T, "Color gamma(double) const", asMETHODPR(Color, gamma, (double) const, Color), THIS),
-		    Method(T, "ColorF removeSRGBCurve() const", asMETHODPR(Color, removeSRGBCurve, () const, ColorF), THIS),
-		    Method(T, "ColorF applySRGBCurve() const", asMETHODPR(Color, applySRGBCurve, () const, ColorF), THIS),
-		    Method(T, "String toHex() const", asMETHODPR(Color, toHex, () const, String), THIS),
+		    Method(T, "ColorF removeSRGBCurve() const", asFUNCTIONPR(RemoveSRGBCurve, (const Color&), ColorF), asCALL_CDECL_OBJFIRST),
+		    Method(T, "ColorF applySRGBCurve() const", asFUNCTIONPR(ApplySRGBCurve, (const Color&), ColorF), asCALL_CDECL_OBJFIRST),
+		    Method(T, "String toHex() const", asFUNCTIONPR(ToHex, (const Color&), String), asCALL_CDECL_OBJFIRST),
 		    Method(T, "size_t hash() const", asMETHODPR(Color, hash, () const, uint64), THIS),
 
 		    Namespace("Color"),

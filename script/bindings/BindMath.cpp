@@ -57,7 +57,8 @@ namespace zlv::ScriptBinding
 		    GlobalFunction("int64 LCM(int64, int64)", asFUNCTIONPR(Math::LCM, (int64, int64), int64)),
 		    Namespace(""),
 		};
-		static_assert(std::size(rows) == 45 + 2, "45 functions and two namespace switches");
+		// With IsPrime (a group of its own) namespace Math holds 45 functions.
+		static_assert(std::size(rows) == 44 + 2, "44 functions and two namespace switches");
 		Apply(engine, rows);
 	}
 }

@@ -2,7 +2,7 @@
 // construction in C++.
 #include <gtest/gtest.h>
 #include <bit>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
@@ -17,19 +17,39 @@ namespace zlv::test::ColorFBindingTests
 		// library misreads some decimal literals by one unit in the last place, a quotient rounds once, as C++ does.
 		String Text(const std::string& utf8)
 		{
-			static const std::regex decimal{R"(\b(\d+)\.(\d+)\b)"};
+			const auto digit = [](const char ch) { return (ch >= '0') && (ch <= '9'); };
 			std::string result;
-			auto begin = std::sregex_iterator(utf8.begin(), utf8.end(), decimal);
-			size_t last = 0;
-			for (auto it = begin; it != std::sregex_iterator(); ++it)
+			size_t i = 0;
+			while (i < utf8.size())
 			{
-				const std::smatch& m = *it;
-				result += utf8.substr(last, static_cast<size_t>(m.position(0)) - last);
-				result += "(" + std::to_string(std::stoull(m[1].str() + m[2].str())) + ".0 / 1" +
-				          std::string(static_cast<size_t>(m[2].length()), '0') + ")";
-				last = static_cast<size_t>(m.position(0) + m.length(0));
+				const bool wordBefore = (i > 0) && (std::isalnum(static_cast<unsigned char>(utf8[i - 1])) || utf8[i - 1] == '_');
+				if (!digit(utf8[i]) || wordBefore)
+				{
+					result += utf8[i++];
+					continue;
+				}
+				size_t end = i;
+				while ((end < utf8.size()) && digit(utf8[end]))
+				{
+					++end;
+				}
+				if ((end + 1 < utf8.size()) && (utf8[end] == '.') && digit(utf8[end + 1]))
+				{
+					size_t fractionEnd = end + 1;
+					while ((fractionEnd < utf8.size()) && digit(utf8[fractionEnd]))
+					{
+						++fractionEnd;
+					}
+					const std::string digits = utf8.substr(i, end - i) + utf8.substr(end + 1, fractionEnd - end - 1);
+					result += "(" + std::to_string(std::stoull(digits)) + ".0 / 1" + std::string(fractionEnd - end - 1, '0') + ")";
+					i = fractionEnd;
+				}
+				else
+				{
+					result += utf8.substr(i, end - i);
+					i = end;
+				}
 			}
-			result += utf8.substr(last);
 			return TextCodec::FromUTF8(result);
 		}
 

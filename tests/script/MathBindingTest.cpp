@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -35,11 +36,14 @@ namespace zlv::test::MathBindingTests
 			std::vector<std::string> functions;
 		};
 
-		Registered RegisteredBy(void (*group)(asIScriptEngine*))
+		Registered RegisteredBy(std::initializer_list<void (*)(asIScriptEngine*)> groups)
 		{
 			asIScriptEngine* engine = asCreateScriptEngine();
 			engine->SetEngineProperty(asEP_ALLOW_UNSAFE_REFERENCES, 1); // as the host sets it
-			group(engine);
+			for (const auto group : groups)
+			{
+				group(engine);
+			}
 			Registered result;
 			for (asUINT i = 0; i < engine->GetGlobalPropertyCount(); ++i)
 			{
@@ -275,9 +279,9 @@ namespace zlv::test::MathBindingTests
 		EXPECT_EQ(RunBody(U"double", U"double e = 0; Math::Frexp(8, e); return e;"), U"4");
 	}
 
-	TEST(MathBinding, RegistersThirtyFiveConstantsSixLiteralsAndFortyFiveFunctions)
+	TEST(MathBinding, RegistersThirtyFiveConstantsSixLiteralsAndFortyFiveMathFunctions)
 	{
-		const Registered constants = RegisteredBy(&ScriptBinding::BindMathConstants);
+		const Registered constants = RegisteredBy({&ScriptBinding::BindMathConstants});
 		EXPECT_EQ(constants.properties.size(), 35u);
 		for (const std::string& name : constants.properties)
 		{
@@ -289,7 +293,8 @@ namespace zlv::test::MathBindingTests
 		                                                         "double _tau(double)", "double _tauF(double)",
 		                                                         "double _deg(double)", "double _degF(double)"}));
 
-		const Registered math = RegisteredBy(&ScriptBinding::BindMath);
+		// 44 functions of the scalar group and IsPrime: 45 in namespace Math.
+		const Registered math = RegisteredBy({&ScriptBinding::BindMath, &ScriptBinding::BindPrimeNumber});
 		EXPECT_TRUE(math.properties.empty());
 		ASSERT_EQ(math.functions.size(), 45u);
 		for (const std::string& declaration : math.functions)
@@ -298,6 +303,7 @@ namespace zlv::test::MathBindingTests
 		}
 		EXPECT_EQ(math.functions.front(), "double Math::Fmod(double, double)");
 		EXPECT_EQ(math.functions[2], "double Math::Frexp(double, double&inout)");
-		EXPECT_EQ(math.functions.back(), "int64 Math::LCM(int64, int64)");
+		EXPECT_EQ(math.functions[43], "int64 Math::LCM(int64, int64)");
+		EXPECT_EQ(math.functions.back(), "bool Math::IsPrime(uint64)");
 	}
 }
