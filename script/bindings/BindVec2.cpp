@@ -1,8 +1,6 @@
-#include <cctype>
-#include <string>
-#include <vector>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/TwinRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Geometry2D.hpp"
 #include "zlv/Polygon.hpp"
@@ -41,68 +39,6 @@ namespace zlv::ScriptBinding
 			return ShapeQuery::Intersect(Vec2{self->x, self->y}, Vec2{p.x, p.y});
 		}
 
-		// The Float2 form of a Vec2-form declaration.
-		std::string Float2Form(const char* declaration)
-		{
-			const std::string text = declaration;
-			std::string result;
-			size_t i = 0;
-			while (i < text.size())
-			{
-				const auto isWordChar = [](const char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c == '_'); };
-				if (!isWordChar(text[i]))
-				{
-					result += text[i++];
-					continue;
-				}
-				size_t end = i;
-				while ((end < text.size()) && isWordChar(text[end]))
-				{
-					++end;
-				}
-				const std::string word = text.substr(i, end - i);
-				result += (word == "double") ? "float"
-				        : (word == "float")  ? "double"
-				        : (word == "Vec2")   ? "Float2"
-				        : (word == "Float2") ? "Vec2"
-				        : (word == "Vec3")   ? "Float3"
-				        : (word == "Float3") ? "Vec3"
-				                             : word;
-				i = end;
-			}
-			return result;
-		}
-
-		template <class V>
-		void ApplyTwin(asIScriptEngine* engine, std::span<const Row> rows, const bool keepForm = false)
-		{
-			if (std::is_same_v<V, Vec2> || keepForm)
-			{
-				Apply(engine, rows);
-				return;
-			}
-			std::vector<std::string> declarations;
-			declarations.reserve(rows.size());
-			std::vector<Row> rewritten(rows.begin(), rows.end());
-			for (Row& row : rewritten)
-			{
-				if (row.object != nullptr)
-				{
-					row.object = "Float2";
-				}
-				if ((row.kind == RowKind::Namespace) && (*row.declaration != '\0'))
-				{
-					row.declaration = "Float2";
-				}
-				else if (row.kind != RowKind::Namespace)
-				{
-					declarations.push_back(Float2Form(row.declaration));
-					row.declaration = declarations.back().c_str();
-				}
-			}
-			Apply(engine, rewritten);
-		}
-
 		template <class V>
 		void BindVector2(asIScriptEngine* engine)
 		{
@@ -110,6 +46,7 @@ namespace zlv::ScriptBinding
 			using V3 = Vector3D<S>;
 			constexpr const char* T = "Vec2";
 			const char* name = std::is_same_v<V, Vec2> ? "Vec2" : "Float2";
+			const char* twin = std::is_same_v<V, Vec2> ? nullptr : "Float2";
 			const Row rows[] = {
 			    ObjectProperty(T, "double x", offsetof(V, x)),
 			    ObjectProperty(T, "double y", offsetof(V, y)),
@@ -195,14 +132,14 @@ namespace zlv::ScriptBinding
 			    Method(T, "Vec2 lerp(Vec2, double) const", asMETHODPR(V, lerp, (V, double) const, V), asCALL_THISCALL),
 			    Method(T, "Point asPoint() const", asMETHODPR(V, asPoint, () const, Point), asCALL_THISCALL),
 			};
-			ApplyTwin<V>(engine, rows);
+			ApplyTwinRows(engine, rows, twin);
 
 			// Kept in the Vec2 form for both twins: the radius and the point tested against.
 			const Row keptRows[] = {
 			    Method(name, "Circle asCircle(double) const",
 			           asMETHODPR(V, asCircle, (double) const, Circle), asCALL_THISCALL),
 			};
-			ApplyTwin<V>(engine, keptRows, true);
+			Apply(engine, keptRows);
 
 			const Row intersectRows[] = {
 			    Method(name, "bool intersects(const Point& in) const", asFUNCTIONPR(IntersectsPoint<V>, (const Point&, const V*), bool),
@@ -210,7 +147,7 @@ namespace zlv::ScriptBinding
 			    Method(name, "bool intersects(const Vec2& in) const", asMETHODPR(V, template intersects<Vec2>, (const Vec2&) const, bool),
 			           asCALL_THISCALL),
 			};
-			ApplyTwin<V>(engine, intersectRows, true);
+			Apply(engine, intersectRows);
 
 			const Row shapeRows[] = {
 			    Method(T, "bool intersects(const Line& in) const", asMETHODPR(V, template intersects<Line>, (const Line&) const, bool),
@@ -232,7 +169,7 @@ namespace zlv::ScriptBinding
 			    Method(T, "bool intersects(const RoundRect& in) const",
 			           asMETHODPR(V, template intersects<RoundRect>, (const RoundRect&) const, bool), asCALL_THISCALL),
 			};
-			ApplyTwin<V>(engine, shapeRows);
+			ApplyTwinRows(engine, shapeRows, twin);
 
 			// Polygon owns memory: it is declared with its behaviours, and until then there is no test against it.
 			const Row polygonRows[] = {
@@ -241,7 +178,7 @@ namespace zlv::ScriptBinding
 			};
 			if (TypeDeclared(engine, "Polygon"))
 			{
-				ApplyTwin<V>(engine, polygonRows);
+				ApplyTwinRows(engine, polygonRows, twin);
 			}
 
 			const Row laterRows[] = {
@@ -275,7 +212,7 @@ namespace zlv::ScriptBinding
 			    GlobalFunction("Vec2 AnchorLeftCenter()", asFUNCTIONPR(V::AnchorLeftCenter, (), V)),
 			    Namespace(""),
 			};
-			ApplyTwin<V>(engine, laterRows);
+			ApplyTwinRows(engine, laterRows, twin);
 		}
 	}
 
