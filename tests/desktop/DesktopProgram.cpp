@@ -29,6 +29,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Image.hpp"
+#include "ProgramTools.hpp"
 #include "zlv/System.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/Window.hpp"
@@ -41,21 +42,7 @@ unsigned long EngineXWindow();
 namespace
 {
 	using namespace zlv;
-	using Clock = std::chrono::steady_clock;
-
-	constexpr double TimeLimit = 20.0;
-
-	void Out(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-	void Out(const char* format, ...)
-	{
-		va_list args;
-		va_start(args, format);
-		std::vprintf(format, args);
-		va_end(args);
-		std::putchar('\n');
-		std::fflush(stdout);
-	}
+	using namespace zlv_desktop_test;
 
 	std::string U8(const StringView text)
 	{
@@ -66,98 +53,6 @@ namespace
 	{
 		const auto& args = detail::GetCommandLineArgs();
 		return (args.size() > i) ? U8(args[i]) : std::string{};
-	}
-
-	// Runs a tool with an argument vector, its output (when captured) read through a pipe, else discarded: tools
-	// that stay behind (xclip serving the selection) must not hold our standard output open.
-	int Run(std::vector<std::string> args, std::string* output = nullptr)
-	{
-		std::vector<char*> argv;
-		for (auto& a : args)
-		{
-			argv.push_back(a.data());
-		}
-		argv.push_back(nullptr);
-		int fds[2] = {-1, -1};
-		if (output && (::pipe2(fds, O_CLOEXEC) != 0))
-		{
-			return -1;
-		}
-		posix_spawn_file_actions_t actions;
-		posix_spawn_file_actions_init(&actions);
-		posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-		if (output)
-		{
-			posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-		}
-		else
-		{
-			posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-		}
-		posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-		pid_t pid = 0;
-		const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-		posix_spawn_file_actions_destroy(&actions);
-		if (output)
-		{
-			::close(fds[1]);
-		}
-		if (spawned != 0)
-		{
-			if (output)
-			{
-				::close(fds[0]);
-			}
-			Out("spawn-failed %s", args[0].c_str());
-			return -1;
-		}
-		if (output)
-		{
-			char buffer[4096];
-			for (ssize_t n; (n = ::read(fds[0], buffer, sizeof(buffer))) != 0;)
-			{
-				if (n > 0)
-				{
-					output->append(buffer, static_cast<size_t>(n));
-				}
-				else if (errno != EINTR)
-				{
-					break;
-				}
-			}
-			::close(fds[0]);
-		}
-		int status = 0;
-		while ((waitpid(pid, &status, 0) < 0) && (errno == EINTR))
-		{
-		}
-		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-	}
-
-	bool FramesUntil(const std::function<bool()>& done, const char* what, double seconds = TimeLimit)
-	{
-		const auto limit = Clock::now() + std::chrono::duration<double>(seconds);
-		while (Clock::now() < limit)
-		{
-			if (not System::Update())
-			{
-				return false;
-			}
-			if (done())
-			{
-				return true;
-			}
-			std::this_thread::sleep_for(std::chrono::milliseconds(1));
-		}
-		Out("timeout %s", what);
-		return false;
-	}
-
-	void Frames(int count)
-	{
-		for (int i = 0; (i < count) && System::Update(); ++i)
-		{
-		}
 	}
 
 	std::string Pixels(const Image& image)
