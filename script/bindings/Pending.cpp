@@ -27,8 +27,6 @@ namespace zlv::ScriptBinding
 	void BindResource(asIScriptEngine*) {}
 	void BindPeriodic(asIScriptEngine*) {}
 	void BindPalette(asIScriptEngine*) {}
-	void BindMat3x2(asIScriptEngine*) {}
-	void BindTriangleIndex(asIScriptEngine*) {}
 	void BindBezier2(asIScriptEngine*) {}
 	void BindBezier3(asIScriptEngine*) {}
 	void BindLine(asIScriptEngine*) {}

@@ -1,0 +1,100 @@
+#include "script/bindings/Bindings.hpp"
+#include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/Wrappers.hpp"
+#include "zlv/Mat3x2.hpp"
+
+// Mat3x2, the 2D affine transform, and TriangleIndex, the vertex indices of one triangle. The engine's members are
+// bound directly: none of them takes a Mat3x2 by value (the products take it by reference), and Float2 and Point
+// travel in registers.
+namespace zlv::ScriptBinding
+{
+	namespace
+	{
+		static_assert(offsetof(Mat3x2, _11) == 0 && offsetof(Mat3x2, _12) == 4 && offsetof(Mat3x2, _21) == 8 &&
+		              offsetof(Mat3x2, _22) == 12 && offsetof(Mat3x2, _31) == 16 && offsetof(Mat3x2, _32) == 20 &&
+		              sizeof(Mat3x2) == 24);
+		static_assert(offsetof(TriangleIndex, i0) == 0 && offsetof(TriangleIndex, i1) == 2 && offsetof(TriangleIndex, i2) == 4 &&
+		              sizeof(TriangleIndex) == 6);
+	}
+
+	void BindMat3x2(asIScriptEngine* engine)
+	{
+		constexpr const char* T = "Mat3x2";
+		const Row rows[] = {
+		    ObjectProperty(T, "float _11", offsetof(Mat3x2, _11)),
+		    ObjectProperty(T, "float _12", offsetof(Mat3x2, _12)),
+		    ObjectProperty(T, "float _21", offsetof(Mat3x2, _21)),
+		    ObjectProperty(T, "float _22", offsetof(Mat3x2, _22)),
+		    ObjectProperty(T, "float _31", offsetof(Mat3x2, _31)),
+		    ObjectProperty(T, "float _32", offsetof(Mat3x2, _32)),
+
+		    // `Mat3x2 m;` is the zero matrix, never the bytes the memory held before.
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Mat3x2>(), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Mat3x2 &in)", CopyConstructor<Mat3x2>(), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(float, float, float, float, float, float)",
+		              Constructor<Mat3x2, float, float, float, float, float, float>(), asCALL_CDECL_OBJLAST),
+
+		    Method(T, "bool opEquals(const Mat3x2& in) const", EqualsMethod<Mat3x2>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Mat3x2 translated(Float2) const", asMETHODPR(Mat3x2, translated, (Float2) const, Mat3x2), asCALL_THISCALL),
+		    Method(T, "Mat3x2 translated(double, double) const", asMETHODPR(Mat3x2, translated, (double, double) const, Mat3x2),
+		           asCALL_THISCALL),
+		    Method(T, "Mat3x2 scaled(double, Float2 center = Float2(0, 0)) const",
+		           asMETHODPR(Mat3x2, scaled, (double, Float2) const, Mat3x2), asCALL_THISCALL),
+		    Method(T, "Mat3x2 scaled(Float2, Float2 center = Float2(0, 0)) const",
+		           asMETHODPR(Mat3x2, scaled, (Float2, Float2) const, Mat3x2), asCALL_THISCALL),
+		    Method(T, "Mat3x2 scaled(double, double, Float2 center = Float2(0, 0)) const",
+		           asMETHODPR(Mat3x2, scaled, (double, double, Float2) const, Mat3x2), asCALL_THISCALL),
+		    Method(T, "Mat3x2 rotated(double, Float2 center = Float2(0, 0)) const",
+		           asMETHODPR(Mat3x2, rotated, (double, Float2) const, Mat3x2), asCALL_THISCALL),
+		    Method(T, "Mat3x2 shearedX(double) const", asMETHODPR(Mat3x2, shearedX, (double) const, Mat3x2), asCALL_THISCALL),
+		    Method(T, "Mat3x2 shearedY(double) const", asMETHODPR(Mat3x2, shearedY, (double) const, Mat3x2), asCALL_THISCALL),
+		    Method(T, "float determinant() const", asMETHODPR(Mat3x2, determinant, () const, float), asCALL_THISCALL),
+		    Method(T, "Mat3x2 inverse() const", asMETHODPR(Mat3x2, inverse, () const, Mat3x2), asCALL_THISCALL),
+		    Method(T, "void setProduct(const Mat3x2& in, const Mat3x2& in)",
+		           asMETHODPR(Mat3x2, setProduct, (const Mat3x2&, const Mat3x2&), Mat3x2&), asCALL_THISCALL),
+		    Method(T, "Mat3x2 opMul(const Mat3x2& in) const", asMETHODPR(Mat3x2, operator*, (const Mat3x2&) const, Mat3x2),
+		           asCALL_THISCALL),
+		    Method(T, "Float2 transformPoint(Point) const", asMETHODPR(Mat3x2, transformPoint, (Point) const, Float2),
+		           asCALL_THISCALL),
+		    Method(T, "Float2 transformPoint(Float2) const", asMETHODPR(Mat3x2, transformPoint, (Float2) const, Float2),
+		           asCALL_THISCALL),
+		    Method(T, "Vec2 transformPoint(Vec2) const", asMETHODPR(Mat3x2, transformPoint, (Vec2) const, Vec2), asCALL_THISCALL),
+		    // -0 hashes as +0: matrices that compare equal hash equally.
+		    Method(T, "size_t hash() const", HashMethod<Mat3x2, float>(), asCALL_CDECL_OBJLAST),
+
+		    Namespace("Mat3x2"),
+		    GlobalFunction("Mat3x2 Identity()", asFUNCTIONPR(Mat3x2::Identity, (), Mat3x2)),
+		    GlobalFunction("Mat3x2 Translate(Float2)", asFUNCTIONPR(Mat3x2::Translate, (Float2), Mat3x2)),
+		    GlobalFunction("Mat3x2 Translate(double, double)", asFUNCTIONPR(Mat3x2::Translate, (double, double), Mat3x2)),
+		    GlobalFunction("Mat3x2 Scale(Float2, Float2 center = Float2(0, 0))",
+		                   asFUNCTIONPR(Mat3x2::Scale, (Float2, Float2), Mat3x2)),
+		    GlobalFunction("Mat3x2 Scale(double, Float2 center = Float2(0, 0))",
+		                   asFUNCTIONPR(Mat3x2::Scale, (double, Float2), Mat3x2)),
+		    GlobalFunction("Mat3x2 Scale(double, double, Float2 center = Float2(0, 0))",
+		                   asFUNCTIONPR(Mat3x2::Scale, (double, double, Float2), Mat3x2)),
+		    GlobalFunction("Mat3x2 Rotate(double, Float2 center = Float2(0, 0))",
+		                   asFUNCTIONPR(Mat3x2::Rotate, (double, Float2), Mat3x2)),
+		    GlobalFunction("Mat3x2 ShearX(double)", asFUNCTIONPR(Mat3x2::ShearX, (double), Mat3x2)),
+		    GlobalFunction("Mat3x2 ShearY(double)", asFUNCTIONPR(Mat3x2::ShearY, (double), Mat3x2)),
+		    GlobalFunction("Mat3x2 Screen(double, double)", asFUNCTIONPR(Mat3x2::Screen, (double, double), Mat3x2)),
+		    GlobalFunction("Mat3x2 Screen(Float2)", asFUNCTIONPR(Mat3x2::Screen, (Float2), Mat3x2)),
+		    Namespace(""),
+		};
+		Apply(engine, rows);
+	}
+
+	void BindTriangleIndex(asIScriptEngine* engine)
+	{
+		constexpr const char* T = "TriangleIndex";
+		const Row rows[] = {
+		    ObjectProperty(T, "uint16 i0", offsetof(TriangleIndex, i0)),
+		    ObjectProperty(T, "uint16 i1", offsetof(TriangleIndex, i1)),
+		    ObjectProperty(T, "uint16 i2", offsetof(TriangleIndex, i2)),
+
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<TriangleIndex>(), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TriangleIndex &in)", CopyConstructor<TriangleIndex>(),
+		              asCALL_CDECL_OBJLAST),
+		};
+		Apply(engine, rows);
+	}
+}
