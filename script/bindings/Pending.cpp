@@ -30,7 +30,6 @@ namespace zlv::ScriptBinding
 	void BindBezier2(asIScriptEngine*) {}
 	void BindBezier3(asIScriptEngine*) {}
 	void BindLine(asIScriptEngine*) {}
-	void BindEllipse(asIScriptEngine*) {}
 	void BindTriangle(asIScriptEngine*) {}
 	void BindQuad(asIScriptEngine*) {}
 	void BindRoundRect(asIScriptEngine*) {}
