@@ -78,6 +78,7 @@ namespace zlv::test::EllipseBindingTests
 			    {"Ellipse", "Ellipse(Vec2(1, 2), 5, 6)", Text(Ellipse(Vec2{1, 2}, 5.0, 6.0))},
 			    {"Ellipse", "Ellipse(1, 2, Vec2(7, 8))", Text(Ellipse(1.0, 2.0, Vec2{7, 8}))},
 			    {"Ellipse", "Ellipse(Vec2(1, 2), Vec2(7, 8))", Text(Ellipse(Vec2{1, 2}, Vec2{7, 8}))},
+			    {"Ellipse", "Ellipse(Circle(1, 2, 3))", Text(Ellipse(Circle(1, 2, 3)))},
 			    {"Ellipse", "Ellipse(RectF(0, 0, 10, 4))", Text(Ellipse{5, 2, 5, 2})},
 			    {"Ellipse", "Ellipse a(1, 2, 3, 4); Ellipse b(a); return b;", Text(Ellipse(1.0, 2.0, 3.0, 4.0))},
 			});
@@ -91,6 +92,7 @@ namespace zlv::test::EllipseBindingTests
 			    {"Ellipse", "Ellipse e; return e.set(Vec2(1, 2), 3, 4);", Text(Ellipse(1.0, 2.0, 3.0, 4.0))},
 			    {"Ellipse", "Ellipse e; return e.set(1, 2, Vec2(3, 4));", Text(Ellipse(1.0, 2.0, 3.0, 4.0))},
 			    {"Ellipse", "Ellipse e; return e.set(Vec2(1, 2), Vec2(3, 4));", Text(Ellipse(1.0, 2.0, 3.0, 4.0))},
+			    {"Ellipse", "Ellipse e; return e.set(Circle(1, 2, 3));", Text(Ellipse(1.0, 2.0, 3.0))},
 			    {"Ellipse", "Ellipse e; return e.set(RectF(0, 0, 10, 4));", Text(Ellipse{5, 2, 5, 2})},
 			    {"Ellipse", "Ellipse e; return e.set(Ellipse(1, 2, 3, 4));", Text(Ellipse(1.0, 2.0, 3.0, 4.0))},
 			    {"Ellipse", "Ellipse e(1, 2, 3, 4); return e.setCenter(5, 6);", Text(Ellipse(5.0, 6.0, 3.0, 4.0))},
@@ -143,8 +145,7 @@ namespace zlv::test::EllipseBindingTests
 			});
 		}
 
-		// Circle and Line have no script constructors yet, so their rows are checked from their results and through
-		// values the ellipse makes itself.
+		// Line has no script constructors yet, so its rows are checked through diameters the ellipse makes itself.
 		TEST(EllipseBinding, HitTests)
 		{
 			ExpectCases({
@@ -161,6 +162,9 @@ namespace zlv::test::EllipseBindingTests
 			    {"bool", "Ellipse(0, 0, 2, 1).intersects(Ellipse(3, 0, 0.5, 0.5))",
 			     ScriptText(Ellipse(0.0, 0.0, 2.0, 1.0).intersects(Ellipse(3.0, 0.0, 0.5, 0.5)))},
 			    {"bool", "Ellipse(0, 0, 2, 1).intersects(RectF(1, 0, 5, 5))", ScriptText(true)},
+			    {"bool", "Ellipse(0, 0, 10, 10).contains(Circle(0, 0, 5))", ScriptText(true)},
+			    {"bool", "Ellipse(0, 0, 2, 1).intersects(Circle(3, 0, 1.5))",
+			     ScriptText(Ellipse(0.0, 0.0, 2.0, 1.0).intersects(Circle(3, 0, 1.5)))},
 			    {"bool", "Ellipse(0, 0, 10, 10).contains(Ellipse(0, 0, 4, 8).boundingCircle())", ScriptText(true)},
 			    {"bool", "Ellipse(0, 0, 10, 10).contains(Ellipse(0, 0, 2, 1).horizontalDiameter())", ScriptText(true)},
 			    {"bool", "Ellipse(0, 0, 1, 1).contains(Ellipse(0, 0, 2, 1).horizontalDiameter())", ScriptText(false)},
