@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include "ShapeScriptCases.hpp"
 #include "VectorScriptTest.hpp"
 #include "zlv/Circle.hpp"
 #include "zlv/Ellipse.hpp"
@@ -19,65 +20,11 @@ namespace zlv::test::CircleBindingTests
 			return ValueText<T, double>(value);
 		}
 
-		struct Case
-		{
-			const char* type; // "Circle", "Vec2", "Line", "RectF", "Ellipse" or a scalar type
-			const char* body; // an expression, or statements ending in a return when it holds a ';'
-			String expected;
-		};
-
-		template <class T>
-		String RunValue(const std::string& type, const std::string& code)
-		{
-			return RunScript(TextCodec::FromUTF8(code), TextCodec::FromUTF8(type), [](const void* object) {
-				T value;
-				std::memcpy(static_cast<void*>(&value), object, sizeof(T));
-				return ValueText<T, double>(value);
-			});
-		}
-
-		String RunCase(const Case& c)
-		{
-			const std::string type = c.type;
-			const std::string body = c.body;
-			const std::string code =
-			    type + " main() { " + ((body.find(';') != std::string::npos) ? body : ("return " + body + ";")) + " }";
-			if (type == "Circle")
-			{
-				return RunValue<Circle>(type, code);
-			}
-			if (type == "Vec2")
-			{
-				return RunValue<Vec2>(type, code);
-			}
-			if (type == "Line")
-			{
-				return RunValue<Line>(type, code);
-			}
-			if (type == "RectF")
-			{
-				return RunValue<RectF>(type, code);
-			}
-			if (type == "Ellipse")
-			{
-				return RunValue<Ellipse>(type, code);
-			}
-			return RunScript(TextCodec::FromUTF8(code));
-		}
-
-		void ExpectCases(std::initializer_list<Case> cases)
-		{
-			for (const Case& c : cases)
-			{
-				EXPECT_EQ(TextCodec::ToUTF8(RunCase(c)), TextCodec::ToUTF8(c.expected)) << c.body;
-			}
-		}
-
 		const Circle C{1.5, -2, 3};
 
 		TEST(CircleBinding, ConstructorsAndProperties)
 		{
-			ExpectCases({
+			ExpectShapeCases({
 			    {"Circle", "Circle c; return c;", Fields(Circle{0, 0, 0})},
 			    // A declared circle starts at zero even where the stack held another value before.
 			    {"Circle", "{ Circle a(7, 8, 9); } Circle c; return c;", Fields(Circle{0, 0, 0})},
@@ -96,7 +43,7 @@ namespace zlv::test::CircleBindingTests
 
 		TEST(CircleBinding, EqualitySettersAndMovement)
 		{
-			ExpectCases({
+			ExpectShapeCases({
 			    {"bool", "Circle(1, 2, 3) == Circle(1, 2, 3)", ScriptText(true)},
 			    {"bool", "Circle(1, 2, 3) == Circle(1, 2, 4)", ScriptText(false)},
 			    {"bool", "Circle(0, 0, 1) == Circle(-0.0, 0, 1)", ScriptText(true)},
@@ -123,7 +70,7 @@ namespace zlv::test::CircleBindingTests
 
 		TEST(CircleBinding, PointsMeasuresAndHash)
 		{
-			ExpectCases({
+			ExpectShapeCases({
 			    {"Vec2", "Circle(1.5, -2, 3).top()", Fields(Vec2{1.5, -5})},
 			    {"Vec2", "Circle(1.5, -2, 3).right()", Fields(Vec2{4.5, -2})},
 			    {"Vec2", "Circle(1.5, -2, 3).bottom()", Fields(Vec2{1.5, 1})},
@@ -145,7 +92,7 @@ namespace zlv::test::CircleBindingTests
 		TEST(CircleBinding, HitTests)
 		{
 			// Line, Ellipse and Triangle have no script constructors yet; their rows are checked once they do.
-			ExpectCases({
+			ExpectShapeCases({
 			    // The boundary belongs to the circle.
 			    {"bool", "Circle(0, 0, 5).intersects(Vec2(3, 4))", ScriptText(true)},
 			    {"bool", "Circle(0, 0, 5).intersects(Vec2(3, 4.01))", ScriptText(false)},
@@ -173,10 +120,10 @@ namespace zlv::test::CircleBindingTests
 				                         std::to_string(r.w) + ", " + std::to_string(r.h) + ")";
 				const String expected = ScriptText(r.intersects(circle));
 				EXPECT_EQ(TextCodec::ToUTF8(ScriptText(circle.intersects(r))), TextCodec::ToUTF8(expected)) << rect;
-				EXPECT_EQ(TextCodec::ToUTF8(RunCase({"bool", ("Circle(0, 0, 5).intersects(" + rect + ")").c_str(), expected})),
+				EXPECT_EQ(TextCodec::ToUTF8(RunShapeCase({"bool", ("Circle(0, 0, 5).intersects(" + rect + ")").c_str(), expected})),
 				          TextCodec::ToUTF8(expected))
 				    << rect;
-				EXPECT_EQ(TextCodec::ToUTF8(RunCase({"bool", (rect + ".intersects(Circle(0, 0, 5))").c_str(), expected})),
+				EXPECT_EQ(TextCodec::ToUTF8(RunShapeCase({"bool", (rect + ".intersects(Circle(0, 0, 5))").c_str(), expected})),
 				          TextCodec::ToUTF8(expected))
 				    << rect;
 			}

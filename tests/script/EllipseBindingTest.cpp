@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include "ShapeScriptCases.hpp"
 #include "VectorScriptTest.hpp"
 #include "zlv/Geometry2D.hpp"
 
@@ -9,65 +10,11 @@ namespace zlv::test::EllipseBindingTests
 {
 	namespace
 	{
-		struct Case
-		{
-			const char* type; // "Ellipse", "Vec2", "Circle", "RectF", "Line" or a scalar type
-			const char* body; // an expression, or statements ending in a return when it holds a ';'
-			String expected;
-		};
-
-		template <class T>
-		String RunValue(const std::string& type, const std::string& code)
-		{
-			return RunScript(TextCodec::FromUTF8(code), TextCodec::FromUTF8(type), [](const void* object) {
-				T value;
-				std::memcpy(static_cast<void*>(&value), object, sizeof(T));
-				return ValueText<T, double>(value);
-			});
-		}
-
-		String RunCase(const Case& c)
-		{
-			const std::string type = c.type;
-			const std::string body = c.body;
-			const std::string code =
-			    type + " main() { " + ((body.find(';') != std::string::npos) ? body : ("return " + body + ";")) + " }";
-			if (type == "Ellipse")
-			{
-				return RunValue<Ellipse>(type, code);
-			}
-			if (type == "Vec2")
-			{
-				return RunValue<Vec2>(type, code);
-			}
-			if (type == "Circle")
-			{
-				return RunValue<Circle>(type, code);
-			}
-			if (type == "RectF")
-			{
-				return RunValue<RectF>(type, code);
-			}
-			if (type == "Line")
-			{
-				return RunValue<Line>(type, code);
-			}
-			return RunScript(TextCodec::FromUTF8(code));
-		}
-
-		void ExpectCases(std::initializer_list<Case> cases)
-		{
-			for (const Case& c : cases)
-			{
-				EXPECT_EQ(TextCodec::ToUTF8(RunCase(c)), TextCodec::ToUTF8(c.expected)) << c.body;
-			}
-		}
-
 		String Text(const Ellipse& e) { return ValueText<Ellipse, double>(e); }
 
 		TEST(EllipseBinding, ConstructorsAndTheZeroDefault)
 		{
-			ExpectCases({
+			ExpectShapeCases({
 			    {"Ellipse", "Ellipse e; return e;", Text(Ellipse{0, 0, 0, 0})},
 			    {"Ellipse", "Ellipse(3)", Text(Ellipse(3.0))},
 			    {"Ellipse", "Ellipse(3, 4)", Text(Ellipse(3.0, 4.0))},
@@ -86,7 +33,7 @@ namespace zlv::test::EllipseBindingTests
 
 		TEST(EllipseBinding, SettersAndViews)
 		{
-			ExpectCases({
+			ExpectShapeCases({
 			    {"Ellipse", "Ellipse e; e.set(1, 2, 3, 4); return e;", Text(Ellipse(1.0, 2.0, 3.0, 4.0))},
 			    {"Ellipse", "Ellipse e; return e.set(Vec2(1, 2), 3);", Text(Ellipse(1.0, 2.0, 3.0))},
 			    {"Ellipse", "Ellipse e; return e.set(Vec2(1, 2), 3, 4);", Text(Ellipse(1.0, 2.0, 3.0, 4.0))},
@@ -111,7 +58,7 @@ namespace zlv::test::EllipseBindingTests
 		TEST(EllipseBinding, MovesSizesAndMeasures)
 		{
 			const Ellipse e{1, 2, 3, 4};
-			ExpectCases({
+			ExpectShapeCases({
 			    {"Ellipse", "Ellipse(1, 2, 3, 4).movedBy(0.5, -1)", Text(e.movedBy(0.5, -1))},
 			    {"Ellipse", "Ellipse(1, 2, 3, 4).movedBy(Vec2(0.5, -1))", Text(e.movedBy(Vec2{0.5, -1}))},
 			    {"Ellipse", "Ellipse e(1, 2, 3, 4); e.moveBy(0.5, -1); return e;", Text(e.movedBy(0.5, -1))},
@@ -135,7 +82,7 @@ namespace zlv::test::EllipseBindingTests
 
 		TEST(EllipseBinding, EqualityAndHash)
 		{
-			ExpectCases({
+			ExpectShapeCases({
 			    {"bool", "Ellipse(1, 2, 3, 4) == Ellipse(1, 2, 3, 4)", ScriptText(true)},
 			    {"bool", "Ellipse(1, 2, 3, 4) == Ellipse(1, 2, 3, 5)", ScriptText(false)},
 			    {"bool", "Ellipse e(1, 2, 3, 4); e.a = Math::QNaN; return e == e;", ScriptText(false)},
@@ -148,7 +95,7 @@ namespace zlv::test::EllipseBindingTests
 		// Line has no script constructors yet, so its rows are checked through diameters the ellipse makes itself.
 		TEST(EllipseBinding, HitTests)
 		{
-			ExpectCases({
+			ExpectShapeCases({
 			    {"bool", "Ellipse(0, 0, 2, 1).contains(Vec2(2, 0))", ScriptText(true)},
 			    {"bool", "Ellipse(0, 0, 2, 1).contains(Vec2(0, 1))", ScriptText(true)},
 			    {"bool", "Ellipse(0, 0, 2, 1).contains(Vec2(2, 0.1))", ScriptText(false)},
