@@ -5,7 +5,6 @@
 namespace zlv::ScriptBinding
 {
 	void BindParse(asIScriptEngine*) {}
-	void BindDuration(asIScriptEngine*) {}
 	void BindDate(asIScriptEngine*) {}
 	void BindDateTime(asIScriptEngine*) {}
 	void BindTime(asIScriptEngine*) {}
