@@ -88,10 +88,6 @@ namespace zlv::ScriptBinding
 	void BindMonitor(asIScriptEngine*) {}
 	void BindCursorStyle(asIScriptEngine*) {}
 	void BindCursor(asIScriptEngine*) {}
-	void BindGraphics(asIScriptEngine*) {}
-	void BindGraphics2D(asIScriptEngine*) {}
-	void BindResizeMode(asIScriptEngine*) {}
-	void BindScene(asIScriptEngine*) {}
 	void BindTextInputMode(asIScriptEngine*) {}
 	void BindTextInput(asIScriptEngine*) {}
 	void BindTextEditState(asIScriptEngine*) {}
