@@ -6,11 +6,18 @@
 #include <string>
 #include "zlv/Bezier2.hpp"
 #include "zlv/Bezier3.hpp"
+#include "zlv/Circle.hpp"
 #include "zlv/Circular.hpp"
 #include "zlv/Color.hpp"
+#include "zlv/Ellipse.hpp"
+#include "zlv/Line.hpp"
 #include "zlv/Mat3x2.hpp"
 #include "zlv/Parse.hpp"
 #include "zlv/PointVector.hpp"
+#include "zlv/Quad.hpp"
+#include "zlv/Rect.hpp"
+#include "zlv/RoundRect.hpp"
+#include "zlv/Triangle.hpp"
 
 namespace zlv
 {
@@ -341,6 +348,63 @@ namespace zlv
 			return in.ok() ? Optional<Bezier3>{Bezier3{{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]}}} : none;
 		}
 
+		template <>
+		Optional<Rect> Read<Rect>(Scanner& in)
+		{
+			int32 v[4];
+			ReadFlat(in, v);
+			return in.ok() ? Optional<Rect>{Rect{v[0], v[1], v[2], v[3]}} : none;
+		}
+		template <>
+		Optional<RectF> Read<RectF>(Scanner& in)
+		{
+			double v[4];
+			ReadFlat(in, v);
+			return in.ok() ? Optional<RectF>{RectF{v[0], v[1], v[2], v[3]}} : none;
+		}
+		template <>
+		Optional<Circle> Read<Circle>(Scanner& in)
+		{
+			double v[3];
+			ReadFlat(in, v);
+			return in.ok() ? Optional<Circle>{Circle{v[0], v[1], v[2]}} : none;
+		}
+		template <>
+		Optional<Ellipse> Read<Ellipse>(Scanner& in)
+		{
+			double v[4];
+			ReadFlat(in, v);
+			return in.ok() ? Optional<Ellipse>{Ellipse{v[0], v[1], v[2], v[3]}} : none;
+		}
+		template <>
+		Optional<RoundRect> Read<RoundRect>(Scanner& in)
+		{
+			double v[5];
+			ReadFlat(in, v);
+			return in.ok() ? Optional<RoundRect>{RoundRect{v[0], v[1], v[2], v[3], v[4]}} : none;
+		}
+		template <>
+		Optional<Line> Read<Line>(Scanner& in)
+		{
+			double v[4];
+			ReadNested<double, 2>(in, v);
+			return in.ok() ? Optional<Line>{Line{v[0], v[1], v[2], v[3]}} : none;
+		}
+		template <>
+		Optional<Triangle> Read<Triangle>(Scanner& in)
+		{
+			double v[6];
+			ReadNested<double, 3>(in, v);
+			return in.ok() ? Optional<Triangle>{Triangle{v[0], v[1], v[2], v[3], v[4], v[5]}} : none;
+		}
+		template <>
+		Optional<Quad> Read<Quad>(Scanner& in)
+		{
+			double v[8];
+			ReadNested<double, 4>(in, v);
+			return in.ok() ? Optional<Quad>{Quad{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]}} : none;
+		}
+
 		// "#code" through the colour-code rule, else "(r, g, b)" or "(r, g, b, a)".
 		template <class Channel, class Result>
 		Optional<Result> ReadColor(Scanner& in)
@@ -451,6 +515,14 @@ namespace zlv
 	ZLV_DEFINE_PARSE(OffsetCircular, "struct zlv::OffsetCircularBase<double,0>")
 	ZLV_DEFINE_PARSE(Bezier2, "struct zlv::Bezier2")
 	ZLV_DEFINE_PARSE(Bezier3, "struct zlv::Bezier3")
+	ZLV_DEFINE_PARSE(Rect, "struct zlv::Rect")
+	ZLV_DEFINE_PARSE(RectF, "struct zlv::RectF")
+	ZLV_DEFINE_PARSE(Line, "struct zlv::Line")
+	ZLV_DEFINE_PARSE(Circle, "struct zlv::Circle")
+	ZLV_DEFINE_PARSE(Ellipse, "struct zlv::Ellipse")
+	ZLV_DEFINE_PARSE(RoundRect, "struct zlv::RoundRect")
+	ZLV_DEFINE_PARSE(Triangle, "struct zlv::Triangle")
+	ZLV_DEFINE_PARSE(Quad, "struct zlv::Quad")
 
 #undef ZLV_DEFINE_PARSE
 }

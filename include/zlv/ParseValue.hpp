@@ -1,5 +1,5 @@
 #pragma once
-// Parse<T> and ParseOpt<T> for the vector, colour, polar, curve and matrix value types. Each reads the
+// Parse<T> and ParseOpt<T> for the vector, colour, polar, curve, matrix and shape value types. Each reads the
 // type's bracketed text form ("(1, 2)", "((1, 0),(0, 1),(0, 0))", "#ff8000", ...); separators are read but
 // never compared. Parse<T> throws ParseError "Parse<type>("text") failed"; ParseOpt<T> returns none.
 #include "Common.hpp"
@@ -28,6 +28,14 @@ namespace zlv
 	struct OffsetCircular;
 	struct Bezier2;
 	struct Bezier3;
+	struct Rect;
+	struct RectF;
+	struct Line;
+	struct Circle;
+	struct Ellipse;
+	struct RoundRect;
+	struct Triangle;
+	struct Quad;
 
 #define ZLV_DECLARE_PARSE(T)                                                                                           \
 	template <>                                                                                                        \
@@ -50,6 +58,14 @@ namespace zlv
 	ZLV_DECLARE_PARSE(OffsetCircular)
 	ZLV_DECLARE_PARSE(Bezier2)
 	ZLV_DECLARE_PARSE(Bezier3)
+	ZLV_DECLARE_PARSE(Rect)
+	ZLV_DECLARE_PARSE(RectF)
+	ZLV_DECLARE_PARSE(Line)
+	ZLV_DECLARE_PARSE(Circle)
+	ZLV_DECLARE_PARSE(Ellipse)
+	ZLV_DECLARE_PARSE(RoundRect)
+	ZLV_DECLARE_PARSE(Triangle)
+	ZLV_DECLARE_PARSE(Quad)
 
 #undef ZLV_DECLARE_PARSE
 }

@@ -4,7 +4,6 @@
 // to a file of its own (BindString.cpp, ...).
 namespace zlv::ScriptBinding
 {
-	void BindParse(asIScriptEngine*) {}
 	void BindDate(asIScriptEngine*) {}
 	void BindDateTime(asIScriptEngine*) {}
 	void BindTime(asIScriptEngine*) {}
