@@ -132,6 +132,7 @@ namespace zlv
 	inline constexpr Input KeyRBracket{InputDevice::Keyboard, 221};
 	inline constexpr Input KeyCaret_JIS{InputDevice::Keyboard, 222};
 	inline constexpr Input KeyApostrophe_US{InputDevice::Keyboard, 222};
+	inline constexpr Input KeyUnderscore_JIS{InputDevice::Keyboard, 226};
 
 	namespace Keyboard
 	{

@@ -39,10 +39,6 @@ namespace zlv::ScriptBinding
 	void BindShape2D(asIScriptEngine*) {}
 	void BindFloatRect(asIScriptEngine*) {}
 	void BindInterpolation(asIScriptEngine*) {}
-	void BindInput(asIScriptEngine*) {}
-	void BindKeyboard(asIScriptEngine*) {}
-	void BindMouse(asIScriptEngine*) {}
-	void BindXInput(asIScriptEngine*) {}
 	void BindImageFormat(asIScriptEngine*) {}
 	void BindImage(asIScriptEngine*) {}
 	void BindTexturePixelFormat(asIScriptEngine*) {}
