@@ -12,7 +12,7 @@
 //     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio, TextEditState, LicenseInfo;
 //   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: Stopwatch, VariableSpeedStopwatch, Timer, MillisecClock, MicrosecClock,
-//     RDTSCClock, LineStyle, TextStyle, LineStyleParameters, Camera2DParameters (the engine's holds functions);
+//     RDTSCClock, TextStyle, Camera2DParameters (the engine's holds functions);
 //   RefType: TextWriterBuffer, PrintBuffer, SayBuffer; RefType(asOBJ_SCOPED): Transformer2D.
 namespace zlv::ScriptBinding
 {
@@ -81,6 +81,10 @@ namespace zlv::ScriptBinding
 
 		    // Plain data of mixed members.
 		    PodType<XInput_impl>("XInput_impl"),
+
+		    // Small values of mixed members that travel through memory, with their behaviours bound by their groups.
+		    ValueType<ScriptLineStyle>("LineStyle"),
+		    ValueType<ScriptLineStyleParameters>("LineStyleParameters"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

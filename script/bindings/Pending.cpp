@@ -34,8 +34,6 @@ namespace zlv::ScriptBinding
 	void BindPolygon(asIScriptEngine*) {}
 	void BindLineString(asIScriptEngine*) {}
 	void BindSpline2D(asIScriptEngine*) {}
-	void BindLineStyleParameters(asIScriptEngine*) {}
-	void BindLineStyle(asIScriptEngine*) {}
 	void BindShape2D(asIScriptEngine*) {}
 	void BindFloatRect(asIScriptEngine*) {}
 	void BindInterpolation(asIScriptEngine*) {}

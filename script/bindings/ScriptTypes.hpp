@@ -1,6 +1,7 @@
 #pragma once
 // The value types that scripts see, with the member layouts the registration derives their flags from.
 // Types that exist only for scripts (the named-parameter holders and the call markers) are defined here too.
+#include "script/bindings/LineStyleTypes.hpp"
 #include "script/bindings/Registration.hpp"
 #include "script/containers/ScriptOptional.hpp"
 #include "zlv/Audio.hpp"

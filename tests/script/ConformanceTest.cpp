@@ -94,6 +94,8 @@ namespace zlv
 			    {"Array<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
 			    {"Grid<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
 			    {"XInput_impl", Pod<XInput_impl>(Neither)},
+			    {"LineStyle", Value<ScriptLineStyle>()},
+			    {"LineStyleParameters", Value<ScriptLineStyleParameters>()},
 			};
 		}
 
@@ -178,6 +180,10 @@ namespace zlv
 		static_assert(MemberClassFlags<Icon>() == asOBJ_APP_CLASS_ALLINTS);
 		static_assert(MemberClassFlags<Arg::topLeft_>() == 0);
 		static_assert(MemberClassFlags<XInput_impl>() == 0);
+		// A double and four bools: neither kind alone, and a destructor of its own so it travels through memory.
+		static_assert(MemberClassFlags<ScriptLineStyleParameters>() == 0);
+		EXPECT_NE(asGetTypeTraits<ScriptLineStyleParameters>() & asOBJ_APP_CLASS_DESTRUCTOR, 0u);
+		EXPECT_NE(asGetTypeTraits<ScriptLineStyle>() & asOBJ_APP_CLASS_DESTRUCTOR, 0u);
 		static_assert(Members<&Date::year, &Date::month>::Matches<Date>() == false, "a member left out is caught");
 		static_assert(Members<&Icon::type, &Icon::code>::Matches<Icon>(), "padding follows the ABI's rules");
 		SUCCEED();
