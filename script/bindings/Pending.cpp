@@ -4,8 +4,6 @@
 // to a file of its own (BindString.cpp, ...).
 namespace zlv::ScriptBinding
 {
-	void BindDate(asIScriptEngine*) {}
-	void BindDateTime(asIScriptEngine*) {}
 	void BindTime(asIScriptEngine*) {}
 	void BindStopwatch(asIScriptEngine*) {}
 	void BindVariableSpeedStopwatch(asIScriptEngine*) {}

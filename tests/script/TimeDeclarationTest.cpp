@@ -145,4 +145,53 @@ namespace zlv::test::TimeDeclarationTests
 		                        "Duration NanosecondsF(double)",
 		                    });
 	}
+
+	TEST(TimeDeclarations, DateAndDateTime)
+	{
+		ExpectProperties("Date", {"int32 year", "int32 month", "int32 day"});
+		ExpectConstructors("Date", {"void f()", "void f(const Date& in)", "void f(int32 year, int32 month = 1, int32 day = 1)"});
+		ExpectMethods("Date", {
+		                          "bool isToday() const",
+		                          "bool isLeapYear() const",
+		                          "int32 daysInYear() const",
+		                          "int32 daysInMonth() const",
+		                          "bool isValid() const",
+		                          "String format(const String& in format = \"yyyy-MM-dd\") const",
+		                          "int32 opCmp(const Date& in) const",
+		                          "size_t hash() const",
+		                      });
+		ExpectFunctions("Date", {
+		                            "Date Yesterday()",
+		                            "Date Today()",
+		                            "Date Tomorrow()",
+		                            "bool IsLeapYear(int32)",
+		                            "int32 DaysInYear(int32)",
+		                            "int32 DaysInMonth(int32 year, int32 month)",
+		                        });
+
+		ExpectProperties("DateTime", {"int32 year", "int32 month", "int32 day", "int32 hour", "int32 minute",
+		                              "int32 second", "int32 milliseconds"});
+		ExpectConstructors("DateTime",
+		                   {"void f()", "void f(const DateTime& in)",
+		                    "void f(int32 year, int32 month, int32 day, int32 _hour = 0, int32 minute = 0, int32 second = 0, "
+		                    "int32 milliseconds = 0)",
+		                    "void f(const Date& in date, int32 _hour = 0, int32 minute = 0, int32 second = 0, int32 milliseconds = 0)"});
+		ExpectMethods("DateTime", {
+		                              "bool isToday() const",
+		                              "bool isLeapYear() const",
+		                              "int32 daysInYear() const",
+		                              "int32 daysInMonth() const",
+		                              "bool isValid() const",
+		                              "String format(const String& in format = \"yyyy-MM-dd HH:mm:ss\") const",
+		                              "int32 opCmp(const DateTime& in) const",
+		                              "size_t hash() const",
+		                          });
+		ExpectFunctions("DateTime", {
+		                                "DateTime Yesterday()",
+		                                "DateTime Today()",
+		                                "DateTime Tomorrow()",
+		                                "DateTime Now()",
+		                                "DateTime NowUTC()",
+		                            });
+	}
 }
