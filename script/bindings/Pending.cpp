@@ -23,12 +23,6 @@ namespace zlv::ScriptBinding
 	void BindResource(asIScriptEngine*) {}
 	void BindPeriodic(asIScriptEngine*) {}
 	void BindPalette(asIScriptEngine*) {}
-	void BindBezier2(asIScriptEngine*) {}
-	void BindBezier3(asIScriptEngine*) {}
-	void BindLine(asIScriptEngine*) {}
-	void BindTriangle(asIScriptEngine*) {}
-	void BindQuad(asIScriptEngine*) {}
-	void BindRoundRect(asIScriptEngine*) {}
 	void BindPolygon(asIScriptEngine*) {}
 	void BindLineString(asIScriptEngine*) {}
 	void BindSpline2D(asIScriptEngine*) {}

@@ -6,16 +6,21 @@
 #include <initializer_list>
 #include <string>
 #include "VectorScriptTest.hpp"
+#include "zlv/Bezier2.hpp"
+#include "zlv/Bezier3.hpp"
 #include "zlv/Circle.hpp"
 #include "zlv/Ellipse.hpp"
 #include "zlv/Line.hpp"
+#include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
+#include "zlv/RoundRect.hpp"
+#include "zlv/Triangle.hpp"
 
 namespace zlv::test
 {
 	struct ShapeCase
 	{
-		const char* type; // "Circle", "Ellipse", "Vec2", "Line", "RectF" or a scalar type
+		const char* type; // a shape type, "Vec2", or a scalar type
 		const char* body; // an expression, or statements ending in a return when it holds a ';'
 		String expected;
 	};
@@ -55,6 +60,26 @@ namespace zlv::test
 		if (type == "RectF")
 		{
 			return RunShapeValue<RectF>(type, code);
+		}
+		if (type == "Triangle")
+		{
+			return RunShapeValue<Triangle>(type, code);
+		}
+		if (type == "Quad")
+		{
+			return RunShapeValue<Quad>(type, code);
+		}
+		if (type == "RoundRect")
+		{
+			return RunShapeValue<RoundRect>(type, code);
+		}
+		if (type == "Bezier2")
+		{
+			return RunShapeValue<Bezier2>(type, code);
+		}
+		if (type == "Bezier3")
+		{
+			return RunShapeValue<Bezier3>(type, code);
 		}
 		return RunScript(TextCodec::FromUTF8(code));
 	}

@@ -1,0 +1,155 @@
+#include <cstddef>
+#include <stdexcept>
+#include "script/bindings/BindRectCommon.hpp"
+#include "script/bindings/Bindings.hpp"
+#include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/Wrappers.hpp"
+#include "zlv/Geometry2D.hpp"
+
+// Line: the segment from begin to end, the engine's members bound directly where their parameters match the rows.
+namespace zlv::ScriptBinding
+{
+	namespace
+	{
+		static_assert(offsetof(Line, begin) == 0 && offsetof(Line, end) == 16 && sizeof(Line) == 32);
+
+		template <class... Args>
+		void Line_Construct(Args... args, void* memory)
+		{
+			new (memory) Line(args...);
+		}
+
+		// The engine's accessor gives `end` for every index but 0; a script index past the end is an error.
+		Vec2& Line_p(const size_t index, Line* self)
+		{
+			if (index > 1)
+			{
+				throw std::out_of_range("Line::p() index out of range");
+			}
+			return self->p(index);
+		}
+
+		const Vec2& Line_pConst(const size_t index, const Line* self)
+		{
+			return Line_p(index, const_cast<Line*>(self));
+		}
+
+		// The crossing point as the script's Optional<Vec2>, built in the script's return slot.
+		ScriptOptional Line_intersectsAt(const Line& other, const Line* self)
+		{
+			asIScriptContext* context = asGetActiveContext();
+			asITypeInfo* type = context->GetEngine()->GetTypeInfoByDecl("Optional<Vec2>");
+			if (const Optional<Vec2> point = self->intersectsAt(other))
+			{
+				return ScriptOptional{&*point, type};
+			}
+			return ScriptOptional{type};
+		}
+	}
+
+#define ZLV_LINE_SHAPE_ROW(Shape)                                                                                      \
+	Method("Line", "bool intersects(const " #Shape "& in) const",                                                      \
+	       asMETHODPR(Line, intersects<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+
+	void BindLine(asIScriptEngine* engine)
+	{
+		const Row rows[] = {
+		    // The members that name Polygon, LineString and LineStyle join these rows once the host declares those
+		    // types.
+		    ObjectProperty("Line", "Vec2 begin", offsetof(Line, begin)),
+		    ObjectProperty("Line", "Vec2 end", offsetof(Line, end)),
+
+		    // `Line l;` starts as (0, 0)-(0, 0) instead of whatever the memory held.
+		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Line>(), asCALL_CDECL_OBJLAST),
+		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Line& in)", CopyConstructor<Line>(), asCALL_CDECL_OBJLAST),
+		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(double x0, double y0, double x1, double y1)",
+		              asFUNCTIONPR((Line_Construct<double, double, double, double>), (double, double, double, double, void*),
+		                           void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double x1, double y1)",
+		              asFUNCTIONPR((Line_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(double x0, double y0, const Vec2& in)",
+		              asFUNCTIONPR((Line_Construct<double, double, const Vec2&>), (double, double, const Vec2&, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in)",
+		              asFUNCTIONPR((Line_Construct<const Vec2&, const Vec2&>), (const Vec2&, const Vec2&, void*), void),
+		              asCALL_CDECL_OBJLAST),
+
+		    Method("Line", "bool opEquals(const Line& in) const", EqualsMethod<Line>(), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& set(double, double, double, double)", SetMethod<Line, double, double, double, double>(),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& set(Vec2, double, double)", SetMethod<Line, Vec2, double, double>(), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& set(double, double, Vec2)", SetMethod<Line, double, double, Vec2>(), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& set(Vec2, Vec2)", SetMethod<Line, Vec2, Vec2>(), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& set(const Line& in)", SetMethod<Line, const Line&>(), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line movedBy(double, double) const", asMETHODPR(Line, movedBy, (double, double) const, Line),
+		           asCALL_THISCALL),
+		    Method("Line", "Line movedBy(Vec2) const", asMETHODPR(Line, movedBy, (Vec2) const, Line), asCALL_THISCALL),
+		    Method("Line", "Line& moveBy(double, double)", asMETHODPR(Line, moveBy, (double, double), Line&), asCALL_THISCALL),
+		    Method("Line", "Line& moveBy(Vec2)", asMETHODPR(Line, moveBy, (Vec2), Line&), asCALL_THISCALL),
+		    Method("Line", "Line stretched(double) const", asMETHODPR(Line, stretched, (double) const, Line), asCALL_THISCALL),
+		    Method("Line", "Line stretched(double, double) const", asMETHODPR(Line, stretched, (double, double) const, Line),
+		           asCALL_THISCALL),
+		    Method("Line", "Vec2 vector() const", asMETHODPR(Line, vector, () const, Vec2), asCALL_THISCALL),
+		    Method("Line", "Vec2 normal() const", asMETHODPR(Line, normal, () const, Vec2), asCALL_THISCALL),
+		    Method("Line", "Line reversed() const", asMETHODPR(Line, reversed, () const, Line), asCALL_THISCALL),
+		    Method("Line", "Line& reverse()", asMETHODPR(Line, reverse, (), Line&), asCALL_THISCALL),
+
+		    Method("Line", "bool hasLength() const", asMETHODPR(Line, hasLength, () const, bool), asCALL_THISCALL),
+		    Method("Line", "double length() const", asMETHODPR(Line, length, () const, double), asCALL_THISCALL),
+		    Method("Line", "double lengthSq() const", asMETHODPR(Line, lengthSq, () const, double), asCALL_THISCALL),
+		    Method("Line", "Vec2& p(size_t)", asFUNCTIONPR(Line_p, (size_t, Line*), Vec2&), asCALL_CDECL_OBJLAST),
+		    Method("Line", "const Vec2& p(size_t) const", asFUNCTIONPR(Line_pConst, (size_t, const Line*), const Vec2&),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "Vec2 point(size_t) const", asMETHODPR(Line, point, (size_t) const, Vec2), asCALL_THISCALL),
+		    Method("Line", "Vec2 position(double) const", asMETHODPR(Line, position, (double) const, Vec2), asCALL_THISCALL),
+		    Method("Line", "Vec2 center() const", asMETHODPR(Line, center, () const, Vec2), asCALL_THISCALL),
+		    Method("Line", "Vec2 closest(Vec2) const", asMETHODPR(Line, closest, (Vec2) const, Vec2), asCALL_THISCALL),
+		    Method("Line", "RectF boundingRect() const", asMETHODPR(Line, boundingRect, () const, RectF), asCALL_THISCALL),
+		    Method("Line", "Line extractLine(double, double) const",
+		           asMETHODPR(Line, extractLine, (double, double) const, Line), asCALL_THISCALL),
+		    Method("Line", "Line lerp(const Line& in, double) const",
+		           asMETHODPR(Line, lerp, (const Line&, double) const, Line), asCALL_THISCALL),
+		    Method("Line", "size_t hash() const", HashMethod<Line, double>(), asCALL_CDECL_OBJLAST),
+
+		    ZLV_LINE_SHAPE_ROW(Point),
+		    ZLV_LINE_SHAPE_ROW(Vec2),
+		    ZLV_LINE_SHAPE_ROW(Line),
+		    ZLV_LINE_SHAPE_ROW(Bezier2),
+		    ZLV_LINE_SHAPE_ROW(Bezier3),
+		    ZLV_LINE_SHAPE_ROW(Rect),
+		    ZLV_LINE_SHAPE_ROW(RectF),
+		    ZLV_LINE_SHAPE_ROW(Circle),
+		    ZLV_LINE_SHAPE_ROW(Ellipse),
+		    ZLV_LINE_SHAPE_ROW(Triangle),
+		    ZLV_LINE_SHAPE_ROW(Quad),
+		    ZLV_LINE_SHAPE_ROW(RoundRect),
+		    // intersects(const Polygon& in) and intersects(const LineString& in) wait for Polygon and LineString.
+		    Method("Line", "Optional<Vec2> intersectsAt(const Line& in) const",
+		           asFUNCTIONPR(Line_intersectsAt, (const Line&, const Line*), ScriptOptional), asCALL_CDECL_OBJLAST),
+
+		    Method("Line", "const Line& draw(const ColorF& in = Palette::White) const",
+		           asMETHODPR(Line, draw, (const ColorF&) const, const Line&), asCALL_THISCALL),
+		    Method("Line", "const Line& draw(const ColorF& in, const ColorF& in) const",
+		           asMETHODPR(Line, draw, (const ColorF&, const ColorF&) const, const Line&), asCALL_THISCALL),
+		    Method("Line", "const Line& draw(double, const ColorF& in = Palette::White) const",
+		           asMETHODPR(Line, draw, (double, const ColorF&) const, const Line&), asCALL_THISCALL),
+		    Method("Line", "const Line& draw(double, const ColorF& in, const ColorF& in) const",
+		           asMETHODPR(Line, draw, (double, const ColorF&, const ColorF&) const, const Line&), asCALL_THISCALL),
+		    // The two draws in a LineStyle wait for LineStyle.
+		    Method("Line",
+		           "const Line& drawArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const ColorF& in = "
+		           "Palette::White) const",
+		           asMETHODPR(Line, drawArrow, (double, const Vec2&, const ColorF&) const, const Line&), asCALL_THISCALL),
+		    Method("Line",
+		           "const Line& drawDoubleHeadedArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const "
+		           "ColorF& in = Palette::White) const",
+		           asMETHODPR(Line, drawDoubleHeadedArrow, (double, const Vec2&, const ColorF&) const, const Line&),
+		           asCALL_THISCALL),
+		};
+		Apply(engine, rows);
+	}
+
+#undef ZLV_LINE_SHAPE_ROW
+}

@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <cstddef>
+#include "script/bindings/BindRectCommon.hpp"
+#include "script/bindings/Bindings.hpp"
+#include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/Wrappers.hpp"
+#include "zlv/Geometry2D.hpp"
+
+// RoundRect: a rectangle (x, y, w, h) with the corner radius r, the engine's members bound directly where their
+// parameters match the rows. Nothing is normalised when a value is stored.
+namespace zlv::ScriptBinding
+{
+	namespace
+	{
+		static_assert(offsetof(RoundRect, x) == 0 && offsetof(RoundRect, y) == 8 && offsetof(RoundRect, w) == 16 &&
+		              offsetof(RoundRect, h) == 24 && offsetof(RoundRect, r) == 32 && offsetof(RoundRect, rect) == 0 &&
+		              sizeof(RoundRect) == 40);
+
+		template <class... Args>
+		void RoundRect_Construct(Args... args, void* memory)
+		{
+			new (memory) RoundRect(args...);
+		}
+
+		// The radius the shape really has: the one the hit tests and the drawing use, at most half the shorter side
+		// and never below 0 (a stored radius of 8 on a 10 x 10 shape is a disc of radius 5).
+		double UsableRadius(const RoundRect& shape) noexcept
+		{
+			const double r = std::min({shape.r, shape.w * 0.5, shape.h * 0.5});
+			return (r > 0.0) ? r : 0.0;
+		}
+
+		// The area with quarter-circle corners of the usable radius.
+		double RoundRect_area(const RoundRect* self)
+		{
+			const double r = UsableRadius(*self);
+			return self->w * self->h - (r * 0.8584073464102069) * r; // 4 - pi
+		}
+
+		double RoundRect_perimeter(const RoundRect* self)
+		{
+			const double r = UsableRadius(*self);
+			return (self->w + self->h) * 2 - r * 1.7168146928204138; // 8 - 2 pi
+		}
+	}
+
+#define ZLV_ROUNDRECT_SHAPE_ROW(Shape)                                                                                 \
+	Method("RoundRect", "bool intersects(const " #Shape "& in) const",                                                 \
+	       asMETHODPR(RoundRect, intersects<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+
+	void BindRoundRect(asIScriptEngine* engine)
+	{
+		constexpr const char* T = "RoundRect";
+		using R = RoundRect;
+		const Row rows[] = {
+		    // The members that name Polygon, LineString, Texture, TextureRegion and TexturedRoundRect join these rows
+		    // once the host declares those types.
+		    ObjectProperty(T, "double x", offsetof(R, x)),
+		    ObjectProperty(T, "double y", offsetof(R, y)),
+		    ObjectProperty(T, "double w", offsetof(R, w)),
+		    ObjectProperty(T, "double h", offsetof(R, h)),
+		    ObjectProperty(T, "double r", offsetof(R, r)),
+		    ObjectProperty(T, "RectF rect", offsetof(R, rect)),
+
+		    // `RoundRect s;` starts as (0, 0, 0, 0, 0) instead of whatever the memory held.
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<R>(), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const RoundRect& in)", CopyConstructor<R>(), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double _x, double _y, double _w, double _h, double _r)",
+		              asFUNCTIONPR((RoundRect_Construct<double, double, double, double, double>),
+		                           (double, double, double, double, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, double _w, double _h, double _r)",
+		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, double, double, double>),
+		                           (const Vec2&, double, double, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double _x, double _y, const Vec2 &in, double _r)",
+		              asFUNCTIONPR((RoundRect_Construct<double, double, const Vec2&, double>),
+		                           (double, double, const Vec2&, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, double size, double r)",
+		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*),
+		                           void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, const Vec2 &in, double r)",
+		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, const Vec2&, double>),
+		                           (const Vec2&, const Vec2&, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const RectF &in, double r)",
+		              asFUNCTIONPR((RoundRect_Construct<const RectF&, double>), (const RectF&, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+
+		    Method(T, "bool opEquals(const RoundRect& in) const", EqualsMethod<R>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& set(double, double, double, double, double)",
+		           SetMethod<R, double, double, double, double, double>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& set(const Vec2& in, double, double, double)",
+		           SetMethod<R, const Vec2&, double, double, double>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& set(double, double, const Vec2& in, double)",
+		           SetMethod<R, double, double, const Vec2&, double>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& set(const Vec2& in, const Vec2& in, double)",
+		           SetMethod<R, const Vec2&, const Vec2&, double>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& set(const RectF& in, double)", SetMethod<R, const RectF&, double>(),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& set(const RoundRect& in)", SetMethod<R, const R&>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& setPos(double, double)", asMETHODPR(R, setPos, (double, double), R&), asCALL_THISCALL),
+		    Method(T, "RoundRect& setPos(Vec2)", asMETHODPR(R, setPos, (Vec2), R&), asCALL_THISCALL),
+		    Method(T, "RoundRect& setCenter(double, double)", asMETHODPR(R, setCenter, (double, double), R&),
+		           asCALL_THISCALL),
+		    Method(T, "RoundRect& setCenter(Vec2)", asMETHODPR(R, setCenter, (Vec2), R&), asCALL_THISCALL),
+		    Method(T, "RoundRect& setSize(double, double)", asMETHODPR(R, setSize, (double, double), R&), asCALL_THISCALL),
+		    Method(T, "RoundRect& setSize(Vec2)", asMETHODPR(R, setSize, (Vec2), R&), asCALL_THISCALL),
+		    Method(T, "RoundRect movedBy(double, double) const", asMETHODPR(R, movedBy, (double, double) const, R),
+		           asCALL_THISCALL),
+		    Method(T, "RoundRect movedBy(Vec2) const", asMETHODPR(R, movedBy, (Vec2) const, R), asCALL_THISCALL),
+		    Method(T, "RoundRect& moveBy(double, double)", asMETHODPR(R, moveBy, (double, double), R&), asCALL_THISCALL),
+		    Method(T, "RoundRect& moveBy(Vec2)", asMETHODPR(R, moveBy, (Vec2), R&), asCALL_THISCALL),
+		    Method(T, "RoundRect stretched(double) const", asMETHODPR(R, stretched, (double) const, R), asCALL_THISCALL),
+		    Method(T, "RoundRect stretched(double, double) const", asMETHODPR(R, stretched, (double, double) const, R),
+		           asCALL_THISCALL),
+		    Method(T, "RoundRect stretched(Vec2) const", asMETHODPR(R, stretched, (Vec2) const, R), asCALL_THISCALL),
+		    Method(T, "RoundRect stretched(double, double, double, double) const",
+		           asMETHODPR(R, stretched, (double, double, double, double) const, R), asCALL_THISCALL),
+
+		    Method(T, "Vec2 topCenter() const", asMETHODPR(R, topCenter, () const, Vec2), asCALL_THISCALL),
+		    Method(T, "Vec2 rightCenter() const", asMETHODPR(R, rightCenter, () const, Vec2), asCALL_THISCALL),
+		    Method(T, "Vec2 bottomCenter() const", asMETHODPR(R, bottomCenter, () const, Vec2), asCALL_THISCALL),
+		    Method(T, "Vec2 leftCenter() const", asMETHODPR(R, leftCenter, () const, Vec2), asCALL_THISCALL),
+		    Method(T, "Vec2 center() const", asMETHODPR(R, center, () const, Vec2), asCALL_THISCALL),
+		    Method(T, "double area() const", asFUNCTIONPR(RoundRect_area, (const R*), double), asCALL_CDECL_OBJLAST),
+		    Method(T, "double perimeter() const", asFUNCTIONPR(RoundRect_perimeter, (const R*), double),
+		           asCALL_CDECL_OBJLAST),
+		    // asPolygon waits for Polygon.
+		    Method(T, "RoundRect lerp(const RoundRect& in, double) const",
+		           asMETHODPR(R, lerp, (const R&, double) const, R), asCALL_THISCALL),
+		    Method(T, "size_t hash() const", HashMethod<R, double>(), asCALL_CDECL_OBJLAST),
+
+		    ZLV_ROUNDRECT_SHAPE_ROW(Point),
+		    ZLV_ROUNDRECT_SHAPE_ROW(Vec2),
+		    ZLV_ROUNDRECT_SHAPE_ROW(Line),
+		    ZLV_ROUNDRECT_SHAPE_ROW(Rect),
+		    ZLV_ROUNDRECT_SHAPE_ROW(RectF),
+		    ZLV_ROUNDRECT_SHAPE_ROW(Circle),
+		    ZLV_ROUNDRECT_SHAPE_ROW(Ellipse),
+		    ZLV_ROUNDRECT_SHAPE_ROW(Triangle),
+		    ZLV_ROUNDRECT_SHAPE_ROW(Quad),
+		    ZLV_ROUNDRECT_SHAPE_ROW(RoundRect),
+		    // intersects(const Polygon& in) and intersects(const LineString& in) wait for Polygon and LineString.
+
+		    Method(T, "bool leftClicked() const", asMETHODPR(R, leftClicked, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool leftPressed() const", asMETHODPR(R, leftPressed, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool leftReleased() const", asMETHODPR(R, leftReleased, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool rightClicked() const", asMETHODPR(R, rightClicked, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool rightPressed() const", asMETHODPR(R, rightPressed, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool rightReleased() const", asMETHODPR(R, rightReleased, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool mouseOver() const", asMETHODPR(R, mouseOver, () const, bool), asCALL_THISCALL),
+
+		    Method(T, "const RoundRect& draw(const ColorF& in = Palette::White) const",
+		           asMETHODPR(R, draw, (const ColorF&) const, const R&), asCALL_THISCALL),
+		    Method(T, "const RoundRect& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
+		           asMETHODPR(R, drawFrame, (double, const ColorF&) const, const R&), asCALL_THISCALL),
+		    Method(T,
+		           "const RoundRect& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
+		           "Palette::White) const",
+		           asMETHODPR(R, drawFrame, (double, double, const ColorF&) const, const R&), asCALL_THISCALL),
+		    Method(T,
+		           "const RoundRect& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const "
+		           "ColorF& in color = ColorF(0.0, 0.5)) const",
+		           asMETHODPR(R, drawShadow, (const Vec2&, double, double, const ColorF&) const, const R&),
+		           asCALL_THISCALL),
+		    // The two opCall rows (a TexturedRoundRect from a Texture or a TextureRegion) wait for the texture types.
+		};
+		Apply(engine, rows);
+	}
+
+#undef ZLV_ROUNDRECT_SHAPE_ROW
+}

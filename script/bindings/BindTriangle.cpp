@@ -1,0 +1,181 @@
+#include <cstddef>
+#include <stdexcept>
+#include "script/bindings/BindRectCommon.hpp"
+#include "script/bindings/Bindings.hpp"
+#include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/Wrappers.hpp"
+#include "zlv/Geometry2D.hpp"
+
+// Triangle: three points, the engine's members bound directly where their parameters match the rows.
+namespace zlv::ScriptBinding
+{
+	namespace
+	{
+		static_assert(offsetof(Triangle, p0) == 0 && offsetof(Triangle, p1) == 16 && offsetof(Triangle, p2) == 32 &&
+		              sizeof(Triangle) == 48);
+
+		template <class... Args>
+		void Triangle_Construct(Args... args, void* memory)
+		{
+			new (memory) Triangle(args...);
+		}
+
+		// The engine's accessor gives p2 for every index past 1; a script index past the last point is an error.
+		Vec2& Triangle_p(const size_t index, Triangle* self)
+		{
+			if (index > 2)
+			{
+				throw std::out_of_range("Triangle::p() index out of range");
+			}
+			return self->p(index);
+		}
+
+		const Vec2& Triangle_pConst(const size_t index, const Triangle* self)
+		{
+			return Triangle_p(index, const_cast<Triangle*>(self));
+		}
+	}
+
+#define ZLV_TRIANGLE_SHAPE_ROW(member, Shape)                                                                          \
+	Method("Triangle", "bool " #member "(const " #Shape "& in) const",                                                 \
+	       asMETHODPR(Triangle, member<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+
+	void BindTriangle(asIScriptEngine* engine)
+	{
+		constexpr const char* T = "Triangle";
+		using Tr = Triangle;
+		const Row rows[] = {
+		    // The members that name Polygon and LineString join these rows once the host declares those types.
+		    ObjectProperty(T, "Vec2 p0", offsetof(Tr, p0)),
+		    ObjectProperty(T, "Vec2 p1", offsetof(Tr, p1)),
+		    ObjectProperty(T, "Vec2 p2", offsetof(Tr, p2)),
+
+		    // `Triangle t;` starts with its three points at the origin instead of whatever the memory held.
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Tr>(), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Triangle& in)", CopyConstructor<Tr>(), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double sides) explicit",
+		              asFUNCTIONPR(Triangle_Construct<double>, (double, void*), void), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double sides, double angle)",
+		              asFUNCTIONPR((Triangle_Construct<double, double>), (double, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double x, double y, double sides)",
+		              asFUNCTIONPR((Triangle_Construct<double, double, double>), (double, double, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double sides)",
+		              asFUNCTIONPR((Triangle_Construct<const Vec2&, double>), (const Vec2&, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double x, double y, double sides, double angle)",
+		              asFUNCTIONPR((Triangle_Construct<double, double, double, double>),
+		                           (double, double, double, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double sides, double angle)",
+		              asFUNCTIONPR((Triangle_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*),
+		                           void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double x0, double y0, double x1, double y1, double x2, double y2)",
+		              asFUNCTIONPR((Triangle_Construct<double, double, double, double, double, double>),
+		                           (double, double, double, double, double, double, void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)",
+		              asFUNCTIONPR((Triangle_Construct<const Vec2&, const Vec2&, const Vec2&>),
+		                           (const Vec2&, const Vec2&, const Vec2&, void*), void),
+		              asCALL_CDECL_OBJLAST),
+
+		    Method(T, "bool opEquals(const Triangle& in) const", EqualsMethod<Tr>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& set(double, double, double, double, double, double)",
+		           SetMethod<Tr, double, double, double, double, double, double>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& set(const Vec2& in, const Vec2& in, const Vec2& in)",
+		           SetMethod<Tr, const Vec2&, const Vec2&, const Vec2&>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& set(const Triangle& in)", SetMethod<Tr, const Tr&>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle movedBy(double, double) const", asMETHODPR(Tr, movedBy, (double, double) const, Tr),
+		           asCALL_THISCALL),
+		    Method(T, "Triangle movedBy(Vec2) const", asMETHODPR(Tr, movedBy, (Vec2) const, Tr), asCALL_THISCALL),
+		    Method(T, "Triangle& moveBy(double, double)", asMETHODPR(Tr, moveBy, (double, double), Tr&), asCALL_THISCALL),
+		    Method(T, "Triangle& moveBy(Vec2)", asMETHODPR(Tr, moveBy, (Vec2), Tr&), asCALL_THISCALL),
+		    Method(T, "Triangle& setCentroid(double, double)", asMETHODPR(Tr, setCentroid, (double, double), Tr&),
+		           asCALL_THISCALL),
+		    Method(T, "Triangle& setCentroid(Vec2)", asMETHODPR(Tr, setCentroid, (Vec2), Tr&), asCALL_THISCALL),
+		    Method(T, "Vec2 centroid() const", asMETHODPR(Tr, centroid, () const, Vec2), asCALL_THISCALL),
+		    Method(T, "Triangle stretched(double) const", asMETHODPR(Tr, stretched, (double) const, Tr), asCALL_THISCALL),
+		    Method(T, "Triangle rotated(double) const", asMETHODPR(Tr, rotated, (double) const, Tr), asCALL_THISCALL),
+		    Method(T, "Triangle rotatedAt(double, double, double) const",
+		           asMETHODPR(Tr, rotatedAt, (double, double, double) const, Tr), asCALL_THISCALL),
+		    Method(T, "Triangle rotatedAt(Vec2, double) const", asMETHODPR(Tr, rotatedAt, (Vec2, double) const, Tr),
+		           asCALL_THISCALL),
+		    Method(T, "Triangle scaled(double) const", asMETHODPR(Tr, scaled, (double) const, Tr), asCALL_THISCALL),
+		    Method(T, "Triangle scaled(double, double) const", asMETHODPR(Tr, scaled, (double, double) const, Tr),
+		           asCALL_THISCALL),
+		    Method(T, "Triangle scaled(Vec2) const", asMETHODPR(Tr, scaled, (Vec2) const, Tr), asCALL_THISCALL),
+		    Method(T, "Triangle& scale(double)", asMETHODPR(Tr, scale, (double), Tr&), asCALL_THISCALL),
+		    Method(T, "Triangle& scale(double, double)", asMETHODPR(Tr, scale, (double, double), Tr&), asCALL_THISCALL),
+		    Method(T, "Triangle& scale(Vec2)", asMETHODPR(Tr, scale, (Vec2), Tr&), asCALL_THISCALL),
+		    Method(T, "Triangle scaledAt(Vec2, double) const", asMETHODPR(Tr, scaledAt, (Vec2, double) const, Tr),
+		           asCALL_THISCALL),
+		    Method(T, "Triangle scaledAt(Vec2, double, double) const",
+		           asMETHODPR(Tr, scaledAt, (Vec2, double, double) const, Tr), asCALL_THISCALL),
+		    Method(T, "Triangle scaledAt(Vec2, Vec2) const", asMETHODPR(Tr, scaledAt, (Vec2, Vec2) const, Tr),
+		           asCALL_THISCALL),
+		    Method(T, "Triangle& scaleAt(Vec2, double)", asMETHODPR(Tr, scaleAt, (Vec2, double), Tr&), asCALL_THISCALL),
+		    Method(T, "Triangle& scaleAt(Vec2, double, double)", asMETHODPR(Tr, scaleAt, (Vec2, double, double), Tr&),
+		           asCALL_THISCALL),
+		    Method(T, "Triangle& scaleAt(Vec2, Vec2)", asMETHODPR(Tr, scaleAt, (Vec2, Vec2), Tr&), asCALL_THISCALL),
+
+		    Method(T, "Vec2& p(size_t)", asFUNCTIONPR(Triangle_p, (size_t, Tr*), Vec2&), asCALL_CDECL_OBJLAST),
+		    Method(T, "const Vec2& p(size_t) const", asFUNCTIONPR(Triangle_pConst, (size_t, const Tr*), const Vec2&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 point(size_t) const", asMETHODPR(Tr, point, (size_t) const, Vec2), asCALL_THISCALL),
+		    Method(T, "Line side(size_t) const", asMETHODPR(Tr, side, (size_t) const, Line), asCALL_THISCALL),
+		    Method(T, "double area() const", asMETHODPR(Tr, area, () const, double), asCALL_THISCALL),
+		    Method(T, "double perimeter() const", asMETHODPR(Tr, perimeter, () const, double), asCALL_THISCALL),
+		    Method(T, "RectF boundingRect() const", asMETHODPR(Tr, boundingRect, () const, RectF), asCALL_THISCALL),
+		    Method(T, "Circle getInscribedCircle() const", asMETHODPR(Tr, getInscribedCircle, () const, Circle),
+		           asCALL_THISCALL),
+		    // calculateBuffer, calculateRoundBuffer, outline (both) and asPolygon wait for Polygon and LineString.
+		    Method(T, "Triangle lerp(const Triangle& in, double) const",
+		           asMETHODPR(Tr, lerp, (const Tr&, double) const, Tr), asCALL_THISCALL),
+		    Method(T, "size_t hash() const", HashMethod<Tr, double>(), asCALL_CDECL_OBJLAST),
+
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Point),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Vec2),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Line),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Bezier2),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Rect),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, RectF),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Circle),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Ellipse),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Triangle),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Quad),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, RoundRect),
+		    // intersects(const Polygon& in) and intersects(const LineString& in) wait for Polygon and LineString.
+		    ZLV_TRIANGLE_SHAPE_ROW(contains, Point),
+		    ZLV_TRIANGLE_SHAPE_ROW(contains, Vec2),
+		    ZLV_TRIANGLE_SHAPE_ROW(contains, Line),
+		    ZLV_TRIANGLE_SHAPE_ROW(contains, Rect),
+		    ZLV_TRIANGLE_SHAPE_ROW(contains, RectF),
+		    ZLV_TRIANGLE_SHAPE_ROW(contains, Triangle),
+		    ZLV_TRIANGLE_SHAPE_ROW(contains, Quad),
+
+		    Method(T, "bool leftClicked() const", asMETHODPR(Tr, leftClicked, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool leftPressed() const", asMETHODPR(Tr, leftPressed, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool leftReleased() const", asMETHODPR(Tr, leftReleased, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool rightClicked() const", asMETHODPR(Tr, rightClicked, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool rightPressed() const", asMETHODPR(Tr, rightPressed, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool rightReleased() const", asMETHODPR(Tr, rightReleased, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool mouseOver() const", asMETHODPR(Tr, mouseOver, () const, bool), asCALL_THISCALL),
+
+		    Method(T, "const Triangle& draw(const ColorF& in = Palette::White) const",
+		           asMETHODPR(Tr, draw, (const ColorF&) const, const Tr&), asCALL_THISCALL),
+		    Method(T, "const Triangle& draw(const ColorF& in, const ColorF& in, const ColorF& in) const",
+		           asMETHODPR(Tr, draw, (const ColorF&, const ColorF&, const ColorF&) const, const Tr&), asCALL_THISCALL),
+		    Method(T, "const Triangle& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
+		           asMETHODPR(Tr, drawFrame, (double, const ColorF&) const, const Tr&), asCALL_THISCALL),
+		    Method(T,
+		           "const Triangle& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
+		           "Palette::White) const",
+		           asMETHODPR(Tr, drawFrame, (double, double, const ColorF&) const, const Tr&), asCALL_THISCALL),
+		};
+		Apply(engine, rows);
+	}
+
+#undef ZLV_TRIANGLE_SHAPE_ROW
+}
