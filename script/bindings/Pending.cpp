@@ -65,9 +65,6 @@ namespace zlv::ScriptBinding
 	void BindRandom(asIScriptEngine*) {}
 	void BindPrint(asIScriptEngine*) {}
 	void BindPutText(asIScriptEngine*) {}
-	void BindThreading(asIScriptEngine*) {}
-	void BindUserAction(asIScriptEngine*) {}
-	void BindSystem(asIScriptEngine*) {}
 	void BindWindowStyle(asIScriptEngine*) {}
 	void BindWindow(asIScriptEngine*) {}
 	void BindMonitor(asIScriptEngine*) {}
