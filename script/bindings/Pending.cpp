@@ -65,11 +65,6 @@ namespace zlv::ScriptBinding
 	void BindRandom(asIScriptEngine*) {}
 	void BindPrint(asIScriptEngine*) {}
 	void BindPutText(asIScriptEngine*) {}
-	void BindWindowStyle(asIScriptEngine*) {}
-	void BindWindow(asIScriptEngine*) {}
-	void BindMonitor(asIScriptEngine*) {}
-	void BindCursorStyle(asIScriptEngine*) {}
-	void BindCursor(asIScriptEngine*) {}
 	void BindTextInputMode(asIScriptEngine*) {}
 	void BindTextInput(asIScriptEngine*) {}
 	void BindTextEditState(asIScriptEngine*) {}
