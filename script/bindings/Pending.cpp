@@ -62,7 +62,6 @@ namespace zlv::ScriptBinding
 	void BindMixBus(asIScriptEngine*) {}
 	void BindAudio(asIScriptEngine*) {}
 	void BindGlobalAudio(asIScriptEngine*) {}
-	void BindRandom(asIScriptEngine*) {}
 	void BindPrint(asIScriptEngine*) {}
 	void BindPutText(asIScriptEngine*) {}
 	void BindTextInputMode(asIScriptEngine*) {}
