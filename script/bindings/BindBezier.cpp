@@ -35,6 +35,14 @@ namespace zlv::ScriptBinding
 			self->getLineString(quality).draw(thickness, color);
 			return *self;
 		}
+
+		template <class Curve>
+		const Curve& Bezier_drawStyled(const LineStyle& style, const double thickness, const ColorF& color,
+		                               const int32 quality, const Curve* self)
+		{
+			self->getLineString(quality).draw(style, thickness, color);
+			return *self;
+		}
 	}
 
 #define ZLV_BEZIER_SHAPE_ROW(Curve, Shape)                                                                             \
@@ -46,7 +54,7 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "Bezier2";
 		using B = Bezier2;
 		const Row rows[] = {
-		    // getLineString (both) waits for LineString, the draw in a LineStyle for LineStyle.
+		    // getLineString (both) waits for LineString.
 		    ObjectProperty(T, "Vec2 p0", offsetof(B, p0)),
 		    ObjectProperty(T, "Vec2 p1", offsetof(B, p1)),
 		    ObjectProperty(T, "Vec2 p2", offsetof(B, p2)),
@@ -81,6 +89,11 @@ namespace zlv::ScriptBinding
 		    Method(T, "const Bezier2& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const",
 		           asFUNCTIONPR(Bezier_drawThick<B>, (double, const ColorF&, int32, const B*), const B&),
 		           asCALL_CDECL_OBJLAST),
+		    Method(T,
+		           "const Bezier2& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
+		           "24) const",
+		           asFUNCTIONPR(Bezier_drawStyled<B>, (const LineStyle&, double, const ColorF&, int32, const B*), const B&),
+		           asCALL_CDECL_OBJLAST),
 		};
 		Apply(engine, rows);
 	}
@@ -90,7 +103,7 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "Bezier3";
 		using B = Bezier3;
 		const Row rows[] = {
-		    // getLineString (both) waits for LineString, the draw in a LineStyle for LineStyle.
+		    // getLineString (both) waits for LineString.
 		    ObjectProperty(T, "Vec2 p0", offsetof(B, p0)),
 		    ObjectProperty(T, "Vec2 p1", offsetof(B, p1)),
 		    ObjectProperty(T, "Vec2 p2", offsetof(B, p2)),
@@ -119,6 +132,11 @@ namespace zlv::ScriptBinding
 		           asFUNCTIONPR(Bezier_draw<B>, (const ColorF&, int32, const B*), const B&), asCALL_CDECL_OBJLAST),
 		    Method(T, "const Bezier3& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const",
 		           asFUNCTIONPR(Bezier_drawThick<B>, (double, const ColorF&, int32, const B*), const B&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T,
+		           "const Bezier3& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
+		           "24) const",
+		           asFUNCTIONPR(Bezier_drawStyled<B>, (const LineStyle&, double, const ColorF&, int32, const B*), const B&),
 		           asCALL_CDECL_OBJLAST),
 		};
 		Apply(engine, rows);

@@ -54,8 +54,7 @@ namespace zlv::ScriptBinding
 	void BindLine(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    // The members that name Polygon, LineString and LineStyle join these rows once the host declares those
-		    // types.
+		    // The members that name Polygon and LineString join these rows once the host declares those types.
 		    ObjectProperty("Line", "Vec2 begin", offsetof(Line, begin)),
 		    ObjectProperty("Line", "Vec2 end", offsetof(Line, end)),
 
@@ -137,7 +136,11 @@ namespace zlv::ScriptBinding
 		           asMETHODPR(Line, draw, (double, const ColorF&) const, const Line&), asCALL_THISCALL),
 		    Method("Line", "const Line& draw(double, const ColorF& in, const ColorF& in) const",
 		           asMETHODPR(Line, draw, (double, const ColorF&, const ColorF&) const, const Line&), asCALL_THISCALL),
-		    // The two draws in a LineStyle wait for LineStyle.
+		    Method("Line", "const Line& draw(const LineStyle& in, double, const ColorF& in = Palette::White) const",
+		           asMETHODPR(Line, draw, (const LineStyle&, double, const ColorF&) const, const Line&), asCALL_THISCALL),
+		    Method("Line", "const Line& draw(const LineStyle& in, double, const ColorF& in, const ColorF& in) const",
+		           asMETHODPR(Line, draw, (const LineStyle&, double, const ColorF&, const ColorF&) const, const Line&),
+		           asCALL_THISCALL),
 		    Method("Line",
 		           "const Line& drawArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const ColorF& in = "
 		           "Palette::White) const",
