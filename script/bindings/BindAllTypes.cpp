@@ -13,7 +13,7 @@
 //   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: Stopwatch, VariableSpeedStopwatch, Timer, MillisecClock, MicrosecClock,
 //     RDTSCClock, TextStyle, Camera2DParameters (the engine's holds functions);
-//   RefType: TextWriterBuffer, PrintBuffer, SayBuffer; RefType(asOBJ_SCOPED): Transformer2D.
+//   RefType: TextWriterBuffer; RefType(asOBJ_SCOPED): Transformer2D.
 namespace zlv::ScriptBinding
 {
 	void BindAllTypes(asIScriptEngine* engine)
@@ -81,6 +81,10 @@ namespace zlv::ScriptBinding
 
 		    // Plain data of mixed members.
 		    PodType<XInput_impl>("XInput_impl"),
+
+		    // Stream buffers, with their behaviours in the Print and Say groups.
+		    RefType("PrintBuffer"),
+		    RefType("SayBuffer"),
 
 		    // Small values of mixed members that travel through memory, with their behaviours bound by their groups.
 		    ValueType<ScriptLineStyle>("LineStyle"),

@@ -62,8 +62,6 @@ namespace zlv::ScriptBinding
 	void BindMixBus(asIScriptEngine*) {}
 	void BindAudio(asIScriptEngine*) {}
 	void BindGlobalAudio(asIScriptEngine*) {}
-	void BindPrint(asIScriptEngine*) {}
-	void BindPutText(asIScriptEngine*) {}
 	void BindTextInputMode(asIScriptEngine*) {}
 	void BindTextInput(asIScriptEngine*) {}
 	void BindTextEditState(asIScriptEngine*) {}
@@ -72,6 +70,5 @@ namespace zlv::ScriptBinding
 	void BindSimpleGUI(asIScriptEngine*) {}
 	void BindLanguageCode(asIScriptEngine*) {}
 	void BindTextToSpeech(asIScriptEngine*) {}
-	void BindSay(asIScriptEngine*) {}
 	void BindDialog(asIScriptEngine*) {}
 }

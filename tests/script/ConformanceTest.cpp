@@ -94,6 +94,8 @@ namespace zlv
 			    {"Array<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
 			    {"Grid<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
 			    {"XInput_impl", Pod<XInput_impl>(Neither)},
+			    {"PrintBuffer", {0, asOBJ_REF}},
+			    {"SayBuffer", {0, asOBJ_REF}},
 			    {"LineStyle", Value<ScriptLineStyle>()},
 			    {"LineStyleParameters", Value<ScriptLineStyleParameters>()},
 			};

@@ -1,0 +1,204 @@
+#include <memory>
+#include "script/bindings/Bindings.hpp"
+#include "script/bindings/FormatValue.hpp"
+#include "script/bindings/ScriptTypes.hpp"
+#include "zlv/Print.hpp"
+#include "zlv/TextToSpeech.hpp"
+
+// Stream-style output from scripts: `Print << a << b;` writes one line to the Print overlay and `Say << a;` speaks
+// one text, each when the statement's buffer is released; PutText places a text on this frame's overlay.
+namespace zlv::ScriptBinding
+{
+	namespace
+	{
+		// A reference-counted buffer that collects text and hands it to Output once, when its last handle goes.
+		// Scripts run on the main thread only: the count needs no atomic operations.
+		template <class Output>
+		class StreamBuffer
+		{
+		public:
+			static StreamBuffer* Factory()
+			{
+				return new StreamBuffer();
+			}
+
+			static StreamBuffer* WithText(const String& text)
+			{
+				StreamBuffer* buffer = Factory();
+				buffer->m_state->string = text;
+				return buffer;
+			}
+
+			static StreamBuffer* WithValue(const void* value, const int typeId)
+			{
+				StreamBuffer* buffer = Factory();
+				FormatValueTo(*buffer->m_state, value, typeId);
+				return buffer;
+			}
+
+			void addRef()
+			{
+				++m_refCount;
+			}
+
+			void release()
+			{
+				if (--m_refCount == 0)
+				{
+					const std::unique_ptr<StreamBuffer> self{this};
+					Output::Emit(m_state->string);
+				}
+			}
+
+			StreamBuffer& append(const String& text)
+			{
+				m_state->string.append(text);
+				return *this;
+			}
+
+			StreamBuffer& appendValue(const void* value, const int typeId)
+			{
+				FormatValueTo(*m_state, value, typeId);
+				return *this;
+			}
+
+		private:
+			StreamBuffer() = default;
+
+			std::unique_ptr<FormatState> m_state = std::make_unique<FormatState>();
+			int32 m_refCount = 1;
+		};
+
+		// One overlay line, even an empty one.
+		struct ToPrint
+		{
+			static void Emit(const String& text)
+			{
+				Print::WriteLine(text);
+			}
+		};
+
+		// Spoken in the default language, even when empty; never printed.
+		struct ToSpeech
+		{
+			static void Emit(const String& text)
+			{
+				TextToSpeech::Speak(text, LanguageCode::Unspecified);
+			}
+		};
+
+		using PrintBuffer = StreamBuffer<ToPrint>;
+		using SayBuffer = StreamBuffer<ToSpeech>;
+
+		PrintBuffer* PrintBuffer_Factory()
+		{
+			return PrintBuffer::Factory();
+		}
+
+		PrintBuffer* Print_impl_opShl(const String& text, const Print_impl*)
+		{
+			return PrintBuffer::WithText(text);
+		}
+
+		PrintBuffer* Print_impl_opShl(const void* value, const int typeId, const Print_impl*)
+		{
+			return PrintBuffer::WithValue(value, typeId);
+		}
+
+		SayBuffer* SayBuffer_Factory()
+		{
+			return SayBuffer::Factory();
+		}
+
+		SayBuffer* Say_impl_opShl(const String& text, const Say_impl*)
+		{
+			return SayBuffer::WithText(text);
+		}
+
+		SayBuffer* Say_impl_opShl(const void* value, const int typeId, const Say_impl*)
+		{
+			return SayBuffer::WithValue(value, typeId);
+		}
+
+		constexpr Print_impl PrintTag{};
+		constexpr Say_impl SayTag{};
+
+		void PutText_XY(const String& text, const double x, const double y)
+		{
+			PutText(text, x, y);
+		}
+
+		void PutText_Center(const String& text, const Vec2 center)
+		{
+			PutText(text, center);
+		}
+
+		void PutText_TopLeft(const String& text, const Arg::topLeft_Vec2 topLeft)
+		{
+			PutTextTopLeft(text, topLeft.value);
+		}
+
+		void PutText_Centered(const String& text, const Arg::center_Vec2 center)
+		{
+			PutText(text, center.value);
+		}
+	}
+
+	void BindPrint(asIScriptEngine* engine)
+	{
+		constexpr const char* B = "PrintBuffer";
+		constexpr const char* T = "Print_impl";
+		const Row rows[] = {
+		    Behaviour(B, asBEHAVE_FACTORY, "PrintBuffer@ f()", asFUNCTIONPR(PrintBuffer_Factory, (), PrintBuffer*), asCALL_CDECL),
+		    Behaviour(B, asBEHAVE_ADDREF, "void f()", asMETHODPR(PrintBuffer, addRef, (), void), asCALL_THISCALL),
+		    Behaviour(B, asBEHAVE_RELEASE, "void f()", asMETHODPR(PrintBuffer, release, (), void), asCALL_THISCALL),
+		    Method(B, "PrintBuffer& opShl(const String&in text)",
+		           asMETHODPR(PrintBuffer, append, (const String&), PrintBuffer&), asCALL_THISCALL),
+		    Method(B, "PrintBuffer& opShl(const ?&in)", asMETHODPR(PrintBuffer, appendValue, (const void*, int), PrintBuffer&),
+		           asCALL_THISCALL),
+		    Method(T, "PrintBuffer@ opShl(const String&in text) const",
+		           asFUNCTIONPR(Print_impl_opShl, (const String&, const Print_impl*), PrintBuffer*), asCALL_CDECL_OBJLAST),
+		    Method(T, "PrintBuffer@ opShl(const ?&in) const",
+		           asFUNCTIONPR(Print_impl_opShl, (const void*, int, const Print_impl*), PrintBuffer*), asCALL_CDECL_OBJLAST),
+		    GlobalProperty("const Print_impl Print", &PrintTag),
+		    GlobalFunction("void ClearPrint()", asFUNCTIONPR(ClearPrint, (), void)),
+		};
+		Apply(engine, rows);
+	}
+
+	void BindPutText(asIScriptEngine* engine)
+	{
+		const Row rows[] = {
+		    GlobalFunction("void PutText(const String& in, double, double)",
+		                   asFUNCTIONPR(PutText_XY, (const String&, double, double), void)),
+		    GlobalFunction("void PutText(const String& in, Vec2)", asFUNCTIONPR(PutText_Center, (const String&, Vec2), void)),
+		    GlobalFunction("void PutText(const String& in, Arg::topLeft_Vec2)",
+		                   asFUNCTIONPR(PutText_TopLeft, (const String&, Arg::topLeft_Vec2), void)),
+		    GlobalFunction("void PutText(const String& in, Arg::center_Vec2)",
+		                   asFUNCTIONPR(PutText_Centered, (const String&, Arg::center_Vec2), void)),
+		};
+		Apply(engine, rows);
+	}
+
+	void BindSay(asIScriptEngine* engine)
+	{
+		constexpr const char* B = "SayBuffer";
+		constexpr const char* T = "Say_impl";
+		const Row rows[] = {
+		    Behaviour(B, asBEHAVE_FACTORY, "SayBuffer@ f()", asFUNCTIONPR(SayBuffer_Factory, (), SayBuffer*), asCALL_CDECL),
+		    Behaviour(B, asBEHAVE_ADDREF, "void f()", asMETHODPR(SayBuffer, addRef, (), void), asCALL_THISCALL),
+		    Behaviour(B, asBEHAVE_RELEASE, "void f()", asMETHODPR(SayBuffer, release, (), void), asCALL_THISCALL),
+		    Method(B, "SayBuffer& opShl(const String&in text)", asMETHODPR(SayBuffer, append, (const String&), SayBuffer&),
+		           asCALL_THISCALL),
+		    Method(B, "SayBuffer& opShl(const ?&in)", asMETHODPR(SayBuffer, appendValue, (const void*, int), SayBuffer&),
+		           asCALL_THISCALL),
+		    Method(T, "SayBuffer@ opShl(const String&in text) const",
+		           asFUNCTIONPR(Say_impl_opShl, (const String&, const Say_impl*), SayBuffer*), asCALL_CDECL_OBJLAST),
+		    // Its own wrapper: a value shifted into Say is spoken like a text, never printed.
+		    Method(T, "SayBuffer@ opShl(const ?&in) const",
+		           asFUNCTIONPR(Say_impl_opShl, (const void*, int, const Say_impl*), SayBuffer*), asCALL_CDECL_OBJLAST),
+		    GlobalProperty("const Say_impl Say", &SayTag),
+		};
+		Apply(engine, rows);
+	}
+}
