@@ -22,13 +22,11 @@ namespace zlv::ScriptBinding
 	void BindFileSystem(asIScriptEngine*) {}
 	void BindResource(asIScriptEngine*) {}
 	void BindPeriodic(asIScriptEngine*) {}
-	void BindPalette(asIScriptEngine*) {}
 	void BindPolygon(asIScriptEngine*) {}
 	void BindLineString(asIScriptEngine*) {}
 	void BindSpline2D(asIScriptEngine*) {}
 	void BindShape2D(asIScriptEngine*) {}
 	void BindFloatRect(asIScriptEngine*) {}
-	void BindInterpolation(asIScriptEngine*) {}
 	void BindImageFormat(asIScriptEngine*) {}
 	void BindImage(asIScriptEngine*) {}
 	void BindTexturePixelFormat(asIScriptEngine*) {}
