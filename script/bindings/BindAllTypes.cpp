@@ -1,5 +1,6 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "zlv/SimpleGUI.hpp"
 #include "zlv/String.hpp"
 
 // Declares the script types up front, without members, so that every later group can name any of them.
@@ -9,7 +10,7 @@
 // when it gets them (kept in this order):
 //   ValueType<T> (constructor, destructor, assignment, copy): TextReader, TextWriter, Polygon, LineString, Spline2D,
 //     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
-//     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio, TextEditState, LicenseInfo;
+//     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio, LicenseInfo;
 //   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: Stopwatch, VariableSpeedStopwatch, Timer, MillisecClock, MicrosecClock,
 //     RDTSCClock, TextStyle, Camera2DParameters (the engine's holds functions);
@@ -89,6 +90,9 @@ namespace zlv::ScriptBinding
 		    // Small values of mixed members that travel through memory, with their behaviours bound by their groups.
 		    ValueType<ScriptLineStyle>("LineStyle"),
 		    ValueType<ScriptLineStyleParameters>("LineStyleParameters"),
+
+		    // Values owning memory, with their behaviours bound by their groups.
+		    ValueType<TextEditState>("TextEditState"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

@@ -60,12 +60,8 @@ namespace zlv::ScriptBinding
 	void BindMixBus(asIScriptEngine*) {}
 	void BindAudio(asIScriptEngine*) {}
 	void BindGlobalAudio(asIScriptEngine*) {}
-	void BindTextInputMode(asIScriptEngine*) {}
-	void BindTextInput(asIScriptEngine*) {}
-	void BindTextEditState(asIScriptEngine*) {}
 	void BindLicenseInfo(asIScriptEngine*) {}
 	void BindLicenseManager(asIScriptEngine*) {}
-	void BindSimpleGUI(asIScriptEngine*) {}
 	void BindLanguageCode(asIScriptEngine*) {}
 	void BindTextToSpeech(asIScriptEngine*) {}
 	void BindDialog(asIScriptEngine*) {}

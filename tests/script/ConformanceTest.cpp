@@ -8,6 +8,7 @@
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/Error.hpp"
+#include "zlv/SimpleGUI.hpp"
 #include "zlv/TextCodec.hpp"
 
 namespace zlv
@@ -98,6 +99,7 @@ namespace zlv
 			    {"SayBuffer", {0, asOBJ_REF}},
 			    {"LineStyle", Value<ScriptLineStyle>()},
 			    {"LineStyleParameters", Value<ScriptLineStyleParameters>()},
+			    {"TextEditState", Value<TextEditState>()},
 			};
 		}
 
