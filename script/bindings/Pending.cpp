@@ -21,7 +21,6 @@ namespace zlv::ScriptBinding
 	void BindCopyOption(asIScriptEngine*) {}
 	void BindFileSystem(asIScriptEngine*) {}
 	void BindResource(asIScriptEngine*) {}
-	void BindPeriodic(asIScriptEngine*) {}
 	void BindPolygon(asIScriptEngine*) {}
 	void BindLineString(asIScriptEngine*) {}
 	void BindSpline2D(asIScriptEngine*) {}
