@@ -12,8 +12,8 @@
 //     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
 //     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio, LicenseInfo;
 //   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
-//   non-POD values with a constructor: Stopwatch, VariableSpeedStopwatch, Timer, MillisecClock, MicrosecClock,
-//     RDTSCClock, TextStyle, Camera2DParameters (the engine's holds functions);
+//   non-POD values with a constructor: MillisecClock, MicrosecClock, RDTSCClock, TextStyle, Camera2DParameters
+//     (the engine's holds functions);
 //   RefType: TextWriterBuffer; RefType(asOBJ_SCOPED): Transformer2D.
 namespace zlv::ScriptBinding
 {
@@ -86,6 +86,12 @@ namespace zlv::ScriptBinding
 		    // Stream buffers, with their behaviours in the Print and Say groups.
 		    RefType("PrintBuffer"),
 		    RefType("SayBuffer"),
+
+		    // Time-keeping values with a constructor, a destructor and a copying assignment, bound by their groups.
+		    ValueType<Stopwatch>("Stopwatch"),
+		    ValueType<VariableSpeedStopwatch>("VariableSpeedStopwatch"),
+		    // The engine's Timer needs a span to be built; scripts build one without (a zero span).
+		    ValueType<Timer>("Timer", asOBJ_APP_CLASS_CONSTRUCTOR),
 
 		    // Small values of mixed members that travel through memory, with their behaviours bound by their groups.
 		    ValueType<ScriptLineStyle>("LineStyle"),

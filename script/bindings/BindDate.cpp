@@ -80,8 +80,9 @@ namespace zlv::ScriptBinding
 
 		bool IsValidDateTime(const DateTime& self)
 		{
-			return IsValidDate(self) && (static_cast<uint32>(self.hour) < 24) && (static_cast<uint32>(self.minute) < 60) &&
-			       (static_cast<uint32>(self.second) < 60) && (static_cast<uint32>(self.milliseconds) < 1000);
+			return IsValidDate(self) && (static_cast<uint32>(self.hour) < 24) &&
+			       (static_cast<uint32>(self.minute) < 60) && (static_cast<uint32>(self.second) < 60) &&
+			       (static_cast<uint32>(self.milliseconds) < 1000);
 		}
 
 		// The engine builds the text in a frame of its own (aligned as C++ requires), then it moves into the script's
@@ -120,7 +121,8 @@ namespace zlv::ScriptBinding
 		int32 CompareDateTime(const DateTime& other, const DateTime& self)
 		{
 			const int32 a[] = {self.year, self.month, self.day, self.hour, self.minute, self.second, self.milliseconds};
-			const int32 b[] = {other.year, other.month, other.day, other.hour, other.minute, other.second, other.milliseconds};
+			const int32 b[] = {other.year,   other.month,  other.day,         other.hour,
+			                   other.minute, other.second, other.milliseconds};
 			return CompareFields(a, b, 7);
 		}
 
@@ -167,10 +169,12 @@ namespace zlv::ScriptBinding
 		    GlobalFunction("Date Tomorrow()", asFUNCTIONPR(Tomorrow, (), Date)),
 		    GlobalFunction("bool IsLeapYear(int32)", asFUNCTIONPR(IsLeapYear, (int32), bool)),
 		    GlobalFunction("int32 DaysInYear(int32)", asFUNCTIONPR(DaysInYear, (int32), int32)),
-		    GlobalFunction("int32 DaysInMonth(int32 year, int32 month)", asFUNCTIONPR(DaysInMonth, (int32, int32), int32)),
+		    GlobalFunction("int32 DaysInMonth(int32 year, int32 month)",
+		                   asFUNCTIONPR(DaysInMonth, (int32, int32), int32)),
 		    Namespace(""),
 		};
-		static_assert(std::size(rows) == 3 + 3 + 8 + 6 + 2, "three fields, three constructors, eight members, six functions");
+		static_assert(std::size(rows) == 3 + 3 + 8 + 6 + 2,
+		              "three fields, three constructors, eight members, six functions");
 		Apply(engine, rows);
 	}
 
@@ -199,7 +203,8 @@ namespace zlv::ScriptBinding
 		              "int32 milliseconds = 0)",
 		              Constructor<DateTime, int32, int32, int32, int32, int32, int32, int32>(), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Date& in date, int32 _hour = 0, int32 minute = 0, int32 second = 0, int32 milliseconds = 0)",
+		              "void f(const Date& in date, int32 _hour = 0, int32 minute = 0, int32 second = 0, int32 "
+		              "milliseconds = 0)",
 		              Constructor<DateTime, const Date&, int32, int32, int32, int32>(), OBJLAST),
 
 		    Method(T, "bool isToday() const", asFUNCTIONPR(IsTodayMember, (const Date&), bool), OBJFIRST),
@@ -221,7 +226,8 @@ namespace zlv::ScriptBinding
 		    GlobalFunction("DateTime NowUTC()", asFUNCTIONPR(DateTime::NowUTC, (), DateTime)),
 		    Namespace(""),
 		};
-		static_assert(std::size(rows) == 7 + 4 + 8 + 5 + 2, "seven fields, four constructors, eight members, five functions");
+		static_assert(std::size(rows) == 7 + 4 + 8 + 5 + 2,
+		              "seven fields, four constructors, eight members, five functions");
 		Apply(engine, rows);
 	}
 }

@@ -76,7 +76,8 @@ namespace zlv::ScriptBinding
 		    GlobalFunction("Duration MicrosecondsF(double)", asFUNCTIONPR(Microseconds, (double), Duration)),
 		    GlobalFunction("Duration NanosecondsF(double)", asFUNCTIONPR(Nanoseconds, (double), Duration)),
 		};
-		static_assert(std::size(rows) == 1 + 3 + 1 + 12, "the field, three constructors, count and twelve unit functions");
+		static_assert(std::size(rows) == 1 + 3 + 1 + 12,
+		              "the field, three constructors, count and twelve unit functions");
 		Apply(engine, rows);
 	}
 }

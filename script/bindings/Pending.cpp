@@ -5,9 +5,6 @@
 namespace zlv::ScriptBinding
 {
 	void BindTime(asIScriptEngine*) {}
-	void BindStopwatch(asIScriptEngine*) {}
-	void BindVariableSpeedStopwatch(asIScriptEngine*) {}
-	void BindTimer(asIScriptEngine*) {}
 	void BindProfiler(asIScriptEngine*) {}
 	void BindMillisecClock(asIScriptEngine*) {}
 	void BindMicrosecClock(asIScriptEngine*) {}

@@ -32,11 +32,13 @@ namespace zlv::test::DateBindingTests
 		// The record a script body returns, as its fields.
 		String DateFromBody(const std::string& body)
 		{
-			return RunScript(Text("Date main() { " + body + " }"), U"Date", [](const void* object) {
-				Date d;
-				std::memcpy(&d, object, sizeof(d));
-				return FieldsText(d);
-			});
+			return RunScript(Text("Date main() { " + body + " }"), U"Date",
+			                 [](const void* object)
+			                 {
+				                 Date d;
+				                 std::memcpy(&d, object, sizeof(d));
+				                 return FieldsText(d);
+			                 });
 		}
 
 		String DateOf(const std::string& expression)
@@ -46,11 +48,13 @@ namespace zlv::test::DateBindingTests
 
 		String DateTimeOf(const std::string& expression)
 		{
-			return RunScript(Text("DateTime main() { return " + expression + "; }"), U"DateTime", [](const void* object) {
-				DateTime t;
-				std::memcpy(&t, object, sizeof(t));
-				return FieldsText(t);
-			});
+			return RunScript(Text("DateTime main() { return " + expression + "; }"), U"DateTime",
+			                 [](const void* object)
+			                 {
+				                 DateTime t;
+				                 std::memcpy(&t, object, sizeof(t));
+				                 return FieldsText(t);
+			                 });
 		}
 
 		String Bool(const bool value)
@@ -91,8 +95,8 @@ namespace zlv::test::DateBindingTests
 			int32 year;
 			bool leap;
 		};
-		const YearCase years[] = {{2000, true}, {2024, true}, {1900, false}, {2023, false}, {0, true},
-		                          {-4, true},   {-100, false}, {-400, true}, {2100, false}, {1, false}};
+		const YearCase years[] = {{2000, true}, {2024, true},  {1900, false}, {2023, false}, {0, true},
+		                          {-4, true},   {-100, false}, {-400, true},  {2100, false}, {1, false}};
 		for (const YearCase& c : years)
 		{
 			EXPECT_EQ(Evaluate(U"bool", Text(fmt::format("Date::IsLeapYear({})", c.year))), Bool(c.leap)) << c.year;
@@ -110,7 +114,7 @@ namespace zlv::test::DateBindingTests
 			int32 month;
 			int32 days;
 		};
-		const MonthCase months[] = {{2024, 2, 29}, {2023, 2, 28}, {2023, 0, 0},  {2023, 13, 0}, {2023, -1, 0},
+		const MonthCase months[] = {{2024, 2, 29}, {2023, 2, 28}, {2023, 0, 0},   {2023, 13, 0}, {2023, -1, 0},
 		                            {2023, 1, 31}, {2023, 4, 30}, {2023, 12, 31}, {1900, 2, 28}, {2000, 2, 29}};
 		for (const MonthCase& c : months)
 		{
@@ -183,15 +187,15 @@ namespace zlv::test::DateBindingTests
 			const String got = DateTimeOf(utc ? "DateTime::NowUTC()" : "DateTime::Now()");
 			const DateTime now = utc ? DateTime::NowUTC() : DateTime::Now();
 			int32 f[7] = {};
-			ASSERT_EQ(std::sscanf(TextCodec::ToUTF8(got).c_str(), "%d %d %d %d %d %d %d", &f[0], &f[1], &f[2], &f[3], &f[4],
-			                      &f[5], &f[6]),
+			ASSERT_EQ(std::sscanf(TextCodec::ToUTF8(got).c_str(), "%d %d %d %d %d %d %d", &f[0], &f[1], &f[2], &f[3],
+			                      &f[4], &f[5], &f[6]),
 			          7)
 			    << TextCodec::ToUTF8(got);
 			const DateTime scripted{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
 			EXPECT_TRUE((1 <= scripted.month) && (scripted.month <= 12) && (0 <= scripted.hour) && (scripted.hour < 24))
 			    << TextCodec::ToUTF8(got);
-			const int64 a = int64{scripted.toDayCount()} * 86'400'000 + scripted.hour * 3'600'000 + scripted.minute * 60'000 +
-			                scripted.second * 1000 + scripted.milliseconds;
+			const int64 a = int64{scripted.toDayCount()} * 86'400'000 + scripted.hour * 3'600'000 +
+			                scripted.minute * 60'000 + scripted.second * 1000 + scripted.milliseconds;
 			const int64 b = int64{now.toDayCount()} * 86'400'000 + now.hour * 3'600'000 + now.minute * 60'000 +
 			                now.second * 1000 + now.milliseconds;
 			EXPECT_LE(a, b) << utc;
@@ -205,7 +209,8 @@ namespace zlv::test::DateBindingTests
 		const DateTime time{2024, 3, 7, 5, 6, 7, 89};
 		EXPECT_EQ(Evaluate(U"String", U"Date(2024, 3, 7).format()"), date.format());
 		EXPECT_EQ(Evaluate(U"String", U"Date(2024, 3, 7).format()"), U"2024-03-07");
-		EXPECT_EQ(Evaluate(U"String", U"Date(2024, 3, 7).format(\"d/M/yy EEE MMMM\")"), date.format(U"d/M/yy EEE MMMM"));
+		EXPECT_EQ(Evaluate(U"String", U"Date(2024, 3, 7).format(\"d/M/yy EEE MMMM\")"),
+		          date.format(U"d/M/yy EEE MMMM"));
 		EXPECT_EQ(Evaluate(U"String", U"Date(2024, 3, 7).format(\"HH:mm\")"), U":");
 		EXPECT_EQ(Evaluate(U"String", U"DateTime(2024, 3, 7, 5, 6, 7, 89).format()"), time.format());
 		EXPECT_EQ(Evaluate(U"String", U"DateTime(2024, 3, 7, 5, 6, 7, 89).format()"), U"2024-03-07 05:06:07");
@@ -248,8 +253,9 @@ namespace zlv::test::DateBindingTests
 		EXPECT_EQ(Evaluate(U"int", U"Date(2047, 1, 1).opCmp(Date(2048, 1, 1))"), U"-1");
 		EXPECT_EQ(Evaluate(U"int", U"Date(2048, 1, 1).opCmp(Date(2047, 1, 1))"), U"1");
 		EXPECT_EQ(Evaluate(U"int", U"Date(2048, 1, 1).opCmp(Date(2048, 1, 1))"), U"0");
-		EXPECT_EQ(Evaluate(U"int", U"DateTime(1, 1, 1, 1, 1, 1, 2147483647).opCmp(DateTime(1, 1, 1, 1, 1, 1, -2147483648))"),
-		          U"1");
+		EXPECT_EQ(
+		    Evaluate(U"int", U"DateTime(1, 1, 1, 1, 1, 1, 2147483647).opCmp(DateTime(1, 1, 1, 1, 1, 1, -2147483648))"),
+		    U"1");
 	}
 
 	TEST(DateBinding, HashIsTheRecordsFNV1a)

@@ -121,7 +121,7 @@ namespace zlv::test::DurationBindingTests
 			          ScriptText(-std::numeric_limits<double>::infinity()))
 			    << unit;
 			EXPECT_EQ(RunBody(U"bool", Text(make + "double nan = inf - inf; double s = " + unit +
-			                                 "(nan).count(); return s != s;")),
+			                                "(nan).count(); return s != s;")),
 			          U"true")
 			    << unit;
 		}

@@ -24,7 +24,8 @@ namespace zlv::test::TimeDeclarationTests
 					out += c;
 				}
 			}
-			auto replaceAll = [&out](const std::string& from, const std::string& to) {
+			auto replaceAll = [&out](const std::string& from, const std::string& to)
+			{
 				for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
 				{
 					out.replace(at, from.size(), to);
@@ -61,9 +62,9 @@ namespace zlv::test::TimeDeclarationTests
 			for (const std::string& declaration : declarations)
 			{
 				const bool isExplicit = declaration.ends_with(" explicit");
-				const std::string parameters = declaration.substr(declaration.find('('),
-				                                                  isExplicit ? declaration.size() - 9 - declaration.find('(')
-				                                                             : std::string::npos);
+				const std::string parameters =
+				    declaration.substr(declaration.find('('),
+				                       isExplicit ? declaration.size() - 9 - declaration.find('(') : std::string::npos);
 				want.push_back(Squeezed(parameters) + (isExplicit ? " explicit" : ""));
 			}
 			EXPECT_EQ(got, want) << typeName << " constructors";
@@ -149,7 +150,8 @@ namespace zlv::test::TimeDeclarationTests
 	TEST(TimeDeclarations, DateAndDateTime)
 	{
 		ExpectProperties("Date", {"int32 year", "int32 month", "int32 day"});
-		ExpectConstructors("Date", {"void f()", "void f(const Date& in)", "void f(int32 year, int32 month = 1, int32 day = 1)"});
+		ExpectConstructors(
+		    "Date", {"void f()", "void f(const Date& in)", "void f(int32 year, int32 month = 1, int32 day = 1)"});
 		ExpectMethods("Date", {
 		                          "bool isToday() const",
 		                          "bool isLeapYear() const",
@@ -171,11 +173,13 @@ namespace zlv::test::TimeDeclarationTests
 
 		ExpectProperties("DateTime", {"int32 year", "int32 month", "int32 day", "int32 hour", "int32 minute",
 		                              "int32 second", "int32 milliseconds"});
-		ExpectConstructors("DateTime",
-		                   {"void f()", "void f(const DateTime& in)",
-		                    "void f(int32 year, int32 month, int32 day, int32 _hour = 0, int32 minute = 0, int32 second = 0, "
-		                    "int32 milliseconds = 0)",
-		                    "void f(const Date& in date, int32 _hour = 0, int32 minute = 0, int32 second = 0, int32 milliseconds = 0)"});
+		ExpectConstructors(
+		    "DateTime",
+		    {"void f()", "void f(const DateTime& in)",
+		     "void f(int32 year, int32 month, int32 day, int32 _hour = 0, int32 minute = 0, int32 second = 0, "
+		     "int32 milliseconds = 0)",
+		     "void f(const Date& in date, int32 _hour = 0, int32 minute = 0, int32 second = 0, int32 milliseconds = "
+		     "0)"});
 		ExpectMethods("DateTime", {
 		                              "bool isToday() const",
 		                              "bool isLeapYear() const",
@@ -193,5 +197,64 @@ namespace zlv::test::TimeDeclarationTests
 		                                "DateTime Now()",
 		                                "DateTime NowUTC()",
 		                            });
+	}
+
+	namespace
+	{
+		std::vector<std::string> UnitDeclarations()
+		{
+			return {
+			    "int32 d() const",     "int64 d64() const",  "double dF() const",  "int32 h() const",
+			    "int64 h64() const",   "double hF() const",  "int32 min() const",  "int64 min64() const",
+			    "double minF() const", "int32 s() const",    "int64 s64() const",  "double sF() const",
+			    "int32 ms() const",    "int64 ms64() const", "double msF() const", "int64 us() const",
+			    "int64 us64() const",  "double usF() const",
+			};
+		}
+
+		std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& middle,
+		                                const std::vector<std::string>& tail)
+		{
+			head.insert(head.end(), middle.begin(), middle.end());
+			head.insert(head.end(), tail.begin(), tail.end());
+			return head;
+		}
+
+		const char* const FormatDeclaration = "String format(const String& in format = \"H:mm:ss.xx\")";
+	}
+
+	TEST(TimeDeclarations, StopwatchesAndTimer)
+	{
+		ExpectConstructors("Stopwatch", {"void f()", "void f(bool startImmediately) explicit",
+		                                 "void f(const Duration& in, bool startImmediately = false) explicit"});
+		ExpectMethods(
+		    "Stopwatch",
+		    Joined({"bool isStarted() const", "bool isPaused() const", "bool isRunning() const", "void start()",
+		            "void pause()", "void resume()", "void reset()", "void restart()", "void set(const Duration& in)"},
+		           UnitDeclarations(),
+		           {"Duration elapsed() const", FormatDeclaration, "int32 opCmp(const Duration& in) const",
+		            "Stopwatch& opAssign(const Stopwatch& in)"}));
+
+		ExpectConstructors("VariableSpeedStopwatch",
+		                   {"void f()", "void f(bool startImmediately) explicit",
+		                    "void f(double speed, bool startImmediately = false) explicit",
+		                    "void f(const Duration& in, double speed = 1.0, bool startImmediately = false) explicit"});
+		ExpectMethods("VariableSpeedStopwatch",
+		              Joined({"bool isStarted() const", "bool isPaused() const", "bool isRunning() const",
+		                      "void start()", "void pause()", "void resume()", "void reset()", "void restart()",
+		                      "void set(const Duration& in)", "void setSpeed(double speed)", "double getSpeed() const"},
+		                     UnitDeclarations(),
+		                     {"Duration elapsed() const", FormatDeclaration, "int32 opCmp(const Duration& in) const",
+		                      "VariableSpeedStopwatch& opAssign(const VariableSpeedStopwatch& in)"}));
+
+		ExpectConstructors("Timer", {"void f()", "void f(const Duration& in, bool startImmediately = false) explicit"});
+		ExpectMethods("Timer", Joined({"bool isStarted() const", "bool isPaused() const", "bool isRunning() const",
+		                               "bool reachedZero() const", "void start()", "void pause()", "void resume()",
+		                               "void reset()", "void restart()", "void restart(const Duration& in)",
+		                               "void set(const Duration& in)", "void setRemaining(const Duration& in)"},
+		                              UnitDeclarations(),
+		                              {"Duration duration() const", "Duration remaining() const",
+		                               "double progress1_0() const", "double progress0_1() const", FormatDeclaration,
+		                               "int32 opCmp(const Duration& in) const", "Timer& opAssign(const Timer& in)"}));
 	}
 }
