@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include "ScriptTestHost.hpp"
 #include "zlv/Scene.hpp"
@@ -171,5 +177,28 @@ namespace zlv::test::SystemBindingTests
 		// Neither starts anything: an address of another scheme and a path that does not exist.
 		EXPECT_EQ(Evaluate(U"bool", U"System::LaunchBrowser(\"ftp://example.invalid/\")"), U"false");
 		EXPECT_EQ(Evaluate(U"bool", U"System::ShowInFileManager(\"/no/such/zelvo/path\")"), U"false");
+	}
+
+	// System::Exit ends the frame loop for good, so it runs in a child copy of this test binary.
+	TEST(SystemBindingExit, ExitEndsTheLoop)
+	{
+		if (std::getenv("ZELVO_SCRIPT_EXIT_CHILD") != nullptr)
+		{
+			EXPECT_EQ(RunBody(U"bool", U"System::Exit(); return System::Update();"), U"false");
+			EXPECT_EQ(Evaluate(U"bool", U"System::Update()"), U"false");
+			return;
+		}
+		const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+		const std::filesystem::path log = std::filesystem::temp_directory_path() /
+		                                  ("zelvo-script-exit-" + std::to_string(::getpid()) + ".log");
+		const std::string command = "ZELVO_SCRIPT_EXIT_CHILD=1 '" + self.string() +
+		                            "' --gtest_filter=SystemBindingExit.ExitEndsTheLoop > '" + log.string() + "' 2>&1";
+		const int status = std::system(command.c_str());
+		std::stringstream output;
+		output << std::ifstream{log}.rdbuf();
+		std::filesystem::remove(log);
+		ASSERT_TRUE(WIFEXITED(status)) << output.str();
+		EXPECT_EQ(WEXITSTATUS(status), 0) << output.str();
+		EXPECT_NE(output.str().find("[  PASSED  ] 1 test"), std::string::npos) << output.str();
 	}
 }
