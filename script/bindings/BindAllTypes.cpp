@@ -1,5 +1,6 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "zlv/LicenseManager.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/String.hpp"
 
@@ -10,7 +11,7 @@
 // when it gets them (kept in this order):
 //   ValueType<T> (constructor, destructor, assignment, copy): TextReader, TextWriter, Polygon, LineString, Spline2D,
 //     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
-//     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio, LicenseInfo;
+//     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio;
 //   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: MillisecClock, MicrosecClock, RDTSCClock, TextStyle, Camera2DParameters
 //     (the engine's holds functions);
@@ -99,6 +100,7 @@ namespace zlv::ScriptBinding
 
 		    // Values owning memory, with their behaviours bound by their groups.
 		    ValueType<TextEditState>("TextEditState"),
+		    ValueType<LicenseInfo>("LicenseInfo"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

@@ -56,9 +56,4 @@ namespace zlv::ScriptBinding
 	void BindMixBus(asIScriptEngine*) {}
 	void BindAudio(asIScriptEngine*) {}
 	void BindGlobalAudio(asIScriptEngine*) {}
-	void BindLicenseInfo(asIScriptEngine*) {}
-	void BindLicenseManager(asIScriptEngine*) {}
-	void BindLanguageCode(asIScriptEngine*) {}
-	void BindTextToSpeech(asIScriptEngine*) {}
-	void BindDialog(asIScriptEngine*) {}
 }

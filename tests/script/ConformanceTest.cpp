@@ -8,6 +8,7 @@
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/Error.hpp"
+#include "zlv/LicenseManager.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -103,6 +104,7 @@ namespace zlv
 			    {"LineStyle", Value<ScriptLineStyle>()},
 			    {"LineStyleParameters", Value<ScriptLineStyleParameters>()},
 			    {"TextEditState", Value<TextEditState>()},
+			    {"LicenseInfo", Value<LicenseInfo>()},
 			};
 		}
 
