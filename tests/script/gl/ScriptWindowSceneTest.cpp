@@ -122,6 +122,24 @@ namespace zlv::test::ScriptWindowSceneTests
 		EXPECT_EQ(PointText(Window::GetPos()), U"30 40");
 	}
 
+	TEST_F(ScriptWindowScene, FullscreenAndCursorClipRoundTrip)
+	{
+		// Without a monitor index: the monitor that holds the window.
+		EXPECT_EQ(RunBody(U"int32", U"Window::SetFullscreen(true); return 0;"), U"0");
+		EXPECT_TRUE(Window::GetState().fullscreen);
+		EXPECT_EQ(RunBody(U"int32", U"Window::SetFullscreen(false, System::GetCurrentMonitorIndex()); return 0;"), U"0");
+		EXPECT_FALSE(Window::GetState().fullscreen);
+		EXPECT_EQ(VirtualSize(), U"800 600");
+
+		EXPECT_EQ(RunBody(U"bool", U"Cursor::ClipToWindow(true); return Cursor::IsClippedToWindow();"), U"true");
+		EXPECT_EQ(RunBody(U"bool", U"Cursor::ClipToWindow(false); return Cursor::IsClippedToWindow();"), U"false");
+
+		EXPECT_EQ(RunBody(U"bool", U"Window::SetToggleFullscreenEnabled(false); return Window::IsToggleFullscreenEnabled();"),
+		          U"false");
+		EXPECT_EQ(RunBody(U"bool", U"Window::SetToggleFullscreenEnabled(true); return Window::IsToggleFullscreenEnabled();"),
+		          U"true");
+	}
+
 	TEST_F(ScriptWindowScene, SceneRoundTrips)
 	{
 		const Rect savedScissor = Graphics2D::GetScissorRect();
