@@ -1,6 +1,8 @@
 #include "script/bindings/FormatValue.hpp"
 #include <cstring>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include "script/bindings/Registration.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Bezier2.hpp"
@@ -43,10 +45,21 @@ namespace zlv::ScriptBinding
 			FormatTo(state, Load<T>(value));
 		}
 
+		// Objects that can be copied bytewise are read from an aligned copy too (the engine's FormatTo is built with
+		// every sanitizer check); the others are read where they are.
 		template <class T>
 		void Object(FormatState& state, const void* value)
 		{
-			FormatTo(state, *static_cast<const T*>(value));
+			if constexpr (std::is_trivially_copyable_v<T>)
+			{
+				alignas(T) unsigned char bytes[sizeof(T)];
+				std::memcpy(bytes, value, sizeof(T));
+				FormatTo(state, *std::launder(reinterpret_cast<const T*>(bytes)));
+			}
+			else
+			{
+				FormatTo(state, *static_cast<const T*>(value));
+			}
 		}
 
 		void FormatChar(FormatState& state, const void* value)

@@ -9,7 +9,9 @@
 #include "font/print/CPrint.hpp"
 #include "zlv/Circular.hpp"
 #include "zlv/Color.hpp"
+#include "zlv/Date.hpp"
 #include "zlv/Duration.hpp"
+#include "zlv/Stopwatch.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/PointVector.hpp"
 #include "zlv/Print.hpp"
@@ -124,6 +126,8 @@ namespace zlv::test::PrintBindingTests
 		    {"Rect(1, 2, 3, 4)", Format(Rect{1, 2, 3, 4})},
 		    {"Duration(1.5)", Format(Duration{1.5})},
 		    {"Circular(2, 0.5)", Format(Vec2{2, 0.5})},
+		    {"Date(2023, 4, 5)", Format(Date{2023, 4, 5})},
+		    {"Stopwatch()", Format(Stopwatch{})},
 		    {"KeyA", U"[Input value (Format not implemented)]"},
 		    {"Array<int32>()", U"[Array<> value (Format not implemented)]"},
 		};
