@@ -108,21 +108,16 @@ namespace zlv::ScriptBinding
 	void BindTextEditState(asIScriptEngine* engine)
 	{
 		constexpr const char* T = "TextEditState";
-		const Row fields[] = {
+		const Row rows[] = {
 		    ObjectProperty(T, "String text", offsetof(TextEditState, text)),
 		    ObjectProperty(T, "size_t cursorPos", offsetof(TextEditState, cursorPos)),
 		    ObjectProperty(T, "bool active", offsetof(TextEditState, active)),
 		    ObjectProperty(T, "bool textChanged", offsetof(TextEditState, textChanged)),
 		    ObjectProperty(T, "bool tabKey", offsetof(TextEditState, tabKey)),
 		    ObjectProperty(T, "bool enterKey", offsetof(TextEditState, enterKey)),
-		};
-		// The three stopwatches come with the Stopwatch type; until it is bound scripts see the six fields above.
-		const Row stopwatches[] = {
 		    ObjectProperty(T, "Stopwatch leftPressStopwatch", offsetof(TextEditState, leftPressStopwatch)),
 		    ObjectProperty(T, "Stopwatch rightPressStopwatch", offsetof(TextEditState, rightPressStopwatch)),
 		    ObjectProperty(T, "Stopwatch cursorStopwatch", offsetof(TextEditState, cursorStopwatch)),
-		};
-		const Row members[] = {
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(ScriptTextEditState::DefaultConstruct, (void*), void),
 		              asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TextEditState& in)", CopyConstructor<TextEditState>(),
@@ -135,11 +130,6 @@ namespace zlv::ScriptBinding
 		    // Not const: clearing empties the text.
 		    Method(T, "void clear()", asFUNCTIONPR(ScriptTextEditState::Clear, (TextEditState*), void), asCALL_CDECL_OBJLAST),
 		};
-		Apply(engine, fields);
-		if (TypeDeclared(engine, "Stopwatch"))
-		{
-			Apply(engine, stopwatches);
-		}
-		Apply(engine, members);
+		Apply(engine, rows);
 	}
 }

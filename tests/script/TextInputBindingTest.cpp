@@ -112,6 +112,16 @@ namespace zlv::test::TextInputBindingTests
 		    {"bool", "TextEditState s(\"hello\"); s.active = true; s.enterKey = true; s.clear(); "
 		             "return s.text.isEmpty() && s.cursorPos == 0 && s.active && s.enterKey && !s.tabKey && !s.textChanged;",
 		     U"true"},
+		    // Fresh stopwatches are reset: not started, not running, at 0.
+		    {"bool", "TextEditState s(\"abc\"); return !s.leftPressStopwatch.isStarted() && !s.rightPressStopwatch.isRunning() && "
+		             "s.cursorStopwatch.us64() == 0;", U"true"},
+		    {"bool", "TextEditState s; return !s.cursorStopwatch.isStarted() && !s.leftPressStopwatch.isRunning() && "
+		             "s.rightPressStopwatch.us64() == 0;", U"true"},
+		    // clear resets the stopwatches too; a copy keeps their state.
+		    {"bool", "TextEditState s(\"abc\"); s.cursorStopwatch.start(); s.leftPressStopwatch.start(); "
+		             "TextEditState copy = s; s.clear(); "
+		             "return !s.cursorStopwatch.isStarted() && !s.leftPressStopwatch.isStarted() && s.cursorStopwatch.us64() == 0 "
+		             "&& copy.cursorStopwatch.isRunning() && copy.leftPressStopwatch.isStarted();", U"true"},
 		    {"uint64", "Array<TextEditState> states = {TextEditState(\"ab\"), TextEditState(\"cde\")}; "
 		               "states.insertAt(0, TextEditState(\"f\")); return states[2].cursorPos * 10 + states[0].cursorPos;",
 		     U"31"},
@@ -137,12 +147,10 @@ namespace zlv::test::TextInputBindingTests
 		          asDWORD{asOBJ_VALUE | asOBJ_APP_CLASS | asOBJ_APP_CLASS_CONSTRUCTOR | asOBJ_APP_CLASS_DESTRUCTOR |
 		                  asOBJ_APP_CLASS_ASSIGNMENT | asOBJ_APP_CLASS_COPY_CONSTRUCTOR});
 
-		std::vector<std::pair<std::string, int>> expected = {{"text", 0},         {"cursorPos", 32}, {"active", 40},
-		                                                     {"textChanged", 41}, {"tabKey", 42},    {"enterKey", 43}};
-		if (Script::GetEngine()->GetTypeInfoByName("Stopwatch") != nullptr)
-		{
-			expected.insert(expected.end(), {{"leftPressStopwatch", 48}, {"rightPressStopwatch", 80}, {"cursorStopwatch", 112}});
-		}
+		const std::vector<std::pair<std::string, int>> expected = {
+		    {"text", 0},    {"cursorPos", 32}, {"active", 40},           {"textChanged", 41},
+		    {"tabKey", 42}, {"enterKey", 43},  {"leftPressStopwatch", 48}, {"rightPressStopwatch", 80},
+		    {"cursorStopwatch", 112}};
 		std::vector<std::pair<std::string, int>> properties;
 		for (asUINT i = 0; i < type->GetPropertyCount(); ++i)
 		{
