@@ -2,13 +2,20 @@
 #include <limits>
 #include "zlv/Bezier2.hpp"
 #include "zlv/Bezier3.hpp"
+#include "zlv/Circle.hpp"
 #include "zlv/Circular.hpp"
 #include "zlv/Color.hpp"
+#include "zlv/Ellipse.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Format.hpp"
+#include "zlv/Line.hpp"
 #include "zlv/Mat3x2.hpp"
 #include "zlv/ParseValue.hpp"
 #include "zlv/PointVector.hpp"
+#include "zlv/Quad.hpp"
+#include "zlv/Rect.hpp"
+#include "zlv/RoundRect.hpp"
+#include "zlv/Triangle.hpp"
 
 using namespace zlv;
 
@@ -147,4 +154,54 @@ TEST(TextForms, ParseFailuresNameTheType)
 	{
 		EXPECT_EQ(e.what(), StringView{U"Parse<struct zlv::Mat3x2>(\"x\") failed"});
 	}
+}
+
+TEST(TextForms, ParseShapes)
+{
+	EXPECT_EQ(Parse<Rect>(U"(1, -2, 3, 4)"), Rect(1, -2, 3, 4));
+	EXPECT_EQ(Parse<RectF>(U"[0.5;1;2;-3]"), RectF(0.5, 1, 2, -3));
+	EXPECT_EQ(Parse<Circle>(U" ( 1 , 2 , 3 ) rest"), Circle(1, 2, 3));
+	EXPECT_EQ(Parse<Ellipse>(U"(1, 2, 3, 4)"), Ellipse(1, 2, 3, 4));
+	const RoundRect rr = Parse<RoundRect>(U"(1, 2, 3, 4, 5)");
+	EXPECT_EQ(rr.rect, RectF(1, 2, 3, 4));
+	EXPECT_EQ(rr.r, 5);
+	EXPECT_EQ(Parse<Line>(U"((0, 0), (10, 20))"), Line(0, 0, 10, 20));
+	EXPECT_EQ(Parse<Triangle>(U"((0, 0), (1, 2), (2, 0))"), Triangle(0, 0, 1, 2, 2, 0));
+	EXPECT_EQ(Parse<Quad>(U"((0, 0), (1, 0), (1, 1), (0, 1))"), Quad(0, 0, 1, 0, 1, 1, 0, 1));
+
+	// What Format writes, Parse reads back.
+	EXPECT_EQ(Parse<RectF>(Format(RectF(1.5, -2, 3, 4.25))), RectF(1.5, -2, 3, 4.25));
+	EXPECT_EQ(Parse<Line>(Format(Line(1.5, -2, 3, 4.25))), Line(1.5, -2, 3, 4.25));
+	EXPECT_EQ(Parse<Quad>(Format(Quad(1, 2, 3, 4, 5, 6, 7, 8))), Quad(1, 2, 3, 4, 5, 6, 7, 8));
+
+	struct Failure
+	{
+		const char32* text;
+		const char32* message;
+		bool (*parse)(StringView);
+	};
+	const Failure failures[] = {
+	    {U"(1, 2, 3)", U"Parse<struct zlv::Rect>(\"(1, 2, 3)\") failed", [](StringView t) { return (void)Parse<Rect>(t), true; }},
+	    {U"(1, 2, 3)", U"Parse<struct zlv::RectF>(\"(1, 2, 3)\") failed", [](StringView t) { return (void)Parse<RectF>(t), true; }},
+	    {U"(1, 2)", U"Parse<struct zlv::Circle>(\"(1, 2)\") failed", [](StringView t) { return (void)Parse<Circle>(t), true; }},
+	    {U"", U"Parse<struct zlv::Ellipse>(\"\") failed", [](StringView t) { return (void)Parse<Ellipse>(t), true; }},
+	    {U"(1, 2, 3, 4)", U"Parse<struct zlv::RoundRect>(\"(1, 2, 3, 4)\") failed", [](StringView t) { return (void)Parse<RoundRect>(t), true; }},
+	    {U"((0, 0), (1, 1)", U"Parse<struct zlv::Line>(\"((0, 0), (1, 1)\") failed", [](StringView t) { return (void)Parse<Line>(t), true; }},
+	    {U"((0, 0), (1, 1))", U"Parse<struct zlv::Triangle>(\"((0, 0), (1, 1))\") failed", [](StringView t) { return (void)Parse<Triangle>(t), true; }},
+	    {U"x", U"Parse<struct zlv::Quad>(\"x\") failed", [](StringView t) { return (void)Parse<Quad>(t), true; }},
+	};
+	for (const Failure& f : failures)
+	{
+		try
+		{
+			f.parse(f.text);
+			ADD_FAILURE() << "no failure for " << TextCodec::ToUTF8(StringView{f.message});
+		}
+		catch (const ParseError& e)
+		{
+			EXPECT_EQ(e.what(), StringView{f.message});
+		}
+	}
+	EXPECT_FALSE(ParseOpt<Quad>(U"((0, 0), (1, 0), (1, 1))").has_value());
+	EXPECT_EQ(ParseOpt<Rect>(U"(1, 2, 3.5, 4)"), Rect(1, 2, 3, 5)) << "the '.' serves as a separator";
 }

@@ -359,6 +359,74 @@ namespace zlv::test::ParseBindingTests
 		});
 	}
 
+	TEST(ParseBinding, EmptyBlankAndOverlongTextsFailEveryParser)
+	{
+		struct Parser
+		{
+			const char* type;
+			const char* name;
+			const char* message; // the parser's name in its failure text
+		};
+		const Parser parsers[] = {
+		    {"bool", "Bool", "ParseBool"},
+		    {"int8", "Int8", "ParseInt<int8>"},
+		    {"int16", "Int16", "ParseInt<int16>"},
+		    {"int32", "Int32", "ParseInt<int32>"},
+		    {"int64", "Int64", "ParseInt<long long>"},
+		    {"uint8", "Uint8", "ParseInt<uint8>"},
+		    {"uint16", "Uint16", "ParseInt<uint16>"},
+		    {"uint32", "Uint32", "ParseInt<uint32>"},
+		    {"uint64", "Uint64", "ParseInt<unsigned long long>"},
+		    {"Color", "Color", "Parse<struct zlv::Color>"},
+		    {"ColorF", "ColorF", "Parse<struct zlv::ColorF>"},
+		    {"HSV", "HSV", "Parse<struct zlv::HSV>"},
+		    {"Point", "Point", "Parse<struct zlv::Point>"},
+		    {"Float2", "Float2", "Parse<struct zlv::Vector2D<float>>"},
+		    {"Float3", "Float3", "Parse<struct zlv::Vector3D<float>>"},
+		    {"Float4", "Float4", "Parse<struct zlv::Vector4D<float>>"},
+		    {"Vec2", "Vec2", "Parse<struct zlv::Vector2D<double>>"},
+		    {"Vec3", "Vec3", "Parse<struct zlv::Vector3D<double>>"},
+		    {"Vec4", "Vec4", "Parse<struct zlv::Vector4D<double>>"},
+		    {"Circular", "Circular", "Parse<struct zlv::CircularBase<double,0>>"},
+		    {"OffsetCircular", "OffsetCircular", "Parse<struct zlv::OffsetCircularBase<double,0>>"},
+		    {"Mat3x2", "Mat3x2", "Parse<struct zlv::Mat3x2>"},
+		    {"Bezier2", "Bezier2", "Parse<struct zlv::Bezier2>"},
+		    {"Bezier3", "Bezier3", "Parse<struct zlv::Bezier3>"},
+		    {"Line", "Line", "Parse<struct zlv::Line>"},
+		    {"Rect", "Rect", "Parse<struct zlv::Rect>"},
+		    {"RectF", "RectF", "Parse<struct zlv::RectF>"},
+		    {"Circle", "Circle", "Parse<struct zlv::Circle>"},
+		    {"Ellipse", "Ellipse", "Parse<struct zlv::Ellipse>"},
+		    {"Triangle", "Triangle", "Parse<struct zlv::Triangle>"},
+		    {"Quad", "Quad", "Parse<struct zlv::Quad>"},
+		    {"RoundRect", "RoundRect", "Parse<struct zlv::RoundRect>"},
+		};
+		// Reals read an empty or blank text as 0; any other text that is not one number fails.
+		const std::string overlong(300, '9');
+		const std::string texts[] = {"", " \t ", overlong, "(" + overlong + ")", "((((((((((", "#"};
+		for (const Parser& p : parsers)
+		{
+			for (const std::string& text : texts)
+			{
+				const std::string escaped = (text == " \t ") ? std::string{" \\t "} : text;
+				const String result = RunBody(U"bool", Text(fmt::format("try {{ Parse{}(\"{}\"); return false; }} catch {{ return true; }}",
+				                                                        p.name, escaped)));
+				EXPECT_EQ(result, U"true") << p.name << " \"" << text.substr(0, 20) << "\"";
+				EXPECT_EQ(RunCase({p.type, fmt::format("Parse{}(\"{}\")", p.name, escaped).c_str(), U""}),
+				          Text(fmt::format("exception: {}(\"{}\") failed", p.message, text)))
+				    << p.name;
+			}
+		}
+		RunCases({
+		    {"double", "ParseDouble(\" \\t \")", U"0"},
+		    {"float", "ParseFloat(\"\")", U"0"},
+		    {"double", "ParseDouble(\"1e3 x\")", Failed("ParseFloat(\"1e3 x\") failed")},
+		    {"double", "ParseOrDouble(\"((\", 4.0)", U"4"},
+		    {"Vec2", "ParseOrVec2(\"\", Vec2(1, 1))", U"1, 1"},
+		    {"Circle", "ParseOrCircle(\" \\t \", Circle(1, 1, 1))", U"1, 1, 1"},
+		});
+	}
+
 	TEST(ParseBinding, FailuresAreCatchableAndTheScriptGoesOn)
 	{
 		EXPECT_EQ(RunBody(U"int", U"try { ParseInt32(\"08\"); return 0; } catch { return ParseInt32(\"7\"); }"), U"7");
