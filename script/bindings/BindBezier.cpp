@@ -22,17 +22,21 @@ namespace zlv::ScriptBinding
 			new (memory) Curve(args...);
 		}
 
+		// The colour and the style are copied before they reach the renderer: a default argument may sit in the
+		// script's frame at an address its type would not choose (AlignedArgumentsMethod).
 		template <class Curve>
 		const Curve& Bezier_draw(const ColorF& color, const int32 quality, const Curve* self)
 		{
-			self->getLineString(quality).draw(1.0, color);
+			const ColorF aligned = color;
+			self->getLineString(quality).draw(1.0, aligned);
 			return *self;
 		}
 
 		template <class Curve>
 		const Curve& Bezier_drawThick(const double thickness, const ColorF& color, const int32 quality, const Curve* self)
 		{
-			self->getLineString(quality).draw(thickness, color);
+			const ColorF aligned = color;
+			self->getLineString(quality).draw(thickness, aligned);
 			return *self;
 		}
 
@@ -40,7 +44,9 @@ namespace zlv::ScriptBinding
 		const Curve& Bezier_drawStyled(const LineStyle& style, const double thickness, const ColorF& color,
 		                               const int32 quality, const Curve* self)
 		{
-			self->getLineString(quality).draw(style, thickness, color);
+			const LineStyle alignedStyle = style;
+			const ColorF aligned = color;
+			self->getLineString(quality).draw(alignedStyle, thickness, aligned);
 			return *self;
 		}
 	}

@@ -51,6 +51,11 @@ namespace zlv::ScriptBinding
 	Method("Line", "bool intersects(const " #Shape "& in) const",                                                      \
 	       asMETHODPR(Line, intersects<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
 
+// A draw member called with aligned copies of its arguments (AlignedArgumentsMethod).
+#define ZLV_LINE_DRAW_ROW(declaration, member, ...)                                                                    \
+	Method("Line", declaration, AlignedArgumentsMethod<const Line& (Line::*)(__VA_ARGS__) const, &Line::member>(),     \
+	       asCALL_CDECL_OBJLAST)
+
 	void BindLine(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
@@ -60,7 +65,8 @@ namespace zlv::ScriptBinding
 
 		    // `Line l;` starts as (0, 0)-(0, 0) instead of whatever the memory held.
 		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Line>(), asCALL_CDECL_OBJLAST),
-		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Line& in)", CopyConstructor<Line>(), asCALL_CDECL_OBJLAST),
+		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Line& in)", CopyConstructor<Line>(),
+		    asCALL_CDECL_OBJLAST),
 		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(double x0, double y0, double x1, double y1)",
 		              asFUNCTIONPR((Line_Construct<double, double, double, double>), (double, double, double, double, void*),
 		                           void),
@@ -78,8 +84,10 @@ namespace zlv::ScriptBinding
 		    Method("Line", "bool opEquals(const Line& in) const", EqualsMethod<Line>(), asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line& set(double, double, double, double)", SetMethod<Line, double, double, double, double>(),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& set(Vec2, double, double)", SetMethod<Line, Vec2, double, double>(), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& set(double, double, Vec2)", SetMethod<Line, double, double, Vec2>(), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& set(Vec2, double, double)", SetMethod<Line, Vec2, double, double>(),
+		    asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& set(double, double, Vec2)", SetMethod<Line, double, double, Vec2>(),
+		    asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line& set(Vec2, Vec2)", SetMethod<Line, Vec2, Vec2>(), asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line& set(const Line& in)", SetMethod<Line, const Line&>(), asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line movedBy(double, double) const", asMETHODPR(Line, movedBy, (double, double) const, Line),
@@ -128,31 +136,28 @@ namespace zlv::ScriptBinding
 		    Method("Line", "Optional<Vec2> intersectsAt(const Line& in) const",
 		           asFUNCTIONPR(Line_intersectsAt, (const Line&, const Line*), ScriptOptional), asCALL_CDECL_OBJLAST),
 
-		    Method("Line", "const Line& draw(const ColorF& in = Palette::White) const",
-		           asMETHODPR(Line, draw, (const ColorF&) const, const Line&), asCALL_THISCALL),
-		    Method("Line", "const Line& draw(const ColorF& in, const ColorF& in) const",
-		           asMETHODPR(Line, draw, (const ColorF&, const ColorF&) const, const Line&), asCALL_THISCALL),
-		    Method("Line", "const Line& draw(double, const ColorF& in = Palette::White) const",
-		           asMETHODPR(Line, draw, (double, const ColorF&) const, const Line&), asCALL_THISCALL),
-		    Method("Line", "const Line& draw(double, const ColorF& in, const ColorF& in) const",
-		           asMETHODPR(Line, draw, (double, const ColorF&, const ColorF&) const, const Line&), asCALL_THISCALL),
-		    Method("Line", "const Line& draw(const LineStyle& in, double, const ColorF& in = Palette::White) const",
-		           asMETHODPR(Line, draw, (const LineStyle&, double, const ColorF&) const, const Line&), asCALL_THISCALL),
-		    Method("Line", "const Line& draw(const LineStyle& in, double, const ColorF& in, const ColorF& in) const",
-		           asMETHODPR(Line, draw, (const LineStyle&, double, const ColorF&, const ColorF&) const, const Line&),
-		           asCALL_THISCALL),
-		    Method("Line",
-		           "const Line& drawArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const ColorF& in = "
-		           "Palette::White) const",
-		           asMETHODPR(Line, drawArrow, (double, const Vec2&, const ColorF&) const, const Line&), asCALL_THISCALL),
-		    Method("Line",
-		           "const Line& drawDoubleHeadedArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const "
-		           "ColorF& in = Palette::White) const",
-		           asMETHODPR(Line, drawDoubleHeadedArrow, (double, const Vec2&, const ColorF&) const, const Line&),
-		           asCALL_THISCALL),
+		    ZLV_LINE_DRAW_ROW("const Line& draw(const ColorF& in = Palette::White) const",
+		                      draw, const ColorF&),
+		    ZLV_LINE_DRAW_ROW("const Line& draw(const ColorF& in, const ColorF& in) const",
+		                      draw, const ColorF&, const ColorF&),
+		    ZLV_LINE_DRAW_ROW("const Line& draw(double, const ColorF& in = Palette::White) const",
+		                      draw, double, const ColorF&),
+		    ZLV_LINE_DRAW_ROW("const Line& draw(double, const ColorF& in, const ColorF& in) const",
+		                      draw, double, const ColorF&, const ColorF&),
+		    ZLV_LINE_DRAW_ROW("const Line& draw(const LineStyle& in, double, const ColorF& in = Palette::White) const",
+		                      draw, const LineStyle&, double, const ColorF&),
+		    ZLV_LINE_DRAW_ROW("const Line& draw(const LineStyle& in, double, const ColorF& in, const ColorF& in) const",
+		                      draw, const LineStyle&, double, const ColorF&, const ColorF&),
+		    ZLV_LINE_DRAW_ROW("const Line& drawArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const ColorF& in = "
+		                      "Palette::White) const",
+		                      drawArrow, double, const Vec2&, const ColorF&),
+		    ZLV_LINE_DRAW_ROW("const Line& drawDoubleHeadedArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const "
+		                      "ColorF& in = Palette::White) const",
+		                      drawDoubleHeadedArrow, double, const Vec2&, const ColorF&),
 		};
 		Apply(engine, rows);
 	}
 
 #undef ZLV_LINE_SHAPE_ROW
+#undef ZLV_LINE_DRAW_ROW
 }

@@ -41,6 +41,11 @@ namespace zlv::ScriptBinding
 	Method("Quad", "bool " #member "(const " #Shape "& in) const",                                                     \
 	       asMETHODPR(Quad, member<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
 
+// A draw member called with aligned copies of its arguments (AlignedArgumentsMethod).
+#define ZLV_QUAD_DRAW_ROW(declaration, member, ...)                                                                    \
+	Method("Quad", declaration, AlignedArgumentsMethod<const Quad& (Quad::*)(__VA_ARGS__) const, &Quad::member>(),     \
+	       asCALL_CDECL_OBJLAST)
+
 	void BindQuad(asIScriptEngine* engine)
 	{
 		constexpr const char* T = "Quad";
@@ -72,7 +77,8 @@ namespace zlv::ScriptBinding
 
 		    Method(T, "bool opEquals(const Quad& in) const", EqualsMethod<Q>(), asCALL_CDECL_OBJLAST),
 		    Method(T, "Quad& set(double, double, double, double, double, double, double, double)",
-		           SetMethod<Q, double, double, double, double, double, double, double, double>(), asCALL_CDECL_OBJLAST),
+		           SetMethod<Q, double, double, double, double, double, double, double, double>(),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "Quad& set(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)",
 		           SetMethod<Q, const Vec2&, const Vec2&, const Vec2&, const Vec2&>(), asCALL_CDECL_OBJLAST),
 		    Method(T, "Quad& set(const Quad& in)", SetMethod<Q, const Q&>(), asCALL_CDECL_OBJLAST),
@@ -146,21 +152,20 @@ namespace zlv::ScriptBinding
 		    Method(T, "bool rightReleased() const", asMETHODPR(Q, rightReleased, () const, bool), asCALL_THISCALL),
 		    Method(T, "bool mouseOver() const", asMETHODPR(Q, mouseOver, () const, bool), asCALL_THISCALL),
 
-		    Method(T, "const Quad& draw(const ColorF& in = Palette::White) const",
-		           asMETHODPR(Q, draw, (const ColorF&) const, const Q&), asCALL_THISCALL),
-		    Method(T, "const Quad& draw(const ColorF& in, const ColorF& in, const ColorF& in, const ColorF& in) const",
-		           asMETHODPR(Q, draw, (const ColorF&, const ColorF&, const ColorF&, const ColorF&) const, const Q&),
-		           asCALL_THISCALL),
-		    Method(T, "const Quad& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
-		           asMETHODPR(Q, drawFrame, (double, const ColorF&) const, const Q&), asCALL_THISCALL),
-		    Method(T,
-		           "const Quad& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
-		           "Palette::White) const",
-		           asMETHODPR(Q, drawFrame, (double, double, const ColorF&) const, const Q&), asCALL_THISCALL),
+		    ZLV_QUAD_DRAW_ROW("const Quad& draw(const ColorF& in = Palette::White) const",
+		                      draw, const ColorF&),
+		    ZLV_QUAD_DRAW_ROW("const Quad& draw(const ColorF& in, const ColorF& in, const ColorF& in, const ColorF& in) const",
+		                      draw, const ColorF&, const ColorF&, const ColorF&, const ColorF&),
+		    ZLV_QUAD_DRAW_ROW("const Quad& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
+		                      drawFrame, double, const ColorF&),
+		    ZLV_QUAD_DRAW_ROW("const Quad& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
+		                      "Palette::White) const",
+		                      drawFrame, double, double, const ColorF&),
 		    // The two opCall rows (a TexturedQuad from a Texture or a TextureRegion) wait for the texture types.
 		};
 		Apply(engine, rows);
 	}
 
 #undef ZLV_QUAD_SHAPE_ROW
+#undef ZLV_QUAD_DRAW_ROW
 }

@@ -48,6 +48,11 @@ namespace zlv::ScriptBinding
 	Method("RoundRect", "bool intersects(const " #Shape "& in) const",                                                 \
 	       asMETHODPR(RoundRect, intersects<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
 
+// A draw member called with aligned copies of its arguments (AlignedArgumentsMethod).
+#define ZLV_ROUNDRECT_DRAW_ROW(declaration, member, ...)                                                               \
+	Method("RoundRect", declaration, AlignedArgumentsMethod<const RoundRect& (RoundRect::*)(__VA_ARGS__) const, &RoundRect::member>(), \
+	       asCALL_CDECL_OBJLAST)
+
 	void BindRoundRect(asIScriptEngine* engine)
 	{
 		constexpr const char* T = "RoundRect";
@@ -153,23 +158,21 @@ namespace zlv::ScriptBinding
 		    Method(T, "bool rightReleased() const", asMETHODPR(R, rightReleased, () const, bool), asCALL_THISCALL),
 		    Method(T, "bool mouseOver() const", asMETHODPR(R, mouseOver, () const, bool), asCALL_THISCALL),
 
-		    Method(T, "const RoundRect& draw(const ColorF& in = Palette::White) const",
-		           asMETHODPR(R, draw, (const ColorF&) const, const R&), asCALL_THISCALL),
-		    Method(T, "const RoundRect& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
-		           asMETHODPR(R, drawFrame, (double, const ColorF&) const, const R&), asCALL_THISCALL),
-		    Method(T,
-		           "const RoundRect& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
-		           "Palette::White) const",
-		           asMETHODPR(R, drawFrame, (double, double, const ColorF&) const, const R&), asCALL_THISCALL),
-		    Method(T,
-		           "const RoundRect& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const "
-		           "ColorF& in color = ColorF(0.0, 0.5)) const",
-		           asMETHODPR(R, drawShadow, (const Vec2&, double, double, const ColorF&) const, const R&),
-		           asCALL_THISCALL),
+		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& draw(const ColorF& in = Palette::White) const",
+		                           draw, const ColorF&),
+		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
+		                           drawFrame, double, const ColorF&),
+		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
+		                           "Palette::White) const",
+		                           drawFrame, double, double, const ColorF&),
+		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const "
+		                           "ColorF& in color = ColorF(0.0, 0.5)) const",
+		                           drawShadow, const Vec2&, double, double, const ColorF&),
 		    // The two opCall rows (a TexturedRoundRect from a Texture or a TextureRegion) wait for the texture types.
 		};
 		Apply(engine, rows);
 	}
 
 #undef ZLV_ROUNDRECT_SHAPE_ROW
+#undef ZLV_ROUNDRECT_DRAW_ROW
 }

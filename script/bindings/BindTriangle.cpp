@@ -40,6 +40,11 @@ namespace zlv::ScriptBinding
 	Method("Triangle", "bool " #member "(const " #Shape "& in) const",                                                 \
 	       asMETHODPR(Triangle, member<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
 
+// A draw member called with aligned copies of its arguments (AlignedArgumentsMethod).
+#define ZLV_TRIANGLE_DRAW_ROW(declaration, member, ...)                                                                \
+	Method("Triangle", declaration, AlignedArgumentsMethod<const Triangle& (Triangle::*)(__VA_ARGS__) const, &Triangle::member>(), \
+	       asCALL_CDECL_OBJLAST)
+
 	void BindTriangle(asIScriptEngine* engine)
 	{
 		constexpr const char* T = "Triangle";
@@ -163,19 +168,19 @@ namespace zlv::ScriptBinding
 		    Method(T, "bool rightReleased() const", asMETHODPR(Tr, rightReleased, () const, bool), asCALL_THISCALL),
 		    Method(T, "bool mouseOver() const", asMETHODPR(Tr, mouseOver, () const, bool), asCALL_THISCALL),
 
-		    Method(T, "const Triangle& draw(const ColorF& in = Palette::White) const",
-		           asMETHODPR(Tr, draw, (const ColorF&) const, const Tr&), asCALL_THISCALL),
-		    Method(T, "const Triangle& draw(const ColorF& in, const ColorF& in, const ColorF& in) const",
-		           asMETHODPR(Tr, draw, (const ColorF&, const ColorF&, const ColorF&) const, const Tr&), asCALL_THISCALL),
-		    Method(T, "const Triangle& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
-		           asMETHODPR(Tr, drawFrame, (double, const ColorF&) const, const Tr&), asCALL_THISCALL),
-		    Method(T,
-		           "const Triangle& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
-		           "Palette::White) const",
-		           asMETHODPR(Tr, drawFrame, (double, double, const ColorF&) const, const Tr&), asCALL_THISCALL),
+		    ZLV_TRIANGLE_DRAW_ROW("const Triangle& draw(const ColorF& in = Palette::White) const",
+		                          draw, const ColorF&),
+		    ZLV_TRIANGLE_DRAW_ROW("const Triangle& draw(const ColorF& in, const ColorF& in, const ColorF& in) const",
+		                          draw, const ColorF&, const ColorF&, const ColorF&),
+		    ZLV_TRIANGLE_DRAW_ROW("const Triangle& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
+		                          drawFrame, double, const ColorF&),
+		    ZLV_TRIANGLE_DRAW_ROW("const Triangle& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
+		                          "Palette::White) const",
+		                          drawFrame, double, double, const ColorF&),
 		};
 		Apply(engine, rows);
 	}
 
 #undef ZLV_TRIANGLE_SHAPE_ROW
+#undef ZLV_TRIANGLE_DRAW_ROW
 }

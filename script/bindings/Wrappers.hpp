@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include "script/bindings/Registration.hpp"
@@ -353,5 +354,34 @@ namespace zlv::ScriptBinding
 	[[nodiscard]] asSFuncPtr GenericMethod()
 	{
 		return asFUNCTION((GenericCall<F, Member>::Call));
+	}
+}
+
+namespace zlv::ScriptBinding
+{
+	// A const member called with aligned copies of its arguments. The script engine lays its frames out in 4-byte
+	// steps, and the temporary it makes for a default argument ("= Palette::White", "= Vec2(5.0, 5.0)") may sit at
+	// an address its C++ type would not choose; the engine's drawing code, built with the sanitizer's alignment check,
+	// then stops on it. The copies are made here, in a source built without that check, and passed on aligned:
+	//   Method("Line", "const Line& draw(double, const ColorF& in = Palette::White) const",
+	//          AlignedArgumentsMethod<const Line& (Line::*)(double, const ColorF&) const, &Line::draw>(),
+	//          asCALL_CDECL_OBJLAST),
+	template <class F, F Member>
+	struct AlignedArgumentsCall;
+
+	template <class C, class R, class... A, R (C::*Member)(A...) const>
+	struct AlignedArgumentsCall<R (C::*)(A...) const, Member>
+	{
+		static R Call(A... args, const C* self)
+		{
+			std::tuple<std::remove_cvref_t<A>...> copies{args...};
+			return std::apply([self](auto&... copy) -> R { return (self->*Member)(copy...); }, copies);
+		}
+	};
+
+	template <class F, F Member>
+	[[nodiscard]] asSFuncPtr AlignedArgumentsMethod()
+	{
+		return asFUNCTION((AlignedArgumentsCall<F, Member>::Call));
 	}
 }

@@ -136,6 +136,9 @@ namespace zlv::test::BezierBindingTests
 		TEST(BezierBinding, DrawsReturnTheCurve)
 		{
 			ExpectShapeCases({
+			    {"Bezier2", "return Bezier2(Vec2(1.5, -2), Vec2(7, 3.25), Vec2(-4, 6)).draw().draw(2).draw(LineStyle::RoundCap, 2);",
+			     Fields(B2)},
+			    {"Bezier3", "return Bezier3(Vec2(1.5, -2), Vec2(7, 3.25), Vec2(-4, 6), Vec2(3, -1)).draw().draw(2);", Fields(B3)},
 			    {"Bezier2", "return Bezier2(Vec2(1.5, -2), Vec2(7, 3.25), Vec2(-4, 6)).draw(ColorF(1, 0, 0, 1));", Fields(B2)},
 			    {"Bezier2", "return Bezier2(Vec2(1.5, -2), Vec2(7, 3.25), Vec2(-4, 6)).draw(ColorF(1, 0, 0, 1), 2);", Fields(B2)},
 			    {"Bezier2", "return Bezier2(Vec2(1.5, -2), Vec2(7, 3.25), Vec2(-4, 6)).draw(3, ColorF(1, 0, 0, 1));", Fields(B2)},

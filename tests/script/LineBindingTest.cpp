@@ -175,7 +175,9 @@ namespace zlv::test::LineBindingTests
 			    {"Line", "return Line(1.5, -2, 7, 3.25).draw(3, ColorF(1, 0, 0, 1), ColorF(0, 1, 0, 1));", Fields(L)},
 			    {"Line", "return Line(1.5, -2, 7, 3.25).drawArrow(2, Vec2(4, 4), ColorF(1, 1, 1, 1));", Fields(L)},
 			    {"Line", "return Line(1.5, -2, 7, 3.25).drawDoubleHeadedArrow(2, Vec2(4, 4), ColorF(1, 1, 1, 1));", Fields(L)},
-			    {"Line", "return Line(1.5, -2, 7, 3.25).draw(LineStyle::RoundCap, 3, ColorF(1, 0, 0, 1));", Fields(L)},
+			    // The defaults name Palette::White and Vec2(5.0, 5.0).
+			    {"Line", "return Line(1.5, -2, 7, 3.25).draw().draw(2).drawArrow().drawDoubleHeadedArrow();", Fields(L)},
+			    {"Line", "return Line(1.5, -2, 7, 3.25).draw(LineStyle::RoundCap, 3);", Fields(L)},
 			    {"Line", "return Line(1.5, -2, 7, 3.25).draw(LineStyle::SquareDot, 3, ColorF(1, 0, 0, 1), ColorF(0, 1, 0, 1));",
 			     Fields(L)},
 			});

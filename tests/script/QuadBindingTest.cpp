@@ -169,6 +169,7 @@ namespace zlv::test::QuadBindingTests
 		TEST(QuadBinding, DrawsReturnTheQuad)
 		{
 			ExpectShapeCases({
+			    {"Quad", "return Quad(1.5, -2, 7, -1, 8.25, 6, 0, 5).draw().drawFrame().drawFrame(1, 2);", Fields(Q)},
 			    {"Quad", "return Quad(1.5, -2, 7, -1, 8.25, 6, 0, 5).draw(ColorF(1, 0, 0, 1));", Fields(Q)},
 			    {"Quad",
 			     "return Quad(1.5, -2, 7, -1, 8.25, 6, 0, 5).draw(ColorF(1, 0, 0, 1), ColorF(0, 1, 0, 1), ColorF(0, 0, 1, 1), "

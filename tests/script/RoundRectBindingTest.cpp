@@ -146,6 +146,7 @@ namespace zlv::test::RoundRectBindingTests
 		TEST(RoundRectBinding, DrawsReturnTheShape)
 		{
 			ExpectShapeCases({
+			    {"RoundRect", "return RoundRect(1.5, -2, 20, 12.25, 3).draw().drawFrame().drawFrame(1, 2);", Fields(R)},
 			    {"RoundRect", "return RoundRect(1.5, -2, 20, 12.25, 3).draw(ColorF(1, 0, 0, 1));", Fields(R)},
 			    {"RoundRect", "return RoundRect(1.5, -2, 20, 12.25, 3).drawFrame(2, ColorF(1, 0, 0, 1));", Fields(R)},
 			    {"RoundRect", "return RoundRect(1.5, -2, 20, 12.25, 3).drawFrame(1, 2, ColorF(1, 0, 0, 1));", Fields(R)},

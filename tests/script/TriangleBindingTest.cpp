@@ -189,6 +189,7 @@ namespace zlv::test::TriangleBindingTests
 		TEST(TriangleBinding, DrawsReturnTheTriangle)
 		{
 			ExpectShapeCases({
+			    {"Triangle", "return Triangle(1.5, -2, 7, 3.25, -4, 6).draw().drawFrame().drawFrame(1, 2);", Fields(T)},
 			    {"Triangle", "return Triangle(1.5, -2, 7, 3.25, -4, 6).draw(ColorF(1, 0, 0, 1));", Fields(T)},
 			    {"Triangle",
 			     "return Triangle(1.5, -2, 7, 3.25, -4, 6).draw(ColorF(1, 0, 0, 1), ColorF(0, 1, 0, 1), ColorF(0, 0, 1, 1));",
