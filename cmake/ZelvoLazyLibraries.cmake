@@ -16,9 +16,11 @@ include_guard(GLOBAL)
 
 # The imported targets whose headers stay and whose libraries are loaded late; the libraries of the plain lists
 # from pkg-config (FFmpeg, FluidSynth, espeak-ng) and OpenCV's video module go entirely.
-set(_zelvo_lazy_targets PkgConfig::gtk3 PkgConfig::libnotify PkgConfig::rsvg CURL::libcurl)
+set(_zelvo_lazy_targets PkgConfig::gtk3 PkgConfig::libnotify PkgConfig::rsvg CURL::libcurl TIFF::TIFF GIF::GIF
+                          PkgConfig::turbojpeg PkgConfig::webp PkgConfig::fftw3f PkgConfig::gio)
 set(_zelvo_lazy_files gtk-3 gdk-3 notify rsvg-2 cairo gdk_pixbuf-2.0 curl avformat avcodec swresample avutil
-                      fluidsynth espeak-ng)
+                      fluidsynth espeak-ng tiff gif turbojpeg webp fftw3f gio-2.0 gobject-2.0 glib-2.0 vorbisfile
+                      vorbisenc vorbis ogg)
 
 macro(zelvo_link_lazily list_var)
   set(_zelvo_items)
@@ -47,7 +49,7 @@ macro(zelvo_link_lazily list_var)
       # Its headers sit beside opencv_core's. (UndefinedBehaviorSanitizer's checks of virtual calls read the
       # library's type information, data that a stub cannot stand in for: then it is linked.)
     elseif(_zelvo_item IN_LIST ffmpeg_LINK_LIBRARIES OR _zelvo_item IN_LIST fluidsynth_LINK_LIBRARIES
-           OR _zelvo_item IN_LIST espeak_LINK_LIBRARIES)
+           OR _zelvo_item IN_LIST espeak_LINK_LIBRARIES OR _zelvo_item IN_LIST vorbis_LINK_LIBRARIES)
     else()
       list(APPEND _zelvo_items "${_zelvo_item}")
     endif()

@@ -31,14 +31,28 @@ namespace zlv
 				made = nullptr;
 			}
 		}
-		fftwf_free(m_data);
-		fftwf_free(m_spectrum);
+		// FFTW is loaded on its first call: a program that never asked for a spectrum never loads it.
+		if (m_data)
+		{
+			fftwf_free(m_data);
+		}
+		if (m_spectrum)
+		{
+			fftwf_free(m_spectrum);
+		}
 	}
 
-	void CFFT::init()
+	void CFFT::init() {}
+
+	bool CFFT::buffers()
 	{
-		m_data = fftwf_alloc_real(MaxSize);
-		m_spectrum = fftwf_alloc_complex(MaxSize / 2 + 1);
+		if (!m_allocated)
+		{
+			m_allocated = true;
+			m_data = fftwf_alloc_real(MaxSize);
+			m_spectrum = fftwf_alloc_complex(MaxSize / 2 + 1);
+		}
+		return (m_data != nullptr) && (m_spectrum != nullptr);
 	}
 
 	// Each size's plan is made on its first transform: planning every size would cost a start-up that most
@@ -87,6 +101,11 @@ namespace zlv
 	               const FFTSizeIndex index)
 	{
 		const size_t n = SizeOf(index);
+		if (!buffers())
+		{
+			transform(result, n, static_cast<size_t>(index), sampleRate);
+			return;
+		}
 		const size_t used = samples ? std::min(count, n) : 0;
 		if (used > 0)
 		{
@@ -100,6 +119,11 @@ namespace zlv
 	               const uint32 sampleRate, const FFTSizeIndex index)
 	{
 		const size_t n = SizeOf(index);
+		if (!buffers())
+		{
+			transform(result, n, static_cast<size_t>(index), sampleRate);
+			return;
+		}
 		if (ring.empty())
 		{
 			std::fill(m_data, m_data + n, 0.0f);
@@ -123,6 +147,11 @@ namespace zlv
 	void CFFT::fft(FFTResult& result, const Wave& wave, const size_t position, const FFTSizeIndex index)
 	{
 		const size_t n = SizeOf(index);
+		if (!buffers())
+		{
+			transform(result, n, static_cast<size_t>(index), wave.sampleRate());
+			return;
+		}
 		const size_t start = (position > n + 1) ? (position - n - 1) : 0;
 		const size_t end = std::min(start + n, wave.size());
 		size_t i = 0;

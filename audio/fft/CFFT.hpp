@@ -25,11 +25,15 @@ namespace zlv
 		// Transforms the first n values of the data buffer into the result's magnitudes.
 		void transform(FFTResult& result, size_t n, size_t index, uint32 sampleRate);
 
+		// The shared input and output buffers, allocated on the first transform; false when they could not be had.
+		[[nodiscard]] bool buffers();
+
 		// The plan of one size, made on first use; null when FFTW could not make it.
 		[[nodiscard]] void* plan(size_t index);
 
 		void* m_plans[SizeCount] = {};
 		bool m_planned[SizeCount] = {};
+		bool m_allocated = false;
 		float* m_data = nullptr;
 		void* m_spectrum = nullptr; // fftwf_complex[MaxSize / 2 + 1]
 	};

@@ -18,6 +18,13 @@ namespace zlv
 		// Texture units: pixel slot i is i, vertex slot i is 8 + i.
 		constexpr GLint VertexTextureUnitOffset = 8;
 
+		// The engine's own shaders, shipped with it and tested with it, are the ones compiled on first use; a
+		// program's own shader is compiled at once, so that its creation can fail.
+		[[nodiscard]] bool IsEngineShader(const FilePathView path) noexcept
+		{
+			return path.starts_with(U"//engine/shader/");
+		}
+
 		[[nodiscard]] std::unique_ptr<GL4ShaderProgram> NullProgram()
 		{
 			auto program = std::make_unique<GL4ShaderProgram>();
@@ -85,8 +92,45 @@ namespace zlv
 	                                                     const Array<ConstantBufferBinding>& bindings)
 	{
 		auto result = std::make_unique<GL4ShaderProgram>();
+		result->stage = stage;
+		result->bindings = bindings;
 		const std::string utf8 = TextCodec::ToUTF8(source);
-		const char* text = utf8.c_str();
+		Link(*result, utf8.c_str());
+		return result;
+	}
+
+	std::unique_ptr<GL4ShaderProgram> CShader_GL4::defer(const FilePathView path, const ShaderStage stage,
+	                                                     const Array<ConstantBufferBinding>& bindings)
+	{
+		TextReader reader{path};
+		if (!reader)
+		{
+			return nullptr;
+		}
+		auto result = std::make_unique<GL4ShaderProgram>();
+		result->stage = stage;
+		result->bindings = bindings;
+		result->source = TextCodec::ToUTF8(reader.readAll());
+		result->pending = true;
+		result->initialized = true;
+		return result;
+	}
+
+	void CShader_GL4::Compile(GL4ShaderProgram& program)
+	{
+		if (!program.pending)
+		{
+			return;
+		}
+		program.pending = false;
+		const std::string source = std::move(program.source);
+		program.source.clear();
+		Link(program, source.c_str());
+	}
+
+	void CShader_GL4::Link(GL4ShaderProgram& result, const char* text)
+	{
+		const ShaderStage stage = result.stage;
 		GLuint program =
 		    glCreateShaderProgramv((stage == ShaderStage::Vertex) ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER, 1, &text);
 
@@ -111,7 +155,7 @@ namespace zlv
 			program = 0;
 		}
 
-		result->program = program;
+		result.program = program;
 		if (program != 0)
 		{
 			for (int32 i = 0; i < 8; ++i)
@@ -120,11 +164,11 @@ namespace zlv
 				const GLint location = glGetUniformLocation(program, name.c_str());
 				if (location != -1)
 				{
-					result->samplers.emplace_back(i, location);
+					result.samplers.emplace_back(i, location);
 				}
 			}
 
-			for (const auto& binding : bindings)
+			for (const auto& binding : result.bindings)
 			{
 				const std::string name = TextCodec::ToUTF8(binding.name);
 				const GLuint blockIndex = glGetUniformBlockIndex(program, name.c_str());
@@ -138,8 +182,7 @@ namespace zlv
 			}
 		}
 
-		result->initialized = (program != 0);
-		return result;
+		result.initialized = (program != 0);
 	}
 
 	VertexShaderID CShader_GL4::createVSFromSource(const StringView source, StringView,
@@ -167,6 +210,11 @@ namespace zlv
 	VertexShaderID CShader_GL4::createVSFromFile(const FilePathView path, const StringView entryPoint,
 	                                             const Array<ConstantBufferBinding>& bindings)
 	{
+		if (IsEngineShader(path))
+		{
+			auto program = defer(path, ShaderStage::Vertex, bindings);
+			return program ? VertexShaderID{m_vertexShaders.add(std::move(program))} : VertexShaderID::NullAsset();
+		}
 		TextReader reader{path};
 		if (!reader)
 		{
@@ -178,6 +226,11 @@ namespace zlv
 	PixelShaderID CShader_GL4::createPSFromFile(const FilePathView path, const StringView entryPoint,
 	                                            const Array<ConstantBufferBinding>& bindings)
 	{
+		if (IsEngineShader(path))
+		{
+			auto program = defer(path, ShaderStage::Pixel, bindings);
+			return program ? PixelShaderID{m_pixelShaders.add(std::move(program))} : PixelShaderID::NullAsset();
+		}
 		TextReader reader{path};
 		if (!reader)
 		{
@@ -198,6 +251,10 @@ namespace zlv
 
 	void CShader_GL4::bind(GL4ShaderProgram* program, const ShaderStage stage)
 	{
+		if (program != nullptr)
+		{
+			Compile(*program);
+		}
 		const GLuint name = (program != nullptr) ? program->program : 0;
 		glUseProgramStages(m_pipeline, (stage == ShaderStage::Vertex) ? GL_VERTEX_SHADER_BIT : GL_FRAGMENT_SHADER_BIT,
 		                   name);
@@ -263,13 +320,21 @@ namespace zlv
 
 	GLuint CShader_GL4::getProgramVS(const VertexShaderID handleID)
 	{
-		const GL4ShaderProgram* program = m_vertexShaders[handleID];
+		GL4ShaderProgram* program = m_vertexShaders[handleID];
+		if (program)
+		{
+			Compile(*program);
+		}
 		return program ? program->program : 0;
 	}
 
 	GLuint CShader_GL4::getProgramPS(const PixelShaderID handleID)
 	{
-		const GL4ShaderProgram* program = m_pixelShaders[handleID];
+		GL4ShaderProgram* program = m_pixelShaders[handleID];
+		if (program)
+		{
+			Compile(*program);
+		}
 		return program ? program->program : 0;
 	}
 }

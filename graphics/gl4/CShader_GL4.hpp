@@ -1,5 +1,6 @@
 #pragma once
 // The OpenGL shader component: one separable program per shader, combined in one program pipeline.
+#include <string>
 #include "core/asset/AssetTable.hpp"
 #include "graphics/gl4/GL4.hpp"
 #include "graphics/shader/IZelvoShader.hpp"
@@ -12,6 +13,13 @@ namespace zlv
 		// (slot, uniform location) of each "Texture0" to "Texture7" the program uses.
 		Array<std::pair<int32, GLint>> samplers;
 		bool initialized = false;
+
+		// The engine's own shaders are compiled on first use: a program draws with few of them, and each compile
+		// costs milliseconds at start-up. Until then the source waits here.
+		bool pending = false;
+		ShaderStage stage = ShaderStage::Vertex;
+		std::string source;
+		Array<ConstantBufferBinding> bindings;
 
 		GL4ShaderProgram() = default;
 		GL4ShaderProgram(const GL4ShaderProgram&) = delete;
@@ -59,6 +67,12 @@ namespace zlv
 
 		[[nodiscard]] std::unique_ptr<GL4ShaderProgram> build(StringView source, ShaderStage stage,
 		                                                      const Array<ConstantBufferBinding>& bindings);
+		// The engine's shader of a file, compiled when it is first bound.
+		[[nodiscard]] std::unique_ptr<GL4ShaderProgram> defer(FilePathView path, ShaderStage stage,
+		                                                      const Array<ConstantBufferBinding>& bindings);
+		// Compiles a deferred program now (nothing for one already compiled).
+		static void Compile(GL4ShaderProgram& program);
+		static void Link(GL4ShaderProgram& program, const char* text);
 		void bind(GL4ShaderProgram* program, ShaderStage stage);
 	};
 }
