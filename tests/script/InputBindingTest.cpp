@@ -366,7 +366,7 @@ namespace zlv::test::InputBindingTests
 				    << body;
 			}
 		}
-		// The Part's own cases.
+		// The documented cases: centred, full up, full right, and a threshold of 0.
 		EXPECT_EQ(RunBody(U"bool", U"XInput_impl s(0); return s.leftThumbD4().has_value();"), U"false");
 		EXPECT_EQ(RunBody(U"int32", U"XInput_impl s(0); s.leftThumbY = 1; return s.leftThumbD4().value();"), U"0");
 		EXPECT_EQ(RunBody(U"int32", U"XInput_impl s(0); s.leftThumbX = 1; return s.leftThumbD4().value();"), U"1");
