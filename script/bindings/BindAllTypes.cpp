@@ -13,8 +13,7 @@
 //     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
 //     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio;
 //   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
-//   non-POD values with a constructor: MillisecClock, MicrosecClock, RDTSCClock, TextStyle, Camera2DParameters
-//     (the engine's holds functions);
+//   non-POD values with a constructor: TextStyle, Camera2DParameters (the engine's holds functions);
 //   RefType: TextWriterBuffer; RefType(asOBJ_SCOPED): Transformer2D.
 namespace zlv::ScriptBinding
 {
@@ -93,6 +92,9 @@ namespace zlv::ScriptBinding
 		    ValueType<VariableSpeedStopwatch>("VariableSpeedStopwatch"),
 		    // The engine's Timer needs a span to be built; scripts build one without (a zero span).
 		    ValueType<Timer>("Timer", asOBJ_APP_CLASS_CONSTRUCTOR),
+		    ValueType<MillisecClock>("MillisecClock"),
+		    ValueType<MicrosecClock>("MicrosecClock"),
+		    ValueType<RDTSCClock>("RDTSCClock"),
 
 		    // Small values of mixed members that travel through memory, with their behaviours bound by their groups.
 		    ValueType<ScriptLineStyle>("LineStyle"),

@@ -4,11 +4,6 @@
 // to a file of its own (BindString.cpp, ...).
 namespace zlv::ScriptBinding
 {
-	void BindTime(asIScriptEngine*) {}
-	void BindProfiler(asIScriptEngine*) {}
-	void BindMillisecClock(asIScriptEngine*) {}
-	void BindMicrosecClock(asIScriptEngine*) {}
-	void BindRDTSCClock(asIScriptEngine*) {}
 	void BindTextEncoding(asIScriptEngine*) {}
 	void BindOpenMode(asIScriptEngine*) {}
 	void BindTextReader(asIScriptEngine*) {}

@@ -253,6 +253,19 @@ namespace zlv::ScriptBinding
 	              &DateTime::second, &DateTime::milliseconds>
 	{
 	};
+	// The clocks hold their start reading, private.
+	template <>
+	struct ScriptLayout<MillisecClock> : StoredAs<uint64>
+	{
+	};
+	template <>
+	struct ScriptLayout<MicrosecClock> : StoredAs<uint64>
+	{
+	};
+	template <>
+	struct ScriptLayout<RDTSCClock> : StoredAs<uint64>
+	{
+	};
 	template <>
 	struct ScriptLayout<TriangleIndex> : Members<&TriangleIndex::i0, &TriangleIndex::i1, &TriangleIndex::i2>
 	{

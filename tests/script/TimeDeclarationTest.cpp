@@ -257,4 +257,28 @@ namespace zlv::test::TimeDeclarationTests
 		                               "double progress1_0() const", "double progress0_1() const", FormatDeclaration,
 		                               "int32 opCmp(const Duration& in) const", "Timer& opAssign(const Timer& in)"}));
 	}
+
+	TEST(TimeDeclarations, TimeProfilerAndClocks)
+	{
+		ExpectFunctions("Time", {
+		                            "uint64 GetSec()",
+		                            "uint64 GetMillisec()",
+		                            "uint64 GetMicrosec()",
+		                            "uint64 GetNanosec()",
+		                            "uint64 GetSecSinceEpoch()",
+		                            "uint64 GetMillisecSinceEpoch()",
+		                            "uint64 GetMicrosecSinceEpoch()",
+		                            "int32 UTCOffsetMinutes()",
+		                        });
+		ExpectFunctions("Profiler", {"int32 FPS()", "void EnableAssetCreationWarning(bool)"});
+		const char* clocks[][2] = {{"MillisecClock", "uint64 ms() const"},
+		                           {"MicrosecClock", "uint64 us() const"},
+		                           {"RDTSCClock", "uint64 cycles() const"}};
+		for (const auto& clock : clocks)
+		{
+			ExpectConstructors(clock[0], {"void f()"});
+			ExpectMethods(clock[0], {clock[1], "void log() const", "void console() const", "void print() const",
+			                         std::string(clock[0]) + "& opAssign(const " + clock[0] + "& in)"});
+		}
+	}
 }
