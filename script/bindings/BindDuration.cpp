@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/Wrappers.hpp"
@@ -11,6 +12,15 @@ namespace zlv::ScriptBinding
 {
 	namespace ScriptDuration
 	{
+		// The seconds read bytewise: a span in a script frame may sit at an address a double would not choose, and the
+		// library's count() may be a copy built with the alignment check.
+		double Count(const Duration& self)
+		{
+			double seconds = 0;
+			std::memcpy(&seconds, static_cast<const void*>(&self), sizeof(seconds));
+			return seconds;
+		}
+
 		void ConstructFromSeconds(const double seconds, void* memory)
 		{
 			new (memory) Duration(seconds);
@@ -61,7 +71,7 @@ namespace zlv::ScriptBinding
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Duration &in)", CopyConstructor<Duration>(), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double) explicit",
 		              asFUNCTIONPR(ConstructFromSeconds, (double, void*), void), OBJLAST),
-		    Method(T, "double count() const", asMETHODPR(Duration, count, () const, double), asCALL_THISCALL),
+		    Method(T, "double count() const", asFUNCTIONPR(Count, (const Duration&), double), asCALL_CDECL_OBJFIRST),
 
 		    GlobalFunction("Duration _h(double)", asFUNCTIONPR(Hours, (double), Duration)),
 		    GlobalFunction("Duration _min(double)", asFUNCTIONPR(Minutes, (double), Duration)),
