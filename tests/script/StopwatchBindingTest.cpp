@@ -273,4 +273,26 @@ namespace zlv::test::StopwatchBindingTests
 		    {"String", "Timer x(_ms(3723450)); return x.format();", FormatDuration(Duration{3723.45}, U"H:mm:ss.xx")},
 		});
 	}
+
+	// Running objects against a wait on the same time base: lower bounds only (the machine may be slow, never fast).
+	TEST(StopwatchBinding, RunningObjectsFollowTheTimeBase)
+	{
+		const std::string wait = "{ uint64 t0 = Time::GetMicrosec(); while (Time::GetMicrosec() - t0 < 30000) {} } ";
+		RunCases({
+		    {"bool", "Stopwatch x(true); " + wait + "return x.us64() >= 30000 && x.ms() >= 30;", True},
+		    {"bool", "Stopwatch x(_s(1), true); " + wait + "return x.us64() >= 1030000;", True},
+		    {"bool", "VariableSpeedStopwatch x(2.0, true); " + wait + "return x.us64() >= 59000;", True},
+		    {"bool", "VariableSpeedStopwatch x(true); " + wait + "return x.us64() >= 29000;", True},
+		    // The time before a change of speed counts at the old speed.
+		    {"bool", "VariableSpeedStopwatch x(0.0, true); " + wait + "x.setSpeed(1); return x.us64() < 30000;", True},
+		    {"bool",
+		     "VariableSpeedStopwatch x(true); " + wait + "x.setSpeed(0); int64 a = x.us64(); " + wait +
+		         "return a >= 29000 && x.us64() == a;",
+		     True},
+		    {"bool", "Timer x(_ms(100), true); " + wait + "return x.us64() <= 70000 && x.progress0_1() >= 0.3;", True},
+		    {"bool",
+		     "Timer x(_ms(10), true); " + wait + "return x.reachedZero() && x.us64() == 0 && x.progress0_1() == 1;",
+		     True},
+		});
+	}
 }
