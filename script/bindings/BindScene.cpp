@@ -26,6 +26,17 @@ namespace zlv::ScriptBinding
 		{
 			return static_cast<int32>(Scene::GetResizeMode());
 		}
+
+		// A colour in a script frame may sit at a 4-byte boundary: the renderer gets an aligned copy.
+		void SetBackground(const ColorF& color)
+		{
+			Scene::SetBackground(ColorF{color});
+		}
+
+		void SetLetterbox(const ColorF& color)
+		{
+			Scene::SetLetterbox(ColorF{color});
+		}
 	}
 
 	void BindResizeMode(asIScriptEngine* engine)
@@ -61,9 +72,9 @@ namespace zlv::ScriptBinding
 		    GlobalFunction("Rect Rect()", asFUNCTIONPR(Scene::Rect, (), zlv::Rect)),
 		    GlobalFunction("void SetResizeMode(ResizeMode)", asFUNCTIONPR(ScriptScene::SetResizeMode, (int32), void)),
 		    GlobalFunction("ResizeMode GetResizeMode()", asFUNCTIONPR(ScriptScene::GetResizeMode, (), int32)),
-		    GlobalFunction("void SetBackground(const ColorF& in)", asFUNCTIONPR(Scene::SetBackground, (const ColorF&), void)),
+		    GlobalFunction("void SetBackground(const ColorF& in)", asFUNCTIONPR(ScriptScene::SetBackground, (const ColorF&), void)),
 		    GlobalFunction("const ColorF& GetBackground()", asFUNCTIONPR(Scene::GetBackground, (), const ColorF&)),
-		    GlobalFunction("void SetLetterbox(const ColorF& in)", asFUNCTIONPR(Scene::SetLetterbox, (const ColorF&), void)),
+		    GlobalFunction("void SetLetterbox(const ColorF& in)", asFUNCTIONPR(ScriptScene::SetLetterbox, (const ColorF&), void)),
 		    GlobalFunction("const ColorF& GetLetterBox()", asFUNCTIONPR(Scene::GetLetterBox, (), const ColorF&)),
 		    GlobalFunction("void SetMaxDeltaTime(double)", asFUNCTIONPR(Scene::SetMaxDeltaTime, (double), void)),
 		    GlobalFunction("double GetMaxDeltaTime()", asFUNCTIONPR(Scene::GetMaxDeltaTime, (), double)),

@@ -26,6 +26,12 @@ namespace zlv::ScriptBinding
 			return static_cast<int32>(Window::GetStyle());
 		}
 
+		// A String in a script frame may sit at a 4-byte boundary: the window gets an aligned copy.
+		void SetTitle(const String& title)
+		{
+			Window::SetTitle(String{title});
+		}
+
 		// Scripts pass the position by reference; the engine takes it by value.
 		void SetPos(const Point& pos)
 		{
@@ -72,7 +78,7 @@ namespace zlv::ScriptBinding
 		const Row rows[] = {
 		    Namespace("Window"),
 		    GlobalProperty("const Point DefaultClientSize", &ScriptWindow::DefaultClientSize),
-		    GlobalFunction("void SetTitle(const String& in)", asFUNCTIONPR(Window::SetTitle, (const String&), void)),
+		    GlobalFunction("void SetTitle(const String& in)", asFUNCTIONPR(ScriptWindow::SetTitle, (const String&), void)),
 		    GlobalFunction("const String& GetTitle()", asFUNCTIONPR(Window::GetTitle, (), const String&)),
 		    GlobalFunction("void SetStyle(WindowStyle)", asFUNCTIONPR(ScriptWindow::SetStyle, (int32), void)),
 		    GlobalFunction("WindowStyle GetStyle()", asFUNCTIONPR(ScriptWindow::GetStyle, (), int32)),

@@ -58,3 +58,11 @@ namespace zlv::test::ServiceDeclarations
 		return values;
 	}
 }
+
+namespace zlv::test::ServiceDeclarations
+{
+	// Script locals put before a call, so that the call's temporaries and variables land at each 4-byte step of the
+	// script's frame in turn (the frame keeps values in 4-byte steps, engine code expects its own alignment).
+	inline const char* const FramePaddings[] = {"", "int32 pad1 = 1;", "int32 pad1 = 1; int32 pad2 = 2;",
+	                                            "int32 pad1 = 1; int32 pad2 = 2; int32 pad3 = 3;"};
+}

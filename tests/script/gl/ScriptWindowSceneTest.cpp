@@ -4,6 +4,7 @@
 #include <string>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ServiceDeclarations.hpp"
 #include "zlv/Graphics2D.hpp"
 #include "zlv/Scene.hpp"
 #include "zlv/TextCodec.hpp"
@@ -114,9 +115,15 @@ namespace zlv::test::ScriptWindowSceneTests
 
 	TEST_F(ScriptWindowScene, TitleAndPositionRoundTrip)
 	{
-		EXPECT_EQ(RunBody(U"String", U"Window::SetTitle(\"\u30BC\u30EB\u30DC \U0001F600\"); return Window::GetTitle();"),
-		          U"\u30BC\u30EB\u30DC \U0001F600");
-		EXPECT_EQ(Window::GetTitle(), U"\u30BC\u30EB\u30DC \U0001F600");
+		// Padding locals move the title's temporary across 4-byte boundaries of the script's frame.
+		for (const char* padding : ServiceDeclarations::FramePaddings)
+		{
+			EXPECT_EQ(RunBody(U"String", Text(padding) + U" String t = \"\u30BC\u30EB\u30DC \U0001F600\"; Window::SetTitle(t); "
+			                                             U"Window::SetTitle(t + \"!\"); return Window::GetTitle();"),
+			          U"\u30BC\u30EB\u30DC \U0001F600!")
+			    << padding;
+			EXPECT_EQ(Window::GetTitle(), U"\u30BC\u30EB\u30DC \U0001F600!");
+		}
 		EXPECT_EQ(PointOf("Window::SetPos(10, 20); return Window::GetPos();"), U"10 20");
 		EXPECT_EQ(PointOf("Window::SetPos(Point(30, 40)); return Window::GetPos();"), U"30 40");
 		EXPECT_EQ(PointText(Window::GetPos()), U"30 40");
@@ -159,14 +166,24 @@ namespace zlv::test::ScriptWindowSceneTests
 		EXPECT_EQ(Scene::GetResizeMode(), ResizeMode::Keep);
 		EXPECT_EQ(RunBody(U"int32", U"Scene::SetResizeMode(ResizeMode::Actual); return int32(Scene::GetResizeMode());"), U"0");
 
-		EXPECT_EQ(RunBody(U"bool", U"Scene::SetBackground(ColorF(1.0 / 4, 1.0 / 2, 3.0 / 4, 1)); "
-		                           U"return Scene::GetBackground() == ColorF(1.0 / 4, 1.0 / 2, 3.0 / 4, 1);"),
-		          U"true");
-		EXPECT_EQ(Scene::GetBackground(), (ColorF{0.25, 0.5, 0.75, 1}));
-		EXPECT_EQ(RunBody(U"bool", U"Scene::SetLetterbox(ColorF(1, 0, 1.0 / 8, 1)); "
-		                           U"return Scene::GetLetterBox() == ColorF(1, 0, 1.0 / 8, 1);"),
-		          U"true");
-		EXPECT_EQ(Scene::GetLetterBox(), (ColorF{1, 0, 0.125, 1}));
+		// Padding locals move the colour's temporary across 4-byte boundaries of the script's frame.
+		for (const char* padding : ServiceDeclarations::FramePaddings)
+		{
+			EXPECT_EQ(RunBody(U"bool", Text(fmt::format("{} Scene::SetBackground(ColorF(1.0 / 4, 1.0 / 2, 3.0 / 4, 1)); "
+			                                            "return Scene::GetBackground() == ColorF(1.0 / 4, 1.0 / 2, 3.0 / 4, 1);",
+			                                            padding))),
+			          U"true")
+			    << padding;
+			EXPECT_EQ(Scene::GetBackground(), (ColorF{0.25, 0.5, 0.75, 1}));
+			EXPECT_EQ(RunBody(U"bool", Text(fmt::format("{} Scene::SetLetterbox(ColorF(1, 0, 1.0 / 8, 1)); "
+			                                            "return Scene::GetLetterBox() == ColorF(1, 0, 1.0 / 8, 1);",
+			                                            padding))),
+			          U"true")
+			    << padding;
+			EXPECT_EQ(Scene::GetLetterBox(), (ColorF{1, 0, 0.125, 1}));
+			Scene::SetBackground(Scene::DefaultBackgroundColor);
+			Scene::SetLetterbox(Scene::DefaultLetterBoxColor);
+		}
 
 		EXPECT_EQ(RunBody(U"bool", U"Graphics2D::SetScissorRect(Rect(1, 2, 30, 40)); "
 		                           U"return Graphics2D::GetScissorRect() == Rect(1, 2, 30, 40);"),
