@@ -9,12 +9,12 @@
 // A value type that is not plain data, and every reference type, is declared by the group that registers its
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
 // when it gets them (kept in this order):
-//   ValueType<T> (constructor, destructor, assignment, copy): TextReader, TextWriter, Polygon, LineString, Spline2D,
+//   ValueType<T> (constructor, destructor, assignment, copy): Polygon, LineString, Spline2D,
 //     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
 //     VideoTexture, Font, DrawableText, Camera2D, Emoji, Wave, Audio;
 //   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: TextStyle, Camera2DParameters (the engine's holds functions);
-//   RefType: TextWriterBuffer; RefType(asOBJ_SCOPED): Transformer2D.
+//   RefType(asOBJ_SCOPED): Transformer2D.
 namespace zlv::ScriptBinding
 {
 	void BindAllTypes(asIScriptEngine* engine)
@@ -78,12 +78,15 @@ namespace zlv::ScriptBinding
 
 		    // Values owning memory, with their behaviours bound here.
 		    ValueType<String>("String"),
+		    ValueType<TextReader>("TextReader"),
+		    ValueType<TextWriter>("TextWriter"),
 		    ValueType<ScriptOptional>("Optional<class T>", asOBJ_TEMPLATE),
 
 		    // Plain data of mixed members.
 		    PodType<XInput_impl>("XInput_impl"),
 
-		    // Stream buffers, with their behaviours in the Print and Say groups.
+		    // Stream buffers, with their behaviours in the TextWriter, Print and Say groups.
+		    RefType("TextWriterBuffer"),
 		    RefType("PrintBuffer"),
 		    RefType("SayBuffer"),
 

@@ -4,10 +4,6 @@
 // to a file of its own (BindString.cpp, ...).
 namespace zlv::ScriptBinding
 {
-	void BindTextEncoding(asIScriptEngine*) {}
-	void BindOpenMode(asIScriptEngine*) {}
-	void BindTextReader(asIScriptEngine*) {}
-	void BindTextWriter(asIScriptEngine*) {}
 	void BindINI(asIScriptEngine*) {}
 	void BindSpecialFolder(asIScriptEngine*) {}
 	void BindCopyOption(asIScriptEngine*) {}

@@ -216,6 +216,20 @@ namespace zlv::ScriptBinding
 		}
 	};
 
+	// A class the x86-64 ABI always passes and returns in memory, whatever its members: one with a non-trivial copy
+	// constructor or destructor (a shared handle). Neither member flag applies.
+	struct PassedInMemory
+	{
+		static constexpr bool described = true;
+		static constexpr ScalarKinds kinds{false, false, true};
+
+		template <class T>
+		static constexpr bool Matches()
+		{
+			return !(std::is_trivially_copy_constructible_v<T> && std::is_trivially_destructible_v<T>);
+		}
+	};
+
 	// The "all integers" / "all floating-point" flags of a class, from its layout.
 	template <class T>
 	constexpr asDWORD MemberClassFlags()

@@ -14,6 +14,7 @@
 #include "zlv/Duration.hpp"
 #include "zlv/Ellipse.hpp"
 #include "zlv/FloatRect.hpp"
+#include "zlv/INI.hpp"
 #include "zlv/Icon.hpp"
 #include "zlv/Input.hpp"
 #include "zlv/Line.hpp"
@@ -21,6 +22,8 @@
 #include "zlv/PointVector.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
+#include "zlv/TextReader.hpp"
+#include "zlv/TextWriter.hpp"
 #include "zlv/RoundRect.hpp"
 #include "zlv/Stopwatch.hpp"
 #include "zlv/TextureFormat.hpp"
@@ -164,6 +167,15 @@ namespace zlv::ScriptBinding
 	// std::chrono::duration<double>: its one private member is the count.
 	template <>
 	struct ScriptLayout<Duration> : StoredAs<Duration::rep>
+	{
+	};
+	// Shared handles: a copy constructor and a destructor of their own put them in memory whenever they travel.
+	template <>
+	struct ScriptLayout<TextReader> : PassedInMemory
+	{
+	};
+	template <>
+	struct ScriptLayout<TextWriter> : PassedInMemory
 	{
 	};
 	template <>

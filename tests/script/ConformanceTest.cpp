@@ -92,6 +92,8 @@ namespace zlv
 			    {"AudioFileStreaming", Pod<AudioFileStreaming>(Neither)},
 			    {"char32", Pod<char32>(Neither)},
 			    {"String", Value<String>()},
+			    {"TextReader", Value<TextReader>()},
+			    {"TextWriter", Value<TextWriter>()},
 			    {"Optional<T>", Value<ScriptOptional>(asOBJ_TEMPLATE)},
 			    {"Array<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
 			    {"Grid<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
@@ -108,6 +110,7 @@ namespace zlv
 			    {"LineStyleParameters", Value<ScriptLineStyleParameters>()},
 			    {"TextEditState", Value<TextEditState>()},
 			    {"LicenseInfo", Value<LicenseInfo>()},
+			    {"TextWriterBuffer", {0, asOBJ_REF}},
 			};
 		}
 
@@ -196,6 +199,7 @@ namespace zlv
 		static_assert(MemberClassFlags<ScriptLineStyleParameters>() == 0);
 		EXPECT_NE(asGetTypeTraits<ScriptLineStyleParameters>() & asOBJ_APP_CLASS_DESTRUCTOR, 0u);
 		EXPECT_NE(asGetTypeTraits<ScriptLineStyle>() & asOBJ_APP_CLASS_DESTRUCTOR, 0u);
+		static_assert(MemberClassFlags<TextReader>() == 0, "a shared handle travels in memory");
 		static_assert(Members<&Date::year, &Date::month>::Matches<Date>() == false, "a member left out is caught");
 		static_assert(Members<&Icon::type, &Icon::code>::Matches<Icon>(), "padding follows the ABI's rules");
 		SUCCEED();
