@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
 #include "ServiceDeclarations.hpp"
+#include "zlv/Graphics.hpp"
 #include "zlv/Graphics2D.hpp"
 #include "zlv/Scene.hpp"
 #include "zlv/TextCodec.hpp"
@@ -145,6 +146,18 @@ namespace zlv::test::ScriptWindowSceneTests
 		          U"false");
 		EXPECT_EQ(RunBody(U"bool", U"Window::SetToggleFullscreenEnabled(true); return Window::IsToggleFullscreenEnabled();"),
 		          U"true");
+	}
+
+	TEST_F(ScriptWindowScene, VerticalSyncAsTheRendererHasIt)
+	{
+		const bool saved = Graphics::IsVSyncEnabled();
+		for (const bool enabled : {false, true})
+		{
+			const String script =
+			    RunBody(U"bool", Text(fmt::format("Graphics::SetVSyncEnabled({}); return Graphics::IsVSyncEnabled();", enabled)));
+			EXPECT_EQ(script, ScriptText(Graphics::IsVSyncEnabled())) << enabled;
+		}
+		Graphics::SetVSyncEnabled(saved);
 	}
 
 	TEST_F(ScriptWindowScene, SceneRoundTrips)
