@@ -39,11 +39,6 @@ namespace zlv::ScriptBinding
 	void BindCamera2D(asIScriptEngine*) {}
 	void BindEmoji(asIScriptEngine*) {}
 	void BindIcon(asIScriptEngine*) {}
-	void BindAudioFormat(asIScriptEngine*) {}
-	void BindGMInstrument(asIScriptEngine*) {}
-	void BindPianoKey(asIScriptEngine*) {}
-	void BindWaveSample(asIScriptEngine*) {}
-	void BindWave(asIScriptEngine*) {}
 	void BindMixBus(asIScriptEngine*) {}
 	void BindAudio(asIScriptEngine*) {}
 	void BindGlobalAudio(asIScriptEngine*) {}

@@ -111,6 +111,7 @@ namespace zlv
 			    {"TextEditState", Value<TextEditState>()},
 			    {"LicenseInfo", Value<LicenseInfo>()},
 			    {"TextWriterBuffer", {0, asOBJ_REF}},
+			    {"Wave", Value<Wave>()},
 			};
 		}
 
