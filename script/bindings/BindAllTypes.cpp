@@ -12,7 +12,7 @@
 //   ValueType<T> (constructor, destructor, assignment, copy): Polygon, LineString, Spline2D,
 //     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
 //     VideoTexture, Font, DrawableText, Camera2D, Emoji, Audio;
-//   ValueType<T> without assignment: INI; constructor and destructor only: ScopedViewport2D;
+//   constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: TextStyle, Camera2DParameters (the engine's holds functions);
 //   RefType(asOBJ_SCOPED): Transformer2D.
 namespace zlv::ScriptBinding
@@ -81,6 +81,7 @@ namespace zlv::ScriptBinding
 		    ValueType<TextReader>("TextReader"),
 		    ValueType<TextWriter>("TextWriter"),
 		    ValueType<ScriptOptional>("Optional<class T>", asOBJ_TEMPLATE),
+		    ValueType<INI>("INI"),
 
 		    // Plain data of mixed members.
 		    PodType<XInput_impl>("XInput_impl"),

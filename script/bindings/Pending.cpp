@@ -4,11 +4,6 @@
 // to a file of its own (BindString.cpp, ...).
 namespace zlv::ScriptBinding
 {
-	void BindINI(asIScriptEngine*) {}
-	void BindSpecialFolder(asIScriptEngine*) {}
-	void BindCopyOption(asIScriptEngine*) {}
-	void BindFileSystem(asIScriptEngine*) {}
-	void BindResource(asIScriptEngine*) {}
 	void BindPolygon(asIScriptEngine*) {}
 	void BindLineString(asIScriptEngine*) {}
 	void BindSpline2D(asIScriptEngine*) {}

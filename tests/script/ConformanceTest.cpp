@@ -94,6 +94,7 @@ namespace zlv
 			    {"String", Value<String>()},
 			    {"TextReader", Value<TextReader>()},
 			    {"TextWriter", Value<TextWriter>()},
+			    {"INI", Value<INI>()},
 			    {"Optional<T>", Value<ScriptOptional>(asOBJ_TEMPLATE)},
 			    {"Array<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
 			    {"Grid<T>", {0, asOBJ_REF | asOBJ_GC | asOBJ_TEMPLATE}},
