@@ -7,7 +7,8 @@
 //
 // Every call from a script into a native function costs the script engine tens of nanoseconds (measured: a loop
 // of `x ^= c.asUint32()` takes about ten times one of `x ^= c.r`). The colour loop makes three such calls per
-// iteration (the HSV constructor, toColor, asUint32) where the C++ loop inlines the whole conversion.
+// iteration (the HSV constructor, toColor, asUint32) where the C++ loop inlines the whole conversion. The random
+// draws go through the generic convention, which costs well under half of the native call.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

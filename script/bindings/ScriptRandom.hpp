@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/Wrappers.hpp"
 #include "zlv/DiscreteDistribution.hpp"
 #include "zlv/MathConstants.hpp"
 #include "zlv/Random.hpp"
@@ -572,7 +573,7 @@ namespace zlv::ScriptBinding
 		template <class X, class Y, class Z>
 		[[nodiscard]] asSFuncPtr Vec3Entry()
 		{
-			return asFUNCTIONPR((RandomVec3Of<X, Y, Z>), (ArgumentOf<X>, ArgumentOf<Y>, ArgumentOf<Z>), Vec3);
+			return GenericFunction<static_cast<Vec3 (*)(ArgumentOf<X>, ArgumentOf<Y>, ArgumentOf<Z>)>(&RandomVec3Of<X, Y, Z>)>();
 		}
 
 		inline Vec3 RandomVec3UpTo(const double x, const double y, const double z)

@@ -355,6 +355,57 @@ namespace zlv::ScriptBinding
 	{
 		return asFUNCTION((GenericCall<F, Member>::Call));
 	}
+
+	// A free function called through the generic calling convention: GenericFunction<&Math::Sqrt>(), with
+	// asCALL_GENERIC. Its arguments are values or `const T& in` objects; the result is returned by value. For small
+	// functions the library's generic call costs well under half of its native x86-64 call.
+	template <auto Function>
+	struct GenericFunctionCall;
+
+	namespace detail
+	{
+		template <class R, class... A, size_t... I, class F>
+		void GenericInvokeFree(asIScriptGeneric* generic, F function, std::index_sequence<I...>)
+		{
+			GenericReturn<R>(generic, [&]() -> R { return function(GenericArgument<A>(generic, static_cast<asUINT>(I))...); });
+		}
+
+		template <class F>
+		struct FreeFunctionTraits;
+
+		template <class R, class... A>
+		struct FreeFunctionTraits<R (*)(A...)>
+		{
+			using Result = R;
+			template <auto Function>
+			static void Call(asIScriptGeneric* generic)
+			{
+				GenericInvokeFree<R, A...>(generic, Function, std::index_sequence_for<A...>{});
+			}
+		};
+
+		template <class R, class... A>
+		struct FreeFunctionTraits<R (*)(A...) noexcept> : FreeFunctionTraits<R (*)(A...)>
+		{
+		};
+	}
+
+	template <auto Function>
+	struct GenericFunctionCall
+	{
+		static_assert(!std::is_reference_v<typename detail::FreeFunctionTraits<decltype(Function)>::Result>);
+
+		static void Call(asIScriptGeneric* generic)
+		{
+			detail::FreeFunctionTraits<decltype(Function)>::template Call<Function>(generic);
+		}
+	};
+
+	template <auto Function>
+	[[nodiscard]] asSFuncPtr GenericFunction()
+	{
+		return asFUNCTION(GenericFunctionCall<Function>::Call);
+	}
 }
 
 namespace zlv::ScriptBinding
