@@ -1,16 +1,39 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ScriptTypes.hpp"
+#include "zlv/Dialog.hpp"
 
-// The open-file dialogs of namespace Dialog return an Image, a Texture, a Wave or an Audio by value. Their rows wait
-// for those value types to be bound (each with its behaviours):
+// The open-file dialogs: the system's dialog with the engine's file-type filters, the picked file loaded. A
+// cancelled dialog, or a desktop without dialogs, gives the empty object at once.
+//
+// The rows of the other results wait for their value types to be bound (each with its behaviours):
 //   "Image OpenImage(const String& in defaultPath = \"\", const String& in title = \"\")"
 //   "Texture OpenTexture(const String& in defaultPath = \"\", const String& in title = \"\")"
 //   "Texture OpenTexture(TextureDesc, const String& in defaultPath = \"\", const String& in title = \"\")"
-//   "Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")"
 //   "Audio OpenAudio(const String& in defaultPath = \"\", const String& in title = \"\")"
 //   "Audio OpenAudio(AudioFileStreaming, const String& in defaultPath = \"\", const String& in title = \"\")"
-// Without a display the engine's dialogs return the cancelled result at once (empty image, null texture, empty wave
-// at 44100 Hz, empty audio).
 namespace zlv::ScriptBinding
 {
-	void BindDialog(asIScriptEngine*) {}
+	namespace ScriptDialog
+	{
+		// The script's return slot may sit at a 4-byte boundary of its frame: the wave is loaded here and copied into
+		// the slot by the type's own copy constructor (through the generic convention).
+		void OpenWave(asIScriptGeneric* generic)
+		{
+			const String defaultPath{*static_cast<const String*>(generic->GetArgAddress(0))};
+			const String title{*static_cast<const String*>(generic->GetArgAddress(1))};
+			Wave wave = Dialog::OpenWave(defaultPath, title);
+			generic->SetReturnObject(&wave);
+		}
+	}
+
+	void BindDialog(asIScriptEngine* engine)
+	{
+		const Row rows[] = {
+		    Namespace("Dialog"),
+		    GlobalFunction("Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")",
+		                   asFUNCTION(ScriptDialog::OpenWave), asCALL_GENERIC),
+		    Namespace(""),
+		};
+		Apply(engine, rows);
+	}
 }

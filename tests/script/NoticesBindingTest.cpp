@@ -15,6 +15,7 @@
 #include "ScriptTestHost.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/CacheFolder.hpp"
+#include "zlv/Dialog.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/TextToSpeech.hpp"
 
@@ -216,6 +217,27 @@ namespace zlv::test::NoticesBindingTests
 		TextToSpeech::SetSpeed(savedSpeed);
 	}
 
+	// A default path that names a file is refused without showing anything: the dialog's cancelled result, at once.
+	TEST(NoticesBinding, ARefusedWaveDialogGivesTheEmptyWave)
+	{
+		ScriptFiles files;
+		const String file = files.write("not a folder.txt", "text");
+		const Wave expected = Dialog::OpenWave(file, U"Pick a sound");
+		ASSERT_TRUE(expected.isEmpty());
+		ASSERT_EQ(expected.sampleRate(), 44100u);
+		for (const char* padding : ServiceDeclarations::FramePaddings)
+		{
+			EXPECT_EQ(RunBody(U"bool", Text(fmt::format("{} const Wave w = Dialog::OpenWave(\"{}\", \"Pick a sound\"); "
+			                                            "return w.isEmpty() && w.size() == 0 && w.sampleRate() == 44100;",
+			                                            padding, TextCodec::ToUTF8(file)))),
+			          U"true")
+			    << padding;
+			EXPECT_EQ(RunBody(U"uint32", Text(fmt::format("{} return Dialog::OpenWave(\"{}\").sampleRate();", padding,
+			                                              TextCodec::ToUTF8(file)))),
+			          U"44100");
+		}
+	}
+
 	TEST(NoticesBinding, DeclarationsInRegistrationOrder)
 	{
 		ASSERT_EQ(Evaluate(U"int32", U"1"), U"1");
@@ -249,7 +271,7 @@ namespace zlv::test::NoticesBindingTests
 		std::string text = (defaultArgument != nullptr) ? defaultArgument : "";
 		std::erase(text, ' ');
 		EXPECT_EQ(text, "LanguageCode::Unspecified");
-		// Nothing is registered in Dialog until its result types are bound.
-		ExpectNamespaceFunctions("Dialog", {});
+		// The other dialogs wait for their result types.
+		ExpectNamespaceFunctions("Dialog", {"Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")"});
 	}
 }
