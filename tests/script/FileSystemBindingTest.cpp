@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include "ScriptTestHost.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Resource.hpp"
@@ -254,5 +255,23 @@ namespace zlv::test::FileSystemBindingTests
 		}
 		EXPECT_FALSE(FileSystem::Exists(untouched));
 		EXPECT_EQ(copy(source, source + U"/below.txt", nullptr), U"false");
+	}
+
+	TEST(FileSystemBinding, AFolderWithoutPermissionsGivesResultsNotExceptions)
+	{
+		if (::geteuid() == 0)
+		{
+			GTEST_SKIP() << "permissions do not apply to root";
+		}
+		const ScriptFiles files;
+		files.write("closed/inside.txt", "x");
+		const String closed = files.path("closed/");
+		std::filesystem::permissions(TextCodec::ToUTF8(closed), std::filesystem::perms::none);
+		EXPECT_EQ(Ask("Exists", closed + U"inside.txt"), U"false");
+		EXPECT_EQ(Ask("IsFile", closed + U"inside.txt"), U"false");
+		EXPECT_EQ(Ask("IsEmptyDirectory", closed), U"false");
+		EXPECT_EQ(Count("Size", closed + U"inside.txt"), U"0");
+		EXPECT_EQ(Call("FileSystem::RelativePath", closed + U"inside.txt"), U"");
+		std::filesystem::permissions(TextCodec::ToUTF8(closed), std::filesystem::perms::owner_all);
 	}
 }
