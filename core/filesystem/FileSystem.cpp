@@ -465,7 +465,7 @@ namespace zlv
 			const fs::path base = fs::weakly_canonical(ToNative(start.empty() ? StringView{U"."} : start));
 			const fs::path relative = target.lexically_relative(base);
 			std::string text = relative.native();
-			if ((!text.empty()) && (text.back() != '/') && fs::is_directory(Status(relative)))
+			if ((!text.empty()) && (text.back() != '/') && fs::is_directory(Status(target)))
 			{
 				text.push_back('/');
 			}

@@ -155,6 +155,10 @@ TEST(FileSystem, RelativePaths)
 	EXPECT_EQ(FileSystem::RelativePath(t(U"full/sub/b.bin"), t(U"full")), U"sub/b.bin");
 	EXPECT_EQ(FileSystem::RelativePath(t(U"file.txt"), t(U"full/sub")), U"../../file.txt");
 	EXPECT_EQ(FileSystem::RelativePath(t(U"full/not-yet"), t(U"full")), U"not-yet");
+	// A folder keeps its trailing "/" wherever the current directory is.
+	EXPECT_EQ(FileSystem::RelativePath(t(U"full/sub"), t(U"full")), U"sub/");
+	EXPECT_EQ(FileSystem::RelativePath(t(U"full/sub/"), t(U"file.txt")), U"../full/sub/");
+	EXPECT_EQ(FileSystem::RelativePath(t(U"file.txt"), t(U"")), U"file.txt");
 }
 
 TEST(FileSystem, Locations)
