@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <stdexcept>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
@@ -22,21 +23,67 @@ namespace zlv::ScriptBinding
 			new (memory) Curve(args...);
 		}
 
+		// Point i, read from the fields here rather than through the engine's accessor, since the curve may lie in a
+		// script frame off its alignment; past the last point it throws as the engine's accessor does.
+		Vec2& Bezier2_p(const size_t index, Bezier2* self)
+		{
+			switch (index)
+			{
+				case 0:
+					return self->p0;
+				case 1:
+					return self->p1;
+				case 2:
+					return self->p2;
+				default:
+					throw std::out_of_range("Bezier2::p() index out of range");
+			}
+		}
+
+		const Vec2& Bezier2_pConst(const size_t index, const Bezier2* self)
+		{
+			return Bezier2_p(index, const_cast<Bezier2*>(self));
+		}
+
+		Vec2& Bezier3_p(const size_t index, Bezier3* self)
+		{
+			switch (index)
+			{
+				case 0:
+					return self->p0;
+				case 1:
+					return self->p1;
+				case 2:
+					return self->p2;
+				case 3:
+					return self->p3;
+				default:
+					throw std::out_of_range("Bezier3::p() index out of range");
+			}
+		}
+
+		const Vec2& Bezier3_pConst(const size_t index, const Bezier3* self)
+		{
+			return Bezier3_p(index, const_cast<Bezier3*>(self));
+		}
+
 		// The colour and the style are copied before they reach the renderer: a default argument may sit in the
-		// script's frame at an address its type would not choose (AlignedArgumentsMethod).
+		// script's frame at an address its type would not choose (AlignedSignatureMethod).
 		template <class Curve>
 		const Curve& Bezier_draw(const ColorF& color, const int32 quality, const Curve* self)
 		{
+			const Curve curve = *self;
 			const ColorF aligned = color;
-			self->getLineString(quality).draw(1.0, aligned);
+			curve.getLineString(quality).draw(1.0, aligned);
 			return *self;
 		}
 
 		template <class Curve>
 		const Curve& Bezier_drawThick(const double thickness, const ColorF& color, const int32 quality, const Curve* self)
 		{
+			const Curve curve = *self;
 			const ColorF aligned = color;
-			self->getLineString(quality).draw(thickness, aligned);
+			curve.getLineString(quality).draw(thickness, aligned);
 			return *self;
 		}
 
@@ -44,16 +91,17 @@ namespace zlv::ScriptBinding
 		const Curve& Bezier_drawStyled(const LineStyle& style, const double thickness, const ColorF& color,
 		                               const int32 quality, const Curve* self)
 		{
+			const Curve curve = *self;
 			const LineStyle alignedStyle = style;
 			const ColorF aligned = color;
-			self->getLineString(quality).draw(alignedStyle, thickness, aligned);
+			curve.getLineString(quality).draw(alignedStyle, thickness, aligned);
 			return *self;
 		}
 	}
 
 #define ZLV_BEZIER_SHAPE_ROW(Curve, Shape)                                                                             \
 	Method(#Curve, "bool intersects(const " #Shape "& in) const",                                                      \
-	       asMETHODPR(Curve, intersects<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+	       AlignedSignatureMethod<bool (Curve::*)(const Shape&) const, &Curve::intersects<Shape>>(), asCALL_CDECL_OBJLAST)
 
 	void BindBezier2(asIScriptEngine* engine)
 	{
@@ -73,13 +121,13 @@ namespace zlv::ScriptBinding
 		                           (const Vec2&, const Vec2&, const Vec2&, void*), void),
 		              asCALL_CDECL_OBJLAST),
 
-		    // The engine's p throws "Bezier2::p() index out of range" past p2.
-		    Method(T, "Vec2& p(size_t)", asMETHODPR(B, p, (size_t), Vec2&), asCALL_THISCALL),
-		    Method(T, "const Vec2& p(size_t) const", asMETHODPR(B, p, (size_t) const, const Vec2&), asCALL_THISCALL),
-		    Method(T, "Vec2 point(size_t) const", asMETHODPR(B, point, (size_t) const, Vec2), asCALL_THISCALL),
-		    Method(T, "Vec2 getPos(double) const", asMETHODPR(B, getPos, (double) const, Vec2), asCALL_THISCALL),
-		    Method(T, "Vec2 getTangent(double) const", asMETHODPR(B, getTangent, (double) const, Vec2), asCALL_THISCALL),
-		    Method(T, "RectF boundingRect() const", asMETHODPR(B, boundingRect, () const, RectF), asCALL_THISCALL),
+		    Method(T, "Vec2& p(size_t)", asFUNCTIONPR(Bezier2_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
+		    Method(T, "const Vec2& p(size_t) const", asFUNCTIONPR(Bezier2_pConst, (size_t, const B*), const Vec2&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 point(size_t) const", AlignedSignatureMethod<Vec2 (B::*)(size_t) const, &B::point>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 getPos(double) const", AlignedSignatureMethod<Vec2 (B::*)(double) const, &B::getPos>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 getTangent(double) const", AlignedSignatureMethod<Vec2 (B::*)(double) const, &B::getTangent>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "RectF boundingRect() const", AlignedSignatureMethod<RectF (B::*)() const, &B::boundingRect>(), asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Point),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Vec2),
@@ -123,13 +171,13 @@ namespace zlv::ScriptBinding
 		                           (const Vec2&, const Vec2&, const Vec2&, const Vec2&, void*), void),
 		              asCALL_CDECL_OBJLAST),
 
-		    // The engine's p throws "Bezier3::p() index out of range" past p3.
-		    Method(T, "Vec2& p(size_t)", asMETHODPR(B, p, (size_t), Vec2&), asCALL_THISCALL),
-		    Method(T, "const Vec2& p(size_t) const", asMETHODPR(B, p, (size_t) const, const Vec2&), asCALL_THISCALL),
-		    Method(T, "Vec2 point(size_t) const", asMETHODPR(B, point, (size_t) const, Vec2), asCALL_THISCALL),
-		    Method(T, "Vec2 getPos(double) const", asMETHODPR(B, getPos, (double) const, Vec2), asCALL_THISCALL),
-		    Method(T, "Vec2 getTangent(double) const", asMETHODPR(B, getTangent, (double) const, Vec2), asCALL_THISCALL),
-		    Method(T, "RectF boundingRect() const", asMETHODPR(B, boundingRect, () const, RectF), asCALL_THISCALL),
+		    Method(T, "Vec2& p(size_t)", asFUNCTIONPR(Bezier3_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
+		    Method(T, "const Vec2& p(size_t) const", asFUNCTIONPR(Bezier3_pConst, (size_t, const B*), const Vec2&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 point(size_t) const", AlignedSignatureMethod<Vec2 (B::*)(size_t) const, &B::point>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 getPos(double) const", AlignedSignatureMethod<Vec2 (B::*)(double) const, &B::getPos>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 getTangent(double) const", AlignedSignatureMethod<Vec2 (B::*)(double) const, &B::getTangent>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "RectF boundingRect() const", AlignedSignatureMethod<RectF (B::*)() const, &B::boundingRect>(), asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Line),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Circle),

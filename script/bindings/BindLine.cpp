@@ -39,7 +39,9 @@ namespace zlv::ScriptBinding
 		{
 			asIScriptContext* context = asGetActiveContext();
 			asITypeInfo* type = context->GetEngine()->GetTypeInfoByDecl("Optional<Vec2>");
-			if (const Optional<Vec2> point = self->intersectsAt(other))
+			const Line line = *self; // aligned copies of values that may lie in a script frame
+			const Line otherLine = other;
+			if (const Optional<Vec2> point = line.intersectsAt(otherLine))
 			{
 				return ScriptOptional{&*point, type};
 			}
@@ -47,13 +49,17 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+// An engine member chosen by its signature, called on aligned copies of the object and its arguments
+// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
+#define ZLV_LINE_MEMBER(member, parameters, R) AlignedSignatureMethod<R(Line::*) parameters, &Line::member>()
+
 #define ZLV_LINE_SHAPE_ROW(Shape)                                                                                      \
 	Method("Line", "bool intersects(const " #Shape "& in) const",                                                      \
-	       asMETHODPR(Line, intersects<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+	       AlignedSignatureMethod<bool (Line::*)(const Shape&) const, &Line::intersects<Shape>>(), asCALL_CDECL_OBJLAST)
 
-// A draw member called with aligned copies of its arguments (AlignedArgumentsMethod).
+// A draw member called with aligned copies of its arguments (AlignedSignatureMethod).
 #define ZLV_LINE_DRAW_ROW(declaration, member, ...)                                                                    \
-	Method("Line", declaration, AlignedArgumentsMethod<const Line& (Line::*)(__VA_ARGS__) const, &Line::member>(),     \
+	Method("Line", declaration, ZLV_LINE_MEMBER(member, (__VA_ARGS__) const, const Line&),     \
 	       asCALL_CDECL_OBJLAST)
 
 	void BindLine(asIScriptEngine* engine)
@@ -66,11 +72,10 @@ namespace zlv::ScriptBinding
 		    // `Line l;` starts as (0, 0)-(0, 0) instead of whatever the memory held.
 		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Line>(), asCALL_CDECL_OBJLAST),
 		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Line& in)", CopyConstructor<Line>(),
-		    asCALL_CDECL_OBJLAST),
+		              asCALL_CDECL_OBJLAST),
 		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(double x0, double y0, double x1, double y1)",
 		              asFUNCTIONPR((Line_Construct<double, double, double, double>), (double, double, double, double, void*),
-		                           void),
-		              asCALL_CDECL_OBJLAST),
+		                           void), asCALL_CDECL_OBJLAST),
 		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double x1, double y1)",
 		              asFUNCTIONPR((Line_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*), void),
 		              asCALL_CDECL_OBJLAST),
@@ -85,39 +90,47 @@ namespace zlv::ScriptBinding
 		    Method("Line", "Line& set(double, double, double, double)", SetMethod<Line, double, double, double, double>(),
 		           asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line& set(Vec2, double, double)", SetMethod<Line, Vec2, double, double>(),
-		    asCALL_CDECL_OBJLAST),
+		           asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line& set(double, double, Vec2)", SetMethod<Line, double, double, Vec2>(),
-		    asCALL_CDECL_OBJLAST),
+		           asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line& set(Vec2, Vec2)", SetMethod<Line, Vec2, Vec2>(), asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line& set(const Line& in)", SetMethod<Line, const Line&>(), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line movedBy(double, double) const", asMETHODPR(Line, movedBy, (double, double) const, Line),
-		           asCALL_THISCALL),
-		    Method("Line", "Line movedBy(Vec2) const", asMETHODPR(Line, movedBy, (Vec2) const, Line), asCALL_THISCALL),
-		    Method("Line", "Line& moveBy(double, double)", asMETHODPR(Line, moveBy, (double, double), Line&), asCALL_THISCALL),
-		    Method("Line", "Line& moveBy(Vec2)", asMETHODPR(Line, moveBy, (Vec2), Line&), asCALL_THISCALL),
-		    Method("Line", "Line stretched(double) const", asMETHODPR(Line, stretched, (double) const, Line), asCALL_THISCALL),
-		    Method("Line", "Line stretched(double, double) const", asMETHODPR(Line, stretched, (double, double) const, Line),
-		           asCALL_THISCALL),
-		    Method("Line", "Vec2 vector() const", asMETHODPR(Line, vector, () const, Vec2), asCALL_THISCALL),
-		    Method("Line", "Vec2 normal() const", asMETHODPR(Line, normal, () const, Vec2), asCALL_THISCALL),
-		    Method("Line", "Line reversed() const", asMETHODPR(Line, reversed, () const, Line), asCALL_THISCALL),
-		    Method("Line", "Line& reverse()", asMETHODPR(Line, reverse, (), Line&), asCALL_THISCALL),
+		    Method("Line", "Line movedBy(double, double) const", ZLV_LINE_MEMBER(movedBy, (double, double) const, Line),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line movedBy(Vec2) const", ZLV_LINE_MEMBER(movedBy, (Vec2) const, Line),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& moveBy(double, double)", ZLV_LINE_MEMBER(moveBy, (double, double), Line&),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& moveBy(Vec2)", ZLV_LINE_MEMBER(moveBy, (Vec2), Line&), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line stretched(double) const", ZLV_LINE_MEMBER(stretched, (double) const, Line),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line stretched(double, double) const", ZLV_LINE_MEMBER(stretched, (double, double) const, Line),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "Vec2 vector() const", ZLV_LINE_MEMBER(vector, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Vec2 normal() const", ZLV_LINE_MEMBER(normal, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line reversed() const", ZLV_LINE_MEMBER(reversed, () const, Line), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Line& reverse()", ZLV_LINE_MEMBER(reverse, (), Line&), asCALL_CDECL_OBJLAST),
 
-		    Method("Line", "bool hasLength() const", asMETHODPR(Line, hasLength, () const, bool), asCALL_THISCALL),
-		    Method("Line", "double length() const", asMETHODPR(Line, length, () const, double), asCALL_THISCALL),
-		    Method("Line", "double lengthSq() const", asMETHODPR(Line, lengthSq, () const, double), asCALL_THISCALL),
+		    Method("Line", "bool hasLength() const", ZLV_LINE_MEMBER(hasLength, () const, bool), asCALL_CDECL_OBJLAST),
+		    Method("Line", "double length() const", ZLV_LINE_MEMBER(length, () const, double), asCALL_CDECL_OBJLAST),
+		    Method("Line", "double lengthSq() const", ZLV_LINE_MEMBER(lengthSq, () const, double),
+		           asCALL_CDECL_OBJLAST),
 		    Method("Line", "Vec2& p(size_t)", asFUNCTIONPR(Line_p, (size_t, Line*), Vec2&), asCALL_CDECL_OBJLAST),
 		    Method("Line", "const Vec2& p(size_t) const", asFUNCTIONPR(Line_pConst, (size_t, const Line*), const Vec2&),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Vec2 point(size_t) const", asMETHODPR(Line, point, (size_t) const, Vec2), asCALL_THISCALL),
-		    Method("Line", "Vec2 position(double) const", asMETHODPR(Line, position, (double) const, Vec2), asCALL_THISCALL),
-		    Method("Line", "Vec2 center() const", asMETHODPR(Line, center, () const, Vec2), asCALL_THISCALL),
-		    Method("Line", "Vec2 closest(Vec2) const", asMETHODPR(Line, closest, (Vec2) const, Vec2), asCALL_THISCALL),
-		    Method("Line", "RectF boundingRect() const", asMETHODPR(Line, boundingRect, () const, RectF), asCALL_THISCALL),
+		    Method("Line", "Vec2 point(size_t) const", ZLV_LINE_MEMBER(point, (size_t) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "Vec2 position(double) const", ZLV_LINE_MEMBER(position, (double) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "Vec2 center() const", ZLV_LINE_MEMBER(center, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    Method("Line", "Vec2 closest(Vec2) const", ZLV_LINE_MEMBER(closest, (Vec2) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method("Line", "RectF boundingRect() const", ZLV_LINE_MEMBER(boundingRect, () const, RectF),
+		           asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line extractLine(double, double) const",
-		           asMETHODPR(Line, extractLine, (double, double) const, Line), asCALL_THISCALL),
+		           ZLV_LINE_MEMBER(extractLine, (double, double) const, Line), asCALL_CDECL_OBJLAST),
 		    Method("Line", "Line lerp(const Line& in, double) const",
-		           asMETHODPR(Line, lerp, (const Line&, double) const, Line), asCALL_THISCALL),
+		           ZLV_LINE_MEMBER(lerp, (const Line&, double) const, Line), asCALL_CDECL_OBJLAST),
 		    Method("Line", "size_t hash() const", HashMethod<Line, double>(), asCALL_CDECL_OBJLAST),
 
 		    ZLV_LINE_SHAPE_ROW(Point),
@@ -159,5 +172,6 @@ namespace zlv::ScriptBinding
 	}
 
 #undef ZLV_LINE_SHAPE_ROW
+#undef ZLV_LINE_MEMBER
 #undef ZLV_LINE_DRAW_ROW
 }

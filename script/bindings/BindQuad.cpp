@@ -1,5 +1,8 @@
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
+#include <tuple>
+#include <type_traits>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
@@ -15,10 +18,14 @@ namespace zlv::ScriptBinding
 		static_assert(offsetof(Quad, p0) == 0 && offsetof(Quad, p1) == 16 && offsetof(Quad, p2) == 32 &&
 		              offsetof(Quad, p3) == 48 && sizeof(Quad) == 64);
 
+		// Built from aligned copies of the arguments in aligned memory, then copied into place: the memory and the
+		// arguments may lie in a script frame off their alignment, and some of the constructors are the engine's own.
 		template <class... Args>
 		void Quad_Construct(Args... args, void* memory)
 		{
-			new (memory) Quad(args...);
+			const std::tuple<std::remove_cvref_t<Args>...> values{args...};
+			const Quad value = std::make_from_tuple<Quad>(values);
+			std::memcpy(memory, static_cast<const void*>(&value), sizeof(value));
 		}
 
 		// The engine's accessor gives p3 for every index past 2; a script index past the last point is an error.
@@ -37,13 +44,17 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+// An engine member chosen by its signature, called on aligned copies of the object and its arguments
+// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
+#define ZLV_QUAD_MEMBER(member, parameters, R) AlignedSignatureMethod<R(Quad::*) parameters, &Quad::member>()
+
 #define ZLV_QUAD_SHAPE_ROW(member, Shape)                                                                              \
 	Method("Quad", "bool " #member "(const " #Shape "& in) const",                                                     \
-	       asMETHODPR(Quad, member<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+	       AlignedSignatureMethod<bool (Quad::*)(const Shape&) const, &Quad::member<Shape>>(), asCALL_CDECL_OBJLAST)
 
-// A draw member called with aligned copies of its arguments (AlignedArgumentsMethod).
+// A draw member called with aligned copies of its arguments (AlignedSignatureMethod).
 #define ZLV_QUAD_DRAW_ROW(declaration, member, ...)                                                                    \
-	Method("Quad", declaration, AlignedArgumentsMethod<const Quad& (Quad::*)(__VA_ARGS__) const, &Quad::member>(),     \
+	Method("Quad", declaration, ZLV_QUAD_MEMBER(member, (__VA_ARGS__) const, const Quad&),     \
 	       asCALL_CDECL_OBJLAST)
 
 	void BindQuad(asIScriptEngine* engine)
@@ -82,46 +93,52 @@ namespace zlv::ScriptBinding
 		    Method(T, "Quad& set(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)",
 		           SetMethod<Q, const Vec2&, const Vec2&, const Vec2&, const Vec2&>(), asCALL_CDECL_OBJLAST),
 		    Method(T, "Quad& set(const Quad& in)", SetMethod<Q, const Q&>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "Quad movedBy(double, double) const", asMETHODPR(Q, movedBy, (double, double) const, Q),
-		           asCALL_THISCALL),
-		    Method(T, "Quad movedBy(Vec2) const", asMETHODPR(Q, movedBy, (Vec2) const, Q), asCALL_THISCALL),
-		    Method(T, "Quad& moveBy(double, double)", asMETHODPR(Q, moveBy, (double, double), Q&), asCALL_THISCALL),
-		    Method(T, "Quad& moveBy(Vec2)", asMETHODPR(Q, moveBy, (Vec2), Q&), asCALL_THISCALL),
-		    Method(T, "Quad stretched(double) const", asMETHODPR(Q, stretched, (double) const, Q), asCALL_THISCALL),
+		    Method(T, "Quad movedBy(double, double) const", ZLV_QUAD_MEMBER(movedBy, (double, double) const, Q),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad movedBy(Vec2) const", ZLV_QUAD_MEMBER(movedBy, (Vec2) const, Q), asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad& moveBy(double, double)", ZLV_QUAD_MEMBER(moveBy, (double, double), Q&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad& moveBy(Vec2)", ZLV_QUAD_MEMBER(moveBy, (Vec2), Q&), asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad stretched(double) const", ZLV_QUAD_MEMBER(stretched, (double) const, Q),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "Quad rotatedAt(double, double, double) const",
-		           asMETHODPR(Q, rotatedAt, (double, double, double) const, Q), asCALL_THISCALL),
-		    Method(T, "Quad rotatedAt(Vec2, double) const", asMETHODPR(Q, rotatedAt, (Vec2, double) const, Q),
-		           asCALL_THISCALL),
-		    Method(T, "Quad scaled(double) const", asMETHODPR(Q, scaled, (double) const, Q), asCALL_THISCALL),
-		    Method(T, "Quad scaled(double, double) const", asMETHODPR(Q, scaled, (double, double) const, Q),
-		           asCALL_THISCALL),
-		    Method(T, "Quad scaled(Vec2) const", asMETHODPR(Q, scaled, (Vec2) const, Q), asCALL_THISCALL),
-		    Method(T, "Quad& scale(double)", asMETHODPR(Q, scale, (double), Q&), asCALL_THISCALL),
-		    Method(T, "Quad& scale(double, double)", asMETHODPR(Q, scale, (double, double), Q&), asCALL_THISCALL),
-		    Method(T, "Quad& scale(Vec2)", asMETHODPR(Q, scale, (Vec2), Q&), asCALL_THISCALL),
-		    Method(T, "Quad scaledAt(Vec2, double) const", asMETHODPR(Q, scaledAt, (Vec2, double) const, Q),
-		           asCALL_THISCALL),
+		           ZLV_QUAD_MEMBER(rotatedAt, (double, double, double) const, Q), asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad rotatedAt(Vec2, double) const", ZLV_QUAD_MEMBER(rotatedAt, (Vec2, double) const, Q),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad scaled(double) const", ZLV_QUAD_MEMBER(scaled, (double) const, Q), asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad scaled(double, double) const", ZLV_QUAD_MEMBER(scaled, (double, double) const, Q),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad scaled(Vec2) const", ZLV_QUAD_MEMBER(scaled, (Vec2) const, Q), asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad& scale(double)", ZLV_QUAD_MEMBER(scale, (double), Q&), asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad& scale(double, double)", ZLV_QUAD_MEMBER(scale, (double, double), Q&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad& scale(Vec2)", ZLV_QUAD_MEMBER(scale, (Vec2), Q&), asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad scaledAt(Vec2, double) const", ZLV_QUAD_MEMBER(scaledAt, (Vec2, double) const, Q),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "Quad scaledAt(Vec2, double, double) const",
-		           asMETHODPR(Q, scaledAt, (Vec2, double, double) const, Q), asCALL_THISCALL),
-		    Method(T, "Quad scaledAt(Vec2, Vec2) const", asMETHODPR(Q, scaledAt, (Vec2, Vec2) const, Q), asCALL_THISCALL),
-		    Method(T, "Quad& scaleAt(Vec2, double)", asMETHODPR(Q, scaleAt, (Vec2, double), Q&), asCALL_THISCALL),
-		    Method(T, "Quad& scaleAt(Vec2, double, double)", asMETHODPR(Q, scaleAt, (Vec2, double, double), Q&),
-		           asCALL_THISCALL),
-		    Method(T, "Quad& scaleAt(Vec2, Vec2)", asMETHODPR(Q, scaleAt, (Vec2, Vec2), Q&), asCALL_THISCALL),
+		           ZLV_QUAD_MEMBER(scaledAt, (Vec2, double, double) const, Q), asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad scaledAt(Vec2, Vec2) const", ZLV_QUAD_MEMBER(scaledAt, (Vec2, Vec2) const, Q),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad& scaleAt(Vec2, double)", ZLV_QUAD_MEMBER(scaleAt, (Vec2, double), Q&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad& scaleAt(Vec2, double, double)", ZLV_QUAD_MEMBER(scaleAt, (Vec2, double, double), Q&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Quad& scaleAt(Vec2, Vec2)", ZLV_QUAD_MEMBER(scaleAt, (Vec2, Vec2), Q&), asCALL_CDECL_OBJLAST),
 
 		    Method(T, "Vec2& p(size_t)", asFUNCTIONPR(Quad_p, (size_t, Q*), Vec2&), asCALL_CDECL_OBJLAST),
 		    Method(T, "const Vec2& p(size_t) const", asFUNCTIONPR(Quad_pConst, (size_t, const Q*), const Vec2&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 point(size_t) const", asMETHODPR(Q, point, (size_t) const, Vec2), asCALL_THISCALL),
-		    Method(T, "Line side(size_t) const", asMETHODPR(Q, side, (size_t) const, Line), asCALL_THISCALL),
-		    Method(T, "Triangle triangle(size_t) const", asMETHODPR(Q, triangle, (size_t) const, Triangle),
-		           asCALL_THISCALL),
-		    Method(T, "double area() const", asMETHODPR(Q, area, () const, double), asCALL_THISCALL),
-		    Method(T, "double perimeter() const", asMETHODPR(Q, perimeter, () const, double), asCALL_THISCALL),
-		    Method(T, "RectF boundingRect() const", asMETHODPR(Q, boundingRect, () const, RectF), asCALL_THISCALL),
+		    Method(T, "Vec2 point(size_t) const", ZLV_QUAD_MEMBER(point, (size_t) const, Vec2), asCALL_CDECL_OBJLAST),
+		    Method(T, "Line side(size_t) const", ZLV_QUAD_MEMBER(side, (size_t) const, Line), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle triangle(size_t) const", ZLV_QUAD_MEMBER(triangle, (size_t) const, Triangle),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "double area() const", ZLV_QUAD_MEMBER(area, () const, double), asCALL_CDECL_OBJLAST),
+		    Method(T, "double perimeter() const", ZLV_QUAD_MEMBER(perimeter, () const, double), asCALL_CDECL_OBJLAST),
+		    Method(T, "RectF boundingRect() const", ZLV_QUAD_MEMBER(boundingRect, () const, RectF),
+		           asCALL_CDECL_OBJLAST),
 		    // calculateBuffer, calculateRoundBuffer, outline (both) and asPolygon wait for Polygon and LineString.
-		    Method(T, "Quad lerp(const Quad& in, double) const", asMETHODPR(Q, lerp, (const Q&, double) const, Q),
-		           asCALL_THISCALL),
+		    Method(T, "Quad lerp(const Quad& in, double) const", ZLV_QUAD_MEMBER(lerp, (const Q&, double) const, Q),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<Q, double>(), asCALL_CDECL_OBJLAST),
 
 		    ZLV_QUAD_SHAPE_ROW(intersects, Point),
@@ -144,13 +161,14 @@ namespace zlv::ScriptBinding
 		    ZLV_QUAD_SHAPE_ROW(contains, Triangle),
 		    ZLV_QUAD_SHAPE_ROW(contains, Quad),
 
-		    Method(T, "bool leftClicked() const", asMETHODPR(Q, leftClicked, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool leftPressed() const", asMETHODPR(Q, leftPressed, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool leftReleased() const", asMETHODPR(Q, leftReleased, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool rightClicked() const", asMETHODPR(Q, rightClicked, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool rightPressed() const", asMETHODPR(Q, rightPressed, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool rightReleased() const", asMETHODPR(Q, rightReleased, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool mouseOver() const", asMETHODPR(Q, mouseOver, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool leftClicked() const", ZLV_QUAD_MEMBER(leftClicked, () const, bool), asCALL_CDECL_OBJLAST),
+		    Method(T, "bool leftPressed() const", ZLV_QUAD_MEMBER(leftPressed, () const, bool), asCALL_CDECL_OBJLAST),
+		    Method(T, "bool leftReleased() const", ZLV_QUAD_MEMBER(leftReleased, () const, bool), asCALL_CDECL_OBJLAST),
+		    Method(T, "bool rightClicked() const", ZLV_QUAD_MEMBER(rightClicked, () const, bool), asCALL_CDECL_OBJLAST),
+		    Method(T, "bool rightPressed() const", ZLV_QUAD_MEMBER(rightPressed, () const, bool), asCALL_CDECL_OBJLAST),
+		    Method(T, "bool rightReleased() const", ZLV_QUAD_MEMBER(rightReleased, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool mouseOver() const", ZLV_QUAD_MEMBER(mouseOver, () const, bool), asCALL_CDECL_OBJLAST),
 
 		    ZLV_QUAD_DRAW_ROW("const Quad& draw(const ColorF& in = Palette::White) const",
 		                      draw, const ColorF&),
@@ -167,5 +185,6 @@ namespace zlv::ScriptBinding
 	}
 
 #undef ZLV_QUAD_SHAPE_ROW
+#undef ZLV_QUAD_MEMBER
 #undef ZLV_QUAD_DRAW_ROW
 }

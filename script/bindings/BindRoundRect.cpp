@@ -44,13 +44,17 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+// An engine member chosen by its signature, called on aligned copies of the object and its arguments
+// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
+#define ZLV_ROUNDRECT_MEMBER(member, parameters, R) AlignedSignatureMethod<R(RoundRect::*) parameters, &RoundRect::member>()
+
 #define ZLV_ROUNDRECT_SHAPE_ROW(Shape)                                                                                 \
 	Method("RoundRect", "bool intersects(const " #Shape "& in) const",                                                 \
-	       asMETHODPR(RoundRect, intersects<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+	       AlignedSignatureMethod<bool (RoundRect::*)(const Shape&) const, &RoundRect::intersects<Shape>>(), asCALL_CDECL_OBJLAST)
 
-// A draw member called with aligned copies of its arguments (AlignedArgumentsMethod).
+// A draw member called with aligned copies of its arguments (AlignedSignatureMethod).
 #define ZLV_ROUNDRECT_DRAW_ROW(declaration, member, ...)                                                               \
-	Method("RoundRect", declaration, AlignedArgumentsMethod<const RoundRect& (RoundRect::*)(__VA_ARGS__) const, &RoundRect::member>(), \
+	Method("RoundRect", declaration, ZLV_ROUNDRECT_MEMBER(member, (__VA_ARGS__) const, const RoundRect&), \
 	       asCALL_CDECL_OBJLAST)
 
 	void BindRoundRect(asIScriptEngine* engine)
@@ -72,24 +76,19 @@ namespace zlv::ScriptBinding
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const RoundRect& in)", CopyConstructor<R>(), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double _x, double _y, double _w, double _h, double _r)",
 		              asFUNCTIONPR((RoundRect_Construct<double, double, double, double, double>),
-		                           (double, double, double, double, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		                           (double, double, double, double, double, void*), void), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, double _w, double _h, double _r)",
 		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, double, double, double>),
-		                           (const Vec2&, double, double, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		                           (const Vec2&, double, double, double, void*), void), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double _x, double _y, const Vec2 &in, double _r)",
 		              asFUNCTIONPR((RoundRect_Construct<double, double, const Vec2&, double>),
-		                           (double, double, const Vec2&, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		                           (double, double, const Vec2&, double, void*), void), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, double size, double r)",
 		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*),
-		                           void),
-		              asCALL_CDECL_OBJLAST),
+		                           void), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, const Vec2 &in, double r)",
 		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, const Vec2&, double>),
-		                           (const Vec2&, const Vec2&, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		                           (const Vec2&, const Vec2&, double, void*), void), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const RectF &in, double r)",
 		              asFUNCTIONPR((RoundRect_Construct<const RectF&, double>), (const RectF&, double, void*), void),
 		              asCALL_CDECL_OBJLAST),
@@ -106,36 +105,45 @@ namespace zlv::ScriptBinding
 		    Method(T, "RoundRect& set(const RectF& in, double)", SetMethod<R, const RectF&, double>(),
 		           asCALL_CDECL_OBJLAST),
 		    Method(T, "RoundRect& set(const RoundRect& in)", SetMethod<R, const R&>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& setPos(double, double)", asMETHODPR(R, setPos, (double, double), R&), asCALL_THISCALL),
-		    Method(T, "RoundRect& setPos(Vec2)", asMETHODPR(R, setPos, (Vec2), R&), asCALL_THISCALL),
-		    Method(T, "RoundRect& setCenter(double, double)", asMETHODPR(R, setCenter, (double, double), R&),
-		           asCALL_THISCALL),
-		    Method(T, "RoundRect& setCenter(Vec2)", asMETHODPR(R, setCenter, (Vec2), R&), asCALL_THISCALL),
-		    Method(T, "RoundRect& setSize(double, double)", asMETHODPR(R, setSize, (double, double), R&), asCALL_THISCALL),
-		    Method(T, "RoundRect& setSize(Vec2)", asMETHODPR(R, setSize, (Vec2), R&), asCALL_THISCALL),
-		    Method(T, "RoundRect movedBy(double, double) const", asMETHODPR(R, movedBy, (double, double) const, R),
-		           asCALL_THISCALL),
-		    Method(T, "RoundRect movedBy(Vec2) const", asMETHODPR(R, movedBy, (Vec2) const, R), asCALL_THISCALL),
-		    Method(T, "RoundRect& moveBy(double, double)", asMETHODPR(R, moveBy, (double, double), R&), asCALL_THISCALL),
-		    Method(T, "RoundRect& moveBy(Vec2)", asMETHODPR(R, moveBy, (Vec2), R&), asCALL_THISCALL),
-		    Method(T, "RoundRect stretched(double) const", asMETHODPR(R, stretched, (double) const, R), asCALL_THISCALL),
-		    Method(T, "RoundRect stretched(double, double) const", asMETHODPR(R, stretched, (double, double) const, R),
-		           asCALL_THISCALL),
-		    Method(T, "RoundRect stretched(Vec2) const", asMETHODPR(R, stretched, (Vec2) const, R), asCALL_THISCALL),
+		    Method(T, "RoundRect& setPos(double, double)", ZLV_ROUNDRECT_MEMBER(setPos, (double, double), R&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& setPos(Vec2)", ZLV_ROUNDRECT_MEMBER(setPos, (Vec2), R&), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& setCenter(double, double)", ZLV_ROUNDRECT_MEMBER(setCenter, (double, double), R&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& setCenter(Vec2)", ZLV_ROUNDRECT_MEMBER(setCenter, (Vec2), R&), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& setSize(double, double)", ZLV_ROUNDRECT_MEMBER(setSize, (double, double), R&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& setSize(Vec2)", ZLV_ROUNDRECT_MEMBER(setSize, (Vec2), R&), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect movedBy(double, double) const", ZLV_ROUNDRECT_MEMBER(movedBy, (double, double) const, R),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect movedBy(Vec2) const", ZLV_ROUNDRECT_MEMBER(movedBy, (Vec2) const, R),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& moveBy(double, double)", ZLV_ROUNDRECT_MEMBER(moveBy, (double, double), R&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect& moveBy(Vec2)", ZLV_ROUNDRECT_MEMBER(moveBy, (Vec2), R&), asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect stretched(double) const", ZLV_ROUNDRECT_MEMBER(stretched, (double) const, R),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect stretched(double, double) const", ZLV_ROUNDRECT_MEMBER(stretched, (double, double) const, R),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RoundRect stretched(Vec2) const", ZLV_ROUNDRECT_MEMBER(stretched, (Vec2) const, R),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "RoundRect stretched(double, double, double, double) const",
-		           asMETHODPR(R, stretched, (double, double, double, double) const, R), asCALL_THISCALL),
+		           ZLV_ROUNDRECT_MEMBER(stretched, (double, double, double, double) const, R), asCALL_CDECL_OBJLAST),
 
-		    Method(T, "Vec2 topCenter() const", asMETHODPR(R, topCenter, () const, Vec2), asCALL_THISCALL),
-		    Method(T, "Vec2 rightCenter() const", asMETHODPR(R, rightCenter, () const, Vec2), asCALL_THISCALL),
-		    Method(T, "Vec2 bottomCenter() const", asMETHODPR(R, bottomCenter, () const, Vec2), asCALL_THISCALL),
-		    Method(T, "Vec2 leftCenter() const", asMETHODPR(R, leftCenter, () const, Vec2), asCALL_THISCALL),
-		    Method(T, "Vec2 center() const", asMETHODPR(R, center, () const, Vec2), asCALL_THISCALL),
+		    Method(T, "Vec2 topCenter() const", ZLV_ROUNDRECT_MEMBER(topCenter, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 rightCenter() const", ZLV_ROUNDRECT_MEMBER(rightCenter, () const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 bottomCenter() const", ZLV_ROUNDRECT_MEMBER(bottomCenter, () const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 leftCenter() const", ZLV_ROUNDRECT_MEMBER(leftCenter, () const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 center() const", ZLV_ROUNDRECT_MEMBER(center, () const, Vec2), asCALL_CDECL_OBJLAST),
 		    Method(T, "double area() const", asFUNCTIONPR(RoundRect_area, (const R*), double), asCALL_CDECL_OBJLAST),
 		    Method(T, "double perimeter() const", asFUNCTIONPR(RoundRect_perimeter, (const R*), double),
 		           asCALL_CDECL_OBJLAST),
 		    // asPolygon waits for Polygon.
 		    Method(T, "RoundRect lerp(const RoundRect& in, double) const",
-		           asMETHODPR(R, lerp, (const R&, double) const, R), asCALL_THISCALL),
+		           ZLV_ROUNDRECT_MEMBER(lerp, (const R&, double) const, R), asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<R, double>(), asCALL_CDECL_OBJLAST),
 
 		    ZLV_ROUNDRECT_SHAPE_ROW(Point),
@@ -150,13 +158,19 @@ namespace zlv::ScriptBinding
 		    ZLV_ROUNDRECT_SHAPE_ROW(RoundRect),
 		    // intersects(const Polygon& in) and intersects(const LineString& in) wait for Polygon and LineString.
 
-		    Method(T, "bool leftClicked() const", asMETHODPR(R, leftClicked, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool leftPressed() const", asMETHODPR(R, leftPressed, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool leftReleased() const", asMETHODPR(R, leftReleased, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool rightClicked() const", asMETHODPR(R, rightClicked, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool rightPressed() const", asMETHODPR(R, rightPressed, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool rightReleased() const", asMETHODPR(R, rightReleased, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool mouseOver() const", asMETHODPR(R, mouseOver, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool leftClicked() const", ZLV_ROUNDRECT_MEMBER(leftClicked, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool leftPressed() const", ZLV_ROUNDRECT_MEMBER(leftPressed, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool leftReleased() const", ZLV_ROUNDRECT_MEMBER(leftReleased, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool rightClicked() const", ZLV_ROUNDRECT_MEMBER(rightClicked, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool rightPressed() const", ZLV_ROUNDRECT_MEMBER(rightPressed, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool rightReleased() const", ZLV_ROUNDRECT_MEMBER(rightReleased, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool mouseOver() const", ZLV_ROUNDRECT_MEMBER(mouseOver, () const, bool), asCALL_CDECL_OBJLAST),
 
 		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& draw(const ColorF& in = Palette::White) const",
 		                           draw, const ColorF&),
@@ -174,5 +188,6 @@ namespace zlv::ScriptBinding
 	}
 
 #undef ZLV_ROUNDRECT_SHAPE_ROW
+#undef ZLV_ROUNDRECT_MEMBER
 #undef ZLV_ROUNDRECT_DRAW_ROW
 }

@@ -1,5 +1,8 @@
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
+#include <tuple>
+#include <type_traits>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
@@ -14,10 +17,14 @@ namespace zlv::ScriptBinding
 		static_assert(offsetof(Triangle, p0) == 0 && offsetof(Triangle, p1) == 16 && offsetof(Triangle, p2) == 32 &&
 		              sizeof(Triangle) == 48);
 
+		// Built from aligned copies of the arguments in aligned memory, then copied into place: the memory and the
+		// arguments may lie in a script frame off their alignment, and some of the constructors are the engine's own.
 		template <class... Args>
 		void Triangle_Construct(Args... args, void* memory)
 		{
-			new (memory) Triangle(args...);
+			const std::tuple<std::remove_cvref_t<Args>...> values{args...};
+			const Triangle value = std::make_from_tuple<Triangle>(values);
+			std::memcpy(memory, static_cast<const void*>(&value), sizeof(value));
 		}
 
 		// The engine's accessor gives p2 for every index past 1; a script index past the last point is an error.
@@ -36,13 +43,17 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+// An engine member chosen by its signature, called on aligned copies of the object and its arguments
+// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
+#define ZLV_TRIANGLE_MEMBER(member, parameters, R) AlignedSignatureMethod<R(Triangle::*) parameters, &Triangle::member>()
+
 #define ZLV_TRIANGLE_SHAPE_ROW(member, Shape)                                                                          \
 	Method("Triangle", "bool " #member "(const " #Shape "& in) const",                                                 \
-	       asMETHODPR(Triangle, member<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+	       AlignedSignatureMethod<bool (Triangle::*)(const Shape&) const, &Triangle::member<Shape>>(), asCALL_CDECL_OBJLAST)
 
-// A draw member called with aligned copies of its arguments (AlignedArgumentsMethod).
+// A draw member called with aligned copies of its arguments (AlignedSignatureMethod).
 #define ZLV_TRIANGLE_DRAW_ROW(declaration, member, ...)                                                                \
-	Method("Triangle", declaration, AlignedArgumentsMethod<const Triangle& (Triangle::*)(__VA_ARGS__) const, &Triangle::member>(), \
+	Method("Triangle", declaration, ZLV_TRIANGLE_MEMBER(member, (__VA_ARGS__) const, const Triangle&), \
 	       asCALL_CDECL_OBJLAST)
 
 	void BindTriangle(asIScriptEngine* engine)
@@ -71,20 +82,17 @@ namespace zlv::ScriptBinding
 		              asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double x, double y, double sides, double angle)",
 		              asFUNCTIONPR((Triangle_Construct<double, double, double, double>),
-		                           (double, double, double, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		                           (double, double, double, double, void*), void), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double sides, double angle)",
 		              asFUNCTIONPR((Triangle_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*),
-		                           void),
-		              asCALL_CDECL_OBJLAST),
+		                           void), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double x0, double y0, double x1, double y1, double x2, double y2)",
 		              asFUNCTIONPR((Triangle_Construct<double, double, double, double, double, double>),
 		                           (double, double, double, double, double, double, void*), void),
 		              asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)",
 		              asFUNCTIONPR((Triangle_Construct<const Vec2&, const Vec2&, const Vec2&>),
-		                           (const Vec2&, const Vec2&, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		                           (const Vec2&, const Vec2&, const Vec2&, void*), void), asCALL_CDECL_OBJLAST),
 
 		    Method(T, "bool opEquals(const Triangle& in) const", EqualsMethod<Tr>(), asCALL_CDECL_OBJLAST),
 		    Method(T, "Triangle& set(double, double, double, double, double, double)",
@@ -92,52 +100,65 @@ namespace zlv::ScriptBinding
 		    Method(T, "Triangle& set(const Vec2& in, const Vec2& in, const Vec2& in)",
 		           SetMethod<Tr, const Vec2&, const Vec2&, const Vec2&>(), asCALL_CDECL_OBJLAST),
 		    Method(T, "Triangle& set(const Triangle& in)", SetMethod<Tr, const Tr&>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "Triangle movedBy(double, double) const", asMETHODPR(Tr, movedBy, (double, double) const, Tr),
-		           asCALL_THISCALL),
-		    Method(T, "Triangle movedBy(Vec2) const", asMETHODPR(Tr, movedBy, (Vec2) const, Tr), asCALL_THISCALL),
-		    Method(T, "Triangle& moveBy(double, double)", asMETHODPR(Tr, moveBy, (double, double), Tr&), asCALL_THISCALL),
-		    Method(T, "Triangle& moveBy(Vec2)", asMETHODPR(Tr, moveBy, (Vec2), Tr&), asCALL_THISCALL),
-		    Method(T, "Triangle& setCentroid(double, double)", asMETHODPR(Tr, setCentroid, (double, double), Tr&),
-		           asCALL_THISCALL),
-		    Method(T, "Triangle& setCentroid(Vec2)", asMETHODPR(Tr, setCentroid, (Vec2), Tr&), asCALL_THISCALL),
-		    Method(T, "Vec2 centroid() const", asMETHODPR(Tr, centroid, () const, Vec2), asCALL_THISCALL),
-		    Method(T, "Triangle stretched(double) const", asMETHODPR(Tr, stretched, (double) const, Tr), asCALL_THISCALL),
-		    Method(T, "Triangle rotated(double) const", asMETHODPR(Tr, rotated, (double) const, Tr), asCALL_THISCALL),
+		    Method(T, "Triangle movedBy(double, double) const", ZLV_TRIANGLE_MEMBER(movedBy, (double, double) const, Tr),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle movedBy(Vec2) const", ZLV_TRIANGLE_MEMBER(movedBy, (Vec2) const, Tr),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& moveBy(double, double)", ZLV_TRIANGLE_MEMBER(moveBy, (double, double), Tr&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& moveBy(Vec2)", ZLV_TRIANGLE_MEMBER(moveBy, (Vec2), Tr&), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& setCentroid(double, double)", ZLV_TRIANGLE_MEMBER(setCentroid, (double, double), Tr&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& setCentroid(Vec2)", ZLV_TRIANGLE_MEMBER(setCentroid, (Vec2), Tr&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 centroid() const", ZLV_TRIANGLE_MEMBER(centroid, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle stretched(double) const", ZLV_TRIANGLE_MEMBER(stretched, (double) const, Tr),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle rotated(double) const", ZLV_TRIANGLE_MEMBER(rotated, (double) const, Tr),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "Triangle rotatedAt(double, double, double) const",
-		           asMETHODPR(Tr, rotatedAt, (double, double, double) const, Tr), asCALL_THISCALL),
-		    Method(T, "Triangle rotatedAt(Vec2, double) const", asMETHODPR(Tr, rotatedAt, (Vec2, double) const, Tr),
-		           asCALL_THISCALL),
-		    Method(T, "Triangle scaled(double) const", asMETHODPR(Tr, scaled, (double) const, Tr), asCALL_THISCALL),
-		    Method(T, "Triangle scaled(double, double) const", asMETHODPR(Tr, scaled, (double, double) const, Tr),
-		           asCALL_THISCALL),
-		    Method(T, "Triangle scaled(Vec2) const", asMETHODPR(Tr, scaled, (Vec2) const, Tr), asCALL_THISCALL),
-		    Method(T, "Triangle& scale(double)", asMETHODPR(Tr, scale, (double), Tr&), asCALL_THISCALL),
-		    Method(T, "Triangle& scale(double, double)", asMETHODPR(Tr, scale, (double, double), Tr&), asCALL_THISCALL),
-		    Method(T, "Triangle& scale(Vec2)", asMETHODPR(Tr, scale, (Vec2), Tr&), asCALL_THISCALL),
-		    Method(T, "Triangle scaledAt(Vec2, double) const", asMETHODPR(Tr, scaledAt, (Vec2, double) const, Tr),
-		           asCALL_THISCALL),
+		           ZLV_TRIANGLE_MEMBER(rotatedAt, (double, double, double) const, Tr), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle rotatedAt(Vec2, double) const", ZLV_TRIANGLE_MEMBER(rotatedAt, (Vec2, double) const, Tr),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle scaled(double) const", ZLV_TRIANGLE_MEMBER(scaled, (double) const, Tr),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle scaled(double, double) const", ZLV_TRIANGLE_MEMBER(scaled, (double, double) const, Tr),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle scaled(Vec2) const", ZLV_TRIANGLE_MEMBER(scaled, (Vec2) const, Tr),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& scale(double)", ZLV_TRIANGLE_MEMBER(scale, (double), Tr&), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& scale(double, double)", ZLV_TRIANGLE_MEMBER(scale, (double, double), Tr&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& scale(Vec2)", ZLV_TRIANGLE_MEMBER(scale, (Vec2), Tr&), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle scaledAt(Vec2, double) const", ZLV_TRIANGLE_MEMBER(scaledAt, (Vec2, double) const, Tr),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "Triangle scaledAt(Vec2, double, double) const",
-		           asMETHODPR(Tr, scaledAt, (Vec2, double, double) const, Tr), asCALL_THISCALL),
-		    Method(T, "Triangle scaledAt(Vec2, Vec2) const", asMETHODPR(Tr, scaledAt, (Vec2, Vec2) const, Tr),
-		           asCALL_THISCALL),
-		    Method(T, "Triangle& scaleAt(Vec2, double)", asMETHODPR(Tr, scaleAt, (Vec2, double), Tr&), asCALL_THISCALL),
-		    Method(T, "Triangle& scaleAt(Vec2, double, double)", asMETHODPR(Tr, scaleAt, (Vec2, double, double), Tr&),
-		           asCALL_THISCALL),
-		    Method(T, "Triangle& scaleAt(Vec2, Vec2)", asMETHODPR(Tr, scaleAt, (Vec2, Vec2), Tr&), asCALL_THISCALL),
+		           ZLV_TRIANGLE_MEMBER(scaledAt, (Vec2, double, double) const, Tr), asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle scaledAt(Vec2, Vec2) const", ZLV_TRIANGLE_MEMBER(scaledAt, (Vec2, Vec2) const, Tr),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& scaleAt(Vec2, double)", ZLV_TRIANGLE_MEMBER(scaleAt, (Vec2, double), Tr&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& scaleAt(Vec2, double, double)", ZLV_TRIANGLE_MEMBER(scaleAt, (Vec2, double, double), Tr&),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Triangle& scaleAt(Vec2, Vec2)", ZLV_TRIANGLE_MEMBER(scaleAt, (Vec2, Vec2), Tr&),
+		           asCALL_CDECL_OBJLAST),
 
 		    Method(T, "Vec2& p(size_t)", asFUNCTIONPR(Triangle_p, (size_t, Tr*), Vec2&), asCALL_CDECL_OBJLAST),
 		    Method(T, "const Vec2& p(size_t) const", asFUNCTIONPR(Triangle_pConst, (size_t, const Tr*), const Vec2&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 point(size_t) const", asMETHODPR(Tr, point, (size_t) const, Vec2), asCALL_THISCALL),
-		    Method(T, "Line side(size_t) const", asMETHODPR(Tr, side, (size_t) const, Line), asCALL_THISCALL),
-		    Method(T, "double area() const", asMETHODPR(Tr, area, () const, double), asCALL_THISCALL),
-		    Method(T, "double perimeter() const", asMETHODPR(Tr, perimeter, () const, double), asCALL_THISCALL),
-		    Method(T, "RectF boundingRect() const", asMETHODPR(Tr, boundingRect, () const, RectF), asCALL_THISCALL),
-		    Method(T, "Circle getInscribedCircle() const", asMETHODPR(Tr, getInscribedCircle, () const, Circle),
-		           asCALL_THISCALL),
+		    Method(T, "Vec2 point(size_t) const", ZLV_TRIANGLE_MEMBER(point, (size_t) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Line side(size_t) const", ZLV_TRIANGLE_MEMBER(side, (size_t) const, Line), asCALL_CDECL_OBJLAST),
+		    Method(T, "double area() const", ZLV_TRIANGLE_MEMBER(area, () const, double), asCALL_CDECL_OBJLAST),
+		    Method(T, "double perimeter() const", ZLV_TRIANGLE_MEMBER(perimeter, () const, double),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RectF boundingRect() const", ZLV_TRIANGLE_MEMBER(boundingRect, () const, RectF),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Circle getInscribedCircle() const", ZLV_TRIANGLE_MEMBER(getInscribedCircle, () const, Circle),
+		           asCALL_CDECL_OBJLAST),
 		    // calculateBuffer, calculateRoundBuffer, outline (both) and asPolygon wait for Polygon and LineString.
 		    Method(T, "Triangle lerp(const Triangle& in, double) const",
-		           asMETHODPR(Tr, lerp, (const Tr&, double) const, Tr), asCALL_THISCALL),
+		           ZLV_TRIANGLE_MEMBER(lerp, (const Tr&, double) const, Tr), asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<Tr, double>(), asCALL_CDECL_OBJLAST),
 
 		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Point),
@@ -160,13 +181,19 @@ namespace zlv::ScriptBinding
 		    ZLV_TRIANGLE_SHAPE_ROW(contains, Triangle),
 		    ZLV_TRIANGLE_SHAPE_ROW(contains, Quad),
 
-		    Method(T, "bool leftClicked() const", asMETHODPR(Tr, leftClicked, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool leftPressed() const", asMETHODPR(Tr, leftPressed, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool leftReleased() const", asMETHODPR(Tr, leftReleased, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool rightClicked() const", asMETHODPR(Tr, rightClicked, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool rightPressed() const", asMETHODPR(Tr, rightPressed, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool rightReleased() const", asMETHODPR(Tr, rightReleased, () const, bool), asCALL_THISCALL),
-		    Method(T, "bool mouseOver() const", asMETHODPR(Tr, mouseOver, () const, bool), asCALL_THISCALL),
+		    Method(T, "bool leftClicked() const", ZLV_TRIANGLE_MEMBER(leftClicked, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool leftPressed() const", ZLV_TRIANGLE_MEMBER(leftPressed, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool leftReleased() const", ZLV_TRIANGLE_MEMBER(leftReleased, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool rightClicked() const", ZLV_TRIANGLE_MEMBER(rightClicked, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool rightPressed() const", ZLV_TRIANGLE_MEMBER(rightPressed, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool rightReleased() const", ZLV_TRIANGLE_MEMBER(rightReleased, () const, bool),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "bool mouseOver() const", ZLV_TRIANGLE_MEMBER(mouseOver, () const, bool), asCALL_CDECL_OBJLAST),
 
 		    ZLV_TRIANGLE_DRAW_ROW("const Triangle& draw(const ColorF& in = Palette::White) const",
 		                          draw, const ColorF&),
@@ -182,5 +209,6 @@ namespace zlv::ScriptBinding
 	}
 
 #undef ZLV_TRIANGLE_SHAPE_ROW
+#undef ZLV_TRIANGLE_MEMBER
 #undef ZLV_TRIANGLE_DRAW_ROW
 }
