@@ -11,7 +11,7 @@
 // when it gets them (kept in this order):
 //   ValueType<T> (constructor, destructor, assignment, copy): Polygon, LineString, Spline2D,
 //     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
-//     VideoTexture, Font, DrawableText, Camera2D, Emoji, Audio;
+//     VideoTexture, Font, DrawableText, Camera2D, Emoji;
 //   constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: TextStyle, Camera2DParameters (the engine's holds functions);
 //   RefType(asOBJ_SCOPED): Transformer2D.
@@ -108,6 +108,7 @@ namespace zlv::ScriptBinding
 		    ValueType<TextEditState>("TextEditState"),
 		    ValueType<LicenseInfo>("LicenseInfo"),
 		    ValueType<Wave>("Wave"),
+		    ValueType<Audio>("Audio"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

@@ -34,7 +34,4 @@ namespace zlv::ScriptBinding
 	void BindCamera2D(asIScriptEngine*) {}
 	void BindEmoji(asIScriptEngine*) {}
 	void BindIcon(asIScriptEngine*) {}
-	void BindMixBus(asIScriptEngine*) {}
-	void BindAudio(asIScriptEngine*) {}
-	void BindGlobalAudio(asIScriptEngine*) {}
 }

@@ -72,3 +72,15 @@ namespace zlv::ScriptBinding
 		std::launder(reinterpret_cast<T*>(bytes))->~T();
 	}
 }
+
+namespace zlv::ScriptBinding
+{
+	// Builds an object in aligned memory from the arguments and moves it bytewise into the script's storage.
+	template <class T, class... Args>
+	void EmplaceInto(void* memory, Args&&... args)
+	{
+		alignas(T) unsigned char bytes[sizeof(T)];
+		new (bytes) T(std::forward<Args>(args)...);
+		std::memcpy(memory, bytes, sizeof(T));
+	}
+}

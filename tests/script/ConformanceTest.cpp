@@ -113,6 +113,7 @@ namespace zlv
 			    {"LicenseInfo", Value<LicenseInfo>()},
 			    {"TextWriterBuffer", {0, asOBJ_REF}},
 			    {"Wave", Value<Wave>()},
+			    {"Audio", Value<Audio>()},
 			};
 		}
 
