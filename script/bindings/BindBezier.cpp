@@ -99,9 +99,13 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+// An engine member chosen by its signature, called on aligned copies of the curve and its arguments
+// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
+#define ZLV_BEZIER_MEMBER(Curve, member, parameters, R) AlignedSignatureMethod<R(Curve::*) parameters, &Curve::member>()
+
 #define ZLV_BEZIER_SHAPE_ROW(Curve, Shape)                                                                             \
 	Method(#Curve, "bool intersects(const " #Shape "& in) const",                                                      \
-	       AlignedSignatureMethod<bool (Curve::*)(const Shape&) const, &Curve::intersects<Shape>>(), asCALL_CDECL_OBJLAST)
+	       ZLV_BEZIER_MEMBER(Curve, intersects<Shape>, (const Shape&) const, bool), asCALL_CDECL_OBJLAST)
 
 	void BindBezier2(asIScriptEngine* engine)
 	{
@@ -118,16 +122,19 @@ namespace zlv::ScriptBinding
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Bezier2 &in)", CopyConstructor<B>(), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)",
 		              asFUNCTIONPR((Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&>),
-		                           (const Vec2&, const Vec2&, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		                           (const Vec2&, const Vec2&, const Vec2&, void*), void), asCALL_CDECL_OBJLAST),
 
 		    Method(T, "Vec2& p(size_t)", asFUNCTIONPR(Bezier2_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
 		    Method(T, "const Vec2& p(size_t) const", asFUNCTIONPR(Bezier2_pConst, (size_t, const B*), const Vec2&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 point(size_t) const", AlignedSignatureMethod<Vec2 (B::*)(size_t) const, &B::point>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 getPos(double) const", AlignedSignatureMethod<Vec2 (B::*)(double) const, &B::getPos>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 getTangent(double) const", AlignedSignatureMethod<Vec2 (B::*)(double) const, &B::getTangent>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "RectF boundingRect() const", AlignedSignatureMethod<RectF (B::*)() const, &B::boundingRect>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 point(size_t) const", ZLV_BEZIER_MEMBER(B, point, (size_t) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 getPos(double) const", ZLV_BEZIER_MEMBER(B, getPos, (double) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Point),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Vec2),
@@ -174,10 +181,14 @@ namespace zlv::ScriptBinding
 		    Method(T, "Vec2& p(size_t)", asFUNCTIONPR(Bezier3_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
 		    Method(T, "const Vec2& p(size_t) const", asFUNCTIONPR(Bezier3_pConst, (size_t, const B*), const Vec2&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 point(size_t) const", AlignedSignatureMethod<Vec2 (B::*)(size_t) const, &B::point>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 getPos(double) const", AlignedSignatureMethod<Vec2 (B::*)(double) const, &B::getPos>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 getTangent(double) const", AlignedSignatureMethod<Vec2 (B::*)(double) const, &B::getTangent>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "RectF boundingRect() const", AlignedSignatureMethod<RectF (B::*)() const, &B::boundingRect>(), asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 point(size_t) const", ZLV_BEZIER_MEMBER(B, point, (size_t) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 getPos(double) const", ZLV_BEZIER_MEMBER(B, getPos, (double) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Line),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Circle),
@@ -197,4 +208,5 @@ namespace zlv::ScriptBinding
 	}
 
 #undef ZLV_BEZIER_SHAPE_ROW
+#undef ZLV_BEZIER_MEMBER
 }
