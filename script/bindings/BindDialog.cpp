@@ -5,12 +5,10 @@
 // The open-file dialogs: the system's dialog with the engine's file-type filters, the picked file loaded. A
 // cancelled dialog, or a desktop without dialogs, gives the empty object at once.
 //
-// The rows of the other results wait for their value types to be bound (each with its behaviours):
+// The rows of the image and texture results wait for their value types to be bound (each with its behaviours):
 //   "Image OpenImage(const String& in defaultPath = \"\", const String& in title = \"\")"
 //   "Texture OpenTexture(const String& in defaultPath = \"\", const String& in title = \"\")"
 //   "Texture OpenTexture(TextureDesc, const String& in defaultPath = \"\", const String& in title = \"\")"
-//   "Audio OpenAudio(const String& in defaultPath = \"\", const String& in title = \"\")"
-//   "Audio OpenAudio(AudioFileStreaming, const String& in defaultPath = \"\", const String& in title = \"\")"
 namespace zlv::ScriptBinding
 {
 	namespace ScriptDialog
@@ -24,6 +22,24 @@ namespace zlv::ScriptBinding
 			Wave wave = Dialog::OpenWave(defaultPath, title);
 			generic->SetReturnObject(&wave);
 		}
+
+		// Played from memory.
+		void OpenAudio(asIScriptGeneric* generic)
+		{
+			const String defaultPath{*static_cast<const String*>(generic->GetArgAddress(0))};
+			const String title{*static_cast<const String*>(generic->GetArgAddress(1))};
+			Audio audio = Dialog::OpenAudio(defaultPath, title);
+			generic->SetReturnObject(&audio);
+		}
+
+		// Streamed from the file; the marker argument carries nothing.
+		void OpenAudioStreaming(asIScriptGeneric* generic)
+		{
+			const String defaultPath{*static_cast<const String*>(generic->GetArgAddress(1))};
+			const String title{*static_cast<const String*>(generic->GetArgAddress(2))};
+			Audio audio = Dialog::OpenAudio(Audio::Stream, defaultPath, title);
+			generic->SetReturnObject(&audio);
+		}
 	}
 
 	void BindDialog(asIScriptEngine* engine)
@@ -32,6 +48,10 @@ namespace zlv::ScriptBinding
 		    Namespace("Dialog"),
 		    GlobalFunction("Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")",
 		                   asFUNCTION(ScriptDialog::OpenWave), asCALL_GENERIC),
+		    GlobalFunction("Audio OpenAudio(const String& in defaultPath = \"\", const String& in title = \"\")",
+		                   asFUNCTION(ScriptDialog::OpenAudio), asCALL_GENERIC),
+		    GlobalFunction("Audio OpenAudio(AudioFileStreaming, const String& in defaultPath = \"\", const String& in title = \"\")",
+		                   asFUNCTION(ScriptDialog::OpenAudioStreaming), asCALL_GENERIC),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

@@ -218,13 +218,15 @@ namespace zlv::test::NoticesBindingTests
 	}
 
 	// A default path that names a file is refused without showing anything: the dialog's cancelled result, at once.
-	TEST(NoticesBinding, ARefusedWaveDialogGivesTheEmptyWave)
+	TEST(NoticesBinding, ARefusedDialogGivesTheEmptyWaveAndAudio)
 	{
 		ScriptFiles files;
 		const String file = files.write("not a folder.txt", "text");
 		const Wave expected = Dialog::OpenWave(file, U"Pick a sound");
 		ASSERT_TRUE(expected.isEmpty());
 		ASSERT_EQ(expected.sampleRate(), 44100u);
+		ASSERT_TRUE(Dialog::OpenAudio(file).isEmpty());
+		ASSERT_TRUE(Dialog::OpenAudio(Audio::Stream, file).isEmpty());
 		for (const char* padding : ServiceDeclarations::FramePaddings)
 		{
 			EXPECT_EQ(RunBody(U"bool", Text(fmt::format("{} const Wave w = Dialog::OpenWave(\"{}\", \"Pick a sound\"); "
@@ -235,6 +237,12 @@ namespace zlv::test::NoticesBindingTests
 			EXPECT_EQ(RunBody(U"uint32", Text(fmt::format("{} return Dialog::OpenWave(\"{}\").sampleRate();", padding,
 			                                              TextCodec::ToUTF8(file)))),
 			          U"44100");
+			EXPECT_EQ(RunBody(U"bool", Text(fmt::format("{} const Audio a = Dialog::OpenAudio(\"{}\", \"Pick\"); "
+			                                            "const Audio s = Dialog::OpenAudio(Audio::Stream, \"{}\"); "
+			                                            "return a.isEmpty() && s.isEmpty() && a == s;",
+			                                            padding, TextCodec::ToUTF8(file), TextCodec::ToUTF8(file)))),
+			          U"true")
+			    << padding;
 		}
 	}
 
@@ -272,6 +280,11 @@ namespace zlv::test::NoticesBindingTests
 		std::erase(text, ' ');
 		EXPECT_EQ(text, "LanguageCode::Unspecified");
 		// The other dialogs wait for their result types.
-		ExpectNamespaceFunctions("Dialog", {"Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")"});
+		ExpectNamespaceFunctions(
+		    "Dialog", {
+		                  "Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")",
+		                  "Audio OpenAudio(const String& in defaultPath = \"\", const String& in title = \"\")",
+		                  "Audio OpenAudio(AudioFileStreaming, const String& in defaultPath = \"\", const String& in title = \"\")",
+		              });
 	}
 }
