@@ -10,7 +10,7 @@
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
 // when it gets them (kept in this order):
 //   ValueType<T> (constructor, destructor, assignment, copy): Polygon, LineString, Spline2D,
-//     Shape2D, Image, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
+//     Shape2D, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
 //     VideoTexture, Font, DrawableText, Camera2D, Emoji;
 //   constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: TextStyle, Camera2DParameters (the engine's holds functions);
@@ -109,6 +109,7 @@ namespace zlv::ScriptBinding
 		    ValueType<LicenseInfo>("LicenseInfo"),
 		    ValueType<Wave>("Wave"),
 		    ValueType<Audio>("Audio"),
+		    ValueType<Image>("Image"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

@@ -9,8 +9,6 @@ namespace zlv::ScriptBinding
 	void BindSpline2D(asIScriptEngine*) {}
 	void BindShape2D(asIScriptEngine*) {}
 	void BindFloatRect(asIScriptEngine*) {}
-	void BindImageFormat(asIScriptEngine*) {}
-	void BindImage(asIScriptEngine*) {}
 	void BindTexturePixelFormat(asIScriptEngine*) {}
 	void BindTextureFormat(asIScriptEngine*) {}
 	void BindTextureDesc(asIScriptEngine*) {}
