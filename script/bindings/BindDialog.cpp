@@ -5,8 +5,7 @@
 // The open-file dialogs: the system's dialog with the engine's file-type filters, the picked file loaded. A
 // cancelled dialog, or a desktop without dialogs, gives the empty object at once.
 //
-// The rows of the image and texture results wait for their value types to be bound (each with its behaviours):
-//   "Image OpenImage(const String& in defaultPath = \"\", const String& in title = \"\")"
+// The rows of the texture results wait for their value types to be bound (each with its behaviours):
 //   "Texture OpenTexture(const String& in defaultPath = \"\", const String& in title = \"\")"
 //   "Texture OpenTexture(TextureDesc, const String& in defaultPath = \"\", const String& in title = \"\")"
 namespace zlv::ScriptBinding
@@ -40,12 +39,23 @@ namespace zlv::ScriptBinding
 			Audio audio = Dialog::OpenAudio(Audio::Stream, defaultPath, title);
 			generic->SetReturnObject(&audio);
 		}
+
+		// The same for an image: copied into the slot by Image's copy constructor.
+		void OpenImage(asIScriptGeneric* generic)
+		{
+			const String defaultPath{*static_cast<const String*>(generic->GetArgAddress(0))};
+			const String title{*static_cast<const String*>(generic->GetArgAddress(1))};
+			Image image = Dialog::OpenImage(defaultPath, title);
+			generic->SetReturnObject(&image);
+		}
 	}
 
 	void BindDialog(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
 		    Namespace("Dialog"),
+		    GlobalFunction("Image OpenImage(const String& in defaultPath = \"\", const String& in title = \"\")",
+		                   asFUNCTION(ScriptDialog::OpenImage), asCALL_GENERIC),
 		    GlobalFunction("Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")",
 		                   asFUNCTION(ScriptDialog::OpenWave), asCALL_GENERIC),
 		    GlobalFunction("Audio OpenAudio(const String& in defaultPath = \"\", const String& in title = \"\")",

@@ -5,8 +5,15 @@
 #include "script/bindings/ImageHeld.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/EngineOptions.hpp"
+#include "zlv/Circle.hpp"
+#include "zlv/Ellipse.hpp"
 #include "zlv/Icon.hpp"
 #include "zlv/Image.hpp"
+#include "zlv/Line.hpp"
+#include "zlv/Quad.hpp"
+#include "zlv/Rect.hpp"
+#include "zlv/RoundRect.hpp"
+#include "zlv/Triangle.hpp"
 
 // Image: the engine's RGBA pixel buffer as a script value, with its processing, painting and the painting members
 // of the shapes. Every call reaches the engine's Image through a HeldImage (see ImageHeld.hpp).
@@ -206,6 +213,20 @@ namespace zlv::ScriptBinding
 			}
 		};
 
+		// A shape's painting member called on an aligned copy of the shape (it may lie in a script frame) and on the
+		// held image; the row returns the script's shape.
+		template <class Shape, auto Member, class... A>
+		struct ShapePaint
+		{
+			static const Shape* Call(Image& target, A... args, const Shape* self)
+			{
+				AlignedCopy<Shape> shape(self);
+				HeldImage image(&target);
+				(shape.get().*Member)(image.get(), detail::AlignedArgument<A>(args)...);
+				return self;
+			}
+		};
+
 		template <class... A>
 		struct Builder
 		{
@@ -338,6 +359,12 @@ namespace zlv::ScriptBinding
 	Method(T, declaration, asFUNCTION((ScriptImage::PaintInto<static_cast<ZLV_UNPAREN Sig>(&Image::member), __VA_ARGS__>::Call)), \
 	       asCALL_CDECL_OBJLAST)
 #define ZLV_UNPAREN(...) __VA_ARGS__
+
+// A row of a shape type painting the shape into the image with the member of signature `Sig`.
+#define ZLV_SHAPE_PAINT_ROW(Shape, declaration, Sig, member, ...)                                                      \
+	Method(#Shape, declaration,                                                                                       \
+	       asFUNCTION((ScriptImage::ShapePaint<Shape, static_cast<ZLV_UNPAREN Sig>(&Shape::member), __VA_ARGS__>::Call)), \
+	       asCALL_CDECL_OBJLAST)
 
 	void BindImage(asIScriptEngine* engine)
 	{
@@ -617,6 +644,83 @@ namespace zlv::ScriptBinding
 		    EnumValue("InterpolationAlgorithm", "Area", static_cast<int32>(InterpolationAlgorithm::Area)),
 		    EnumValue("InterpolationAlgorithm", "Lanczos", static_cast<int32>(InterpolationAlgorithm::Lanczos)),
 		    EnumValue("InterpolationAlgorithm", "Auto", static_cast<int32>(InterpolationAlgorithm::Auto)),
+
+		    // The shapes' painting members, each returning the shape for chained calls.
+		    ZLV_SHAPE_PAINT_ROW(Point, "const Point& paint(Image& inout, const Color& in) const",
+		                        (const Point& (Point::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Point, "const Point& overwrite(Image& inout, const Color& in) const",
+		                        (const Point& (Point::*)(Image&, const Color&) const), overwrite, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& paint(Image& inout, const Color& in) const",
+		                        (const Line& (Line::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& paint(Image& inout, int32, const Color& in) const",
+		                        (const Line& (Line::*)(Image&, int32, const Color&) const), paint, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Line& (Line::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& overwrite(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Line& (Line::*)(Image&, int32, const Color&, bool) const), overwrite, int32, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& paintArrow(Image& inout, double, const Vec2& in, const Color& in) const",
+		                        (const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const), paintArrow, double, const Vec2&, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& overwriteArrow(Image& inout, double, const Vec2& in, const Color& in) const",
+		                        (const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const), overwriteArrow, double, const Vec2&, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& paintDoubleHeadedArrow(Image& inout, double, const Vec2& in, const Color& in) const",
+		                        (const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const), paintDoubleHeadedArrow, double, const Vec2&, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& overwriteDoubleHeadedArrow(Image& inout, double, const Vec2& in, const Color& in) const",
+		                        (const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const), overwriteDoubleHeadedArrow, double, const Vec2&, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Rect, "const Rect& paint(Image& inout, const Color& in) const",
+		                        (const Rect& (Rect::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Rect, "const Rect& overwrite(Image& inout, const Color& in) const",
+		                        (const Rect& (Rect::*)(Image&, const Color&) const), overwrite, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Rect, "const Rect& paintFrame(Image& inout, int32, int32, const Color& in) const",
+		                        (const Rect& (Rect::*)(Image&, int32, int32, const Color&) const), paintFrame, int32, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Rect, "const Rect& overwriteFrame(Image& inout, int32, int32, const Color& in) const",
+		                        (const Rect& (Rect::*)(Image&, int32, int32, const Color&) const), overwriteFrame, int32, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(RectF, "const RectF& paint(Image& inout, const Color& in) const",
+		                        (const RectF& (RectF::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(RectF, "const RectF& overwrite(Image& inout, const Color& in) const",
+		                        (const RectF& (RectF::*)(Image&, const Color&) const), overwrite, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(RectF, "const RectF& paintFrame(Image& inout, int32, int32, const Color& in) const",
+		                        (const RectF& (RectF::*)(Image&, int32, int32, const Color&) const), paintFrame, int32, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(RectF, "const RectF& overwriteFrame(Image& inout, int32, int32, const Color& in) const",
+		                        (const RectF& (RectF::*)(Image&, int32, int32, const Color&) const), overwriteFrame, int32, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Circle, "const Circle& paint(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Circle& (Circle::*)(Image&, const Color&, bool) const), paint, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Circle, "const Circle& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Circle& (Circle::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Circle, "const Circle& paintFrame(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Circle& (Circle::*)(Image&, double, double, const Color&, bool) const), paintFrame, double, double, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Circle, "const Circle& overwriteFrame(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Circle& (Circle::*)(Image&, double, double, const Color&, bool) const), overwriteFrame, double, double, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Ellipse, "const Ellipse& paint(Image& inout, const Color& in) const",
+		                        (const Ellipse& (Ellipse::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Ellipse, "const Ellipse& overwrite(Image& inout, const Color& in) const",
+		                        (const Ellipse& (Ellipse::*)(Image&, const Color&) const), overwrite, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Triangle, "const Triangle& paint(Image& inout, const Color& in) const",
+		                        (const Triangle& (Triangle::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Triangle, "const Triangle& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Triangle& (Triangle::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Triangle, "const Triangle& paintFrame(Image& inout, int32, const Color& in) const",
+		                        (const Triangle& (Triangle::*)(Image&, int32, const Color&) const), paintFrame, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Triangle, "const Triangle& overwriteFrame(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Triangle& (Triangle::*)(Image&, int32, const Color&, bool) const), overwriteFrame, int32, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Quad, "const Quad& paint(Image& inout, const Color& in) const",
+		                        (const Quad& (Quad::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Quad, "const Quad& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Quad& (Quad::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Quad, "const Quad& paintFrame(Image& inout, int32, const Color& in) const",
+		                        (const Quad& (Quad::*)(Image&, int32, const Color&) const), paintFrame, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Quad, "const Quad& overwriteFrame(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Quad& (Quad::*)(Image&, int32, const Color&, bool) const), overwriteFrame, int32, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(RoundRect, "const RoundRect& paint(Image& inout, const Color& in) const",
+		                        (const RoundRect& (RoundRect::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(RoundRect, "const RoundRect& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const RoundRect& (RoundRect::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(RoundRect, "const RoundRect& paintFrame(Image& inout, int32, int32, const Color& in) const",
+		                        (const RoundRect& (RoundRect::*)(Image&, int32, int32, const Color&) const), paintFrame, int32, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(RoundRect, "const RoundRect& overwriteFrame(Image& inout, int32, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const RoundRect& (RoundRect::*)(Image&, int32, int32, const Color&, bool) const), overwriteFrame, int32, int32, const Color&, bool),
+		    // Polygon's paint and overwrite (three of each) and LineString's paint, paintClosed, overwrite and
+		    // overwriteClosed (two of each) wait for those types' value behaviours; DrawableText's twelve wait for
+		    // DrawableText.
 		};
 		Apply(engine, rows);
 	}
@@ -624,4 +728,5 @@ namespace zlv::ScriptBinding
 #undef ZLV_IMAGE_ROW
 #undef ZLV_IMAGE_PAINT_ROW
 #undef ZLV_UNPAREN
+#undef ZLV_SHAPE_PAINT_ROW
 }

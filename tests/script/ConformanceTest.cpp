@@ -114,6 +114,7 @@ namespace zlv
 			    {"TextWriterBuffer", {0, asOBJ_REF}},
 			    {"Wave", Value<Wave>()},
 			    {"Audio", Value<Audio>()},
+			    {"Image", Value<Image>()},
 			};
 		}
 

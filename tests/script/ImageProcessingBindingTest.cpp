@@ -90,21 +90,26 @@ Image pattern()
 			std::function<void(Image&)> cpp;
 		};
 
+		// At every 4-byte step of the script's frame.
 		void ExpectPair(const Pair& pair)
 		{
 			Image expected = Pattern();
 			pair.cpp(expected);
 			const String processed = Dump(expected);
-			// In place: the image changes and the call returns it.
-			EXPECT_EQ(RunImage("Image img = pattern(); Image r = img." + pair.inPlace + "; return dump(r) + \"#\" + dump(img);"),
-			          processed + U"#" + processed)
-			    << pair.inPlace;
-			if (!pair.copy.empty())
+			for (const std::string padding : ServiceDeclarations::FramePaddings)
 			{
-				EXPECT_EQ(RunImage("const Image src = pattern(); Image result = src." + pair.copy +
-				              "; return dump(result) + \"#\" + dump(src);"),
-				          processed + U"#" + Dump(Pattern()))
-				    << pair.copy;
+				// In place: the image changes and the call returns it.
+				EXPECT_EQ(RunImage(padding + " Image img = pattern(); Image r = img." + pair.inPlace +
+				                   "; return dump(r) + \"#\" + dump(img);"),
+				          processed + U"#" + processed)
+				    << pair.inPlace << " after `" << padding << "`";
+				if (!pair.copy.empty())
+				{
+					EXPECT_EQ(RunImage(padding + " const Image src = pattern(); Image result = src." + pair.copy +
+					                   "; return dump(result) + \"#\" + dump(src);"),
+					          processed + U"#" + Dump(Pattern()))
+					    << pair.copy << " after `" << padding << "`";
+				}
 			}
 		}
 	}

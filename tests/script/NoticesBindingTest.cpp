@@ -246,6 +246,21 @@ namespace zlv::test::NoticesBindingTests
 		}
 	}
 
+	TEST(NoticesBinding, ARefusedImageDialogGivesTheEmptyImage)
+	{
+		ScriptFiles files;
+		const String file = files.write("not a folder.txt", "text");
+		ASSERT_TRUE(Dialog::OpenImage(file, U"Pick a picture").isEmpty());
+		for (const char* padding : ServiceDeclarations::FramePaddings)
+		{
+			EXPECT_EQ(RunBody(U"bool", Text(fmt::format("{} const Image i = Dialog::OpenImage(\"{}\", \"Pick a picture\"); "
+			                                            "return i.isEmpty() && i.width() == 0;",
+			                                            padding, TextCodec::ToUTF8(file)))),
+			          U"true")
+			    << padding;
+		}
+	}
+
 	TEST(NoticesBinding, DeclarationsInRegistrationOrder)
 	{
 		ASSERT_EQ(Evaluate(U"int32", U"1"), U"1");
@@ -282,6 +297,7 @@ namespace zlv::test::NoticesBindingTests
 		// The other dialogs wait for their result types.
 		ExpectNamespaceFunctions(
 		    "Dialog", {
+		                  "Image OpenImage(const String& in defaultPath = \"\", const String& in title = \"\")",
 		                  "Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")",
 		                  "Audio OpenAudio(const String& in defaultPath = \"\", const String& in title = \"\")",
 		                  "Audio OpenAudio(AudioFileStreaming, const String& in defaultPath = \"\", const String& in title = \"\")",
