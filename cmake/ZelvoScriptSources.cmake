@@ -9,3 +9,13 @@ function(zelvo_script_sources)
     set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=alignment)
   endif()
 endfunction()
+
+# zelvo_script_value_sources(<files>...)
+# Engine sources whose members scripts call directly on values held in script frames (the point-list shapes: polygon,
+# line string, spline, pre-triangulated shape, and the shape queries and drawing that read them). Such a value may
+# sit at a 4-byte step as above; these sources are built without the alignment check too, and keep everything else.
+function(zelvo_script_value_sources)
+  if("undefined" IN_LIST ZELVO_SANITIZERS)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=alignment)
+  endif()
+endfunction()

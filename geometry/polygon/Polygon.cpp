@@ -42,6 +42,11 @@ namespace zlv
 
 	Polygon::Polygon(const Shape2D& shape) : Polygon()
 	{
+		// An area needs at least three points: a shorter shape gives the empty polygon.
+		if (shape.vertices().size() < 3)
+		{
+			return;
+		}
 		auto& d = *pImpl;
 		d.outer.reserve(shape.vertices().size());
 		for (const Float2& v : shape.vertices())

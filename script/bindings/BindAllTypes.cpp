@@ -9,9 +9,8 @@
 // A value type that is not plain data, and every reference type, is declared by the group that registers its
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
 // when it gets them (kept in this order):
-//   ValueType<T> (constructor, destructor, assignment, copy): Polygon, LineString, Spline2D,
-//     Shape2D, Texture, TextureRegion, TexturedQuad, TexturedCircle, TexturedRoundRect, DynamicTexture,
-//     VideoTexture, Font, DrawableText, Camera2D, Emoji;
+//   ValueType<T> (constructor, destructor, assignment, copy): Texture, TextureRegion, TexturedQuad, TexturedCircle,
+//     TexturedRoundRect, DynamicTexture, VideoTexture, Font, DrawableText, Camera2D, Emoji;
 //   constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: TextStyle, Camera2DParameters (the engine's holds functions);
 //   RefType(asOBJ_SCOPED): Transformer2D.
@@ -82,6 +81,10 @@ namespace zlv::ScriptBinding
 		    ValueType<TextWriter>("TextWriter"),
 		    ValueType<ScriptOptional>("Optional<class T>", asOBJ_TEMPLATE),
 		    ValueType<INI>("INI"),
+		    ValueType<Polygon>("Polygon"),
+		    ValueType<LineString>("LineString"),
+		    ValueType<Spline2D>("Spline2D"),
+		    ValueType<Shape2D>("Shape2D"),
 
 		    // Plain data of mixed members.
 		    PodType<XInput_impl>("XInput_impl"),

@@ -4,11 +4,6 @@
 // to a file of its own (BindString.cpp, ...).
 namespace zlv::ScriptBinding
 {
-	void BindPolygon(asIScriptEngine*) {}
-	void BindLineString(asIScriptEngine*) {}
-	void BindSpline2D(asIScriptEngine*) {}
-	void BindShape2D(asIScriptEngine*) {}
-	void BindFloatRect(asIScriptEngine*) {}
 	void BindTexturePixelFormat(asIScriptEngine*) {}
 	void BindTextureFormat(asIScriptEngine*) {}
 	void BindTextureDesc(asIScriptEngine*) {}

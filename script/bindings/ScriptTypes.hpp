@@ -18,13 +18,17 @@
 #include "zlv/Icon.hpp"
 #include "zlv/Input.hpp"
 #include "zlv/Line.hpp"
+#include "zlv/LineString.hpp"
 #include "zlv/Mat3x2.hpp"
 #include "zlv/PointVector.hpp"
+#include "zlv/Polygon.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
 #include "zlv/TextReader.hpp"
 #include "zlv/TextWriter.hpp"
 #include "zlv/RoundRect.hpp"
+#include "zlv/Shape2D.hpp"
+#include "zlv/Spline2D.hpp"
 #include "zlv/Stopwatch.hpp"
 #include "zlv/TextureFormat.hpp"
 #include "zlv/Timer.hpp"
@@ -122,6 +126,20 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<AudioFileStreaming> : Members<>
 	{
+	};
+
+	// One owning pointer, private. With a destructor of its own the class travels through memory, so no member kind
+	// is claimed for it.
+	template <>
+	struct ScriptLayout<Polygon>
+	{
+		static constexpr bool described = true;
+		static constexpr ScalarKinds kinds{};
+		template <class T>
+		static constexpr bool Matches()
+		{
+			return (sizeof(T) == sizeof(void*)) && !std::is_trivially_destructible_v<T>;
+		}
 	};
 
 	template <>

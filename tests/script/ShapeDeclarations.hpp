@@ -27,28 +27,31 @@ namespace zlv::test::ShapeDeclarations
 	// The engine writes declarations its own way: no blanks, the int32 alias as "int", size_t as "uint64".
 	[[nodiscard]] inline std::string Normalised(const std::string& text)
 	{
+		// Whole words first (the blanks still separate them), then the blanks go.
+		std::string words = text;
+		auto replaceWord = [&words](const std::string& from, const std::string& to) {
+			for (size_t at = words.find(from); at != std::string::npos; at = words.find(from, at + 1))
+			{
+				const bool startsWord = (at == 0) || !(std::isalnum(static_cast<unsigned char>(words[at - 1])) || words[at - 1] == '_');
+				const size_t after = at + from.size();
+				const bool endsWord = (after >= words.size()) || !(std::isalnum(static_cast<unsigned char>(words[after])) || words[after] == '_');
+				if (startsWord && endsWord)
+				{
+					words.replace(at, from.size(), to);
+				}
+			}
+		};
+		replaceWord("uint32", "uint");
+		replaceWord("int32", "int");
+		replaceWord("size_t", "uint64");
 		std::string out;
-		for (const char c : text)
+		for (const char c : words)
 		{
 			if (c != ' ')
 			{
 				out += c;
 			}
 		}
-		auto replaceAll = [&out](const std::string& from, const std::string& to) {
-			for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
-			{
-				const bool startsWord = (at == 0) || !(std::isalnum(static_cast<unsigned char>(out[at - 1])) || out[at - 1] == '_');
-				const size_t after = at + from.size();
-				const bool endsWord = (after >= out.size()) || !std::isalnum(static_cast<unsigned char>(out[after]));
-				if (startsWord && endsWord)
-				{
-					out.replace(at, from.size(), to);
-				}
-			}
-		};
-		replaceAll("int32", "int");
-		replaceAll("size_t", "uint64");
 		return out;
 	}
 
@@ -99,27 +102,41 @@ namespace zlv::test::ShapeDeclarations
 		}
 		EXPECT_EQ(got, want) << d.type << " properties";
 
+		// Constructors in order; the list constructor apart (the engine keeps it as "$list").
 		got.clear();
 		want.clear();
 		std::vector<bool> explicitGot;
 		std::vector<bool> explicitWant;
+		std::vector<std::string> listGot;
+		std::vector<std::string> listWant;
 		for (asUINT i = 0; i < type->GetBehaviourCount(); ++i)
 		{
 			asEBehaviours behaviour{};
 			const asIScriptFunction* function = type->GetBehaviourByIndex(i, &behaviour);
-			if ((behaviour == asBEHAVE_CONSTRUCT) || (behaviour == asBEHAVE_LIST_CONSTRUCT))
+			if (behaviour == asBEHAVE_CONSTRUCT)
 			{
 				got.push_back(Normalised(function->GetDeclaration(true, true, true)));
 				explicitGot.push_back(function->IsExplicit());
 			}
+			else if (behaviour == asBEHAVE_LIST_CONSTRUCT)
+			{
+				listGot.push_back(Normalised(function->GetDeclaration(true, true, true)));
+			}
 		}
 		for (const std::string& c : d.constructors)
 		{
+			if (c.find('{') != std::string::npos)
+			{
+				const std::string text = Normalised(c);
+				listWant.push_back("void" + std::string{d.type} + "::$list" + text.substr(text.find('(')));
+				continue;
+			}
 			want.push_back(AsConstructor(d.type, c));
 			explicitWant.push_back(c.ends_with(" explicit"));
 		}
 		EXPECT_EQ(got, want) << d.type << " constructors";
 		EXPECT_EQ(explicitGot, explicitWant) << d.type << " explicit constructors";
+		EXPECT_EQ(listGot, listWant) << d.type << " list constructors";
 
 		got.clear();
 		want.clear();

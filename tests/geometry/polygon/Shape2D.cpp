@@ -132,4 +132,15 @@ namespace
 		EXPECT_GT(p.area(), 0);
 		EXPECT_TRUE(Shape2D{}.asPolygon().isEmpty());
 	}
+
+	TEST(Shape2D, AsPolygonOfFewerThanThreeVerticesIsEmpty)
+	{
+		const Shape2D two{Array<Float2>{{0, 0}, {10, 0}}, Array<TriangleIndex>{{0, 1, 1}}};
+		const Polygon p = two.asPolygon();
+		EXPECT_TRUE(p.isEmpty());
+		EXPECT_TRUE(p.outer().empty());
+		EXPECT_EQ(p.num_triangles(), 0u);
+		const Shape2D three{Array<Float2>{{0, 0}, {10, 0}, {0, 10}}, Array<TriangleIndex>{{0, 1, 2}}};
+		EXPECT_EQ(three.asPolygon().outer().size(), 3u);
+	}
 }

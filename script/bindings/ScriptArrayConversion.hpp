@@ -1,0 +1,65 @@
+#pragma once
+// Conversions between the script's Array<T> and the engine's Array<T> for wrappers of shapes that hold point lists.
+//
+// Script to engine: an engine array of as many zero elements as the script array holds, element i copied whole from
+// the script array's element i. Engine to script: a list buffer (a 32-bit count, then the elements packed) that the
+// script array is created from; a null handle when the buffer cannot be had or the array cannot be made (the array
+// raises "Out of memory" then), or when no script is running.
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+#include "script/containers/ScriptArray.hpp"
+#include "zlv/Array.hpp"
+
+namespace zlv::ScriptBinding
+{
+	template <class E>
+	[[nodiscard]] Array<E> FromScriptArray(const AngelScript::CScriptArray& array)
+	{
+		static_assert(std::is_trivially_copyable_v<E>, "elements are copied bytewise");
+		const uint32 count = array.size();
+		Array<E> result(count);
+		for (uint32 i = 0; i < count; ++i)
+		{
+			std::memcpy(static_cast<void*>(&result[i]), array.opIndex(i), sizeof(E));
+		}
+		return result;
+	}
+
+	// `declaration` names the script array type, "Array<Vec2>".
+	template <class E>
+	[[nodiscard]] AngelScript::CScriptArray* ToScriptArray(const E* elements, const size_t count, const char* declaration)
+	{
+		static_assert(std::is_trivially_copyable_v<E>, "elements are copied bytewise");
+		AngelScript::asIScriptContext* context = AngelScript::asGetActiveContext();
+		if ((context == nullptr) || (count > AngelScript::CScriptArray::MaxCount(sizeof(E))))
+		{
+			return nullptr;
+		}
+		AngelScript::asITypeInfo* type = context->GetEngine()->GetTypeInfoByDecl(declaration);
+		if (type == nullptr)
+		{
+			return nullptr;
+		}
+		const uint32 count32 = static_cast<uint32>(count);
+		void* buffer = std::malloc(sizeof(uint32) + sizeof(E) * count);
+		if (buffer == nullptr)
+		{
+			return nullptr;
+		}
+		std::memcpy(buffer, &count32, sizeof(uint32));
+		if (count != 0)
+		{
+			std::memcpy(static_cast<unsigned char*>(buffer) + sizeof(uint32), elements, sizeof(E) * count);
+		}
+		AngelScript::CScriptArray* array = AngelScript::CScriptArray::Create(type, buffer);
+		std::free(buffer);
+		return array;
+	}
+
+	template <class E>
+	[[nodiscard]] AngelScript::CScriptArray* ToScriptArray(const Array<E>& elements, const char* declaration)
+	{
+		return ToScriptArray(elements.data(), elements.size(), declaration);
+	}
+}
