@@ -62,6 +62,16 @@ namespace zlv::ScriptBinding
 				return *this;
 			}
 
+			// The script's form of the value operator hands out a new handle rather than a reference: the script
+			// library loses a returned reference when it destroys a temporary passed as "?&in" (a TextReader()
+			// built in the statement) before the next "<<" uses it.
+			StreamBuffer* appendValueHandle(const void* value, const int typeId)
+			{
+				appendValue(value, typeId);
+				addRef();
+				return this;
+			}
+
 		private:
 			StreamBuffer() = default;
 
@@ -154,7 +164,8 @@ namespace zlv::ScriptBinding
 		    Behaviour(B, asBEHAVE_RELEASE, "void f()", asMETHODPR(PrintBuffer, release, (), void), asCALL_THISCALL),
 		    Method(B, "PrintBuffer& opShl(const String&in text)",
 		           asMETHODPR(PrintBuffer, append, (const String&), PrintBuffer&), asCALL_THISCALL),
-		    Method(B, "PrintBuffer& opShl(const ?&in)", asMETHODPR(PrintBuffer, appendValue, (const void*, int), PrintBuffer&),
+		    Method(B, "PrintBuffer@ opShl(const ?&in)",
+		           asMETHODPR(PrintBuffer, appendValueHandle, (const void*, int), PrintBuffer*),
 		           asCALL_THISCALL),
 		    Method(T, "PrintBuffer@ opShl(const String&in text) const",
 		           asFUNCTIONPR(Print_impl_opShl, (const String&, const Print_impl*), PrintBuffer*), asCALL_CDECL_OBJLAST),
@@ -190,7 +201,8 @@ namespace zlv::ScriptBinding
 		    Behaviour(B, asBEHAVE_RELEASE, "void f()", asMETHODPR(SayBuffer, release, (), void), asCALL_THISCALL),
 		    Method(B, "SayBuffer& opShl(const String&in text)", asMETHODPR(SayBuffer, append, (const String&), SayBuffer&),
 		           asCALL_THISCALL),
-		    Method(B, "SayBuffer& opShl(const ?&in)", asMETHODPR(SayBuffer, appendValue, (const void*, int), SayBuffer&),
+		    Method(B, "SayBuffer@ opShl(const ?&in)",
+		           asMETHODPR(SayBuffer, appendValueHandle, (const void*, int), SayBuffer*),
 		           asCALL_THISCALL),
 		    Method(T, "SayBuffer@ opShl(const String&in text) const",
 		           asFUNCTIONPR(Say_impl_opShl, (const String&, const Say_impl*), SayBuffer*), asCALL_CDECL_OBJLAST),

@@ -102,6 +102,16 @@ namespace zlv::test::PrintBindingTests
 		EXPECT_EQ(LinesOf(R"(Print << "a"; ClearPrint(); Print << "b";)"), (Lines{U"b"}));
 	}
 
+	TEST(PrintBinding, ATemporaryShiftedInTheMiddleOfAStatement)
+	{
+		// The temporary is destroyed before the next "<<" runs on the buffer the value operator handed out.
+		const std::vector<String> lines = LinesOf(R"(Print << "<" << TextReader() << ">" << 1;)");
+		ASSERT_EQ(lines.size(), 1u);
+		const std::u32string_view line{lines.front().data(), lines.front().size()};
+		EXPECT_TRUE(line.starts_with(U"<") && line.ends_with(U">1")) << lines.front();
+		EXPECT_EQ(RunBody(U"void", U"Say << \"<\" << TextReader() << \">\";"), U"");
+	}
+
 	TEST(PrintBinding, ValuesInTheirTextForms)
 	{
 		struct Case

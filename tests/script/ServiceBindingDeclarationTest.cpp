@@ -112,7 +112,7 @@ namespace zlv::test::ServiceBindingDeclarationTests
 			ExpectDeclarations(buffer, {}, {},
 			                   {
 			                       name + "& opShl(const String&in text)",
-			                       name + "& opShl(const ?&in)",
+			                       name + "@ opShl(const ?&in)",
 			                   },
 			                   {});
 		}
