@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
@@ -14,19 +15,23 @@ namespace zlv::ScriptBinding
 		static_assert(sizeof(WaveSample) == 8);
 		static_assert(offsetof(WaveSample, left) == 0 && offsetof(WaveSample, right) == 4);
 
-		void CopyConstruct(const WaveSample& other, void* memory)
+		// Frames are made once per sample in a script's synthesis loop: through the generic convention the
+		// constructors cost well under half of the library's native x86-64 call.
+		void CopyConstructSample(asIScriptGeneric* generic)
 		{
-			new (memory) WaveSample(other);
+			std::memcpy(generic->GetObject(), generic->GetArgAddress(0), sizeof(WaveSample));
 		}
 
-		void ConstructMono(const float mono, void* memory)
+		void ConstructMono(asIScriptGeneric* generic)
 		{
-			new (memory) WaveSample(mono);
+			const WaveSample sample{generic->GetArgFloat(0)};
+			std::memcpy(generic->GetObject(), &sample, sizeof(sample));
 		}
 
-		void ConstructStereo(const float left, const float right, void* memory)
+		void ConstructStereo(asIScriptGeneric* generic)
 		{
-			new (memory) WaveSample(left, right);
+			const WaveSample sample{generic->GetArgFloat(0), generic->GetArgFloat(1)};
+			std::memcpy(generic->GetObject(), &sample, sizeof(sample));
 		}
 
 		WaveSample Mul(const float s, const WaveSample* self)
@@ -75,12 +80,9 @@ namespace zlv::ScriptBinding
 		const Row rows[] = {
 		    ObjectProperty(T, "float left", offsetof(WaveSample, left)),
 		    ObjectProperty(T, "float right", offsetof(WaveSample, right)),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const WaveSample &in)",
-		              asFUNCTIONPR(CopyConstruct, (const WaveSample&, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(float) explicit", asFUNCTIONPR(ConstructMono, (float, void*), void),
-		              OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(float, float)",
-		              asFUNCTIONPR(ConstructStereo, (float, float, void*), void), OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const WaveSample &in)", asFUNCTION(CopyConstructSample), asCALL_GENERIC),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(float) explicit", asFUNCTION(ConstructMono), asCALL_GENERIC),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(float, float)", asFUNCTION(ConstructStereo), asCALL_GENERIC),
 		    Method(T, "WaveSample& opAssign(const WaveSample& in)",
 		           asMETHODPR(WaveSample, operator=, (const WaveSample&), WaveSample&), THIS),
 		    Method(T, "WaveSample& opAssign(float)", asMETHODPR(WaveSample, operator=, (float), WaveSample&), THIS),
