@@ -3,6 +3,8 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Circle.hpp"
+#include "zlv/LineString.hpp"
+#include "zlv/Polygon.hpp"
 
 // Circle: centre (x, y) and radius r, the engine's members bound directly where their parameters match the rows.
 namespace zlv::ScriptBinding
@@ -26,7 +28,7 @@ namespace zlv::ScriptBinding
 	void BindCircle(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    // The members that name Polygon and LineString join these rows once the host declares those types.
+		    // The texture calls join these rows once the host declares the texture types.
 		    ObjectProperty("Circle", "double x", offsetof(Circle, x)),
 		    ObjectProperty("Circle", "double y", offsetof(Circle, y)),
 		    ObjectProperty("Circle", "double r", offsetof(Circle, r)),
@@ -84,6 +86,13 @@ namespace zlv::ScriptBinding
 		    Method("Circle", "RectF boundingRect() const", asMETHODPR(Circle, boundingRect, () const, RectF), asCALL_THISCALL),
 		    Method("Circle", "Vec2 getPointByAngle(double) const", asMETHODPR(Circle, getPointByAngle, (double) const, Vec2),
 		           asCALL_THISCALL),
+		    Method("Circle", "Polygon asPolygon(uint32 quality = 24) const",
+		           asMETHODPR(Circle, asPolygon, (uint32) const, Polygon), asCALL_THISCALL),
+		    Method("Circle", "Polygon pieAsPolygon(double, double, uint32 quality = 24) const",
+		           asMETHODPR(Circle, pieAsPolygon, (double, double, uint32) const, Polygon), asCALL_THISCALL),
+		    Method("Circle", "Polygon arcAsPolygon(double, double, double, double, uint32 quality = 24) const",
+		           asMETHODPR(Circle, arcAsPolygon, (double, double, double, double, uint32) const, Polygon),
+		           asCALL_THISCALL),
 		    Method("Circle", "Circle lerp(const Circle& in, double) const",
 		           asMETHODPR(Circle, lerp, (const Circle&, double) const, Circle), asCALL_THISCALL),
 		    Method("Circle", "size_t hash() const", HashMethod<Circle, double>(), asCALL_CDECL_OBJLAST),
@@ -100,6 +109,8 @@ namespace zlv::ScriptBinding
 		    ZLV_CIRCLE_SHAPE_ROW(intersects, Triangle),
 		    ZLV_CIRCLE_SHAPE_ROW(intersects, Quad),
 		    ZLV_CIRCLE_SHAPE_ROW(intersects, RoundRect),
+		    ZLV_CIRCLE_SHAPE_ROW(intersects, Polygon),
+		    ZLV_CIRCLE_SHAPE_ROW(intersects, LineString),
 		    ZLV_CIRCLE_SHAPE_ROW(contains, Point),
 		    ZLV_CIRCLE_SHAPE_ROW(contains, Vec2),
 		    ZLV_CIRCLE_SHAPE_ROW(contains, Line),
@@ -109,6 +120,8 @@ namespace zlv::ScriptBinding
 		    ZLV_CIRCLE_SHAPE_ROW(contains, Ellipse),
 		    ZLV_CIRCLE_SHAPE_ROW(contains, Triangle),
 		    ZLV_CIRCLE_SHAPE_ROW(contains, Quad),
+		    ZLV_CIRCLE_SHAPE_ROW(contains, Polygon),
+		    ZLV_CIRCLE_SHAPE_ROW(contains, LineString),
 
 		    Method("Circle", "bool leftClicked() const", asMETHODPR(Circle, leftClicked, () const, bool), asCALL_THISCALL),
 		    Method("Circle", "bool leftPressed() const", asMETHODPR(Circle, leftPressed, () const, bool), asCALL_THISCALL),

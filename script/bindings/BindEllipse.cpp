@@ -2,6 +2,8 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
+#include "zlv/LineString.hpp"
+#include "zlv/Polygon.hpp"
 #include "zlv/Geometry2D.hpp"
 
 // Ellipse: centre (x, y) and the semi-axes a (along x) and b (along y). The engine members take their Vec2 and
@@ -167,7 +169,8 @@ namespace zlv::ScriptBinding
 		    Method(T, "double area() const", asMETHODPR(E, area, () const, double), asCALL_THISCALL),
 		    Method(T, "Circle boundingCircle() const", asMETHODPR(E, boundingCircle, () const, Circle), asCALL_THISCALL),
 		    Method(T, "RectF boundingRect() const", asMETHODPR(E, boundingRect, () const, RectF), asCALL_THISCALL),
-		    // "Polygon asPolygon(uint32 quality = 24) const" waits for Polygon's value behaviours.
+		    Method(T, "Polygon asPolygon(uint32 quality = 24) const", asMETHODPR(E, asPolygon, (uint32) const, Polygon),
+		           asCALL_THISCALL),
 		    Method(T, "Ellipse lerp(const Ellipse& in, double) const", asMETHODPR(E, lerp, (const E&, double) const, E),
 		           asCALL_THISCALL),
 		    // 0 and -0 hash alike, as they compare alike.
@@ -185,7 +188,8 @@ namespace zlv::ScriptBinding
 		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Triangle),
 		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Quad),
 		    ZLV_ELLIPSE_SHAPE_ROW(intersects, RoundRect),
-		    // The Polygon and LineString tests wait for those types' value behaviours.
+		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Polygon),
+		    ZLV_ELLIPSE_SHAPE_ROW(intersects, LineString),
 		    ZLV_ELLIPSE_SHAPE_ROW(contains, Point),
 		    ZLV_ELLIPSE_SHAPE_ROW(contains, Vec2),
 		    ZLV_ELLIPSE_SHAPE_ROW(contains, Line),

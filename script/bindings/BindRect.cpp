@@ -2,6 +2,8 @@
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/Wrappers.hpp"
+#include "zlv/LineString.hpp"
+#include "zlv/Polygon.hpp"
 
 // Rect: the integer rectangle. Its sums are the engine's (formed in int32, wrapping), the shape tests the engine's
 // shape-pair queries, so a script gets what C++ gets.
@@ -49,8 +51,8 @@ namespace zlv::ScriptBinding
 	void BindRect(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    // The members that name Polygon, LineString, Texture, TextureRegion and TexturedQuad join these rows
-		    // once the host declares those types.
+		    // The members that name Texture, TextureRegion and TexturedQuad join these rows once the host declares
+		    // those types.
 		    ObjectProperty("Rect", "int32 x", offsetof(Rect, x)),
 		    ObjectProperty("Rect", "int32 y", offsetof(Rect, y)),
 		    ObjectProperty("Rect", "int32 w", offsetof(Rect, w)),
@@ -170,7 +172,14 @@ namespace zlv::ScriptBinding
 		           asCALL_CDECL_OBJLAST),
 		    Method("Rect", "RoundRect rounded(double) const", asMETHODPR(Rect, rounded, (double) const, RoundRect),
 		           asCALL_THISCALL),
+		    Method("Rect", "Polygon rounded(double, double, double, double) const",
+		           asMETHODPR(Rect, rounded, (double, double, double, double) const, Polygon), asCALL_THISCALL),
 		    Method("Rect", "Quad asQuad() const", asMETHODPR(Rect, asQuad, () const, Quad), asCALL_THISCALL),
+		    Method("Rect", "LineString outline(bool closeRing = CloseRing::No) const",
+		           asMETHODPR(Rect, outline, (CloseRing) const, LineString), asCALL_THISCALL),
+		    Method("Rect", "LineString outline(double, double) const",
+		           asMETHODPR(Rect, outline, (double, double) const, LineString), asCALL_THISCALL),
+		    Method("Rect", "Polygon asPolygon() const", asMETHODPR(Rect, asPolygon, () const, Polygon), asCALL_THISCALL),
 		    Method("Rect", "RectF lerp(const Rect& in, double) const",
 		           asMETHODPR(Rect, lerp, (const Rect&, double) const, RectF), asCALL_THISCALL),
 		    Method("Rect", "RectF lerp(const RectF& in, double) const",
@@ -192,6 +201,8 @@ namespace zlv::ScriptBinding
 		    ZLV_RECT_SHAPE_ROW(intersects, Triangle),
 		    ZLV_RECT_SHAPE_ROW(intersects, Quad),
 		    ZLV_RECT_SHAPE_ROW(intersects, RoundRect),
+		    ZLV_RECT_SHAPE_ROW(intersects, Polygon),
+		    ZLV_RECT_SHAPE_ROW(intersects, LineString),
 		    ZLV_RECT_SHAPE_ROW(contains, Point),
 		    ZLV_RECT_SHAPE_ROW(contains, Vec2),
 		    ZLV_RECT_SHAPE_ROW(contains, Line),
@@ -202,6 +213,8 @@ namespace zlv::ScriptBinding
 		    ZLV_RECT_SHAPE_ROW(contains, Triangle),
 		    ZLV_RECT_SHAPE_ROW(contains, Quad),
 		    ZLV_RECT_SHAPE_ROW(contains, RoundRect),
+		    ZLV_RECT_SHAPE_ROW(contains, Polygon),
+		    ZLV_RECT_SHAPE_ROW(contains, LineString),
 		    Method("Rect", "bool leftClicked() const", asMETHODPR(Rect, leftClicked, () const, bool), asCALL_THISCALL),
 		    Method("Rect", "bool leftPressed() const", asMETHODPR(Rect, leftPressed, () const, bool), asCALL_THISCALL),
 		    Method("Rect", "bool leftReleased() const", asMETHODPR(Rect, leftReleased, () const, bool), asCALL_THISCALL),

@@ -2,6 +2,8 @@
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/Wrappers.hpp"
+#include "zlv/LineString.hpp"
+#include "zlv/Polygon.hpp"
 
 // RectF: the rectangle of doubles, the engine's members bound directly where their parameters match the rows.
 namespace zlv::ScriptBinding
@@ -42,8 +44,8 @@ namespace zlv::ScriptBinding
 	void BindRectF(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    // The members that name Polygon, LineString, Texture, TextureRegion and TexturedQuad join these rows
-		    // once the host declares those types.
+		    // The members that name Texture, TextureRegion and TexturedQuad join these rows once the host declares
+		    // those types.
 		    ObjectProperty("RectF", "double x", offsetof(RectF, x)),
 		    ObjectProperty("RectF", "double y", offsetof(RectF, y)),
 		    ObjectProperty("RectF", "double w", offsetof(RectF, w)),
@@ -166,8 +168,15 @@ namespace zlv::ScriptBinding
 		           asCALL_CDECL_OBJLAST),
 		    Method("RectF", "RoundRect rounded(double) const", asMETHODPR(RectF, rounded, (double) const, RoundRect),
 		           asCALL_THISCALL),
+		    Method("RectF", "Polygon rounded(double, double, double, double) const",
+		           asMETHODPR(RectF, rounded, (double, double, double, double) const, Polygon), asCALL_THISCALL),
 		    Method("RectF", "Rect asRect() const", asMETHODPR(RectF, asRect, () const, Rect), asCALL_THISCALL),
 		    Method("RectF", "Quad asQuad() const", asMETHODPR(RectF, asQuad, () const, Quad), asCALL_THISCALL),
+		    Method("RectF", "LineString outline(bool closeRing = CloseRing::No) const",
+		           asMETHODPR(RectF, outline, (CloseRing) const, LineString), asCALL_THISCALL),
+		    Method("RectF", "LineString outline(double, double) const",
+		           asMETHODPR(RectF, outline, (double, double) const, LineString), asCALL_THISCALL),
+		    Method("RectF", "Polygon asPolygon() const", asMETHODPR(RectF, asPolygon, () const, Polygon), asCALL_THISCALL),
 		    Method("RectF", "RectF lerp(const RectF& in, double) const",
 		           asMETHODPR(RectF, lerp, (const RectF&, double) const, RectF), asCALL_THISCALL),
 		    Method("RectF", "RectF getOverlap(const RectF& in) const",
@@ -185,6 +194,8 @@ namespace zlv::ScriptBinding
 		    ZLV_RECTF_SHAPE_ROW(intersects, Triangle),
 		    ZLV_RECTF_SHAPE_ROW(intersects, Quad),
 		    ZLV_RECTF_SHAPE_ROW(intersects, RoundRect),
+		    ZLV_RECTF_SHAPE_ROW(intersects, Polygon),
+		    ZLV_RECTF_SHAPE_ROW(intersects, LineString),
 		    ZLV_RECTF_SHAPE_ROW(contains, Point),
 		    ZLV_RECTF_SHAPE_ROW(contains, Vec2),
 		    ZLV_RECTF_SHAPE_ROW(contains, Line),
@@ -195,6 +206,8 @@ namespace zlv::ScriptBinding
 		    ZLV_RECTF_SHAPE_ROW(contains, Triangle),
 		    ZLV_RECTF_SHAPE_ROW(contains, Quad),
 		    ZLV_RECTF_SHAPE_ROW(contains, RoundRect),
+		    ZLV_RECTF_SHAPE_ROW(contains, Polygon),
+		    ZLV_RECTF_SHAPE_ROW(contains, LineString),
 		    Method("RectF", "bool leftClicked() const", asMETHODPR(RectF, leftClicked, () const, bool), asCALL_THISCALL),
 		    Method("RectF", "bool leftPressed() const", asMETHODPR(RectF, leftPressed, () const, bool), asCALL_THISCALL),
 		    Method("RectF", "bool leftReleased() const", asMETHODPR(RectF, leftReleased, () const, bool), asCALL_THISCALL),

@@ -64,8 +64,14 @@ namespace zlv::test::DeclarationChecks
 		return type + "::" + type + text.substr(text.find('('));
 	}
 
+	// The types whose members naming Polygon and LineString are registered already.
+	inline bool NamesPointListsNow(const std::string& typeName)
+	{
+		return (typeName == "Rect") || (typeName == "RectF");
+	}
+
 	// The declarations that name a type the host does not declare yet are registered later.
-	inline std::vector<std::string> Declarable(const std::vector<std::string>& declarations)
+	inline std::vector<std::string> Declarable(const std::vector<std::string>& declarations, const std::string& typeName = {})
 	{
 		static const char* const pending[] = {"Polygon", "LineString", "Texture", "TextureRegion", "TexturedQuad",
 		                                      "TexturedRoundRect"};
@@ -76,6 +82,10 @@ namespace zlv::test::DeclarationChecks
 			for (const char* type : pending)
 			{
 				const std::string name = type;
+				if (NamesPointListsNow(typeName) && ((name == "Polygon") || (name == "LineString")))
+				{
+					continue;
+				}
 				for (size_t at = declaration.find(name); at != std::string::npos; at = declaration.find(name, at + 1))
 				{
 					const size_t after = at + name.size();
@@ -96,7 +106,7 @@ namespace zlv::test::DeclarationChecks
 	                        const std::vector<std::string>& constructors, const std::vector<std::string>& allMethods,
 	                        const std::vector<std::string>& functions)
 	{
-		const std::vector<std::string> methods = Declarable(allMethods);
+		const std::vector<std::string> methods = Declarable(allMethods, typeName);
 		asIScriptEngine* engine = Script::GetEngine();
 		ASSERT_NE(engine, nullptr);
 		const asITypeInfo* type = engine->GetTypeInfoByName(typeName);

@@ -6,6 +6,8 @@
 #include "PointListText.hpp"
 #include "ShapeDeclarations.hpp"
 #include "zlv/Circle.hpp"
+#include "zlv/Ellipse.hpp"
+#include "zlv/Rect.hpp"
 #include "zlv/Polygon.hpp"
 #include "zlv/Shape2D.hpp"
 #include "zlv/Triangle.hpp"
@@ -234,6 +236,61 @@ namespace zlv::test::PolygonBindingTests
 			const Vec2 wantCentroid = Square.centroid();
 			EXPECT_EQ(std::memcmp(&centroid, &wantCentroid, sizeof(Vec2)), 0);
 			EXPECT_EQ(ShapeDeclarations::CallMember<double>("Polygon", "double area() const", &square), Square.area());
+		}
+
+		// The other shapes' conversions to polygons and outlines, and their tests against polygons and line strings.
+		TEST(PolygonBinding, OtherShapesMeetPolygonsAndLineStrings)
+		{
+			const std::pair<std::string, Polygon> polygons[] = {
+			    {"Circle(5, 5, 4).asPolygon()", Circle{5, 5, 4}.asPolygon()},
+			    {"Circle(5, 5, 4).asPolygon(8)", Circle{5, 5, 4}.asPolygon(8)},
+			    {"Circle(5, 5, 4).pieAsPolygon(1, 2)", Circle{5, 5, 4}.pieAsPolygon(1, 2)},
+			    {"Circle(5, 5, 4).arcAsPolygon(1, 2, 1, 3.0 / 4, 12)", Circle{5, 5, 4}.arcAsPolygon(1, 2, 1, 0.75, 12)},
+			    {"Ellipse(5, 5, 4, 2).asPolygon(10)", Ellipse{5, 5, 4, 2}.asPolygon(10)},
+			    {"Rect(1, 2, 30, 40).asPolygon()", Rect{1, 2, 30, 40}.asPolygon()},
+			    {"Rect(1, 2, 30, 40).rounded(1, 2, 3, 4)", Rect{1, 2, 30, 40}.rounded(1, 2, 3, 4)},
+			    {"RectF(1.5, 2, 30, 40).asPolygon()", RectF{1.5, 2, 30, 40}.asPolygon()},
+			    {"RectF(1.5, 2, 30, 40).rounded(4, 3, 2, 1)", RectF{1.5, 2, 30, 40}.rounded(4, 3, 2, 1)},
+			};
+			for (const auto& [body, expected] : polygons)
+			{
+				EXPECT_EQ(RunPolygon(body), ListText(expected)) << body;
+			}
+			const std::pair<std::string, LineString> outlines[] = {
+			    {"Rect(1, 2, 30, 40).outline()", Rect{1, 2, 30, 40}.outline(CloseRing::No)},
+			    {"Rect(1, 2, 30, 40).outline(true)", Rect{1, 2, 30, 40}.outline(CloseRing::Yes)},
+			    {"Rect(1, 2, 30, 40).outline(10, 50)", Rect{1, 2, 30, 40}.outline(10, 50)},
+			    {"RectF(1.5, 2, 30, 40).outline(CloseRing::Yes)", RectF{1.5, 2, 30, 40}.outline(CloseRing::Yes)},
+			    {"RectF(1.5, 2, 30, 40).outline(5, 100)", RectF{1.5, 2, 30, 40}.outline(5, 100)},
+			};
+			for (const auto& [body, expected] : outlines)
+			{
+				EXPECT_EQ(RunValue<LineString>("LineString", body, Prelude), ListText(expected)) << body;
+			}
+			const LineString cut{Array<Vec2>{{-5, 5}, {15, 5}}};
+			const std::string cutText = "LineString cut = {Vec2(-5, 5), Vec2(15, 5)}; return ";
+			const std::pair<std::string, bool> tests[] = {
+			    {"Circle(12, 5, 3).intersects(square())", Circle{12, 5, 3}.intersects(Square)},
+			    {"Circle(20, 5, 3).intersects(square())", Circle{20, 5, 3}.intersects(Square)},
+			    {"Circle(5, 5, 20).contains(square())", Circle{5, 5, 20}.contains(Square)},
+			    {"Circle(5, 5, 6).contains(square())", Circle{5, 5, 6}.contains(Square)},
+			    {cutText + "Circle(5, 5, 1).intersects(cut);", Circle{5, 5, 1}.intersects(cut)},
+			    {cutText + "Circle(5, 5, 20).contains(cut);", Circle{5, 5, 20}.contains(cut)},
+			    {"Ellipse(12, 5, 3, 1).intersects(square())", Ellipse{12, 5, 3, 1}.intersects(Square)},
+			    {cutText + "Ellipse(5, 8, 3, 1).intersects(cut);", Ellipse{5, 8, 3, 1}.intersects(cut)},
+			    {"Rect(8, 8, 5, 5).intersects(square())", Rect{8, 8, 5, 5}.intersects(Square)},
+			    {"Rect(-1, -1, 20, 20).contains(square())", Rect{-1, -1, 20, 20}.contains(Square)},
+			    {cutText + "Rect(0, 0, 3, 3).intersects(cut);", Rect{0, 0, 3, 3}.intersects(cut)},
+			    {cutText + "Rect(-6, 0, 30, 30).contains(cut);", Rect{-6, 0, 30, 30}.contains(cut)},
+			    {"RectF(9.5, 9.5, 5, 5).intersects(square())", RectF{9.5, 9.5, 5, 5}.intersects(Square)},
+			    {"RectF(0.5, 0.5, 5, 5).contains(square())", RectF{0.5, 0.5, 5, 5}.contains(Square)},
+			    {cutText + "RectF(0, 4.5, 3, 1).intersects(cut);", RectF{0, 4.5, 3, 1}.intersects(cut)},
+			    {cutText + "RectF(-5, 0, 20, 10).contains(cut);", RectF{-5, 0, 20, 10}.contains(cut)},
+			};
+			for (const auto& [body, expected] : tests)
+			{
+				EXPECT_EQ(RunPolygonScalar("bool", body), ScriptText(expected)) << body;
+			}
 		}
 
 		TEST(PolygonBinding, RegisteredInOrderAsWritten)
