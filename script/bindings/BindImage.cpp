@@ -10,6 +10,8 @@
 #include "zlv/Icon.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Line.hpp"
+#include "zlv/LineString.hpp"
+#include "zlv/Polygon.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
 #include "zlv/RoundRect.hpp"
@@ -215,17 +217,30 @@ namespace zlv::ScriptBinding
 
 		// A shape's painting member called on an aligned copy of the shape (it may lie in a script frame) and on the
 		// held image; the row returns the script's shape.
+		template <class Shape>
+		using ShapeCopy = std::conditional_t<std::is_trivially_copyable_v<Shape>, AlignedCopy<Shape>, HeldValue<Shape>>;
+
 		template <class Shape, auto Member, class... A>
 		struct ShapePaint
 		{
 			static const Shape* Call(Image& target, A... args, const Shape* self)
 			{
-				AlignedCopy<Shape> shape(self);
+				ShapeCopy<Shape> shape(self);
 				HeldImage image(&target);
 				(shape.get().*Member)(image.get(), detail::AlignedArgument<A>(args)...);
 				return self;
 			}
 		};
+
+		// An outline traced from the image, built here and moved into the script's return slot.
+		template <Polygon (Image::*Member)(uint32, AllowHoles) const>
+		void TracePolygon(asIScriptGeneric* generic)
+		{
+			HeldImage held(generic->GetObject());
+			const uint32 threshold = generic->GetArgDWord(0);
+			const bool allowHoles = (generic->GetArgByte(1) != 0);
+			RelocateInto(generic->GetAddressOfReturnLocation(), (held.get().*Member)(threshold, AllowHoles{allowHoles}));
+		}
 
 		template <class... A>
 		struct Builder
@@ -627,8 +642,15 @@ namespace zlv::ScriptBinding
 		    ZLV_IMAGE_PAINT_ROW("void overwriteAt(Image& inout, Point) const", (const Image& (Image::*)(Image&, Point) const),
 		                        overwriteAt, Point),
 
-		    // alphaToPolygon, alphaToPolygonCentered, grayscaleToPolygon and grayscaleToPolygonCentered wait for
-		    // Polygon's value behaviours.
+		    // Outlines.
+		    Method(T, "Polygon alphaToPolygon(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
+		           asFUNCTION(TracePolygon<&Image::alphaToPolygon>), asCALL_GENERIC),
+		    Method(T, "Polygon alphaToPolygonCentered(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
+		           asFUNCTION(TracePolygon<&Image::alphaToPolygonCentered>), asCALL_GENERIC),
+		    Method(T, "Polygon grayscaleToPolygon(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
+		           asFUNCTION(TracePolygon<&Image::grayscaleToPolygon>), asCALL_GENERIC),
+		    Method(T, "Polygon grayscaleToPolygonCentered(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
+		           asFUNCTION(TracePolygon<&Image::grayscaleToPolygonCentered>), asCALL_GENERIC),
 
 		    // The values of the processing enumerations.
 		    EnumValue("AdaptiveThresholdMethod", "Mean", static_cast<int32>(AdaptiveThresholdMethod::Mean)),
@@ -718,9 +740,35 @@ namespace zlv::ScriptBinding
 		                        (const RoundRect& (RoundRect::*)(Image&, int32, int32, const Color&) const), paintFrame, int32, int32, const Color&),
 		    ZLV_SHAPE_PAINT_ROW(RoundRect, "const RoundRect& overwriteFrame(Image& inout, int32, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
 		                        (const RoundRect& (RoundRect::*)(Image&, int32, int32, const Color&, bool) const), overwriteFrame, int32, int32, const Color&, bool),
-		    // Polygon's paint and overwrite (three of each) and LineString's paint, paintClosed, overwrite and
-		    // overwriteClosed (two of each) wait for those types' value behaviours; DrawableText's twelve wait for
-		    // DrawableText.
+		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& paint(Image& inout, const Color& in) const",
+		                        (const Polygon& (Polygon::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& paint(Image& inout, double, double, const Color& in) const",
+		                        (const Polygon& (Polygon::*)(Image&, double, double, const Color&) const), paint, double, double, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& paint(Image& inout, const Vec2& in, const Color& in) const",
+		                        (const Polygon& (Polygon::*)(Image&, const Vec2&, const Color&) const), paint, const Vec2&, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Polygon& (Polygon::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& overwrite(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Polygon& (Polygon::*)(Image&, double, double, const Color&, bool) const), overwrite, double, double, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& overwrite(Image& inout, const Vec2& in, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const Polygon& (Polygon::*)(Image&, const Vec2&, const Color&, bool) const), overwrite, const Vec2&, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& paint(Image& inout, const Color& in) const",
+		                        (const LineString& (LineString::*)(Image&, const Color&) const), paint, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& paint(Image& inout, int32, const Color& in) const",
+		                        (const LineString& (LineString::*)(Image&, int32, const Color&) const), paint, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& paintClosed(Image& inout, const Color& in) const",
+		                        (const LineString& (LineString::*)(Image&, const Color&) const), paintClosed, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& paintClosed(Image& inout, int32, const Color& in) const",
+		                        (const LineString& (LineString::*)(Image&, int32, const Color&) const), paintClosed, int32, const Color&),
+		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const LineString& (LineString::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& overwrite(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const LineString& (LineString::*)(Image&, int32, const Color&, bool) const), overwrite, int32, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& overwriteClosed(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const LineString& (LineString::*)(Image&, const Color&, bool) const), overwriteClosed, const Color&, bool),
+		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& overwriteClosed(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
+		                        (const LineString& (LineString::*)(Image&, int32, const Color&, bool) const), overwriteClosed, int32, const Color&, bool),
+		    // DrawableText's twelve wait for DrawableText's value behaviours.
 		};
 		Apply(engine, rows);
 	}

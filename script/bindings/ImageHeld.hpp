@@ -19,41 +19,55 @@ namespace zlv::ScriptBinding
 	};
 	static_assert(std::is_trivially_copyable_v<ImageBytes> && (sizeof(ImageBytes) > 16));
 
-	// The state of a script's Image at an aligned place for as long as this lives.
-	class HeldImage
+	// The state of a script's value at an aligned place for as long as this lives. For values relocatable
+	// bytewise: an Image, and the shapes that own their points (Polygon, LineString).
+	template <class T>
+	class HeldValue
 	{
 	public:
-		explicit HeldImage(const void* home) noexcept : m_home(const_cast<void*>(home))
+		explicit HeldValue(const void* home) noexcept : m_home(const_cast<void*>(home))
 		{
-			if ((reinterpret_cast<std::uintptr_t>(home) % alignof(Image)) == 0)
+			if ((reinterpret_cast<std::uintptr_t>(home) % alignof(T)) == 0)
 			{
-				m_image = static_cast<Image*>(m_home);
+				m_value = static_cast<T*>(m_home);
 			}
 			else
 			{
-				std::memcpy(m_store, home, sizeof(Image));
-				m_image = std::launder(reinterpret_cast<Image*>(m_store));
+				std::memcpy(m_store, home, sizeof(T));
+				m_value = std::launder(reinterpret_cast<T*>(m_store));
 			}
 		}
 
-		HeldImage(const HeldImage&) = delete;
-		HeldImage& operator=(const HeldImage&) = delete;
+		HeldValue(const HeldValue&) = delete;
+		HeldValue& operator=(const HeldValue&) = delete;
 
-		~HeldImage()
+		~HeldValue()
 		{
-			if (static_cast<void*>(m_image) != m_home)
+			if (static_cast<void*>(m_value) != m_home)
 			{
-				std::memcpy(m_home, m_store, sizeof(Image));
+				std::memcpy(m_home, m_store, sizeof(T));
 			}
 		}
 
-		[[nodiscard]] Image& get() noexcept { return *m_image; }
+		[[nodiscard]] T& get() noexcept { return *m_value; }
 
 	private:
 		void* m_home;
-		Image* m_image;
-		alignas(Image) unsigned char m_store[sizeof(Image)];
+		T* m_value;
+		alignas(T) unsigned char m_store[sizeof(T)];
 	};
+
+	using HeldImage = HeldValue<Image>;
+
+	// Moves a value built here into the script's memory (a return slot, say), wherever that lies.
+	template <class T>
+	void RelocateInto(void* memory, T&& value)
+	{
+		using V = std::remove_cvref_t<T>;
+		alignas(V) unsigned char store[sizeof(V)];
+		new (store) V(static_cast<T&&>(value));
+		std::memcpy(memory, store, sizeof(V));
+	}
 
 	// Builds an Image at an aligned place and moves its bytes into the script's memory.
 	template <class... Args>

@@ -12,6 +12,8 @@
 #include "zlv/Ellipse.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Line.hpp"
+#include "zlv/LineString.hpp"
+#include "zlv/Polygon.hpp"
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
 #include "zlv/RoundRect.hpp"
@@ -237,6 +239,43 @@ Image brush()
 		     [&](Image& i) { RoundRect(1, 1, 4, 3, 1).paintFrame(i, 1, 1, red); }},
 		    {"RoundRect(1, 1, 4, 3, 1).overwriteFrame(img, 1, 0, Color(0, 0, 255), Antialiased::No);",
 		     [&](Image& i) { RoundRect(1, 1, 4, 3, 1).overwriteFrame(i, 1, 0, blue, false); }},
+		    {"Polygon p = {Vec2(1, 0), Vec2(5, 2), Vec2(2, 4)}; p.paint(img, Color(255, 0, 0, 128));",
+		     [&](Image& i) { Polygon(Array<Vec2>{Vec2(1, 0), Vec2(5, 2), Vec2(2, 4)}).paint(i, red); }},
+		    {"Polygon p = {Vec2(1, 0), Vec2(5, 2), Vec2(2, 4)}; p.paint(img, -1.0, 1.0, Color(255, 0, 0, 128));"
+		     " p.paint(img, Vec2(1, -1), Color(0, 0, 255));",
+		     [&](Image& i) {
+			     const Polygon p(Array<Vec2>{Vec2(1, 0), Vec2(5, 2), Vec2(2, 4)});
+			     p.paint(i, -1.0, 1.0, red).paint(i, Vec2(1, -1), blue);
+		     }},
+		    {"Polygon p = {Vec2(1, 0), Vec2(5, 2), Vec2(2, 4)}; p.overwrite(img, Color(0, 0, 255));"
+		     " p.overwrite(img, 2.0, 0.0, Color(1, 2, 3, 0), Antialiased::No); p.overwrite(img, Vec2(-2, 1), Color(9));",
+		     [&](Image& i) {
+			     const Polygon p(Array<Vec2>{Vec2(1, 0), Vec2(5, 2), Vec2(2, 4)});
+			     p.overwrite(i, blue).overwrite(i, 2.0, 0.0, clear, false).overwrite(i, Vec2(-2, 1), Color(9));
+		     }},
+		    {"LineString l = {Vec2(0, 0), Vec2(5, 2), Vec2(1, 4)}; l.paint(img, Color(255, 0, 0, 128)).paint(img, 2, Color(0, 0, 255));",
+		     [&](Image& i) {
+			     const LineString l(Array<Vec2>{Vec2(0, 0), Vec2(5, 2), Vec2(1, 4)});
+			     l.paint(i, red).paint(i, 2, blue);
+		     }},
+		    {"LineString l = {Vec2(0, 0), Vec2(5, 2), Vec2(1, 4)}; l.paintClosed(img, Color(255, 0, 0, 128));"
+		     " l.paintClosed(img, 2, Color(1, 2, 3, 200));",
+		     [&](Image& i) {
+			     const LineString l(Array<Vec2>{Vec2(0, 0), Vec2(5, 2), Vec2(1, 4)});
+			     l.paintClosed(i, red).paintClosed(i, 2, Color(1, 2, 3, 200));
+		     }},
+		    {"LineString l = {Vec2(0, 0), Vec2(5, 2), Vec2(1, 4)}; l.overwrite(img, Color(0, 0, 255));"
+		     " l.overwrite(img, 2, Color(9), Antialiased::No);",
+		     [&](Image& i) {
+			     const LineString l(Array<Vec2>{Vec2(0, 0), Vec2(5, 2), Vec2(1, 4)});
+			     l.overwrite(i, blue).overwrite(i, 2, Color(9), false);
+		     }},
+		    {"LineString l = {Vec2(0, 0), Vec2(5, 2), Vec2(1, 4)}; l.overwriteClosed(img, Color(0, 0, 255), Antialiased::No);"
+		     " l.overwriteClosed(img, 1, Color(9));",
+		     [&](Image& i) {
+			     const LineString l(Array<Vec2>{Vec2(0, 0), Vec2(5, 2), Vec2(1, 4)});
+			     l.overwriteClosed(i, blue, false).overwriteClosed(i, 1, Color(9));
+		     }},
 		});
 	}
 

@@ -10,6 +10,7 @@
 #include "ServiceDeclarations.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Mat3x2.hpp"
+#include "zlv/Polygon.hpp"
 #include "zlv/TextCodec.hpp"
 
 namespace zlv::test::ImageProcessingBindingTests
@@ -266,5 +267,57 @@ Image pattern()
 		// Empty images and points outside the image change nothing.
 		EXPECT_EQ(RunImage("Image img; img.blur(2).negate().floodFill(Point(0, 0), Color(1)); return dump(img);"), Dump(Image()));
 		EXPECT_EQ(RunImage("Image img = pattern(); img.floodFill(Point(6, 0), Color(1)); return dump(img);"), source);
+	}
+
+	TEST(ImageProcessingBinding, OutlinesAreTheEngines)
+	{
+		// A 7 x 6 image with an opaque ring (a hole in the middle) and a grey dot.
+		const std::string build =
+		    "Image img(7, 6, Color(0, 0)); for (uint32 y = 1; y < 5; ++y) for (uint32 x = 1; x < 5; ++x)"
+		    " img[x, y] = Color(200, 200, 200, 255); img[2, 2] = Color(0, 0); img[2, 3] = Color(0, 0);"
+		    " img[6, 5] = Color(255, 255, 255, 0);";
+		Image image(size_t(7), size_t(6), Color(0, 0));
+		for (int32 y = 1; y < 5; ++y)
+		{
+			for (int32 x = 1; x < 5; ++x)
+			{
+				image[y][x] = Color(200, 200, 200, 255);
+			}
+		}
+		image[2][2] = Color(0, 0);
+		image[3][2] = Color(0, 0);
+		image[5][6] = Color(255, 255, 255, 0);
+
+		// Area, box and holes folded into one number, computed alike on both sides.
+		const auto describe = [](const Polygon& p)
+		{
+			const RectF r = p.boundingRect();
+			return ScriptText(p.area() * 1000000 + r.x * 10000 + r.y * 100 + r.w + double(p.num_holes()) / 2);
+		};
+		struct Case
+		{
+			std::string call;
+			Polygon cpp;
+		};
+		const std::vector<Case> cases = {
+		    {"alphaToPolygon()", image.alphaToPolygon(160, AllowHoles::Yes)},
+		    {"alphaToPolygon(100, AllowHoles::No)", image.alphaToPolygon(100, AllowHoles::No)},
+		    {"alphaToPolygonCentered()", image.alphaToPolygonCentered()},
+		    {"grayscaleToPolygon()", image.grayscaleToPolygon()},
+		    {"grayscaleToPolygon(250)", image.grayscaleToPolygon(250)},
+		    {"grayscaleToPolygonCentered(160, AllowHoles::No)", image.grayscaleToPolygonCentered(160, AllowHoles::No)},
+		};
+		for (const Case& c : cases)
+		{
+			for (const std::string padding : ServiceDeclarations::FramePaddings)
+			{
+				EXPECT_EQ(RunScript(Text(fmt::format("double main() {{ {} {} Polygon p = img.{}; RectF r = p.boundingRect();"
+				                                     " return p.area() * 1000000 + r.x * 10000 + r.y * 100 + r.w"
+				                                     " + double(p.num_holes()) / 2; }}",
+				                                     padding, build, c.call))),
+				          describe(c.cpp))
+				    << c.call << " after `" << padding << "`";
+			}
+		}
 	}
 }
