@@ -147,6 +147,10 @@ namespace zlv::test::ImageDeclarationTests
 		    "void stampAt(Image& inout, const Point& in, const Color& in = Palette::White) const",
 		    "void overwriteAt(Image& inout, int32, int32) const",
 		    "void overwriteAt(Image& inout, Point) const",
+		    "Polygon alphaToPolygon(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
+		    "Polygon alphaToPolygonCentered(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
+		    "Polygon grayscaleToPolygon(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
+		    "Polygon grayscaleToPolygonCentered(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
 		};
 		const std::vector<std::pair<std::string, std::vector<std::string>>> ShapePainting = {
 		    {"Point", {
@@ -202,6 +206,24 @@ namespace zlv::test::ImageDeclarationTests
 		              "const RoundRect& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
 		              "const RoundRect& paintFrame(Image& inout, int32, int32, const Color& in) const",
 		              "const RoundRect& overwriteFrame(Image& inout, int32, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
+		          }},
+		    {"Polygon", {
+		              "const Polygon& paint(Image& inout, const Color& in) const",
+		              "const Polygon& paint(Image& inout, double, double, const Color& in) const",
+		              "const Polygon& paint(Image& inout, const Vec2& in, const Color& in) const",
+		              "const Polygon& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		              "const Polygon& overwrite(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const",
+		              "const Polygon& overwrite(Image& inout, const Vec2& in, const Color& in, bool antialiased = Antialiased::Yes) const",
+		          }},
+		    {"LineString", {
+		              "const LineString& paint(Image& inout, const Color& in) const",
+		              "const LineString& paint(Image& inout, int32, const Color& in) const",
+		              "const LineString& paintClosed(Image& inout, const Color& in) const",
+		              "const LineString& paintClosed(Image& inout, int32, const Color& in) const",
+		              "const LineString& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		              "const LineString& overwrite(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
+		              "const LineString& overwriteClosed(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
+		              "const LineString& overwriteClosed(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
 		          }},
 		};
 	}
