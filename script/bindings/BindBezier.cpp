@@ -112,7 +112,6 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "Bezier2";
 		using B = Bezier2;
 		const Row rows[] = {
-		    // getLineString (both) waits for LineString.
 		    ObjectProperty(T, "Vec2 p0", offsetof(B, p0)),
 		    ObjectProperty(T, "Vec2 p1", offsetof(B, p1)),
 		    ObjectProperty(T, "Vec2 p2", offsetof(B, p2)),
@@ -133,6 +132,10 @@ namespace zlv::ScriptBinding
 		           asCALL_CDECL_OBJLAST),
 		    Method(T, "Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
+		    Method(T, "LineString getLineString(int32 quality = 24) const",
+		           ZLV_BEZIER_MEMBER(B, getLineString, (int32) const, LineString), asCALL_CDECL_OBJLAST),
+		    Method(T, "LineString getLineString(double start, double end, int32 quality = 24) const",
+		           ZLV_BEZIER_MEMBER(B, getLineString, (double, double, int32) const, LineString), asCALL_CDECL_OBJLAST),
 		    Method(T, "RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
 		           asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
@@ -164,7 +167,6 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "Bezier3";
 		using B = Bezier3;
 		const Row rows[] = {
-		    // getLineString (both) waits for LineString.
 		    ObjectProperty(T, "Vec2 p0", offsetof(B, p0)),
 		    ObjectProperty(T, "Vec2 p1", offsetof(B, p1)),
 		    ObjectProperty(T, "Vec2 p2", offsetof(B, p2)),
@@ -187,6 +189,10 @@ namespace zlv::ScriptBinding
 		           asCALL_CDECL_OBJLAST),
 		    Method(T, "Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
+		    Method(T, "LineString getLineString(int32 quality = 24) const",
+		           ZLV_BEZIER_MEMBER(B, getLineString, (int32) const, LineString), asCALL_CDECL_OBJLAST),
+		    Method(T, "LineString getLineString(double start, double end, int32 quality = 24) const",
+		           ZLV_BEZIER_MEMBER(B, getLineString, (double, double, int32) const, LineString), asCALL_CDECL_OBJLAST),
 		    Method(T, "RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
 		           asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),

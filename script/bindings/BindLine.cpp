@@ -65,7 +65,6 @@ namespace zlv::ScriptBinding
 	void BindLine(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    // The members that name Polygon and LineString join these rows once the host declares those types.
 		    ObjectProperty("Line", "Vec2 begin", offsetof(Line, begin)),
 		    ObjectProperty("Line", "Vec2 end", offsetof(Line, end)),
 
@@ -145,7 +144,8 @@ namespace zlv::ScriptBinding
 		    ZLV_LINE_SHAPE_ROW(Triangle),
 		    ZLV_LINE_SHAPE_ROW(Quad),
 		    ZLV_LINE_SHAPE_ROW(RoundRect),
-		    // intersects(const Polygon& in) and intersects(const LineString& in) wait for Polygon and LineString.
+		    ZLV_LINE_SHAPE_ROW(Polygon),
+		    ZLV_LINE_SHAPE_ROW(LineString),
 		    Method("Line", "Optional<Vec2> intersectsAt(const Line& in) const",
 		           asFUNCTIONPR(Line_intersectsAt, (const Line&, const Line*), ScriptOptional), asCALL_CDECL_OBJLAST),
 

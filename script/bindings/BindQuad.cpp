@@ -28,6 +28,13 @@ namespace zlv::ScriptBinding
 			std::memcpy(memory, static_cast<const void*>(&value), sizeof(value));
 		}
 
+		// The script passes the ring flag as a bool.
+		LineString Quad_outline(const bool closeRing, const Quad* self)
+		{
+			const Quad shape = *self; // an aligned copy of a value that may lie in a script frame
+			return shape.outline(CloseRing{closeRing});
+		}
+
 		// The engine's accessor gives p3 for every index past 2; a script index past the last point is an error.
 		Vec2& Quad_p(const size_t index, Quad* self)
 		{
@@ -62,8 +69,8 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "Quad";
 		using Q = Quad;
 		const Row rows[] = {
-		    // The members that name Polygon, LineString, Texture, TextureRegion and TexturedQuad join these rows once
-		    // the host declares those types.
+		    // The members that name Texture, TextureRegion and TexturedQuad join these rows once the host declares
+		    // those types.
 		    ObjectProperty(T, "Vec2 p0", offsetof(Q, p0)),
 		    ObjectProperty(T, "Vec2 p1", offsetof(Q, p1)),
 		    ObjectProperty(T, "Vec2 p2", offsetof(Q, p2)),
@@ -136,7 +143,15 @@ namespace zlv::ScriptBinding
 		    Method(T, "double perimeter() const", ZLV_QUAD_MEMBER(perimeter, () const, double), asCALL_CDECL_OBJLAST),
 		    Method(T, "RectF boundingRect() const", ZLV_QUAD_MEMBER(boundingRect, () const, RectF),
 		           asCALL_CDECL_OBJLAST),
-		    // calculateBuffer, calculateRoundBuffer, outline (both) and asPolygon wait for Polygon and LineString.
+		    Method(T, "Polygon calculateBuffer(double) const", ZLV_QUAD_MEMBER(calculateBuffer, (double) const, Polygon),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Polygon calculateRoundBuffer(double) const",
+		           ZLV_QUAD_MEMBER(calculateRoundBuffer, (double) const, Polygon), asCALL_CDECL_OBJLAST),
+		    Method(T, "LineString outline(bool closeRing = CloseRing::No) const",
+		           asFUNCTIONPR(Quad_outline, (bool, const Q*), LineString), asCALL_CDECL_OBJLAST),
+		    Method(T, "LineString outline(double, double) const",
+		           ZLV_QUAD_MEMBER(outline, (double, double) const, LineString), asCALL_CDECL_OBJLAST),
+		    Method(T, "Polygon asPolygon() const", ZLV_QUAD_MEMBER(asPolygon, () const, Polygon), asCALL_CDECL_OBJLAST),
 		    Method(T, "Quad lerp(const Quad& in, double) const", ZLV_QUAD_MEMBER(lerp, (const Q&, double) const, Q),
 		           asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<Q, double>(), asCALL_CDECL_OBJLAST),
@@ -152,7 +167,8 @@ namespace zlv::ScriptBinding
 		    ZLV_QUAD_SHAPE_ROW(intersects, Triangle),
 		    ZLV_QUAD_SHAPE_ROW(intersects, Quad),
 		    ZLV_QUAD_SHAPE_ROW(intersects, RoundRect),
-		    // intersects(const Polygon& in) and intersects(const LineString& in) wait for Polygon and LineString.
+		    ZLV_QUAD_SHAPE_ROW(intersects, Polygon),
+		    ZLV_QUAD_SHAPE_ROW(intersects, LineString),
 		    ZLV_QUAD_SHAPE_ROW(contains, Point),
 		    ZLV_QUAD_SHAPE_ROW(contains, Vec2),
 		    ZLV_QUAD_SHAPE_ROW(contains, Line),

@@ -62,8 +62,8 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "RoundRect";
 		using R = RoundRect;
 		const Row rows[] = {
-		    // The members that name Polygon, LineString, Texture, TextureRegion and TexturedRoundRect join these rows
-		    // once the host declares those types.
+		    // The members that name Texture, TextureRegion and TexturedRoundRect join these rows once the host
+		    // declares those types.
 		    ObjectProperty(T, "double x", offsetof(R, x)),
 		    ObjectProperty(T, "double y", offsetof(R, y)),
 		    ObjectProperty(T, "double w", offsetof(R, w)),
@@ -141,7 +141,8 @@ namespace zlv::ScriptBinding
 		    Method(T, "double area() const", asFUNCTIONPR(RoundRect_area, (const R*), double), asCALL_CDECL_OBJLAST),
 		    Method(T, "double perimeter() const", asFUNCTIONPR(RoundRect_perimeter, (const R*), double),
 		           asCALL_CDECL_OBJLAST),
-		    // asPolygon waits for Polygon.
+		    Method(T, "Polygon asPolygon(uint32 quality = 24) const", ZLV_ROUNDRECT_MEMBER(asPolygon, (uint32) const, Polygon),
+		           asCALL_CDECL_OBJLAST),
 		    Method(T, "RoundRect lerp(const RoundRect& in, double) const",
 		           ZLV_ROUNDRECT_MEMBER(lerp, (const R&, double) const, R), asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<R, double>(), asCALL_CDECL_OBJLAST),
@@ -156,7 +157,8 @@ namespace zlv::ScriptBinding
 		    ZLV_ROUNDRECT_SHAPE_ROW(Triangle),
 		    ZLV_ROUNDRECT_SHAPE_ROW(Quad),
 		    ZLV_ROUNDRECT_SHAPE_ROW(RoundRect),
-		    // intersects(const Polygon& in) and intersects(const LineString& in) wait for Polygon and LineString.
+		    ZLV_ROUNDRECT_SHAPE_ROW(Polygon),
+		    ZLV_ROUNDRECT_SHAPE_ROW(LineString),
 
 		    Method(T, "bool leftClicked() const", ZLV_ROUNDRECT_MEMBER(leftClicked, () const, bool),
 		           asCALL_CDECL_OBJLAST),

@@ -27,6 +27,13 @@ namespace zlv::ScriptBinding
 			std::memcpy(memory, static_cast<const void*>(&value), sizeof(value));
 		}
 
+		// The script passes the ring flag as a bool.
+		LineString Triangle_outline(const bool closeRing, const Triangle* self)
+		{
+			const Triangle shape = *self; // an aligned copy of a value that may lie in a script frame
+			return shape.outline(CloseRing{closeRing});
+		}
+
 		// The engine's accessor gives p2 for every index past 1; a script index past the last point is an error.
 		Vec2& Triangle_p(const size_t index, Triangle* self)
 		{
@@ -61,7 +68,6 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "Triangle";
 		using Tr = Triangle;
 		const Row rows[] = {
-		    // The members that name Polygon and LineString join these rows once the host declares those types.
 		    ObjectProperty(T, "Vec2 p0", offsetof(Tr, p0)),
 		    ObjectProperty(T, "Vec2 p1", offsetof(Tr, p1)),
 		    ObjectProperty(T, "Vec2 p2", offsetof(Tr, p2)),
@@ -156,7 +162,15 @@ namespace zlv::ScriptBinding
 		           asCALL_CDECL_OBJLAST),
 		    Method(T, "Circle getInscribedCircle() const", ZLV_TRIANGLE_MEMBER(getInscribedCircle, () const, Circle),
 		           asCALL_CDECL_OBJLAST),
-		    // calculateBuffer, calculateRoundBuffer, outline (both) and asPolygon wait for Polygon and LineString.
+		    Method(T, "Polygon calculateBuffer(double) const", ZLV_TRIANGLE_MEMBER(calculateBuffer, (double) const, Polygon),
+		           asCALL_CDECL_OBJLAST),
+		    Method(T, "Polygon calculateRoundBuffer(double) const",
+		           ZLV_TRIANGLE_MEMBER(calculateRoundBuffer, (double) const, Polygon), asCALL_CDECL_OBJLAST),
+		    Method(T, "LineString outline(bool closeRing = CloseRing::No) const",
+		           asFUNCTIONPR(Triangle_outline, (bool, const Tr*), LineString), asCALL_CDECL_OBJLAST),
+		    Method(T, "LineString outline(double, double) const",
+		           ZLV_TRIANGLE_MEMBER(outline, (double, double) const, LineString), asCALL_CDECL_OBJLAST),
+		    Method(T, "Polygon asPolygon() const", ZLV_TRIANGLE_MEMBER(asPolygon, () const, Polygon), asCALL_CDECL_OBJLAST),
 		    Method(T, "Triangle lerp(const Triangle& in, double) const",
 		           ZLV_TRIANGLE_MEMBER(lerp, (const Tr&, double) const, Tr), asCALL_CDECL_OBJLAST),
 		    Method(T, "size_t hash() const", HashMethod<Tr, double>(), asCALL_CDECL_OBJLAST),
@@ -172,7 +186,8 @@ namespace zlv::ScriptBinding
 		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Triangle),
 		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Quad),
 		    ZLV_TRIANGLE_SHAPE_ROW(intersects, RoundRect),
-		    // intersects(const Polygon& in) and intersects(const LineString& in) wait for Polygon and LineString.
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Polygon),
+		    ZLV_TRIANGLE_SHAPE_ROW(intersects, LineString),
 		    ZLV_TRIANGLE_SHAPE_ROW(contains, Point),
 		    ZLV_TRIANGLE_SHAPE_ROW(contains, Vec2),
 		    ZLV_TRIANGLE_SHAPE_ROW(contains, Line),

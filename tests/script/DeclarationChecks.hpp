@@ -67,7 +67,14 @@ namespace zlv::test::DeclarationChecks
 	// The types whose members naming Polygon and LineString are registered already.
 	inline bool NamesPointListsNow(const std::string& typeName)
 	{
-		return (typeName == "Rect") || (typeName == "RectF");
+		for (const char* type : {"Rect", "RectF", "Line", "Triangle", "Quad", "RoundRect", "Bezier2", "Bezier3"})
+		{
+			if (typeName == type)
+			{
+				return true;
+			}
+		}
+		return false;
 	}
 
 	// The declarations that name a type the host does not declare yet are registered later.
