@@ -1,0 +1,147 @@
+// Two loops of 10^6 iterations in a script function run through the engine's script host, each beside the same loop
+// in C++ calling the same engine members through the member pointers the bindings register (read through volatile
+// pointers, so the compiler cannot inline or fold them away), with their checksums compared:
+//   - `v = v * 0.5 + w; s += v.lengthSq();` on Vec2 (goal: script at most 25 times the C++ time);
+//   - Rect.intersects(Rect) and RectF.contains(Vec2) counted (goal: at most 25 times).
+// Run: build/release/bench/script-shapes/zelvo_script_shapes_bench 2>/dev/null
+//
+// The rectangle loop makes four native calls per iteration (the Rect and Vec2 constructors and the two queries),
+// where the C++ loop builds its temporaries inline and makes two calls; each native call from a script costs the
+// script engine far more than the query it runs, so that loop's ratio is set by the call count, not the geometry.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+#include <angelscript.h>
+#include "zlv/EngineOptions.hpp"
+#include "zlv/PointVector.hpp"
+#include "zlv/Rect.hpp"
+#include "zlv/Script.hpp"
+
+namespace
+{
+	using namespace zlv;
+
+	[[maybe_unused]] const bool g_headless = (SetEngineOption(EngineOption::Renderer::Headless), true);
+
+	constexpr int Iterations = 1'000'000;
+	constexpr int Runs = 7;
+
+	double MedianNanoseconds(const std::function<void()>& work)
+	{
+		std::vector<double> times;
+		for (int i = 0; i < Runs; ++i)
+		{
+			const auto start = std::chrono::steady_clock::now();
+			work();
+			times.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+		}
+		std::sort(times.begin(), times.end());
+		return times[times.size() / 2];
+	}
+
+	// `double run()` of a script compiled by the host, run on the script's context.
+	class ScriptLoop
+	{
+	public:
+		explicit ScriptLoop(const char32* code)
+		{
+			m_id = Script::CreateFromCode(code);
+			if (!Script::Compiled(m_id))
+			{
+				for (const String& message : Script::GetMessages(m_id))
+				{
+					std::fprintf(stderr, "%s\n", message.toUTF8().c_str());
+				}
+				throw std::runtime_error{"script does not compile"};
+			}
+			m_function = Script::GetModule(m_id)->module->GetFunctionByName("run");
+			m_context = Script::GetModule(m_id)->context;
+		}
+		~ScriptLoop() { Script::Release(m_id); }
+		ScriptLoop(const ScriptLoop&) = delete;
+		ScriptLoop& operator=(const ScriptLoop&) = delete;
+
+		double call()
+		{
+			m_context->Prepare(m_function);
+			if (m_context->Execute() != AngelScript::asEXECUTION_FINISHED)
+			{
+				throw std::runtime_error{"script failed"};
+			}
+			const double result = m_context->GetReturnDouble();
+			m_context->Unprepare();
+			return result;
+		}
+
+	private:
+		ScriptID m_id = 0;
+		AngelScript::asIScriptFunction* m_function = nullptr;
+		AngelScript::asIScriptContext* m_context = nullptr;
+	};
+
+	void Compare(const char* name, const double goal, const char32* code, const std::function<double()>& native)
+	{
+		ScriptLoop script{code};
+		double scriptSum = 0;
+		double nativeSum = 0;
+		const double scriptTime = MedianNanoseconds([&] { scriptSum = script.call(); });
+		const double nativeTime = MedianNanoseconds([&] { nativeSum = native(); });
+		const double ratio = scriptTime / nativeTime;
+		std::printf("%-44s script %7.2f ns/iteration  C++ %6.2f ns/iteration  ratio %6.2f (goal <= %g%s)  checksum %.17g %s\n",
+		            name, scriptTime / Iterations, nativeTime / Iterations, ratio, goal, (ratio <= goal) ? ", met" : ", missed",
+		            scriptSum, (scriptSum == nativeSum) ? "equal" : "DIFFERENT");
+	}
+
+	// The members the Vec2, Rect and RectF rows register.
+	Vec2 (Vec2::*volatile g_mul)(double) const noexcept = &Vec2::operator*;
+	Vec2 (Vec2::*volatile g_add)(Vec2) const noexcept = &Vec2::operator+;
+	double (Vec2::*volatile g_lengthSq)() const noexcept = &Vec2::lengthSq;
+	bool (Rect::*volatile g_intersects)(const Rect&) const = &Rect::intersects<Rect>;
+	bool (RectF::*volatile g_contains)(const Vec2&) const = &RectF::contains<Vec2>;
+}
+
+void Main()
+{
+	std::printf("%d iterations per loop, median of %d runs\n", Iterations, Runs);
+
+	Compare("v = v * 0.5 + w; s += v.lengthSq()", 25,
+	        U"double run() { Vec2 v(1, 2); const Vec2 w(3, 4); double s = 0; for (int i = 0; i < 1000000; i++) { "
+	        U"v = v * 0.5 + w; s += v.lengthSq(); } return s; }",
+	        [] {
+		        Vec2 v{1, 2};
+		        const Vec2 w{3, 4};
+		        double s = 0;
+		        for (int i = 0; i < Iterations; i++)
+		        {
+			        const Vec2 half = (v.*g_mul)(0.5);
+			        v = (half.*g_add)(w);
+			        s += (v.*g_lengthSq)();
+		        }
+		        return s;
+	        });
+
+	Compare("Rect.intersects(Rect) + RectF.contains(Vec2)", 25,
+	        U"double run() { const Rect a(0, 0, 10, 10); const RectF b(0, 0, 10, 10); int n = 0; "
+	        U"for (int i = 0; i < 1000000; i++) { if (a.intersects(Rect(i % 20, 5, 3, 3))) { n++; } "
+	        U"if (b.contains(Vec2(i % 13, 4))) { n++; } } return n; }",
+	        [] {
+		        const Rect a{0, 0, 10, 10};
+		        const RectF b{0, 0, 10, 10};
+		        int n = 0;
+		        for (int i = 0; i < Iterations; i++)
+		        {
+			        if ((a.*g_intersects)(Rect{i % 20, 5, 3, 3}))
+			        {
+				        n++;
+			        }
+			        if ((b.*g_contains)(Vec2{static_cast<double>(i % 13), 4}))
+			        {
+				        n++;
+			        }
+		        }
+		        return static_cast<double>(n);
+	        });
+}
