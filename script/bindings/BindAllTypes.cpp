@@ -3,14 +3,19 @@
 #include "zlv/LicenseManager.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/String.hpp"
+#include "zlv/Texture.hpp"
+#include "zlv/TextureRegion.hpp"
+#include "zlv/TexturedCircle.hpp"
+#include "zlv/TexturedQuad.hpp"
+#include "zlv/TexturedRoundRect.hpp"
 
 // Declares the script types up front, without members, so that every later group can name any of them.
 //
 // A value type that is not plain data, and every reference type, is declared by the group that registers its
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
 // when it gets them (kept in this order):
-//   ValueType<T> (constructor, destructor, assignment, copy): Texture, TextureRegion, TexturedQuad, TexturedCircle,
-//     TexturedRoundRect, DynamicTexture, VideoTexture, Font, DrawableText, Camera2D, Emoji;
+//   ValueType<T> (constructor, destructor, assignment, copy): DynamicTexture, VideoTexture, Font, DrawableText,
+//     Camera2D, Emoji;
 //   constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: TextStyle, Camera2DParameters (the engine's holds functions);
 //   RefType(asOBJ_SCOPED): Transformer2D.
@@ -113,6 +118,13 @@ namespace zlv::ScriptBinding
 		    ValueType<Wave>("Wave"),
 		    ValueType<Audio>("Audio"),
 		    ValueType<Image>("Image"),
+
+		    // Texture handles and the values holding one, with their behaviours bound by the texture groups.
+		    ValueType<Texture>("Texture"),
+		    ValueType<TextureRegion>("TextureRegion"),
+		    ValueType<TexturedQuad>("TexturedQuad"),
+		    ValueType<TexturedCircle>("TexturedCircle"),
+		    ValueType<TexturedRoundRect>("TexturedRoundRect"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

@@ -4,14 +4,6 @@
 // to a file of its own (BindString.cpp, ...).
 namespace zlv::ScriptBinding
 {
-	void BindTexturePixelFormat(asIScriptEngine*) {}
-	void BindTextureFormat(asIScriptEngine*) {}
-	void BindTextureDesc(asIScriptEngine*) {}
-	void BindTexture(asIScriptEngine*) {}
-	void BindTextureRegion(asIScriptEngine*) {}
-	void BindTexturedQuad(asIScriptEngine*) {}
-	void BindTexturedCircle(asIScriptEngine*) {}
-	void BindTexturedRoundRect(asIScriptEngine*) {}
 	void BindDynamicTexture(asIScriptEngine*) {}
 	void BindVideoTexture(asIScriptEngine*) {}
 	void BindFontStyle(asIScriptEngine*) {}

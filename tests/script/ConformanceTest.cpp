@@ -11,6 +11,10 @@
 #include "zlv/LicenseManager.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/TextCodec.hpp"
+#include "zlv/TextureRegion.hpp"
+#include "zlv/TexturedCircle.hpp"
+#include "zlv/TexturedQuad.hpp"
+#include "zlv/TexturedRoundRect.hpp"
 
 namespace zlv
 {
@@ -119,6 +123,11 @@ namespace zlv
 			    {"Wave", Value<Wave>()},
 			    {"Audio", Value<Audio>()},
 			    {"Image", Value<Image>()},
+			    {"Texture", Value<Texture>()},
+			    {"TextureRegion", Value<TextureRegion>()},
+			    {"TexturedQuad", Value<TexturedQuad>()},
+			    {"TexturedCircle", Value<TexturedCircle>()},
+			    {"TexturedRoundRect", Value<TexturedRoundRect>()},
 			};
 		}
 
