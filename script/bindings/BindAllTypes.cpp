@@ -3,6 +3,7 @@
 #include "zlv/LicenseManager.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/String.hpp"
+#include "zlv/DynamicTexture.hpp"
 #include "zlv/Texture.hpp"
 #include "zlv/TextureRegion.hpp"
 #include "zlv/TexturedCircle.hpp"
@@ -14,7 +15,7 @@
 // A value type that is not plain data, and every reference type, is declared by the group that registers its
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
 // when it gets them (kept in this order):
-//   ValueType<T> (constructor, destructor, assignment, copy): DynamicTexture, VideoTexture, Font, DrawableText,
+//   ValueType<T> (constructor, destructor, assignment, copy): VideoTexture, Font, DrawableText,
 //     Camera2D, Emoji;
 //   constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: TextStyle, Camera2DParameters (the engine's holds functions);
@@ -125,6 +126,7 @@ namespace zlv::ScriptBinding
 		    ValueType<TexturedQuad>("TexturedQuad"),
 		    ValueType<TexturedCircle>("TexturedCircle"),
 		    ValueType<TexturedRoundRect>("TexturedRoundRect"),
+		    ValueType<DynamicTexture>("DynamicTexture"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

@@ -1,13 +1,10 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Dialog.hpp"
+#include "zlv/Texture.hpp"
 
 // The open-file dialogs: the system's dialog with the engine's file-type filters, the picked file loaded. A
 // cancelled dialog, or a desktop without dialogs, gives the empty object at once.
-//
-// The rows of the texture results wait for their value types to be bound (each with its behaviours):
-//   "Texture OpenTexture(const String& in defaultPath = \"\", const String& in title = \"\")"
-//   "Texture OpenTexture(TextureDesc, const String& in defaultPath = \"\", const String& in title = \"\")"
 namespace zlv::ScriptBinding
 {
 	namespace ScriptDialog
@@ -48,6 +45,28 @@ namespace zlv::ScriptBinding
 			Image image = Dialog::OpenImage(defaultPath, title);
 			generic->SetReturnObject(&image);
 		}
+
+		// Textures: the handle copied into the slot by Texture's copy constructor. A description outside the five is
+		// taken as Unmipped.
+		void OpenTexture(asIScriptGeneric* generic)
+		{
+			const String defaultPath{*static_cast<const String*>(generic->GetArgAddress(0))};
+			const String title{*static_cast<const String*>(generic->GetArgAddress(1))};
+			Texture texture = Dialog::OpenTexture(defaultPath, title);
+			generic->SetReturnObject(&texture);
+		}
+
+		void OpenTextureDesc(asIScriptGeneric* generic)
+		{
+			const int32 value = static_cast<int32>(generic->GetArgDWord(0));
+			const TextureDesc desc = ((0 <= value) && (value <= static_cast<int32>(TextureDesc::SDF)))
+			                             ? static_cast<TextureDesc>(value)
+			                             : TextureDesc::Unmipped;
+			const String defaultPath{*static_cast<const String*>(generic->GetArgAddress(1))};
+			const String title{*static_cast<const String*>(generic->GetArgAddress(2))};
+			Texture texture = Dialog::OpenTexture(desc, defaultPath, title);
+			generic->SetReturnObject(&texture);
+		}
 	}
 
 	void BindDialog(asIScriptEngine* engine)
@@ -56,6 +75,11 @@ namespace zlv::ScriptBinding
 		    Namespace("Dialog"),
 		    GlobalFunction("Image OpenImage(const String& in defaultPath = \"\", const String& in title = \"\")",
 		                   asFUNCTION(ScriptDialog::OpenImage), asCALL_GENERIC),
+		    GlobalFunction("Texture OpenTexture(const String& in defaultPath = \"\", const String& in title = \"\")",
+		                   asFUNCTION(ScriptDialog::OpenTexture), asCALL_GENERIC),
+		    GlobalFunction("Texture OpenTexture(TextureDesc, const String& in defaultPath = \"\", const String& in title = "
+		                   "\"\")",
+		                   asFUNCTION(ScriptDialog::OpenTextureDesc), asCALL_GENERIC),
 		    GlobalFunction("Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")",
 		                   asFUNCTION(ScriptDialog::OpenWave), asCALL_GENERIC),
 		    GlobalFunction("Audio OpenAudio(const String& in defaultPath = \"\", const String& in title = \"\")",

@@ -28,6 +28,7 @@ namespace zlv::ScriptBinding
 		static_assert(std::size(PixelFormatValues) == std::size(PixelFormatNames));
 
 		constexpr const char* DescNames[] = {"Unmipped", "UnmippedSRGB", "Mipped", "MippedSRGB", "SDF"};
+		static_assert(std::size(DescNames) == static_cast<size_t>(TextureDesc::SDF) + 1);
 
 		// A script enumeration holds any integer: a value outside the table is the Unknown format.
 		[[nodiscard]] TexturePixelFormat PixelFormatOf(const int32 value) noexcept
@@ -41,12 +42,8 @@ namespace zlv::ScriptBinding
 			new (self) TextureFormat{PixelFormatOf(format)};
 		}
 
-		// Likewise a description outside the five is taken as Unmipped.
-		[[nodiscard]] TextureDesc DescOf(const int32 value) noexcept
-		{
-			return ((0 <= value) && (value < static_cast<int32>(std::size(DescNames)))) ? static_cast<TextureDesc>(value)
-			                                                                           : TextureDesc::Unmipped;
-		}
+		using TextureAccess::DescOf;
+		using TextureAccess::IdOf;
 
 		void ConstructPath(const String& path, const int32 desc, void* memory)
 		{
@@ -61,12 +58,6 @@ namespace zlv::ScriptBinding
 		void ConstructColorPath(const Color& rgb, const String& alpha, const int32 desc, void* memory)
 		{
 			MoveInto(Texture{rgb, FilePathView{alpha}, DescOf(desc)}, memory);
-		}
-
-		[[nodiscard]] uint64 IdOf(const void* handle) noexcept
-		{
-			TextureAccess::Bytes<Texture> texture(handle);
-			return texture.get().id().value();
 		}
 
 		void Release(Texture* self)
@@ -160,7 +151,8 @@ namespace zlv::ScriptBinding
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", HandleDefaultConstructor<Texture>(), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Texture& in)", HandleCopyConstructor<Texture>(), OBJLAST),
 		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", HandleDestructor<Texture>(), OBJLAST),
-		    // "void f(const Image& in, TextureDesc = TextureDesc::Unmipped) explicit" waits for Image.
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Image& in, TextureDesc = TextureDesc::Unmipped) explicit",
+		              HandleConstructor<Texture, const Image&, TextureDesc>(), asCALL_GENERIC),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in, TextureDesc = TextureDesc::Unmipped) explicit",
 		              asFUNCTIONPR(ConstructPath, (const String&, int32, void*), void), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT,

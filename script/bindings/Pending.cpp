@@ -4,7 +4,6 @@
 // to a file of its own (BindString.cpp, ...).
 namespace zlv::ScriptBinding
 {
-	void BindDynamicTexture(asIScriptEngine*) {}
 	void BindVideoTexture(asIScriptEngine*) {}
 	void BindFontStyle(asIScriptEngine*) {}
 	void BindTypeface(asIScriptEngine*) {}

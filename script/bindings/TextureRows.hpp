@@ -7,6 +7,7 @@
 // pointer into themselves, so each call works on a bytewise copy in aligned storage: a const member on a view that
 // is never destroyed, a changing member on a copy that is moved back afterwards. Calls go through the generic
 // convention, so a returned handle reaches its slot by the script type's own copy constructor.
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <tuple>
@@ -69,6 +70,35 @@ namespace zlv::ScriptBinding
 			bool m_value;
 		};
 
+		// A script enumeration holds any integer: a description outside the five is taken as Unmipped.
+		[[nodiscard]] inline TextureDesc DescOf(const int32 value) noexcept
+		{
+			return ((0 <= value) && (value <= static_cast<int32>(TextureDesc::SDF))) ? static_cast<TextureDesc>(value)
+			                                                                        : TextureDesc::Unmipped;
+		}
+
+		template <>
+		class Argument<TextureDesc>
+		{
+		public:
+			Argument(asIScriptGeneric* generic, const asUINT index)
+			    : m_value{DescOf(static_cast<int32>(generic->GetArgDWord(index)))}
+			{
+			}
+
+			[[nodiscard]] TextureDesc get() const noexcept { return m_value; }
+
+		private:
+			TextureDesc m_value;
+		};
+
+		// The 64-bit id of a handle held anywhere.
+		[[nodiscard]] inline uint64 IdOf(const void* handle) noexcept
+		{
+			Bytes<Texture> texture(handle);
+			return texture.get().id().value();
+		}
+
 		template <class R, class Self, class Invoke>
 		void Return(asIScriptGeneric* generic, Self& self, void* original, Invoke&& invoke)
 		{
@@ -78,10 +108,18 @@ namespace zlv::ScriptBinding
 			}
 			else if constexpr (std::is_reference_v<R>)
 			{
-				// A field of the object: the same field of the script's object, not of the aligned copy.
-				const auto* field = reinterpret_cast<const unsigned char*>(&invoke());
-				const auto* base = reinterpret_cast<const unsigned char*>(&self);
-				generic->SetReturnAddress(static_cast<unsigned char*>(original) + (field - base));
+				// A field of the object is the same field of the script's object, not of the aligned copy; anything
+				// else (the current frame of a video) is handed on as it is.
+				const auto field = reinterpret_cast<std::uintptr_t>(&invoke());
+				const auto base = reinterpret_cast<std::uintptr_t>(&self);
+				if ((base <= field) && (field < base + sizeof(Self)))
+				{
+					generic->SetReturnAddress(static_cast<unsigned char*>(original) + (field - base));
+				}
+				else
+				{
+					generic->SetReturnAddress(reinterpret_cast<void*>(field));
+				}
 			}
 			else if constexpr (std::is_class_v<R>)
 			{

@@ -11,6 +11,7 @@
 #include "zlv/LicenseManager.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/TextCodec.hpp"
+#include "zlv/DynamicTexture.hpp"
 #include "zlv/TextureRegion.hpp"
 #include "zlv/TexturedCircle.hpp"
 #include "zlv/TexturedQuad.hpp"
@@ -128,6 +129,7 @@ namespace zlv
 			    {"TexturedQuad", Value<TexturedQuad>()},
 			    {"TexturedCircle", Value<TexturedCircle>()},
 			    {"TexturedRoundRect", Value<TexturedRoundRect>()},
+			    {"DynamicTexture", Value<DynamicTexture>()},
 			};
 		}
 

@@ -16,6 +16,7 @@
 #include "ServiceDeclarations.hpp"
 #include "zlv/CacheFolder.hpp"
 #include "zlv/Dialog.hpp"
+#include "zlv/Texture.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/TextToSpeech.hpp"
 
@@ -261,6 +262,22 @@ namespace zlv::test::NoticesBindingTests
 		}
 	}
 
+	TEST(NoticesBinding, ARefusedTextureDialogGivesTheNullTexture)
+	{
+		ScriptFiles files;
+		const String file = files.write("not a folder.txt", "text");
+		ASSERT_TRUE(Dialog::OpenTexture(file, U"Pick a picture").isEmpty());
+		for (const char* padding : ServiceDeclarations::FramePaddings)
+		{
+			EXPECT_EQ(RunBody(U"bool", Text(fmt::format("{} const Texture a = Dialog::OpenTexture(\"{}\", \"Pick\"); "
+			                                            "Texture b = Dialog::OpenTexture(TextureDesc::Mipped, \"{}\"); "
+			                                            "return a.isEmpty() && b.isEmpty() && !bool(b);",
+			                                            padding, TextCodec::ToUTF8(file), TextCodec::ToUTF8(file)))),
+			          U"true")
+			    << padding;
+		}
+	}
+
 	TEST(NoticesBinding, DeclarationsInRegistrationOrder)
 	{
 		ASSERT_EQ(Evaluate(U"int32", U"1"), U"1");
@@ -294,10 +311,11 @@ namespace zlv::test::NoticesBindingTests
 		std::string text = (defaultArgument != nullptr) ? defaultArgument : "";
 		std::erase(text, ' ');
 		EXPECT_EQ(text, "LanguageCode::Unspecified");
-		// The other dialogs wait for their result types.
 		ExpectNamespaceFunctions(
 		    "Dialog", {
 		                  "Image OpenImage(const String& in defaultPath = \"\", const String& in title = \"\")",
+		                  "Texture OpenTexture(const String& in defaultPath = \"\", const String& in title = \"\")",
+		                  "Texture OpenTexture(TextureDesc, const String& in defaultPath = \"\", const String& in title = \"\")",
 		                  "Wave OpenWave(const String& in defaultPath = \"\", const String& in title = \"\")",
 		                  "Audio OpenAudio(const String& in defaultPath = \"\", const String& in title = \"\")",
 		                  "Audio OpenAudio(AudioFileStreaming, const String& in defaultPath = \"\", const String& in title = \"\")",

@@ -267,3 +267,61 @@ namespace zlv::test::TextureBindingGLTests
 		ExpectNear(frame[335][235], Color{128, 128, 128}, "the rounded rectangle's white quarter");
 	}
 }
+
+namespace zlv::test::TextureBindingGLTests
+{
+	TEST_F(ScriptTextureGL, TexturesFromImagesAndDynamicFills)
+	{
+		struct Case
+		{
+			const char* body;
+			const char* expected;
+		};
+		const Case cases[] = {
+		    {"Texture t(Image(3, 2, Color(1, 2, 3))); return !t.isEmpty() && t.size() == Point(3, 2) && !t.isMipped();",
+		     "true"},
+		    {"Texture t(Image(4, 4, Color(1, 2, 3)), TextureDesc::Mipped); return t.isMipped();", "true"},
+		    {"Texture t(Image()); return t.isEmpty();", "true"},
+		    {"DynamicTexture d; return d.isEmpty() && !d.fill(ColorF(1, 0, 0, 1)) && d.isEmpty();", "true"},
+		    {"DynamicTexture d; return d.fill(Image(16, 16, Color(0, 0, 255))) && d.size() == Point(16, 16);", "true"},
+		    {"DynamicTexture d; return d.fillIfNotBusy(Image(5, 6)) && d.size() == Point(5, 6);", "true"},
+		    {"DynamicTexture d(16, 16); return !d.fill(Image(16, 15)) && !d.fillRegion(Image(16, 15), Rect(0, 0, 4, 4)) "
+		     "&& !d.fillIfNotBusy(Image(16, 15)) && !d.fillRegionIfNotBusy(Image(15, 16), Rect(0, 0, 16, 15));",
+		     "true"},
+		    {"DynamicTexture d(16, 16); return d.fill(Image(16, 16)) && d.fillRegion(Image(16, 16), Rect(2, 2, 4, 4)) && "
+		     "d.fill(ColorF(0, 1, 0, 1)) && d.fillRegion(ColorF(0, 0, 1, 1), Rect(0, 0, 2, 2));",
+		     "true"},
+		    {"DynamicTexture d(Point(0, 5)); return d.isEmpty();", "true"},
+		    {"DynamicTexture d(3000000000, 4); return d.isEmpty();", "true"},
+		    {"DynamicTexture d(Point(4, 3), ColorF(1, 0, 0, 1)); return d.width() == 4 && d.height() == 3;", "true"},
+		    {"DynamicTexture d(8, 2, TextureFormat::R32G32B32A32_Float); return d.size() == Point(8, 2);", "true"},
+		    {"DynamicTexture d(Image(4, 4), TextureDesc::Unmipped); Texture t(Image(4, 4)); return !(d == t);", "true"},
+		    {"DynamicTexture d(Image(4, 4)); DynamicTexture e = d; e.release(); return !d.isEmpty() && e.isEmpty();",
+		     "true"},
+		    {"DynamicTexture d(Image(4, 4)); DynamicTexture e; e.swap(d); return d.isEmpty() && e.width() == 4;", "true"},
+		    {"DynamicTexture d(Image(4, 4), TextureFormat::R32_Float); return d.width() == 4;", "true"},
+		    // An image has four bytes per pixel: formats of eight and sixteen are refused.
+		    {"DynamicTexture d(Image(4, 4), TextureFormat::R16G16B16A16_Float); return d.isEmpty();", "true"},
+		    {"DynamicTexture d(Image(4, 4), TextureFormat::R32G32_Float); return d.isEmpty();", "true"},
+		    {"DynamicTexture d(Image(4, 4), TextureFormat::R32G32B32A32_Float, TextureDesc::Mipped); return d.isEmpty();",
+		     "true"},
+		};
+		for (const Case& c : cases)
+		{
+			EXPECT_EQ(RunBody(U"bool", Text(c.body)), Text(c.expected)) << c.body;
+		}
+
+		// A refused fill leaves the pixels; an accepted one replaces them. Drawn and read back.
+		ASSERT_EQ(RunBody(U"void", U"DynamicTexture d(16, 16, ColorF(1, 0, 0, 1)); d.fill(Image(16, 15, Color(0, 255, 0))); "
+		                           U"d.fillRegion(Image(16, 15, Color(0, 255, 0)), Rect(0, 0, 16, 16)); d.draw(600, 400); "
+		                           U"DynamicTexture e(16, 16, ColorF(1, 0, 0, 1)); e.fill(Image(16, 16, Color(0, 0, 255))); "
+		                           U"e.draw(Vec2(640, 400)); DynamicTexture f(Point(16, 16), ColorF(1, 1, 1, 1)); "
+		                           U"f.fillRegion(ColorF(0, 1, 0, 1), Rect(8, 0, 8, 16)); f.scaled(2).draw(680, 400);"),
+		          U"");
+		const Image frame = Frame();
+		ExpectNear(frame[408][608], Color{255, 0, 0}, "refused fill");
+		ExpectNear(frame[408][648], Color{0, 0, 255}, "accepted fill");
+		ExpectNear(frame[410][684], Color{255, 255, 255}, "outside the filled region");
+		ExpectNear(frame[410][706], Color{0, 255, 0}, "inside the filled region");
+	}
+}
