@@ -9,7 +9,7 @@ namespace zlv::audio
 {
 	namespace
 	{
-		constexpr size_t BlockFrames = 16384;
+		constexpr size_t EncoderBlockFrames = 16384;
 
 		void Put16(uint8* p, const uint16 v) noexcept
 		{
@@ -93,7 +93,7 @@ namespace zlv::audio
 			return false;
 		}
 
-		const size_t blockFrames = std::min(BlockFrames, wave.size());
+		const size_t blockFrames = std::min(EncoderBlockFrames, wave.size());
 		const auto block = std::make_unique<uint8[]>(blockFrames * 4);
 		for (size_t done = 0; done < wave.size();)
 		{

@@ -14,7 +14,7 @@ namespace zlv
 {
 	namespace
 	{
-		[[nodiscard]] size_t FramesOf(const Duration& length, const uint32 sampleRate) noexcept
+		[[nodiscard]] size_t FramesOfLength(const Duration& length, const uint32 sampleRate) noexcept
 		{
 			const double frames = length.count() * sampleRate;
 			return (frames > 0.0) ? static_cast<size_t>(frames) : 0;
@@ -31,7 +31,9 @@ namespace zlv
 	{
 	}
 
-	Wave::Wave(const Duration& length, const uint32 sampleRate) : Wave(FramesOf(length, sampleRate), sampleRate) {}
+	Wave::Wave(const Duration& length, const uint32 sampleRate) : Wave(FramesOfLength(length, sampleRate), sampleRate)
+	{
+	}
 
 	Wave::Wave(const size_t count, const WaveSample& fill, const uint32 sampleRate)
 	    : base_type(count, fill), m_sampleRate{sampleRate}
@@ -39,7 +41,7 @@ namespace zlv
 	}
 
 	Wave::Wave(const Duration& length, const WaveSample& fill, const uint32 sampleRate)
-	    : Wave(FramesOf(length, sampleRate), fill, sampleRate)
+	    : Wave(FramesOfLength(length, sampleRate), fill, sampleRate)
 	{
 	}
 

@@ -6,7 +6,7 @@ namespace zlv
 {
 	namespace
 	{
-		constexpr char32 ReplacementCharacter = 0xFFFD;
+		constexpr char32 WriterReplacementCharacter = 0xFFFD;
 
 		[[nodiscard]] constexpr bool IsSurrogate(const uint32 c) noexcept
 		{
@@ -89,7 +89,7 @@ namespace zlv
 					}
 					char8_t encoded[4];
 					char8_t* end = encoded;
-					TextCodec::EncodeUTF8(end, ((0x10FFFF < c) || IsSurrogate(c)) ? ReplacementCharacter : ch);
+					TextCodec::EncodeUTF8(end, ((0x10FFFF < c) || IsSurrogate(c)) ? WriterReplacementCharacter : ch);
 					m_bytes.append(reinterpret_cast<const char*>(encoded), static_cast<size_t>(end - encoded));
 					m_previous = 0;
 				}

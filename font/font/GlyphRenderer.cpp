@@ -23,7 +23,7 @@ namespace zlv
 		constexpr size_t MaxFieldEdges = 4096;
 		constexpr double MaxFieldWork = 64.0 * 1024 * 1024;
 
-		[[nodiscard]] int32 RoundAway(const double v) noexcept
+		[[nodiscard]] int32 RoundAwayToInt32(const double v) noexcept
 		{
 			return static_cast<int32>(std::round(v));
 		}
@@ -439,7 +439,8 @@ namespace zlv
 			double l = std::numeric_limits<double>::infinity(), b = l;
 			double r = -std::numeric_limits<double>::infinity(), t = r;
 			walk.shape.bounds(l, b, r, t);
-			const int32 L = RoundAway(l), B = RoundAway(b), R = RoundAway(r), T = RoundAway(t);
+			const int32 L = RoundAwayToInt32(l), B = RoundAwayToInt32(b), R = RoundAwayToInt32(r),
+			            T = RoundAwayToInt32(t);
 			const int32 w = (R - L) + 2 * buffer;
 			const int32 h = (T - B) + 2 * buffer;
 			m.left = static_cast<int16>(L);
@@ -548,10 +549,10 @@ namespace zlv
 			if ((slot->format == FT_GLYPH_FORMAT_OUTLINE) && (FT_Outline_Decompose(&slot->outline, &funcs, &walk) == 0) &&
 			    walk.any)
 			{
-				const int32 l = RoundAway(walk.minX / 64.0);
-				const int32 b = RoundAway(walk.minY / 64.0);
-				const int32 r = RoundAway(walk.maxX / 64.0);
-				const int32 t = RoundAway(walk.maxY / 64.0);
+				const int32 l = RoundAwayToInt32(walk.minX / 64.0);
+				const int32 b = RoundAwayToInt32(walk.minY / 64.0);
+				const int32 r = RoundAwayToInt32(walk.maxX / 64.0);
+				const int32 t = RoundAwayToInt32(walk.maxY / 64.0);
 				if ((r != l) && (t != b))
 				{
 					m.left = static_cast<int16>(l);

@@ -8,7 +8,7 @@ namespace zlv
 {
 	namespace
 	{
-		[[nodiscard]] IZelvoFont& Component()
+		[[nodiscard]] IZelvoFont& EmojiComponent()
 		{
 			return *ZELVO_ENGINE(Font);
 		}
@@ -26,12 +26,12 @@ namespace zlv
 
 	bool Emoji::HasGlyph(const StringView emoji)
 	{
-		return Component().hasEmoji(emoji);
+		return EmojiComponent().hasEmoji(emoji);
 	}
 
 	GlyphIndex Emoji::GetGlyphIndex(const StringView emoji)
 	{
-		return Component().getEmojiGlyphIndex(emoji);
+		return EmojiComponent().getEmojiGlyphIndex(emoji);
 	}
 
 	Image Emoji::CreateImage(const StringView emoji)
@@ -41,7 +41,7 @@ namespace zlv
 
 	Image Emoji::CreateImageByGlyphIndex(const GlyphIndex glyphIndex)
 	{
-		return (glyphIndex == 0) ? Image{} : Component().renderEmojiBitmap(glyphIndex);
+		return (glyphIndex == 0) ? Image{} : EmojiComponent().renderEmojiBitmap(glyphIndex);
 	}
 
 	Image Emoji::CreateSilhouetteImage(const StringView emoji)
@@ -56,27 +56,27 @@ namespace zlv
 
 	bool Icon::HasGlyph(const uint32 code)
 	{
-		return Component().hasIcon(TypeOf(code), static_cast<char32>(code));
+		return EmojiComponent().hasIcon(TypeOf(code), static_cast<char32>(code));
 	}
 
 	Image Icon::CreateImage(const uint32 code, const int32 size)
 	{
-		return Component().renderIconBitmap(TypeOf(code), static_cast<char32>(code), size);
+		return EmojiComponent().renderIconBitmap(TypeOf(code), static_cast<char32>(code), size);
 	}
 
 	Image Icon::CreateImage(const Type type, const char32 code, const int32 size)
 	{
-		return Component().renderIconBitmap(type, code, size);
+		return EmojiComponent().renderIconBitmap(type, code, size);
 	}
 
 	Image Icon::CreateSDFImage(const uint32 code, const int32 size, const int32 buffer)
 	{
-		return Component().renderIconSDF(TypeOf(code), static_cast<char32>(code), size, buffer);
+		return EmojiComponent().renderIconSDF(TypeOf(code), static_cast<char32>(code), size, buffer);
 	}
 
 	Image Icon::CreateMSDFImage(const uint32 code, const int32 size, const int32 buffer)
 	{
-		return Component().renderIconMSDF(TypeOf(code), static_cast<char32>(code), size, buffer);
+		return EmojiComponent().renderIconMSDF(TypeOf(code), static_cast<char32>(code), size, buffer);
 	}
 
 	Image::Image(const Emoji& emoji) : Image{Emoji::CreateImage(emoji.codePoints)} {}

@@ -19,7 +19,7 @@ namespace zlv
 
 	namespace
 	{
-		[[nodiscard]] IZelvoFont& Component()
+		[[nodiscard]] IZelvoFont& FontComponent()
 		{
 			return *ZELVO_ENGINE(Font);
 		}
@@ -37,14 +37,14 @@ namespace zlv
 		                                      const FontStyle style)
 		{
 			RequireEngine();
-			return (Component().create(typeface, method, fontSize, style));
+			return (FontComponent().create(typeface, method, fontSize, style));
 		}
 
 		[[nodiscard]] FontID CreateByPath(const FilePathView path, const size_t faceIndex, const FontMethod method,
 		                                  const int32 fontSize, const FontStyle style)
 		{
 			RequireEngine();
-			return (Component().create(path, faceIndex, method, fontSize, style));
+			return (FontComponent().create(path, faceIndex, method, fontSize, style));
 		}
 	}
 
@@ -101,187 +101,187 @@ namespace zlv
 
 	const String& Font::familyName() const
 	{
-		return Component().getProperty(id()).familyName;
+		return FontComponent().getProperty(id()).familyName;
 	}
 
 	const String& Font::styleName() const
 	{
-		return Component().getProperty(id()).styleName;
+		return FontComponent().getProperty(id()).styleName;
 	}
 
 	uint32 Font::num_glyphs() const
 	{
-		return Component().getProperty(id()).numGlyphs;
+		return FontComponent().getProperty(id()).numGlyphs;
 	}
 
 	bool Font::hasColor() const
 	{
-		return Component().getProperty(id()).hasColor;
+		return FontComponent().getProperty(id()).hasColor;
 	}
 
 	int32 Font::fontSize() const
 	{
-		return Component().getProperty(id()).fontPixelSize;
+		return FontComponent().getProperty(id()).fontPixelSize;
 	}
 
 	int32 Font::ascender() const
 	{
-		return Component().getProperty(id()).ascender;
+		return FontComponent().getProperty(id()).ascender;
 	}
 
 	int32 Font::descender() const
 	{
-		return Component().getProperty(id()).descender;
+		return FontComponent().getProperty(id()).descender;
 	}
 
 	int32 Font::height() const
 	{
-		const FaceMetrics& metrics = Component().getProperty(id());
+		const FaceMetrics& metrics = FontComponent().getProperty(id());
 		return (metrics.ascender + metrics.descender);
 	}
 
 	double Font::spaceWidth() const
 	{
-		return Component().getProperty(id()).spaceWidth;
+		return FontComponent().getProperty(id()).spaceWidth;
 	}
 
 	int32 Font::indentSize() const
 	{
-		return Component().getProperty(id()).indentSize;
+		return FontComponent().getProperty(id()).indentSize;
 	}
 
 	FontMethod Font::method() const
 	{
-		return Component().getMethod(id());
+		return FontComponent().getMethod(id());
 	}
 
 	const Font& Font::setIndentSize(const int32 indentSize) const
 	{
-		Component().setIndentSize(id(), indentSize);
+		FontComponent().setIndentSize(id(), indentSize);
 		return *this;
 	}
 
 	const Font& Font::setBufferThickness(const int32 thickness) const
 	{
-		Component().setBufferThickness(id(), thickness);
+		FontComponent().setBufferThickness(id(), thickness);
 		return *this;
 	}
 
 	int32 Font::getBufferThickness() const
 	{
-		return Component().getBufferThickness(id());
+		return FontComponent().getBufferThickness(id());
 	}
 
 	bool Font::hasGlyph(const char32 ch) const
 	{
-		return Component().hasGlyph(id(), StringView{&ch, 1});
+		return FontComponent().hasGlyph(id(), StringView{&ch, 1});
 	}
 
 	bool Font::hasGlyph(const StringView ch) const
 	{
-		return Component().hasGlyph(id(), ch);
+		return FontComponent().hasGlyph(id(), ch);
 	}
 
 	GlyphIndex Font::getGlyphIndex(const char32 ch) const
 	{
-		return Component().getGlyphIndex(id(), StringView{&ch, 1});
+		return FontComponent().getGlyphIndex(id(), StringView{&ch, 1});
 	}
 
 	GlyphIndex Font::getGlyphIndex(const StringView ch) const
 	{
-		return Component().getGlyphIndex(id(), ch);
+		return FontComponent().getGlyphIndex(id(), ch);
 	}
 
 	Array<ShapedGlyph> Font::getGlyphClusters(const StringView text, const bool useFallback,
 	                                          const Ligature ligature) const
 	{
-		return Component().getGlyphClusters(id(), text, useFallback, ligature);
+		return FontComponent().getGlyphClusters(id(), text, useFallback, ligature);
 	}
 
 	Glyph Font::getGlyph(const char32 ch) const
 	{
-		return Component().getGlyph(id(), StringView{&ch, 1});
+		return FontComponent().getGlyph(id(), StringView{&ch, 1});
 	}
 
 	Glyph Font::getGlyph(const StringView ch) const
 	{
-		return Component().getGlyph(id(), ch);
+		return FontComponent().getGlyph(id(), ch);
 	}
 
 	Array<Glyph> Font::getGlyphs(const StringView text, const Ligature ligature) const
 	{
-		return Component().getGlyphs(id(), text, ligature);
+		return FontComponent().getGlyphs(id(), text, ligature);
 	}
 
 	OutlineGlyph Font::renderOutline(const char32 ch, const CloseRing closeRing) const
 	{
-		return Component().renderOutline(id(), StringView{&ch, 1}, closeRing);
+		return FontComponent().renderOutline(id(), StringView{&ch, 1}, closeRing);
 	}
 
 	OutlineGlyph Font::renderOutlineByGlyphIndex(const GlyphIndex glyphIndex, const CloseRing closeRing) const
 	{
-		return Component().renderOutlineByGlyphIndex(id(), glyphIndex, closeRing);
+		return FontComponent().renderOutlineByGlyphIndex(id(), glyphIndex, closeRing);
 	}
 
 	Array<OutlineGlyph> Font::renderOutlines(const StringView text, const CloseRing closeRing,
 	                                         const Ligature ligature) const
 	{
-		return Component().renderOutlines(id(), text, closeRing, ligature);
+		return FontComponent().renderOutlines(id(), text, closeRing, ligature);
 	}
 
 	PolygonGlyph Font::renderPolygon(const char32 ch) const
 	{
-		return Component().renderPolygon(id(), StringView{&ch, 1});
+		return FontComponent().renderPolygon(id(), StringView{&ch, 1});
 	}
 
 	PolygonGlyph Font::renderPolygonByGlyphIndex(const GlyphIndex glyphIndex) const
 	{
-		return Component().renderPolygonByGlyphIndex(id(), glyphIndex);
+		return FontComponent().renderPolygonByGlyphIndex(id(), glyphIndex);
 	}
 
 	Array<PolygonGlyph> Font::renderPolygons(const StringView text, const Ligature ligature) const
 	{
-		return Component().renderPolygons(id(), text, ligature);
+		return FontComponent().renderPolygons(id(), text, ligature);
 	}
 
 	BitmapGlyph Font::renderBitmap(const char32 ch) const
 	{
-		return Component().renderBitmap(id(), StringView{&ch, 1});
+		return FontComponent().renderBitmap(id(), StringView{&ch, 1});
 	}
 
 	BitmapGlyph Font::renderBitmapByGlyphIndex(const GlyphIndex glyphIndex) const
 	{
-		return Component().renderBitmapByGlyphIndex(id(), glyphIndex);
+		return FontComponent().renderBitmapByGlyphIndex(id(), glyphIndex);
 	}
 
 	SDFGlyph Font::renderSDF(const char32 ch, const int32 buffer) const
 	{
-		return Component().renderSDF(id(), StringView{&ch, 1}, buffer);
+		return FontComponent().renderSDF(id(), StringView{&ch, 1}, buffer);
 	}
 
 	SDFGlyph Font::renderSDFByGlyphIndex(const GlyphIndex glyphIndex, const int32 buffer) const
 	{
-		return Component().renderSDFByGlyphIndex(id(), glyphIndex, buffer);
+		return FontComponent().renderSDFByGlyphIndex(id(), glyphIndex, buffer);
 	}
 
 	MSDFGlyph Font::renderMSDF(const char32 ch, const int32 buffer) const
 	{
-		return Component().renderMSDF(id(), StringView{&ch, 1}, buffer);
+		return FontComponent().renderMSDF(id(), StringView{&ch, 1}, buffer);
 	}
 
 	MSDFGlyph Font::renderMSDFByGlyphIndex(const GlyphIndex glyphIndex, const int32 buffer) const
 	{
-		return Component().renderMSDFByGlyphIndex(id(), glyphIndex, buffer);
+		return FontComponent().renderMSDFByGlyphIndex(id(), glyphIndex, buffer);
 	}
 
 	bool Font::preload(const StringView chars) const
 	{
-		return Component().preload(id(), chars);
+		return FontComponent().preload(id(), chars);
 	}
 
 	const Texture& Font::getTexture() const
 	{
-		return Component().getTexture(id());
+		return FontComponent().getTexture(id());
 	}
 
 	bool Font::addFallback(const Font& font) const
@@ -291,16 +291,16 @@ namespace zlv
 			ZLV_LOG_FAIL(U"Font::addFallback() failed (font is empty)");
 			return false;
 		}
-		return Component().addFallbackFont(id(), std::weak_ptr<FontIDWrapper>{font.m_handle});
+		return FontComponent().addFallbackFont(id(), std::weak_ptr<FontIDWrapper>{font.m_handle});
 	}
 
 	const PixelShader& Font::GetPixelShader(const FontMethod method, const TextStyle::Type type, const bool hasColor)
 	{
-		return Component().getFontShader(method, type, hasColor);
+		return FontComponent().getFontShader(method, type, hasColor);
 	}
 
 	bool Font::IsAvailable(const Typeface typeface)
 	{
-		return Component().typefaceFileExists(typeface);
+		return FontComponent().typefaceFileExists(typeface);
 	}
 }

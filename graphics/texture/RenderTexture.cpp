@@ -9,7 +9,7 @@ namespace zlv
 {
 	namespace
 	{
-		[[nodiscard]] Point ToSize(const uint32 width, const uint32 height) noexcept
+		[[nodiscard]] Point RenderTextureSize(const uint32 width, const uint32 height) noexcept
 		{
 			return Point{static_cast<int32>(width), static_cast<int32>(height)};
 		}
@@ -24,7 +24,7 @@ namespace zlv
 
 	RenderTexture::RenderTexture(const uint32 width, const uint32 height, const TextureFormat& format,
 	                             const bool hasDepth)
-	    : RenderTexture{ToSize(width, height), format, hasDepth}
+	    : RenderTexture{RenderTextureSize(width, height), format, hasDepth}
 	{
 	}
 
@@ -94,7 +94,7 @@ namespace zlv
 
 	MSRenderTexture::MSRenderTexture(const uint32 width, const uint32 height, const TextureFormat& format,
 	                                 const bool hasDepth)
-	    : MSRenderTexture{ToSize(width, height), format, hasDepth}
+	    : MSRenderTexture{RenderTextureSize(width, height), format, hasDepth}
 	{
 	}
 

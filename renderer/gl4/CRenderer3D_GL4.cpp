@@ -17,9 +17,9 @@ namespace zlv
 {
 	namespace
 	{
-		using Kind = Renderer3DCommandKind;
+		using Kind3D = Renderer3DCommandKind;
 
-		constexpr uint32 PixelBindingOffset = 12;
+		constexpr uint32 PixelBindingOffset3D = 12;
 		constexpr uint64 NoneID = Renderer3DRecorder::NoneID;
 
 		using recorder::KindValue;
@@ -142,14 +142,14 @@ namespace zlv
 			const uint32 index = command.index;
 			switch (command.kind)
 			{
-			case Kind::UploadLineBatch:
-			{
-				const Line3DDrawRange range = m_gpuLines.setBuffers(m_lineBatch, index);
-				lineFirstIndex = range.firstIndex;
-				lineBaseVertex = range.baseVertex;
-				break;
+				case Kind3D::UploadLineBatch:
+				{
+					const Line3DDrawRange range = m_gpuLines.setBuffers(m_lineBatch, index);
+					lineFirstIndex = range.firstIndex;
+					lineBaseVertex = range.baseVertex;
+					break;
 			}
-			case Kind::Draw:
+			case Kind3D::Draw:
 			{
 				const Renderer3DDrawCommand& draw = m_recorder.getDraw(index);
 				assign(m_psPerMaterial, BlockPSPerMaterial, m_recorder.getMaterial(materialIndex));
@@ -161,7 +161,7 @@ namespace zlv
 				m_stat.triangleCount += (draw.indexCount / 3);
 				break;
 			}
-			case Kind::DrawLine3D:
+			case Kind3D::DrawLine3D:
 			{
 				const uint32 count = m_recorder.getLineDraw(index);
 				m_gpuLines.bind();
@@ -183,22 +183,22 @@ namespace zlv
 				}
 				break;
 			}
-			case Kind::BlendState:
+			case Kind3D::BlendState:
 				blend.set(m_recorder.getBlendState(index));
 				break;
-			case Kind::RasterizerState:
+			case Kind3D::RasterizerState:
 				rasterizer.set(m_recorder.getRasterizerState(index));
 				break;
-			case Kind::DepthStencilState:
+			case Kind3D::DepthStencilState:
 				depthStencil.set(m_recorder.getDepthStencilState(index));
 				break;
-			case Kind::ScissorRect:
+			case Kind3D::ScissorRect:
 			{
 				const Rect& r = m_recorder.getScissorRect(index);
 				glScissor(r.x, r.y, r.w, r.h);
 				break;
 			}
-			case Kind::Viewport:
+			case Kind3D::Viewport:
 			{
 				// None is the whole scene, also after a render-target change.
 				const Optional<Rect>& viewport = m_recorder.getViewport(index);
@@ -206,7 +206,7 @@ namespace zlv
 				glViewport(r.x, r.y, r.w, r.h);
 				break;
 			}
-			case Kind::RenderTarget:
+			case Kind3D::RenderTarget:
 			{
 				const Optional<RenderTexture>& target = m_recorder.getRenderTarget(index);
 				if (target)
@@ -228,27 +228,27 @@ namespace zlv
 				}
 				break;
 			}
-			case Kind::InputLayout:
+			case Kind3D::InputLayout:
 				// Vertex arrays carry the layout.
 				break;
-			case Kind::VS:
+			case Kind3D::VS:
 				restoreVS = m_recorder.getVS(index);
 				if (restoreVS != NoneID)
 				{
 					m_pShader->setVS(VertexShaderID{restoreVS});
 				}
 				break;
-			case Kind::PS:
+			case Kind3D::PS:
 				restorePS = m_recorder.getPS(index);
 				if (restorePS != NoneID)
 				{
 					m_pShader->setPS(PixelShaderID{restorePS});
 				}
 				break;
-			case Kind::CameraTransform:
+			case Kind3D::CameraTransform:
 				assign(m_vsPerView, BlockVSPerView, ToVSPerViewGL4(m_recorder.getCameraTransform(index)));
 				break;
-			case Kind::EyePosition:
+			case Kind3D::EyePosition:
 			{
 				PSPerView view = std::as_const(m_psPerView).get();
 				view.g_eyePosition = m_recorder.getEyePosition(index);
@@ -256,17 +256,17 @@ namespace zlv
 				assign(m_psPerView, BlockPSPerView, view);
 				break;
 			}
-			case Kind::LocalTransform:
+			case Kind3D::LocalTransform:
 				assign(m_vsPerObject, BlockVSPerObject, ToVSPerObjectGL4(m_recorder.getLocalTransform(index)));
 				break;
-			case Kind::UVTransform:
+			case Kind3D::UVTransform:
 			{
 				VSPerMaterial material = std::as_const(m_vsPerMaterial).get();
 				material.g_uvTransform = m_recorder.getUVTransform(index);
 				assign(m_vsPerMaterial, BlockVSPerMaterial, material);
 				break;
 			}
-			case Kind::Constants:
+			case Kind3D::Constants:
 			{
 				const Renderer3DConstants& entry = m_recorder.getConstants(index);
 				if (entry.numVectors != 0)
@@ -275,20 +275,20 @@ namespace zlv
 					if (auto* detail = dynamic_cast<ConstantBufferDetail_GL4*>(buffer._detail()))
 					{
 						const uint32 binding =
-						    (entry.stage == ShaderStage::Vertex) ? entry.slot : (entry.slot + PixelBindingOffset);
+							(entry.stage == ShaderStage::Vertex) ? entry.slot : (entry.slot + PixelBindingOffset3D);
 						glBindBufferBase(GL_UNIFORM_BUFFER, binding, detail->getHandle());
 					}
 					buffer.update(m_recorder.getConstantsData(index), entry.numVectors * sizeof(Float4));
 				}
 				break;
 			}
-			case Kind::SetMesh:
+			case Kind3D::SetMesh:
 				if (const uint64 id = m_recorder.getMesh(index); id != NoneID)
 				{
 					m_pMesh->bindMeshToContext(MeshID{id});
 				}
 				break;
-			case Kind::GlobalAmbientColor:
+			case Kind3D::GlobalAmbientColor:
 			{
 				PSPerFrame frame = std::as_const(m_psPerFrame).get();
 				frame.g_gloablAmbientColor = m_recorder.getGlobalAmbientColor(index);
@@ -296,7 +296,7 @@ namespace zlv
 				assign(m_psPerFrame, BlockPSPerFrame, frame);
 				break;
 			}
-			case Kind::SunDirection:
+			case Kind3D::SunDirection:
 			{
 				PSPerFrame frame = std::as_const(m_psPerFrame).get();
 				frame.g_sunDirection = m_recorder.getSunDirection(index);
@@ -304,7 +304,7 @@ namespace zlv
 				assign(m_psPerFrame, BlockPSPerFrame, frame);
 				break;
 			}
-			case Kind::SunColor:
+			case Kind3D::SunColor:
 			{
 				PSPerFrame frame = std::as_const(m_psPerFrame).get();
 				frame.g_sunColor = m_recorder.getSunColor(index);
@@ -313,8 +313,9 @@ namespace zlv
 				break;
 			}
 			default:
-				GL4::ExecuteSlotCommand(k, index, m_recorder, samplers,
-				                        [this](const uint32 unit, const uint64 id) { bindTexture(unit, id); }, Kind::SetMesh);
+				GL4::ExecuteSlotCommand(
+					k, index, m_recorder, samplers,
+					[this](const uint32 unit, const uint64 id) { bindTexture(unit, id); }, Kind3D::SetMesh);
 				// Kind 0 and kinds above 53 are never recorded; nothing to do for them.
 				break;
 			}

@@ -12,9 +12,9 @@ namespace zlv::Tessellate2D
 	{
 		using IndexType = Vertex2D::IndexType;
 
-		constexpr IndexType QuadPattern[6] = {0, 1, 2, 2, 1, 3};
-		constexpr size_t MaxVertices = 0xFFFF;
-		constexpr size_t MaxIndices = 0xFFFF;
+		constexpr IndexType LineQuadPattern[6] = {0, 1, 2, 2, 1, 3};
+		constexpr size_t MaxLineVertices = 0xFFFF;
+		constexpr size_t MaxLineIndices = 0xFFFF;
 
 		[[nodiscard]] Float2 Unit(const Float2 v) noexcept
 		{
@@ -22,12 +22,12 @@ namespace zlv::Tessellate2D
 			return (l > 0.0f) ? Float2{v.x / l, v.y / l} : Float2{0.0f, 0.0f};
 		}
 
-		[[nodiscard]] Float2 ToFloat2(const Vec2& p) noexcept
+		[[nodiscard]] Float2 ToLineFloat2(const Vec2& p) noexcept
 		{
 			return {static_cast<float>(p.x), static_cast<float>(p.y)};
 		}
 
-		[[nodiscard]] Float2 ToFloat2(const Float2& p) noexcept
+		[[nodiscard]] Float2 ToLineFloat2(const Float2& p) noexcept
 		{
 			return p;
 		}
@@ -46,9 +46,9 @@ namespace zlv::Tessellate2D
 			return dx * dx + dy * dy;
 		}
 
-		void WriteQuadIndices(IndexType* indices, const IndexType base) noexcept
+		void WriteLineQuadIndices(IndexType* indices, const IndexType base) noexcept
 		{
-			for (const IndexType i : QuadPattern)
+			for (const IndexType i : LineQuadPattern)
 			{
 				*indices++ = static_cast<IndexType>(base + i);
 			}
@@ -121,7 +121,7 @@ namespace zlv::Tessellate2D
 				v[2].tex = {s + span, 1.0f};
 				v[3].tex = {s + span, -1.0f};
 			}
-			WriteQuadIndices(i, base);
+			WriteLineQuadIndices(i, base);
 			total = 6;
 		}
 		if (roundCap)
@@ -206,7 +206,7 @@ namespace zlv::Tessellate2D
 			}
 			auto keep = [&](const size_t index)
 			{
-				kept.push_back(ToFloat2(point(index)));
+				kept.push_back(ToLineFloat2(point(index)));
 				if (hasColors)
 				{
 					keptColors->push_back(color(index));
@@ -296,7 +296,7 @@ namespace zlv::Tessellate2D
 			const bool closed = (ends == Ends::Closed);
 			const size_t vertexCount = 2 * m;
 			const size_t indexCount = closed ? 6 * m : 6 * (m - 1);
-			if ((vertexCount > MaxVertices) || (indexCount > MaxIndices))
+			if ((vertexCount > MaxLineVertices) || (indexCount > MaxLineIndices))
 			{
 				// More than 16-bit counts can describe: refused rather than written past the request.
 				return 0;
@@ -354,7 +354,7 @@ namespace zlv::Tessellate2D
 			for (size_t j = 0; j < segments; ++j)
 			{
 				const size_t a = 2 * j;
-				for (const IndexType q : QuadPattern)
+				for (const IndexType q : LineQuadPattern)
 				{
 					*out++ = static_cast<IndexType>(base + (a + q) % vertexCount);
 				}
@@ -419,9 +419,9 @@ namespace zlv::Tessellate2D
 		const Float2 uFirst = Unit(split[1] - split[0]);
 		const Float2 uLast = Unit(split[m - 1] - split[m - 2]);
 		uint32 total = body;
-		total +=
-		    CirclePie(source, ToFloat2(points[0]), h, std::atan2(-uFirst.y, -uFirst.x), Math::PiF, color, color, scale);
-		total += CirclePie(source, ToFloat2(points[count - 1]), h, std::atan2(-uLast.y, -uLast.x) + Math::PiF,
+		total += CirclePie(source, ToLineFloat2(points[0]), h, std::atan2(-uFirst.y, -uFirst.x), Math::PiF, color,
+		                   color, scale);
+		total += CirclePie(source, ToLineFloat2(points[count - 1]), h, std::atan2(-uLast.y, -uLast.x) + Math::PiF,
 		                   Math::PiF, color, color, scale);
 		return static_cast<uint16>(total);
 	}
@@ -479,7 +479,7 @@ namespace zlv::Tessellate2D
 		{
 			return 0;
 		}
-		if ((vertexCount > MaxVertices) || (triangleCount * 3 > MaxIndices))
+		if ((vertexCount > MaxLineVertices) || (triangleCount * 3 > MaxLineIndices))
 		{
 			return 0;
 		}
@@ -509,7 +509,7 @@ namespace zlv::Tessellate2D
 			{
 				return 0;
 			}
-			if ((vertices.size() > MaxVertices) || (triangles.size() * 3 > MaxIndices))
+			if ((vertices.size() > MaxLineVertices) || (triangles.size() * 3 > MaxLineIndices))
 			{
 				return 0;
 			}
@@ -567,7 +567,7 @@ namespace zlv::Tessellate2D
 	                         const std::function<Float4(Float4, float, float)>& colorOverLifeTimeFunc)
 	{
 		const size_t N = particles.size();
-		if ((4 * N > MaxVertices) || (6 * N > MaxIndices))
+		if ((4 * N > MaxLineVertices) || (6 * N > MaxLineIndices))
 		{
 			return 0;
 		}
@@ -590,7 +590,7 @@ namespace zlv::Tessellate2D
 			out[1] = {{c.x + l + q, c.y + l - q}, {1, 0}, color};
 			out[2] = {{c.x - l - q, c.y + q - l}, {0, 1}, color};
 			out[3] = {{c.x + q - l, c.y + l + q}, {1, 1}, color};
-			WriteQuadIndices(i + 6 * k, static_cast<IndexType>(base + 4 * k));
+			WriteLineQuadIndices(i + 6 * k, static_cast<IndexType>(base + 4 * k));
 		}
 		return static_cast<uint16>(6 * N);
 	}

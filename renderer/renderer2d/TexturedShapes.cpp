@@ -17,7 +17,7 @@ namespace zlv
 
 	namespace
 	{
-		constexpr FloatRect WholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
+		constexpr FloatRect WholeTextureUV{0.0f, 0.0f, 1.0f, 1.0f};
 
 		[[nodiscard]] TexturedQuad RectQuad(const Texture& texture, const FloatRect& uv, const RectF& r)
 		{
@@ -30,19 +30,25 @@ namespace zlv
 		}
 	}
 
-	TexturedQuad Rect::operator()(const Texture& texture) const { return RectQuad(texture, WholeTexture, *this); }
+	TexturedQuad Rect::operator()(const Texture& texture) const
+	{
+		return RectQuad(texture, WholeTextureUV, *this);
+	}
 	TexturedQuad Rect::operator()(const TextureRegion& region) const
 	{
 		return RectQuad(region.texture, region.uvRect, *this);
 	}
-	TexturedQuad RectF::operator()(const Texture& texture) const { return RectQuad(texture, WholeTexture, *this); }
+	TexturedQuad RectF::operator()(const Texture& texture) const
+	{
+		return RectQuad(texture, WholeTextureUV, *this);
+	}
 	TexturedQuad RectF::operator()(const TextureRegion& region) const
 	{
 		return RectQuad(region.texture, region.uvRect, *this);
 	}
 	TexturedQuad Quad::operator()(const Texture& texture) const
 	{
-		return TexturedQuad{texture, WholeTexture, *this, Average(*this)};
+		return TexturedQuad{texture, WholeTextureUV, *this, Average(*this)};
 	}
 	TexturedQuad Quad::operator()(const TextureRegion& region) const
 	{
@@ -50,7 +56,7 @@ namespace zlv
 	}
 	TexturedRoundRect RoundRect::operator()(const Texture& texture) const
 	{
-		return TexturedRoundRect{texture, WholeTexture, *this};
+		return TexturedRoundRect{texture, WholeTextureUV, *this};
 	}
 	TexturedRoundRect RoundRect::operator()(const TextureRegion& region) const
 	{
@@ -58,7 +64,7 @@ namespace zlv
 	}
 	TexturedCircle Circle::operator()(const Texture& texture) const
 	{
-		return TexturedCircle{texture, WholeTexture, *this};
+		return TexturedCircle{texture, WholeTextureUV, *this};
 	}
 	TexturedCircle Circle::operator()(const TextureRegion& region) const
 	{

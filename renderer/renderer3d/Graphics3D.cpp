@@ -30,7 +30,7 @@ namespace zlv
 			return ColorF{c.x, c.y, c.z, 1.0};
 		}
 
-		[[nodiscard]] Float4 ToFloat4(const ColorF& c) noexcept
+		[[nodiscard]] Float4 ColorToFloat4(const ColorF& c) noexcept
 		{
 			return Float4{static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
 			              static_cast<float>(c.a)};
@@ -234,7 +234,7 @@ namespace zlv
 
 		void DrawLine(const Vec3& begin, const Vec3& end, const ColorF& beginColor, const ColorF& endColor)
 		{
-			const Float4 colors[2] = {ToFloat4(beginColor), ToFloat4(endColor)};
+			const Float4 colors[2] = {ColorToFloat4(beginColor), ColorToFloat4(endColor)};
 			Renderer3D().addLine3D(ToFloat3(begin), ToFloat3(end), colors);
 		}
 	}
