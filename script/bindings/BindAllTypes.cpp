@@ -1,5 +1,6 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "zlv/Font.hpp"
 #include "zlv/LicenseManager.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/String.hpp"
@@ -15,10 +16,10 @@
 // A value type that is not plain data, and every reference type, is declared by the group that registers its
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
 // when it gets them (kept in this order):
-//   ValueType<T> (constructor, destructor, assignment, copy): VideoTexture, Font, DrawableText,
+//   ValueType<T> (constructor, destructor, assignment, copy): VideoTexture, DrawableText,
 //     Camera2D, Emoji;
 //   constructor and destructor only: ScopedViewport2D;
-//   non-POD values with a constructor: TextStyle, Camera2DParameters (the engine's holds functions);
+//   non-POD values with a constructor: Camera2DParameters (the engine's holds functions);
 //   RefType(asOBJ_SCOPED): Transformer2D.
 namespace zlv::ScriptBinding
 {
@@ -119,6 +120,10 @@ namespace zlv::ScriptBinding
 		    ValueType<Wave>("Wave"),
 		    ValueType<Audio>("Audio"),
 		    ValueType<Image>("Image"),
+		    ValueType<Font>("Font"),
+
+		    // A plain decoration value whose members start at their defaults.
+		    ValueType<TextStyle>("TextStyle"),
 
 		    // Texture handles and the values holding one, with their behaviours bound by the texture groups.
 		    ValueType<Texture>("Texture"),

@@ -5,11 +5,6 @@
 namespace zlv::ScriptBinding
 {
 	void BindVideoTexture(asIScriptEngine*) {}
-	void BindFontStyle(asIScriptEngine*) {}
-	void BindTypeface(asIScriptEngine*) {}
-	void BindFontMethod(asIScriptEngine*) {}
-	void BindTextStyle(asIScriptEngine*) {}
-	void BindFont(asIScriptEngine*) {}
 	void BindDrawableText(asIScriptEngine*) {}
 	void BindTransformer2D(asIScriptEngine*) {}
 	void BindScopedViewport2D(asIScriptEngine*) {}

@@ -25,6 +25,7 @@
 #include "zlv/Quad.hpp"
 #include "zlv/Rect.hpp"
 #include "zlv/TextReader.hpp"
+#include "zlv/TextStyle.hpp"
 #include "zlv/TextWriter.hpp"
 #include "zlv/RoundRect.hpp"
 #include "zlv/Shape2D.hpp"
@@ -164,6 +165,12 @@ namespace zlv::ScriptBinding
 	};
 	template <>
 	struct ScriptLayout<Float4> : Members<&Float4::x, &Float4::y, &Float4::z, &Float4::w>
+	{
+	};
+	// Three Float4 and a one-byte kind: not all floats.
+	template <>
+	struct ScriptLayout<TextStyle>
+	    : Members<&TextStyle::param, &TextStyle::outlineColor, &TextStyle::shadowColor, &TextStyle::type>
 	{
 	};
 	template <>

@@ -130,6 +130,10 @@ namespace zlv
 			    {"TexturedCircle", Value<TexturedCircle>()},
 			    {"TexturedRoundRect", Value<TexturedRoundRect>()},
 			    {"DynamicTexture", Value<DynamicTexture>()},
+			    // The font handle (its table pointer and shared id), with all four class behaviours.
+			    {"Font", {24, asOBJ_VALUE | asOBJ_APP_CLASS_CDAK}},
+			    // Three Float4 and a one-byte kind.
+			    {"TextStyle", Value<TextStyle>(Neither)},
 			};
 		}
 
