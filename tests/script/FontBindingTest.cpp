@@ -245,7 +245,10 @@ namespace zlv::test::FontBindingTests
 		    {"return f.preload(\"Zelvo\");", ScriptText(Font{20}.preload(U"Zelvo"))},
 		    // The atlas is the font's own texture.
 		    {"f.preload(\"Zelvo\"); Texture t = f.getTexture(); return t == f.getTexture() && !t.isEmpty();",
-		     ScriptText(!cpp.getTexture().isEmpty())},
+		     ScriptText([&] {
+			     (void)cpp.preload(U"Zelvo");
+			     return !cpp.getTexture().isEmpty();
+		     }())},
 		};
 		for (const auto& [body, expected] : cases)
 		{
