@@ -16,7 +16,7 @@
 // A value type that is not plain data, and every reference type, is declared by the group that registers its
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
 // when it gets them (kept in this order):
-//   ValueType<T> (constructor, destructor, assignment, copy): VideoTexture, DrawableText,
+//   ValueType<T> (constructor, destructor, assignment, copy): DrawableText,
 //     Camera2D, Emoji;
 //   constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: Camera2DParameters (the engine's holds functions);
@@ -132,6 +132,7 @@ namespace zlv::ScriptBinding
 		    ValueType<TexturedCircle>("TexturedCircle"),
 		    ValueType<TexturedRoundRect>("TexturedRoundRect"),
 		    ValueType<DynamicTexture>("DynamicTexture"),
+		    ValueType<VideoTexture>("VideoTexture"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

@@ -4,7 +4,6 @@
 // to a file of its own (BindString.cpp, ...).
 namespace zlv::ScriptBinding
 {
-	void BindVideoTexture(asIScriptEngine*) {}
 	void BindDrawableText(asIScriptEngine*) {}
 	void BindTransformer2D(asIScriptEngine*) {}
 	void BindScopedViewport2D(asIScriptEngine*) {}

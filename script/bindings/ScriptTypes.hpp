@@ -32,6 +32,7 @@
 #include "zlv/Spline2D.hpp"
 #include "zlv/Stopwatch.hpp"
 #include "zlv/TextureFormat.hpp"
+#include "zlv/VideoTexture.hpp"
 #include "zlv/Timer.hpp"
 #include "zlv/Triangle.hpp"
 #include "zlv/Wave.hpp"
@@ -195,6 +196,10 @@ namespace zlv::ScriptBinding
 	{
 	};
 	// Shared handles: a copy constructor and a destructor of their own put them in memory whenever they travel.
+	template <>
+	struct ScriptLayout<VideoTexture> : PassedInMemory
+	{
+	};
 	template <>
 	struct ScriptLayout<TextReader> : PassedInMemory
 	{

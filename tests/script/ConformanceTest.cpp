@@ -13,6 +13,7 @@
 #include "zlv/TextCodec.hpp"
 #include "zlv/DynamicTexture.hpp"
 #include "zlv/TextureRegion.hpp"
+#include "zlv/VideoTexture.hpp"
 #include "zlv/TexturedCircle.hpp"
 #include "zlv/TexturedQuad.hpp"
 #include "zlv/TexturedRoundRect.hpp"
@@ -134,6 +135,7 @@ namespace zlv
 			    {"Font", {24, asOBJ_VALUE | asOBJ_APP_CLASS_CDAK}},
 			    // Three Float4 and a one-byte kind.
 			    {"TextStyle", Value<TextStyle>(Neither)},
+			    {"VideoTexture", Value<VideoTexture>()},
 			};
 		}
 
