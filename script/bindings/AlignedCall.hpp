@@ -1,13 +1,20 @@
 #pragma once
 // Members of engine objects that live in script frames. The script library lays a frame out in 4-byte steps, so an
-// object there (a Stopwatch, a clock) or a value passed by reference (a Duration) may sit at an address its C++ type
-// would not choose. The engine's own members are built with every sanitizer check, so they are called on aligned
-// copies: the object is copied out, the member runs on the copy, and the copy's state is written back (also after
-// a const member: some readings bring a stored count up to date).
+// object there (a Stopwatch, a clock), a value passed by reference (a Duration) or the temporary it makes for a
+// default argument ("= Palette::White") may sit at an address its C++ type would not choose. The engine's own
+// members are built with every sanitizer check, so they are called on aligned copies of the object and of its class
+// arguments, made here in sources built without the alignment check. A member that returns a reference to the object
+// hands the script its own object back, never the copy.
+//
+// Two forms, the same call:
+//   AlignedMethod<&Stopwatch::us64>(): the copy's state is written back after every member, also after a const one
+//     (some readings bring a stored count up to date).
+//   AlignedSignatureMethod<const Line& (Line::*)(double, const ColorF&) const, &Line::draw>(): the member chosen by
+//     its signature (for overloads and templates); a const member leaves the script's object untouched.
 //
 //   Method("Stopwatch", "int64 us64() const", AlignedMethod<&Stopwatch::us64>(), asCALL_CDECL_OBJLAST)
 //
-// Only for bytewise-copyable types.
+// The object's type must be bytewise-copyable.
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -35,12 +42,13 @@ namespace zlv::ScriptBinding
 
 	namespace detail
 	{
-		// A class argument becomes an aligned copy (it may lie in a script frame); anything else passes as it is.
+		// A class argument becomes an aligned copy (it may lie in a script frame): bytewise where it can be, else by
+		// its copy constructor; anything else passes as it is.
 		template <class A>
 		std::remove_cvref_t<A> AlignedArgument(const std::remove_cvref_t<A>& argument)
 		{
 			using T = std::remove_cvref_t<A>;
-			if constexpr (std::is_class_v<T>)
+			if constexpr (std::is_class_v<T> && std::is_trivially_copyable_v<T>)
 			{
 				AlignedCopy<T> copy(&argument);
 				return T(copy.get());
@@ -51,45 +59,83 @@ namespace zlv::ScriptBinding
 			}
 		}
 
-		template <class C, class R, class Invoke>
-		R CallOnCopy(C* self, Invoke&& invoke)
+		// Runs `invoke` on an aligned copy of *self and writes the copy back (after a const member only with
+		// WriteBackConst). A returned reference to the object becomes *self.
+		template <class C, class R, bool WriteBackConst, class Self, class Invoke>
+		R CallOnCopy(Self* self, Invoke&& invoke)
 		{
+			static_assert(!std::is_reference_v<R> || std::is_same_v<std::remove_cvref_t<R>, C>,
+			              "a returned reference must be the object itself");
 			AlignedCopy<C> copy(self);
+			auto writeBack = [&] {
+				if constexpr (!std::is_const_v<Self> || WriteBackConst)
+				{
+					copy.writeTo(const_cast<std::remove_const_t<Self>*>(self));
+				}
+			};
 			if constexpr (std::is_void_v<R>)
 			{
 				invoke(copy.get());
-				copy.writeTo(self);
+				writeBack();
+			}
+			else if constexpr (std::is_reference_v<R>)
+			{
+				invoke(copy.get());
+				writeBack();
+				return *self;
 			}
 			else
 			{
 				// Built here first, then moved into the script's return slot.
 				R result = invoke(copy.get());
-				copy.writeTo(self);
+				writeBack();
 				return R(std::move(result));
 			}
 		}
 
-		template <auto Member>
-		struct AlignedMember;
+		// The entry of a member of this exact type; the object comes last (asCALL_CDECL_OBJLAST).
+		template <class F, F Member, bool WriteBackConst>
+		struct AlignedMemberCall;
 
-		template <class C, class R, class... A, bool NoThrow, R (C::*Member)(A...) const noexcept(NoThrow)>
-		struct AlignedMember<Member>
+		template <class C, class R, class... A, R (C::*Member)(A...) const, bool WriteBackConst>
+		struct AlignedMemberCall<R (C::*)(A...) const, Member, WriteBackConst>
 		{
-			static R Call(A... args, C* self)
+			using Self = std::conditional_t<WriteBackConst, C, const C>;
+
+			static R Call(A... args, Self* self)
 			{
-				return CallOnCopy<C, R>(self,
-				                        [&](C& object) -> R { return (object.*Member)(AlignedArgument<A>(args)...); });
+				return CallOnCopy<C, R, WriteBackConst>(
+				    self, [&](const C& object) -> R { return (object.*Member)(AlignedArgument<A>(args)...); });
 			}
 		};
 
-		template <class C, class R, class... A, bool NoThrow, R (C::*Member)(A...) noexcept(NoThrow)>
-		struct AlignedMember<Member>
+		template <class C, class R, class... A, R (C::*Member)(A...), bool WriteBackConst>
+		struct AlignedMemberCall<R (C::*)(A...), Member, WriteBackConst>
 		{
 			static R Call(A... args, C* self)
 			{
-				return CallOnCopy<C, R>(self,
-				                        [&](C& object) -> R { return (object.*Member)(AlignedArgument<A>(args)...); });
+				return CallOnCopy<C, R, WriteBackConst>(
+				    self, [&](C& object) -> R { return (object.*Member)(AlignedArgument<A>(args)...); });
 			}
+		};
+
+		// The member's type without noexcept, so that one pair of entries serves both.
+		template <class F>
+		struct PlainMember
+		{
+			using Type = F;
+		};
+
+		template <class C, class R, class... A>
+		struct PlainMember<R (C::*)(A...) const noexcept>
+		{
+			using Type = R (C::*)(A...) const;
+		};
+
+		template <class C, class R, class... A>
+		struct PlainMember<R (C::*)(A...) noexcept>
+		{
+			using Type = R (C::*)(A...);
 		};
 
 		template <class T, class... Args>
@@ -101,11 +147,20 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-	// The entry of a member called on an aligned copy of the object (asCALL_CDECL_OBJLAST).
+	// A member called on an aligned copy of the object, its state written back after every call.
 	template <auto Member>
 	[[nodiscard]] asSFuncPtr AlignedMethod()
 	{
-		return asFUNCTION((detail::AlignedMember<Member>::Call));
+		using F = typename detail::PlainMember<decltype(Member)>::Type;
+		return asFUNCTION((detail::AlignedMemberCall<F, Member, true>::Call));
+	}
+
+	// A member chosen by its signature, called on an aligned copy; a const member leaves the object untouched.
+	template <class F, F Member>
+	[[nodiscard]] asSFuncPtr AlignedSignatureMethod()
+	{
+		using P = typename detail::PlainMember<F>::Type;
+		return asFUNCTION((detail::AlignedMemberCall<P, Member, false>::Call));
 	}
 
 	// A constructor that builds the object in aligned memory and copies it into place (asCALL_CDECL_OBJLAST).

@@ -9,6 +9,7 @@
 //             asCALL_CDECL_OBJLAST),
 //   Method("Vec2", "bool opEquals(const Vec2& in) const", EqualsMethod<Vec2>(), asCALL_CDECL_OBJLAST),
 //
+// Members run on aligned copies (AlignedMethod, AlignedSignatureMethod) are in AlignedCall.hpp.
 // All of them take the object last (asCALL_CDECL_OBJLAST).
 #include <cstring>
 #include <limits>
@@ -16,6 +17,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/Registration.hpp"
 #include "zlv/Array.hpp"
 #include "zlv/TextCodec.hpp"
@@ -405,87 +407,5 @@ namespace zlv::ScriptBinding
 	[[nodiscard]] asSFuncPtr GenericFunction()
 	{
 		return asFUNCTION(GenericFunctionCall<Function>::Call);
-	}
-}
-
-namespace zlv::ScriptBinding
-{
-	// A member of a plain value, chosen by its signature, called on aligned copies of the object and of its
-	// arguments. The script engine lays frames and script-class members out in 4-byte steps, and the temporary it
-	// makes for a default argument ("= Palette::White") may sit at an address its C++ type would not choose; the
-	// engine's members, built with the sanitizer's alignment check, would stop on them. The copies are made here, in a
-	// source built without that check. A non-const member's copy is written back; a returned reference to the object
-	// is the script's object itself:
-	//   Method("Line", "const Line& draw(double, const ColorF& in = Palette::White) const",
-	//          AlignedSignatureMethod<const Line& (Line::*)(double, const ColorF&) const, &Line::draw>(),
-	//          asCALL_CDECL_OBJLAST),
-	template <class F, F Member>
-	struct AlignedSignatureCall;
-
-	namespace detail
-	{
-		template <class C, class R, class Self, class Invoke>
-		R CallOnAlignedCopy(Self* self, Invoke&& invoke)
-		{
-			static_assert(std::is_trivially_copyable_v<C>, "aligned copies are made bytewise");
-			static_assert(!std::is_reference_v<R> || std::is_same_v<std::remove_cvref_t<R>, C>,
-			              "a returned reference must be the object itself");
-			alignas(C) unsigned char bytes[sizeof(C)];
-			std::memcpy(bytes, static_cast<const void*>(self), sizeof(C));
-			C* copy = std::launder(reinterpret_cast<C*>(bytes));
-			auto writeBack = [&] {
-				if constexpr (!std::is_const_v<Self>)
-				{
-					std::memcpy(static_cast<void*>(self), bytes, sizeof(C));
-				}
-			};
-			if constexpr (std::is_void_v<R>)
-			{
-				invoke(*copy);
-				writeBack();
-			}
-			else if constexpr (std::is_reference_v<R>)
-			{
-				invoke(*copy);
-				writeBack();
-				return *self;
-			}
-			else
-			{
-				R result = invoke(*copy);
-				writeBack();
-				return result;
-			}
-		}
-	}
-
-	template <class C, class R, class... A, R (C::*Member)(A...) const>
-	struct AlignedSignatureCall<R (C::*)(A...) const, Member>
-	{
-		static R Call(A... args, const C* self)
-		{
-			std::tuple<std::remove_cvref_t<A>...> values{args...};
-			return detail::CallOnAlignedCopy<C, R>(self, [&](const C& object) -> decltype(auto) {
-				return std::apply([&](auto&... value) -> R { return (object.*Member)(value...); }, values);
-			});
-		}
-	};
-
-	template <class C, class R, class... A, R (C::*Member)(A...)>
-	struct AlignedSignatureCall<R (C::*)(A...), Member>
-	{
-		static R Call(A... args, C* self)
-		{
-			std::tuple<std::remove_cvref_t<A>...> values{args...};
-			return detail::CallOnAlignedCopy<C, R>(self, [&](C& object) -> decltype(auto) {
-				return std::apply([&](auto&... value) -> R { return (object.*Member)(value...); }, values);
-			});
-		}
-	};
-
-	template <class F, F Member>
-	[[nodiscard]] asSFuncPtr AlignedSignatureMethod()
-	{
-		return asFUNCTION((AlignedSignatureCall<F, Member>::Call));
 	}
 }

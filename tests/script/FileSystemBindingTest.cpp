@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Resource.hpp"
 #include "zlv/TextCodec.hpp"
@@ -15,21 +16,9 @@ namespace zlv::test::FileSystemBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
-
-		std::string Literal(const String& path)
-		{
-			return "\"" + TextCodec::ToUTF8(path) + "\"";
-		}
-
-		std::string FileBytes(const String& path)
-		{
-			std::ifstream file{TextCodec::ToUTF8(path), std::ios::binary};
-			return std::string{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
-		}
+		using ScriptTestText::FileBytes;
+		using ScriptTestText::Literal;
+		using ScriptTestText::Text;
 
 		String Call(const char* function, const String& path)
 		{

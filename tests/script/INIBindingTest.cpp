@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "zlv/INI.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -12,21 +13,9 @@ namespace zlv::test::INIBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
-
-		std::string Literal(const String& path)
-		{
-			return "\"" + TextCodec::ToUTF8(path) + "\"";
-		}
-
-		std::string FileBytes(const String& path)
-		{
-			std::ifstream file{TextCodec::ToUTF8(path), std::ios::binary};
-			return std::string{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
-		}
+		using ScriptTestText::FileBytes;
+		using ScriptTestText::Literal;
+		using ScriptTestText::Text;
 
 		String Bool(const bool value)
 		{

@@ -7,6 +7,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/TextCodec.hpp"
@@ -43,28 +44,8 @@ Image ramp()
 }
 )";
 
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
-
-		// The same text as the script's dump().
-		String Dump(const Image& image)
-		{
-			String s = Color(uint8(image.width()), uint8(image.height()), 0, 0).toHex() + U":";
-			for (int32 y = 0; y < image.height(); ++y)
-			{
-				if (y > 0)
-				{
-					s += U"|";
-				}
-				for (int32 x = 0; x < image.width(); ++x)
-				{
-					s += U" " + image[y][x].toHex();
-				}
-			}
-			return s;
-		}
+		using ScriptTestText::Dump;
+		using ScriptTestText::Text;
 
 		Image Ramp()
 		{

@@ -7,6 +7,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Mat3x2.hpp"
@@ -43,27 +44,8 @@ Image pattern()
 }
 )";
 
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
-
-		String Dump(const Image& image)
-		{
-			String s = Color(uint8(image.width()), uint8(image.height()), 0, 0).toHex() + U":";
-			for (int32 y = 0; y < image.height(); ++y)
-			{
-				if (y > 0)
-				{
-					s += U"|";
-				}
-				for (int32 x = 0; x < image.width(); ++x)
-				{
-					s += U" " + image[y][x].toHex();
-				}
-			}
-			return s;
-		}
+		using ScriptTestText::Dump;
+		using ScriptTestText::Text;
 
 		Image Pattern()
 		{

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Format.hpp"
@@ -17,22 +18,9 @@ namespace zlv::test::TextFileBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
-
-		// A path as a script string literal (the test folders hold no quotes or backslashes).
-		std::string Literal(const String& path)
-		{
-			return "\"" + TextCodec::ToUTF8(path) + "\"";
-		}
-
-		std::string FileBytes(const String& path)
-		{
-			std::ifstream file{TextCodec::ToUTF8(path), std::ios::binary};
-			return std::string{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
-		}
+		using ScriptTestText::FileBytes;
+		using ScriptTestText::Literal;
+		using ScriptTestText::Text;
 
 		const std::string BOM = "\xEF\xBB\xBF";
 

@@ -82,5 +82,55 @@ namespace zlv::ValueWrapperTests
 			EXPECT_EQ(CheckedDivide(std::numeric_limits<int32>::min(), -1), 0);
 			EXPECT_EQ(CheckedDivide(std::numeric_limits<int32>::min(), 1), std::numeric_limits<int32>::min());
 		}
+
+		// An object with a reading that counts itself and members that return the object, as engine shapes' draw
+		// members do.
+		struct Tally
+		{
+			int64 value = 0;
+			mutable int64 reads = 0;
+
+			Tally& add(const int64 n) noexcept
+			{
+				value += n;
+				return *this;
+			}
+
+			const Tally& draw() const
+			{
+				++reads;
+				return *this;
+			}
+		};
+
+		// The entry the script engine would call: the object comes last.
+		template <class R, class... A>
+		auto EntryOf(const asSFuncPtr& entry)
+		{
+			return reinterpret_cast<R (*)(A...)>(entry.ptr.f.func);
+		}
+
+		TEST(ValueWrappers, AlignedMembersReturnTheScriptsOwnObject)
+		{
+			// Four bytes in, as a script frame may place it: every call runs on an aligned copy.
+			alignas(8) unsigned char frame[4 + sizeof(Tally)];
+			Tally* const self = reinterpret_cast<Tally*>(frame + 4);
+			const Tally fresh;
+			std::memcpy(frame + 4, static_cast<const void*>(&fresh), sizeof(Tally));
+
+			Tally& added = EntryOf<Tally&, int64, Tally*>(AlignedMethod<&Tally::add>())(5, self);
+			EXPECT_EQ(&added, self);
+			const Tally& drawn = EntryOf<const Tally&, Tally*>(AlignedMethod<&Tally::draw>())(self);
+			EXPECT_EQ(&drawn, self);
+			const Tally& chosen = EntryOf<const Tally&, const Tally*>(
+			    AlignedSignatureMethod<const Tally& (Tally::*)() const, &Tally::draw>())(self);
+			EXPECT_EQ(&chosen, self);
+
+			Tally state;
+			std::memcpy(static_cast<void*>(&state), frame + 4, sizeof(Tally));
+			EXPECT_EQ(state.value, 5);
+			// The one form writes a const member's state back, the other leaves the object untouched.
+			EXPECT_EQ(state.reads, 1);
+		}
 	}
 }
