@@ -19,8 +19,7 @@
 //   ValueType<T> (constructor, destructor, assignment, copy): DrawableText,
 //     Camera2D, Emoji;
 //   constructor and destructor only: ScopedViewport2D;
-//   non-POD values with a constructor: Camera2DParameters (the engine's holds functions);
-//   RefType(asOBJ_SCOPED): Transformer2D.
+//   non-POD values with a constructor: Camera2DParameters (the engine's holds functions).
 namespace zlv::ScriptBinding
 {
 	void BindAllTypes(asIScriptEngine* engine)
@@ -100,6 +99,9 @@ namespace zlv::ScriptBinding
 		    RefType("TextWriterBuffer"),
 		    RefType("PrintBuffer"),
 		    RefType("SayBuffer"),
+
+		    // A scoped reference: scripts hold it only as a variable, released at the end of its scope.
+		    RefType("Transformer2D", asOBJ_SCOPED),
 
 		    // Time-keeping values with a constructor, a destructor and a copying assignment, bound by their groups.
 		    ValueType<Stopwatch>("Stopwatch"),
