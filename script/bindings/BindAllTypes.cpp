@@ -1,6 +1,7 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Font.hpp"
+#include "zlv/Graphics2D.hpp"
 #include "zlv/LicenseManager.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/String.hpp"
@@ -18,7 +19,6 @@
 // when it gets them (kept in this order):
 //   ValueType<T> (constructor, destructor, assignment, copy): DrawableText,
 //     Camera2D, Emoji;
-//   constructor and destructor only: ScopedViewport2D;
 //   non-POD values with a constructor: Camera2DParameters (the engine's holds functions).
 namespace zlv::ScriptBinding
 {
@@ -135,6 +135,8 @@ namespace zlv::ScriptBinding
 		    ValueType<TexturedRoundRect>("TexturedRoundRect"),
 		    ValueType<DynamicTexture>("DynamicTexture"),
 		    ValueType<VideoTexture>("VideoTexture"),
+		    // A scoped state value: a constructor and a destructor, neither copy nor assignment.
+		    ValueType<ScopedViewport2D>("ScopedViewport2D"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

@@ -5,7 +5,6 @@
 namespace zlv::ScriptBinding
 {
 	void BindDrawableText(asIScriptEngine*) {}
-	void BindScopedViewport2D(asIScriptEngine*) {}
 	void BindCamera2DParameters(asIScriptEngine*) {}
 	void BindCameraControl(asIScriptEngine*) {}
 	void BindCamera2D(asIScriptEngine*) {}

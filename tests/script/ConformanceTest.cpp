@@ -8,6 +8,7 @@
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/Error.hpp"
+#include "zlv/Graphics2D.hpp"
 #include "zlv/LicenseManager.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/TextCodec.hpp"
@@ -136,6 +137,8 @@ namespace zlv
 			    // Three Float4 and a one-byte kind.
 			    {"TextStyle", Value<TextStyle>(Neither)},
 			    {"VideoTexture", Value<VideoTexture>()},
+			    {"ScopedViewport2D", Value<ScopedViewport2D>()},
+			    {"Transformer2D", {0, asOBJ_REF | asOBJ_SCOPED}},
 			};
 		}
 
@@ -146,6 +149,8 @@ namespace zlv
 		    "Typeface",           "FontMethod",        "ImageFormat",           "AdaptiveThresholdMethod",
 		    "BorderType",         "FloodFillConnectivity", "InterpolationAlgorithm", "AudioFormat",
 		    "GMInstrument",       "PianoKey",          "MixBus",                "CameraControl",
+		    // Registered by their groups, inside their namespaces.
+		    "Target",
 		};
 
 		int g_broken = 0;

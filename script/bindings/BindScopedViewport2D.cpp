@@ -1,0 +1,98 @@
+#include <cstring>
+#include <new>
+#include "script/bindings/Bindings.hpp"
+#include "script/bindings/Registration.hpp"
+#include "script/containers/ScriptOptional.hpp"
+#include "zlv/Graphics2D.hpp"
+
+// ScopedViewport2D: the 2D viewport changed for as long as the script's value lives. Constructors build the engine
+// value in the script's memory; there is no copy and no assignment. An all-zero value restores nothing.
+namespace zlv::ScriptBinding
+{
+	namespace
+	{
+		// The saved viewport (a Rect and its flag) and whether to restore it; a frame's 4-byte steps suit it.
+		static_assert(sizeof(ScopedViewport2D) == 24 && alignof(ScopedViewport2D) == 4);
+
+		void ScopedViewport2D_DefaultConstruct(void* memory)
+		{
+			std::memset(memory, 0, sizeof(ScopedViewport2D));
+			new (memory) ScopedViewport2D{};
+		}
+
+		void ScopedViewport2D_Construct(const Rect& rect, void* memory)
+		{
+			new (memory) ScopedViewport2D{Optional<Rect>{rect}};
+		}
+
+		void ScopedViewport2D_Construct(const ScriptNone, void* memory)
+		{
+			new (memory) ScopedViewport2D{Optional<Rect>{}};
+		}
+
+		void ScopedViewport2D_Construct(const ScriptOptional& viewport, void* memory)
+		{
+			if (viewport.hasValue())
+			{
+				Rect rect;
+				std::memcpy(&rect, viewport.value(), sizeof(Rect));
+				ScopedViewport2D_Construct(rect, memory);
+			}
+			else
+			{
+				ScopedViewport2D_Construct(ScriptNone{}, memory);
+			}
+		}
+
+		void ScopedViewport2D_Construct(const int32 x, const int32 y, const int32 w, const int32 h, void* memory)
+		{
+			new (memory) ScopedViewport2D{x, y, w, h};
+		}
+
+		void ScopedViewport2D_Construct(const Point& pos, const int32 w, const int32 h, void* memory)
+		{
+			new (memory) ScopedViewport2D{pos, w, h};
+		}
+
+		void ScopedViewport2D_Construct(const int32 x, const int32 y, const Point& size, void* memory)
+		{
+			new (memory) ScopedViewport2D{x, y, size};
+		}
+
+		void ScopedViewport2D_Construct(const Point& pos, const Point& size, void* memory)
+		{
+			new (memory) ScopedViewport2D{pos, size};
+		}
+
+		void ScopedViewport2D_Destruct(void* memory)
+		{
+			static_cast<ScopedViewport2D*>(memory)->~ScopedViewport2D();
+		}
+	}
+
+	void BindScopedViewport2D(asIScriptEngine* engine)
+	{
+		constexpr const char* T = "ScopedViewport2D";
+		const Row rows[] = {
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(ScopedViewport2D_DefaultConstruct, (void*), void),
+		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Optional<Rect>& in) explicit",
+		              asFUNCTIONPR(ScopedViewport2D_Construct, (const ScriptOptional&, void*), void), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Rect& in) explicit",
+		              asFUNCTIONPR(ScopedViewport2D_Construct, (const Rect&, void*), void), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(None_t) explicit",
+		              asFUNCTIONPR(ScopedViewport2D_Construct, (ScriptNone, void*), void), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(int32, int32, int32, int32)",
+		              asFUNCTIONPR(ScopedViewport2D_Construct, (int32, int32, int32, int32, void*), void), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Point& in, int32, int32)",
+		              asFUNCTIONPR(ScopedViewport2D_Construct, (const Point&, int32, int32, void*), void), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(int32, int32, const Point& in)",
+		              asFUNCTIONPR(ScopedViewport2D_Construct, (int32, int32, const Point&, void*), void), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Point& in, const Point& in)",
+		              asFUNCTIONPR(ScopedViewport2D_Construct, (const Point&, const Point&, void*), void), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(ScopedViewport2D_Destruct, (void*), void),
+		              asCALL_CDECL_OBJLAST),
+		};
+		Apply(engine, rows);
+	}
+}
