@@ -1,5 +1,6 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/TriangleIndexTypes.hpp"
 #include "zlv/Font.hpp"
 #include "zlv/Graphics2D.hpp"
 #include "zlv/LicenseManager.hpp"
@@ -71,7 +72,7 @@ namespace zlv::ScriptBinding
 		    PodType<DateTime>("DateTime"),
 		    PodType<Color>("Color"),
 		    PodType<Point>("Point"),
-		    PodType<TriangleIndex>("TriangleIndex"),
+		    PodType<ScriptTriangleIndex>("TriangleIndex"),
 		    PodType<Rect>("Rect"),
 		    PodType<Input>("Input"),
 		    PodType<TextureFormat>("TextureFormat"),

@@ -1,5 +1,6 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/TriangleIndexTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Mat3x2.hpp"
 
@@ -87,13 +88,15 @@ namespace zlv::ScriptBinding
 	{
 		constexpr const char* T = "TriangleIndex";
 		const Row rows[] = {
-		    ObjectProperty(T, "uint16 i0", offsetof(TriangleIndex, i0)),
-		    ObjectProperty(T, "uint16 i1", offsetof(TriangleIndex, i1)),
-		    ObjectProperty(T, "uint16 i2", offsetof(TriangleIndex, i2)),
+		    ObjectProperty(T, "uint16 i0", offsetof(ScriptTriangleIndex, i0)),
+		    ObjectProperty(T, "uint16 i1", offsetof(ScriptTriangleIndex, i1)),
+		    ObjectProperty(T, "uint16 i2", offsetof(ScriptTriangleIndex, i2)),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<TriangleIndex>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TriangleIndex &in)", CopyConstructor<TriangleIndex>(),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<ScriptTriangleIndex>(), asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TriangleIndex &in)", CopyConstructor<ScriptTriangleIndex>(),
 		              asCALL_CDECL_OBJLAST),
+		    Behaviour(T, asBEHAVE_LIST_CONSTRUCT, "void f(const uint16& in) {uint16, uint16, uint16}",
+		              FieldListConstructor<ScriptTriangleIndex, uint16, uint16, uint16>(), asCALL_CDECL_OBJLAST),
 		};
 		Apply(engine, rows);
 	}

@@ -2,7 +2,8 @@
 // Conversions between the script's Array<T> and the engine's Array<T> for wrappers of shapes that hold point lists.
 //
 // Script to engine: an engine array of as many zero elements as the script array holds, element i copied whole from
-// the script array's element i. Engine to script: a list buffer (a 32-bit count, then the elements packed) that the
+// the script array's element i. Engine to script: a list buffer (a 32-bit count, then the elements at the script
+// element's size, which may exceed the engine's when the script value carries padding, the padding zero) that the
 // script array is created from; a null handle when the buffer cannot be had or the array cannot be made (the array
 // raises "Out of memory" then), or when no script is running.
 #include <cstdlib>
@@ -41,16 +42,27 @@ namespace zlv::ScriptBinding
 		{
 			return nullptr;
 		}
+		size_t stride = sizeof(E);
+		if (AngelScript::asITypeInfo* subType = type->GetSubType();
+		    (subType != nullptr) && (subType->GetFlags() & AngelScript::asOBJ_VALUE))
+		{
+			stride = static_cast<size_t>(subType->GetSize());
+		}
+		if ((stride < sizeof(E)) || (count > AngelScript::CScriptArray::MaxCount(static_cast<AngelScript::asUINT>(stride))))
+		{
+			return nullptr;
+		}
 		const uint32 count32 = static_cast<uint32>(count);
-		void* buffer = std::malloc(sizeof(uint32) + sizeof(E) * count);
+		void* buffer = std::calloc(1, sizeof(uint32) + stride * count);
 		if (buffer == nullptr)
 		{
 			return nullptr;
 		}
 		std::memcpy(buffer, &count32, sizeof(uint32));
-		if (count != 0)
+		auto* const first = static_cast<unsigned char*>(buffer) + sizeof(uint32);
+		for (size_t i = 0; i < count; ++i)
 		{
-			std::memcpy(static_cast<unsigned char*>(buffer) + sizeof(uint32), elements, sizeof(E) * count);
+			std::memcpy(first + i * stride, &elements[i], sizeof(E));
 		}
 		AngelScript::CScriptArray* array = AngelScript::CScriptArray::Create(type, buffer);
 		std::free(buffer);

@@ -6,6 +6,7 @@
 #include <vector>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/TriangleIndexTypes.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Graphics2D.hpp"
@@ -91,7 +92,7 @@ namespace zlv
 			    {"DateTime", Pod<DateTime>(Ints)},
 			    {"Color", Pod<Color>(Ints)},
 			    {"Point", Pod<Point>(Ints)},
-			    {"TriangleIndex", Pod<TriangleIndex>(Ints)},
+			    {"TriangleIndex", Pod<ScriptTriangleIndex>(Ints)},
 			    {"Rect", Pod<Rect>(Ints)},
 			    {"Input", Pod<Input>(Ints)},
 			    {"TextureFormat", Pod<TextureFormat>(Ints)},
