@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 #include <angelscript.h>
+#include "bench/script/ScriptLoop.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/PointVector.hpp"
 #include "zlv/Rect.hpp"
@@ -31,56 +32,10 @@ namespace
 
 	double MedianNanoseconds(const std::function<void()>& work)
 	{
-		std::vector<double> times;
-		for (int i = 0; i < Runs; ++i)
-		{
-			const auto start = std::chrono::steady_clock::now();
-			work();
-			times.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
-		}
-		std::sort(times.begin(), times.end());
-		return times[times.size() / 2];
+		return bench::MedianOf<Runs>(work);
 	}
 
-	// `double run()` of a script compiled by the host, run on the script's context.
-	class ScriptLoop
-	{
-	public:
-		explicit ScriptLoop(const char32* code)
-		{
-			m_id = Script::CreateFromCode(code);
-			if (!Script::Compiled(m_id))
-			{
-				for (const String& message : Script::GetMessages(m_id))
-				{
-					std::fprintf(stderr, "%s\n", message.toUTF8().c_str());
-				}
-				throw std::runtime_error{"script does not compile"};
-			}
-			m_function = Script::GetModule(m_id)->module->GetFunctionByName("run");
-			m_context = Script::GetModule(m_id)->context;
-		}
-		~ScriptLoop() { Script::Release(m_id); }
-		ScriptLoop(const ScriptLoop&) = delete;
-		ScriptLoop& operator=(const ScriptLoop&) = delete;
-
-		double call()
-		{
-			m_context->Prepare(m_function);
-			if (m_context->Execute() != AngelScript::asEXECUTION_FINISHED)
-			{
-				throw std::runtime_error{"script failed"};
-			}
-			const double result = m_context->GetReturnDouble();
-			m_context->Unprepare();
-			return result;
-		}
-
-	private:
-		ScriptID m_id = 0;
-		AngelScript::asIScriptFunction* m_function = nullptr;
-		AngelScript::asIScriptContext* m_context = nullptr;
-	};
+	using bench::ScriptLoop;
 
 	void Compare(const char* name, const double goal, const char32* code, const std::function<double()>& native)
 	{
