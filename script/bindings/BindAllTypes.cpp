@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/CameraTypes.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/TriangleIndexTypes.hpp"
 #include "zlv/Font.hpp"
@@ -19,8 +20,7 @@
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
 // when it gets them (kept in this order):
 //   ValueType<T> (constructor, destructor, assignment, copy): DrawableText,
-//     Camera2D, Emoji;
-//   non-POD values with a constructor: Camera2DParameters (the engine's holds functions).
+//     Emoji.
 namespace zlv::ScriptBinding
 {
 	void BindAllTypes(asIScriptEngine* engine)
@@ -65,6 +65,8 @@ namespace zlv::ScriptBinding
 		    PodType<FloatRect>("FloatRect"),
 		    PodType<WaveSample>("WaveSample"),
 		    PodType<XInputVibration>("XInputVibration"),
+		    // The camera's numbers and its control flags as a ninth double, with a constructor giving the defaults.
+		    PodType<ScriptCamera2DParameters>("Camera2DParameters"),
 
 		    // Plain values of integer members.
 		    PodType<ScriptNone>("None_t"),
@@ -138,6 +140,9 @@ namespace zlv::ScriptBinding
 		    ValueType<VideoTexture>("VideoTexture"),
 		    // A scoped state value: a constructor and a destructor, neither copy nor assignment.
 		    ValueType<ScopedViewport2D>("ScopedViewport2D"),
+		    // The 2D camera with its key tests: copied by its constructor only, never assigned (its group binds no
+		    // assignment); declared here because the transformer group adds its createTransformer first.
+		    ValueType<Camera2D>("Camera2D"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

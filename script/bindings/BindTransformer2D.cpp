@@ -1,7 +1,9 @@
 #include <memory>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/CameraTypes.hpp"
 #include "script/bindings/EnumArguments.hpp"
 #include "script/bindings/Registration.hpp"
+#include "zlv/Graphics2D.hpp"
 #include "zlv/Transformer2D.hpp"
 
 // Transformer2D, the scoped change of the 2D transform. Scripts declare one as a variable; the script engine makes it
@@ -61,6 +63,14 @@ namespace zlv::ScriptBinding
 			    std::make_shared<Transformer2D>(transform, cursorTransform, static_cast<Target>(target))};
 		}
 
+		// The camera's matrix for the current render target, pushed onto the camera transform with the cursor.
+		Transformer2DHolder* Camera2D_createTransformer(const Camera2D* camera)
+		{
+			const CameraReading reading{camera};
+			const Mat3x2 transform = reading.get().getMat3x2(Graphics2D::GetRenderTargetSize());
+			return new Transformer2DHolder{std::make_shared<Transformer2D>(transform, TransformCursor::Yes, Target::PushCamera)};
+		}
+
 		// The last reference destroys the engine object, which sets back the saved transforms.
 		void Transformer2D_Release(Transformer2DHolder* holder)
 		{
@@ -95,7 +105,9 @@ namespace zlv::ScriptBinding
 		              asCALL_CDECL),
 		    Behaviour(T, asBEHAVE_RELEASE, "void f()", asFUNCTIONPR(Transformer2D_Release, (Transformer2DHolder*), void),
 		              asCALL_CDECL_OBJLAST),
-		    // Camera2D's createTransformer waits for Camera2D's behaviours (its group declares the type).
+
+		    Method("Camera2D", "Transformer2D@ createTransformer() const",
+		           asFUNCTIONPR(Camera2D_createTransformer, (const Camera2D*), Transformer2DHolder*), asCALL_CDECL_OBJLAST),
 		};
 		Apply(engine, rows);
 	}

@@ -5,9 +5,6 @@
 namespace zlv::ScriptBinding
 {
 	void BindDrawableText(asIScriptEngine*) {}
-	void BindCamera2DParameters(asIScriptEngine*) {}
-	void BindCameraControl(asIScriptEngine*) {}
-	void BindCamera2D(asIScriptEngine*) {}
 	void BindEmoji(asIScriptEngine*) {}
 	void BindIcon(asIScriptEngine*) {}
 }

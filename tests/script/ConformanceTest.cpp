@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/CameraTypes.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/TriangleIndexTypes.hpp"
 #include "script/script/CScript.hpp"
@@ -140,6 +141,9 @@ namespace zlv
 			    {"VideoTexture", Value<VideoTexture>()},
 			    {"ScopedViewport2D", Value<ScopedViewport2D>()},
 			    {"Transformer2D", {0, asOBJ_REF | asOBJ_SCOPED}},
+			    // Nine doubles of the script's own, with a constructor giving the defaults.
+			    {"Camera2DParameters", Pod<ScriptCamera2DParameters>(Neither)},
+			    {"Camera2D", Value<Camera2D>()},
 			};
 		}
 
