@@ -1,8 +1,10 @@
 #include <cstddef>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Circle.hpp"
+#include "zlv/TexturedCircle.hpp"
 #include "zlv/LineString.hpp"
 #include "zlv/Polygon.hpp"
 
@@ -28,7 +30,6 @@ namespace zlv::ScriptBinding
 	void BindCircle(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    // The texture calls join these rows once the host declares the texture types.
 		    ObjectProperty("Circle", "double x", offsetof(Circle, x)),
 		    ObjectProperty("Circle", "double y", offsetof(Circle, y)),
 		    ObjectProperty("Circle", "double r", offsetof(Circle, r)),
@@ -141,6 +142,13 @@ namespace zlv::ScriptBinding
 		           "const Circle& drawFrame(double thickness, const ColorF& in innerColor, const ColorF& in outerColor) const",
 		           asMETHODPR(Circle, drawFrame, (double, const ColorF&, const ColorF&) const, const Circle&),
 		           asCALL_THISCALL),
+		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
+		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
+		    Method("Circle", "TexturedCircle opCall(const Texture& in) const",
+		           HandleMethod<static_cast<TexturedCircle (Circle::*)(const Texture&) const>(&Circle::operator())>(), asCALL_GENERIC),
+		    Method("Circle", "TexturedCircle opCall(const TextureRegion& in) const",
+		           HandleMethod<static_cast<TexturedCircle (Circle::*)(const TextureRegion&) const>(&Circle::operator())>(),
+		           asCALL_GENERIC),
 		};
 		Apply(engine, rows);
 	}

@@ -6,6 +6,7 @@
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Geometry2D.hpp"
 
@@ -69,8 +70,6 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "Quad";
 		using Q = Quad;
 		const Row rows[] = {
-		    // The members that name Texture, TextureRegion and TexturedQuad join these rows once the host declares
-		    // those types.
 		    ObjectProperty(T, "Vec2 p0", offsetof(Q, p0)),
 		    ObjectProperty(T, "Vec2 p1", offsetof(Q, p1)),
 		    ObjectProperty(T, "Vec2 p2", offsetof(Q, p2)),
@@ -195,7 +194,13 @@ namespace zlv::ScriptBinding
 		    ZLV_QUAD_DRAW_ROW("const Quad& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
 		                      "Palette::White) const",
 		                      drawFrame, double, double, const ColorF&),
-		    // The two opCall rows (a TexturedQuad from a Texture or a TextureRegion) wait for the texture types.
+		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
+		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
+		    Method(T, "TexturedQuad opCall(const Texture& in) const",
+		           HandleMethod<static_cast<TexturedQuad (Q::*)(const Texture&) const>(&Q::operator())>(), asCALL_GENERIC),
+		    Method(T, "TexturedQuad opCall(const TextureRegion& in) const",
+		           HandleMethod<static_cast<TexturedQuad (Q::*)(const TextureRegion&) const>(&Q::operator())>(),
+		           asCALL_GENERIC),
 		};
 		Apply(engine, rows);
 	}

@@ -1,6 +1,7 @@
 #include <cstddef>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/LineString.hpp"
 #include "zlv/Polygon.hpp"
@@ -51,8 +52,6 @@ namespace zlv::ScriptBinding
 	void BindRect(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    // The members that name Texture, TextureRegion and TexturedQuad join these rows once the host declares
-		    // those types.
 		    ObjectProperty("Rect", "int32 x", offsetof(Rect, x)),
 		    ObjectProperty("Rect", "int32 y", offsetof(Rect, y)),
 		    ObjectProperty("Rect", "int32 w", offsetof(Rect, w)),
@@ -241,6 +240,13 @@ namespace zlv::ScriptBinding
 		           "color = ColorF(0.0, 0.5)) const",
 		           asMETHODPR(Rect, drawShadow, (const Vec2&, double, double, const ColorF&) const, const Rect&),
 		           asCALL_THISCALL),
+		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
+		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
+		    Method("Rect", "TexturedQuad opCall(const Texture& in) const",
+		           HandleMethod<static_cast<TexturedQuad (Rect::*)(const Texture&) const>(&Rect::operator())>(), asCALL_GENERIC),
+		    Method("Rect", "TexturedQuad opCall(const TextureRegion& in) const",
+		           HandleMethod<static_cast<TexturedQuad (Rect::*)(const TextureRegion&) const>(&Rect::operator())>(),
+		           asCALL_GENERIC),
 		    Namespace("Rect"),
 		    GlobalFunction("Rect FromPoints(Point, Point)", asFUNCTIONPR(Rect::FromPoints, (Point, Point), Rect)),
 		    GlobalFunction("Rect Empty()", asFUNCTIONPR(Rect::Empty, (), Rect)),

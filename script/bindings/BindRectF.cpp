@@ -1,6 +1,7 @@
 #include <cstddef>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/LineString.hpp"
 #include "zlv/Polygon.hpp"
@@ -44,8 +45,6 @@ namespace zlv::ScriptBinding
 	void BindRectF(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    // The members that name Texture, TextureRegion and TexturedQuad join these rows once the host declares
-		    // those types.
 		    ObjectProperty("RectF", "double x", offsetof(RectF, x)),
 		    ObjectProperty("RectF", "double y", offsetof(RectF, y)),
 		    ObjectProperty("RectF", "double w", offsetof(RectF, w)),
@@ -234,6 +233,13 @@ namespace zlv::ScriptBinding
 		           "color = ColorF(0.0, 0.5)) const",
 		           asMETHODPR(RectF, drawShadow, (const Vec2&, double, double, const ColorF&) const, const RectF&),
 		           asCALL_THISCALL),
+		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
+		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
+		    Method("RectF", "TexturedQuad opCall(const Texture& in) const",
+		           HandleMethod<static_cast<TexturedQuad (RectF::*)(const Texture&) const>(&RectF::operator())>(), asCALL_GENERIC),
+		    Method("RectF", "TexturedQuad opCall(const TextureRegion& in) const",
+		           HandleMethod<static_cast<TexturedQuad (RectF::*)(const TextureRegion&) const>(&RectF::operator())>(),
+		           asCALL_GENERIC),
 		    Namespace("RectF"),
 		    GlobalFunction("RectF FromPoints(Vec2, Vec2)", asFUNCTIONPR(RectF::FromPoints, (Vec2, Vec2), RectF)),
 		    GlobalFunction("RectF Empty()", asFUNCTIONPR(RectF::Empty, (), RectF)),

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/TextureRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -62,8 +63,6 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "RoundRect";
 		using R = RoundRect;
 		const Row rows[] = {
-		    // The members that name Texture, TextureRegion and TexturedRoundRect join these rows once the host
-		    // declares those types.
 		    ObjectProperty(T, "double x", offsetof(R, x)),
 		    ObjectProperty(T, "double y", offsetof(R, y)),
 		    ObjectProperty(T, "double w", offsetof(R, w)),
@@ -184,7 +183,13 @@ namespace zlv::ScriptBinding
 		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const "
 		                           "ColorF& in color = ColorF(0.0, 0.5)) const",
 		                           drawShadow, const Vec2&, double, double, const ColorF&),
-		    // The two opCall rows (a TexturedRoundRect from a Texture or a TextureRegion) wait for the texture types.
+		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
+		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
+		    Method(T, "TexturedRoundRect opCall(const Texture& in) const",
+		           HandleMethod<static_cast<TexturedRoundRect (RoundRect::*)(const Texture&) const>(&RoundRect::operator())>(), asCALL_GENERIC),
+		    Method(T, "TexturedRoundRect opCall(const TextureRegion& in) const",
+		           HandleMethod<static_cast<TexturedRoundRect (RoundRect::*)(const TextureRegion&) const>(&RoundRect::operator())>(),
+		           asCALL_GENERIC),
 		};
 		Apply(engine, rows);
 	}

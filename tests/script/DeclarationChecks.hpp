@@ -80,8 +80,7 @@ namespace zlv::test::DeclarationChecks
 	// The declarations that name a type the host does not declare yet are registered later.
 	inline std::vector<std::string> Declarable(const std::vector<std::string>& declarations, const std::string& typeName = {})
 	{
-		static const char* const pending[] = {"Polygon", "LineString", "Texture", "TextureRegion", "TexturedQuad",
-		                                      "TexturedRoundRect"};
+		static const char* const pending[] = {"Polygon", "LineString"};
 		std::vector<std::string> result;
 		for (const std::string& declaration : declarations)
 		{
