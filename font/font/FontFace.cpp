@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <span>
 #include "font/font/GlyphRenderer.hpp"
+#include "zlv/Image.hpp"
 #include "zlv/TextCodec.hpp"
 
 namespace zlv
@@ -374,9 +375,11 @@ namespace zlv
 		return (getGlyphIndex(code) != 0);
 	}
 
+	// Sizes above an image's longest side give nothing: FreeType would rasterise bitmaps of gigabytes first.
 	bool IconFont::setSize(const int32 pixelSize)
 	{
-		if (!m_face || (pixelSize <= 0) || (FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(pixelSize)) != 0))
+		if (!m_face || (pixelSize <= 0) || (static_cast<uint32>(pixelSize) > Image::MaxSide) ||
+		    (FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(pixelSize)) != 0))
 		{
 			return false;
 		}

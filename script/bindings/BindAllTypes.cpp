@@ -8,6 +8,7 @@
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/String.hpp"
 #include "zlv/DynamicTexture.hpp"
+#include "zlv/Emoji.hpp"
 #include "zlv/Texture.hpp"
 #include "zlv/TextureRegion.hpp"
 #include "zlv/TexturedCircle.hpp"
@@ -19,8 +20,7 @@
 // A value type that is not plain data, and every reference type, is declared by the group that registers its
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
 // when it gets them (kept in this order):
-//   ValueType<T> (constructor, destructor, assignment, copy): DrawableText,
-//     Emoji.
+//   ValueType<T> (constructor, destructor, assignment, copy): DrawableText.
 namespace zlv::ScriptBinding
 {
 	void BindAllTypes(asIScriptEngine* engine)
@@ -143,6 +143,8 @@ namespace zlv::ScriptBinding
 		    // The 2D camera with its key tests: copied by its constructor only, never assigned (its group binds no
 		    // assignment); declared here because the transformer group adds its createTransformer first.
 		    ValueType<Camera2D>("Camera2D"),
+		    // The code points of one emoji, with their behaviours bound by the emoji group.
+		    ValueType<Emoji>("Emoji"),
 
 		    // Enums; their values come with the group that owns each.
 		    Enum("TextEncoding"),

@@ -7,6 +7,7 @@
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Circle.hpp"
 #include "zlv/Ellipse.hpp"
+#include "zlv/Emoji.hpp"
 #include "zlv/Icon.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Line.hpp"
@@ -277,6 +278,13 @@ namespace zlv::ScriptBinding
 			BuildImageAt(memory, Color{rgb}, StringView{alphaPath});
 		}
 
+		// The engine reads the code points of an aligned copy (the script's emoji may sit at a 4-byte step).
+		void ConstructEmoji(const Emoji& emoji, void* memory)
+		{
+			const Emoji aligned{emoji.codePoints};
+			BuildImageAt(memory, aligned);
+		}
+
 		void ConstructIcon(const Icon& icon, const int32 size, void* memory)
 		{
 			BuildImageAt(memory, detail::AlignedArgument<const Icon&>(icon), size);
@@ -416,7 +424,8 @@ namespace zlv::ScriptBinding
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in, const String& in)",
 		              asFUNCTIONPR(ConstructColorAlpha, (const Color&, const String&, void*), void),
 		              asCALL_CDECL_OBJLAST),
-		    // "void f(const Emoji& in) explicit" waits for Emoji's value behaviours.
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Emoji& in) explicit",
+		              asFUNCTIONPR(ConstructEmoji, (const Emoji&, void*), void), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Icon& in, int32)",
 		              asFUNCTIONPR(ConstructIcon, (const Icon&, int32, void*), void), asCALL_CDECL_OBJLAST),
 		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(ScriptImage::Destruct, (Image*), void),

@@ -4,6 +4,8 @@
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
+#include "zlv/Emoji.hpp"
+#include "zlv/Icon.hpp"
 #include "zlv/Texture.hpp"
 #include "zlv/TextureFormat.hpp"
 
@@ -58,6 +60,18 @@ namespace zlv::ScriptBinding
 		void ConstructColorPath(const Color& rgb, const String& alpha, const int32 desc, void* memory)
 		{
 			MoveInto(Texture{rgb, FilePathView{alpha}, DescOf(desc)}, memory);
+		}
+
+		// The engine reads the code points of an aligned copy (the script's emoji may sit at a 4-byte step).
+		void ConstructEmoji(const Emoji& emoji, const int32 desc, void* memory)
+		{
+			const Emoji aligned{emoji.codePoints};
+			MoveInto(Texture{aligned, DescOf(desc)}, memory);
+		}
+
+		void ConstructIcon(const Icon& icon, const int32 size, const int32 desc, void* memory)
+		{
+			MoveInto(Texture{icon, size, DescOf(desc)}, memory);
 		}
 
 		void Release(Texture* self)
@@ -160,7 +174,11 @@ namespace zlv::ScriptBinding
 		              asFUNCTIONPR(ConstructPaths, (const String&, const String&, int32, void*), void), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in, const String& in, TextureDesc = TextureDesc::Unmipped)",
 		              asFUNCTIONPR(ConstructColorPath, (const Color&, const String&, int32, void*), void), OBJLAST),
-		    // The constructors from an Emoji and from an Icon wait for those types.
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Emoji& in, TextureDesc = TextureDesc::Mipped) explicit",
+		              asFUNCTIONPR(ConstructEmoji, (const Emoji&, int32, void*), void), OBJLAST),
+		    Behaviour(T, asBEHAVE_CONSTRUCT,
+		              "void f(const Icon& in, int32 size, TextureDesc = TextureDesc::Mipped) explicit",
+		              asFUNCTIONPR(ConstructIcon, (const Icon&, int32, int32, void*), void), OBJLAST),
 		    Method(T, "Texture& opAssign(const Texture& in)", HandleAssignment<Texture>(), OBJLAST),
 		    Method(T, "void release()", asFUNCTIONPR(Release, (Texture*), void), OBJLAST),
 		    Method(T, "bool opImplConv() const", asFUNCTIONPR(NotEmpty, (const Texture*), bool), OBJLAST),

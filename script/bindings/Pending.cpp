@@ -5,6 +5,4 @@
 namespace zlv::ScriptBinding
 {
 	void BindDrawableText(asIScriptEngine*) {}
-	void BindEmoji(asIScriptEngine*) {}
-	void BindIcon(asIScriptEngine*) {}
 }

@@ -139,6 +139,8 @@ namespace zlv
 			    // Three Float4 and a one-byte kind.
 			    {"TextStyle", Value<TextStyle>(Neither)},
 			    {"VideoTexture", Value<VideoTexture>()},
+			    // The code points of one emoji (a String), with all four class behaviours.
+			    {"Emoji", {32, asOBJ_VALUE | asOBJ_APP_CLASS_CDAK}},
 			    {"ScopedViewport2D", Value<ScopedViewport2D>()},
 			    {"Transformer2D", {0, asOBJ_REF | asOBJ_SCOPED}},
 			    // Nine doubles of the script's own, with a constructor giving the defaults.

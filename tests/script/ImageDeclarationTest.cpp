@@ -28,6 +28,7 @@ namespace zlv::test::ImageDeclarationTests
 		    "void f(const String& in) explicit",
 		    "void f(const String& in, const String& in)",
 		    "void f(const Color& in, const String& in)",
+		    "void f(const Emoji& in) explicit",
 		    "void f(const Icon& in, int32)",
 		};
 		const std::vector<std::string> ImageMethods = {
