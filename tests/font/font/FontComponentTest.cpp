@@ -566,6 +566,15 @@ TEST(FontComponent, TheEmojiFaceRecordsTheStrikeItReallyUses)
 		EXPECT_NEAR(large.width, 2 * small.width, 2);
 		EXPECT_EQ(large.image.width(), static_cast<size_t>(large.width + 6));
 		EXPECT_TRUE(icons.renderBitmap(glass, 0).image.isEmpty());
+		// Above an image's longest side nothing is rasterised.
+		for (const int32 size : {16385, 65535, 2147483647})
+		{
+			EXPECT_TRUE(icons.renderBitmap(glass, size).image.isEmpty()) << size;
+			EXPECT_TRUE(icons.renderSDF(glass, size, 3).image.isEmpty()) << size;
+			EXPECT_TRUE(icons.renderMSDF(glass, size, 3).image.isEmpty()) << size;
+		}
+		// The face still renders at a sound size afterwards.
+		EXPECT_EQ(icons.renderSDF(glass, 32, 3).width, small.width);
 	}
 	FT_Done_FreeType(library);
 }
