@@ -137,6 +137,19 @@ namespace zlv::test::EmojiIconBindingTests
 		ExpectDeclarations("Icon", {"uint8 type", "uint32 code"}, {"void f(const Icon &in)", "void f(uint32 code) explicit"},
 		                   {}, iconFunctions);
 
+		// The constructors of Texture, those from an emoji and an icon last (their methods are checked by the
+		// texture tests).
+		ExpectDeclarations("Texture", {},
+		                   {"void f()",
+		                    "void f(const Texture& in)",
+		                    "void f(const Image& in, TextureDesc = TextureDesc::Unmipped) explicit",
+		                    "void f(const String& in, TextureDesc = TextureDesc::Unmipped) explicit",
+		                    "void f(const String& in, const String& in, TextureDesc = TextureDesc::Unmipped)",
+		                    "void f(const Color& in, const String& in, TextureDesc = TextureDesc::Unmipped)",
+		                    "void f(const Emoji& in, TextureDesc = TextureDesc::Mipped) explicit",
+		                    "void f(const Icon& in, int32 size, TextureDesc = TextureDesc::Mipped) explicit"},
+		                   {}, {});
+
 		// The global functions in registration order: each namespace's, then its one global function.
 		asIScriptEngine* engine = Script::GetEngine();
 		std::vector<std::string> got;
