@@ -2,6 +2,7 @@
 #include "script/bindings/CameraTypes.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/TriangleIndexTypes.hpp"
+#include "zlv/DrawableText.hpp"
 #include "zlv/Font.hpp"
 #include "zlv/Graphics2D.hpp"
 #include "zlv/LicenseManager.hpp"
@@ -19,8 +20,7 @@
 //
 // A value type that is not plain data, and every reference type, is declared by the group that registers its
 // behaviours: declared without them, the script engine rejects its whole configuration. The group adds its row here
-// when it gets them (kept in this order):
-//   ValueType<T> (constructor, destructor, assignment, copy): DrawableText.
+// when it gets them; every such type has its row now.
 namespace zlv::ScriptBinding
 {
 	void BindAllTypes(asIScriptEngine* engine)
@@ -138,6 +138,8 @@ namespace zlv::ScriptBinding
 		    ValueType<TexturedRoundRect>("TexturedRoundRect"),
 		    ValueType<DynamicTexture>("DynamicTexture"),
 		    ValueType<VideoTexture>("VideoTexture"),
+		    // A font and a text shaped with it, with its behaviours bound by the text group.
+		    ValueType<DrawableText>("DrawableText"),
 		    // A scoped state value: a constructor and a destructor, neither copy nor assignment.
 		    ValueType<ScopedViewport2D>("ScopedViewport2D"),
 		    // The 2D camera with its key tests: copied by its constructor only, never assigned (its group binds no

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <type_traits>
 #include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/DrawableTextHeld.hpp"
+#include "script/bindings/FormatValue.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/WaveAccess.hpp"
 #include "script/bindings/Wrappers.hpp"
@@ -253,6 +256,36 @@ namespace zlv::ScriptBinding
 			a.get().swap(b.get());
 		}
 
+		// "DrawableText opCall() const" and "DrawableText opCall(const String& in) const".
+		DrawableTextBytes Font_opCallEmpty(const Font* self)
+		{
+			const AlignedView<Font> font(*self);
+			return HandText(font.get()(String{}));
+		}
+
+		DrawableTextBytes Font_opCallText(const String& text, const Font* self)
+		{
+			const AlignedView<Font> font(*self);
+			return HandText(font.get()(String{text}));
+		}
+
+		// "DrawableText opCall(const ?&in, ...) const" with 1 to 10 values: their texts joined, as Print writes them.
+		void Font_opCall(asIScriptGeneric* generic)
+		{
+			constexpr int MaxValues = 10;
+			const void* values[MaxValues] = {};
+			int typeIds[MaxValues] = {};
+			const int count = std::min(static_cast<int>(generic->GetArgCount()), MaxValues);
+			for (int i = 0; i < count; ++i)
+			{
+				values[i] = generic->GetArgAddress(static_cast<asUINT>(i));
+				typeIds[i] = generic->GetArgTypeId(static_cast<asUINT>(i));
+			}
+			String text = FormatValueByTypeId(values, typeIds, static_cast<size_t>(count));
+			const AlignedView<Font> font(*static_cast<const Font*>(generic->GetObject()));
+			BuildTextAt(generic->GetAddressOfReturnLocation(), font.get()(std::move(text)));
+		}
+
 		// A const engine member on an aligned view of the handle; a member that returns the font returns the script's
 		// own object.
 		template <auto Member>
@@ -436,7 +469,36 @@ namespace zlv::ScriptBinding
 		    Method(T, "bool preload(const String& in)", asFUNCTIONPR(Font_preload, (const String&, const Font*), bool),
 		           OBJLAST),
 		    Method(T, "const Texture& getTexture() const", Const<&Font::getTexture>(), OBJLAST),
-		    // The opCall rows (a DrawableText of this font) wait for DrawableText's value behaviours.
+		    Method(T, "DrawableText opCall() const", asFUNCTIONPR(Font_opCallEmpty, (const Font*), DrawableTextBytes),
+		           OBJLAST),
+		    Method(T, "DrawableText opCall(const String& in) const",
+		           asFUNCTIONPR(Font_opCallText, (const String&, const Font*), DrawableTextBytes), OBJLAST),
+		    Method(T, "DrawableText opCall(const ?&in) const", asFUNCTION(Font_opCall), asCALL_GENERIC),
+		    Method(T, "DrawableText opCall(const ?&in, const ?&in) const", asFUNCTION(Font_opCall), asCALL_GENERIC),
+		    Method(T, "DrawableText opCall(const ?&in, const ?&in, const ?&in) const", asFUNCTION(Font_opCall),
+		           asCALL_GENERIC),
+		    Method(T, "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in) const",
+		           asFUNCTION(Font_opCall), asCALL_GENERIC),
+		    Method(T, "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
+		           asFUNCTION(Font_opCall), asCALL_GENERIC),
+		    Method(T, "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
+		           asFUNCTION(Font_opCall), asCALL_GENERIC),
+		    Method(T,
+		           "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
+		           "?&in) const",
+		           asFUNCTION(Font_opCall), asCALL_GENERIC),
+		    Method(T,
+		           "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
+		           "?&in, const ?&in) const",
+		           asFUNCTION(Font_opCall), asCALL_GENERIC),
+		    Method(T,
+		           "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
+		           "?&in, const ?&in, const ?&in) const",
+		           asFUNCTION(Font_opCall), asCALL_GENERIC),
+		    Method(T,
+		           "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
+		           "?&in, const ?&in, const ?&in, const ?&in) const",
+		           asFUNCTION(Font_opCall), asCALL_GENERIC),
 		    Method(T, "void swap(Font& inout)", asFUNCTIONPR(Font_swap, (Font&, Font*), void), OBJLAST),
 		};
 		Apply(engine, rows);

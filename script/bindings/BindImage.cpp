@@ -2,10 +2,12 @@
 #include <utility>
 #include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/DrawableTextHeld.hpp"
 #include "script/bindings/ImageHeld.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Circle.hpp"
+#include "zlv/DrawableText.hpp"
 #include "zlv/Ellipse.hpp"
 #include "zlv/Emoji.hpp"
 #include "zlv/Icon.hpp"
@@ -233,6 +235,19 @@ namespace zlv::ScriptBinding
 			}
 		};
 
+		// A DrawableText's painting member called on the text at an aligned place (DrawableTextHeld.hpp) and on the
+		// held image.
+		template <auto Member, class... A>
+		struct TextPaint
+		{
+			static void Call(Image& target, A... args, const DrawableText* self)
+			{
+				HeldText text(self);
+				HeldImage image(&target);
+				(static_cast<const DrawableText&>(text.get()).*Member)(image.get(), detail::AlignedArgument<A>(args)...);
+			}
+		};
+
 		// An outline traced from the image, built here and moved into the script's return slot.
 		template <Polygon (Image::*Member)(uint32, AllowHoles) const>
 		void TracePolygon(asIScriptGeneric* generic)
@@ -387,6 +402,12 @@ namespace zlv::ScriptBinding
 #define ZLV_SHAPE_PAINT_ROW(Shape, declaration, Sig, member, ...)                                                      \
 	Method(#Shape, declaration,                                                                                       \
 	       asFUNCTION((ScriptImage::ShapePaint<Shape, static_cast<ZLV_UNPAREN Sig>(&Shape::member), __VA_ARGS__>::Call)), \
+	       asCALL_CDECL_OBJLAST)
+
+// A DrawableText row painting the text into the image with the member of signature `Sig`.
+#define ZLV_TEXT_PAINT_ROW(declaration, Sig, member, ...)                                                              \
+	Method("DrawableText", declaration,                                                                               \
+	       asFUNCTION((ScriptImage::TextPaint<static_cast<ZLV_UNPAREN Sig>(&DrawableText::member), __VA_ARGS__>::Call)), \
 	       asCALL_CDECL_OBJLAST)
 
 	void BindImage(asIScriptEngine* engine)
@@ -777,7 +798,38 @@ namespace zlv::ScriptBinding
 		                        (const LineString& (LineString::*)(Image&, const Color&, bool) const), overwriteClosed, const Color&, bool),
 		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& overwriteClosed(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
 		                        (const LineString& (LineString::*)(Image&, int32, const Color&, bool) const), overwriteClosed, int32, const Color&, bool),
-		    // DrawableText's twelve wait for DrawableText's value behaviours.
+		    ZLV_TEXT_PAINT_ROW("void paint(Image& inout, double, double, const Color& in = Palette::White) const",
+		                       (void (DrawableText::*)(Image&, double, double, const Color&) const), paint, double, double,
+		                       const Color&),
+		    ZLV_TEXT_PAINT_ROW("void paint(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const",
+		                       (void (DrawableText::*)(Image&, const Vec2&, const Color&) const), paint, const Vec2&,
+		                       const Color&),
+		    ZLV_TEXT_PAINT_ROW("void paintAt(Image& inout, double, double, const Color& in = Palette::White) const",
+		                       (void (DrawableText::*)(Image&, double, double, const Color&) const), paintAt, double, double,
+		                       const Color&),
+		    ZLV_TEXT_PAINT_ROW("void paintAt(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const",
+		                       (void (DrawableText::*)(Image&, const Vec2&, const Color&) const), paintAt, const Vec2&,
+		                       const Color&),
+		    ZLV_TEXT_PAINT_ROW("void stamp(Image& inout, double, double, const Color& in = Palette::White) const",
+		                       (void (DrawableText::*)(Image&, double, double, const Color&) const), stamp, double, double,
+		                       const Color&),
+		    ZLV_TEXT_PAINT_ROW("void stamp(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const",
+		                       (void (DrawableText::*)(Image&, const Vec2&, const Color&) const), stamp, const Vec2&,
+		                       const Color&),
+		    ZLV_TEXT_PAINT_ROW("void stampAt(Image& inout, double, double, const Color& in = Palette::White) const",
+		                       (void (DrawableText::*)(Image&, double, double, const Color&) const), stampAt, double, double,
+		                       const Color&),
+		    ZLV_TEXT_PAINT_ROW("void stampAt(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const",
+		                       (void (DrawableText::*)(Image&, const Vec2&, const Color&) const), stampAt, const Vec2&,
+		                       const Color&),
+		    ZLV_TEXT_PAINT_ROW("void overwrite(Image& inout, double, double) const",
+		                       (void (DrawableText::*)(Image&, double, double) const), overwrite, double, double),
+		    ZLV_TEXT_PAINT_ROW("void overwrite(Image& inout, const Vec2& in pos) const",
+		                       (void (DrawableText::*)(Image&, const Vec2&) const), overwrite, const Vec2&),
+		    ZLV_TEXT_PAINT_ROW("void overwriteAt(Image& inout, double, double) const",
+		                       (void (DrawableText::*)(Image&, double, double) const), overwriteAt, double, double),
+		    ZLV_TEXT_PAINT_ROW("void overwriteAt(Image& inout, const Vec2& in pos) const",
+		                       (void (DrawableText::*)(Image&, const Vec2&) const), overwriteAt, const Vec2&),
 		};
 		Apply(engine, rows);
 	}
@@ -786,4 +838,5 @@ namespace zlv::ScriptBinding
 #undef ZLV_IMAGE_PAINT_ROW
 #undef ZLV_UNPAREN
 #undef ZLV_SHAPE_PAINT_ROW
+#undef ZLV_TEXT_PAINT_ROW
 }

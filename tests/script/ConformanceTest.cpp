@@ -141,6 +141,8 @@ namespace zlv
 			    {"VideoTexture", Value<VideoTexture>()},
 			    // The code points of one emoji (a String), with all four class behaviours.
 			    {"Emoji", {32, asOBJ_VALUE | asOBJ_APP_CLASS_CDAK}},
+			    // The font handle, the text and its glyph array, with all four class behaviours.
+			    {"DrawableText", {80, asOBJ_VALUE | asOBJ_APP_CLASS_CDAK}},
 			    {"ScopedViewport2D", Value<ScopedViewport2D>()},
 			    {"Transformer2D", {0, asOBJ_REF | asOBJ_SCOPED}},
 			    // Nine doubles of the script's own, with a constructor giving the defaults.
