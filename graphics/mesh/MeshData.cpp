@@ -1,7 +1,7 @@
 #include "zlv/MeshData.hpp"
 
-#include <cmath>
 #include <limits>
+#include "graphics/mesh/FaceNormals.hpp"
 
 namespace zlv
 {
@@ -21,24 +21,6 @@ namespace zlv
 			WeightEqual = 2,
 			ClockwiseWinding = 4,
 		};
-
-		[[nodiscard]] Float3 NormalizedOrZero(const Float3& v) noexcept
-		{
-			const float length = v.length();
-			return (length > 0.0f) ? (v / length) : Float3{0, 0, 0};
-		}
-
-		// The interior angle between two edges leaving a corner, from their dot product and lengths; 0 at a
-		// degenerate edge.
-		[[nodiscard]] float CornerAngle(const float dot, const float lengthA, const float lengthB) noexcept
-		{
-			const float denominator = lengthA * lengthB;
-			if (!(denominator > 0.0f))
-			{
-				return 0.0f;
-			}
-			return std::acos(std::clamp(dot / denominator, -1.0f, 1.0f));
-		}
 	}
 
 	MeshGeometry& MeshGeometry::computeNormals(const uint32 mode)
@@ -76,7 +58,7 @@ namespace zlv
 			const Float3 p0 = v[t.i0].pos;
 			const Float3 p1 = v[t.i1].pos;
 			const Float3 p2 = v[t.i2].pos;
-			const Float3 cross = (p1 - p0).cross(p2 - p0) * sign;
+			const Float3 cross = detail::FaceCross(p0, p1, p2, sign);
 
 			if ((mode & WeightByArea) != 0)
 			{
@@ -87,33 +69,24 @@ namespace zlv
 				continue;
 			}
 
-			const Float3 faceNormal = NormalizedOrZero(cross);
 			if ((mode & WeightEqual) != 0)
 			{
+				const Float3 faceNormal = detail::NormalizedOrZero(cross);
 				v[t.i0].normal += faceNormal;
 				v[t.i1].normal += faceNormal;
 				v[t.i2].normal += faceNormal;
 				continue;
 			}
 
-			// Each edge once: the corner at p0 lies between e01 and -e20, and so on round the triangle.
-			const Float3 e01 = p1 - p0;
-			const Float3 e12 = p2 - p1;
-			const Float3 e20 = p0 - p2;
-			const float l01 = e01.length();
-			const float l12 = e12.length();
-			const float l20 = e20.length();
-			const float a0 = CornerAngle(-e01.dot(e20), l01, l20);
-			const float a1 = CornerAngle(-e12.dot(e01), l12, l01);
-			const float a2 = CornerAngle(-e20.dot(e12), l20, l12);
-			v[t.i0].normal += faceNormal * a0;
-			v[t.i1].normal += faceNormal * a1;
-			v[t.i2].normal += faceNormal * a2;
+			const detail::CornerContributions c = detail::AngleWeightedContributions(p0, p1, p2, cross);
+			v[t.i0].normal += c.c0;
+			v[t.i1].normal += c.c1;
+			v[t.i2].normal += c.c2;
 		}
 
 		for (Vertex3D& vertex : vertices)
 		{
-			vertex.normal = NormalizedOrZero(vertex.normal);
+			vertex.normal = detail::NormalizedOrZero(vertex.normal);
 		}
 		return *this;
 	}

@@ -2,7 +2,8 @@
 // geometries. Indices and material ids come from the file and are checked before they are used.
 #include "renderer/model/ObjConversion.hpp"
 
-#include <algorithm>
+#include <limits>
+#include "graphics/mesh/FaceNormals.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Format.hpp"
@@ -118,13 +119,11 @@ namespace zlv
 
 				// First pass: which faces are usable and where they go, so that each geometry is allocated once.
 				Array<uint32> targets(mesh.num_face_vertices.size(), Dropped);
-				Array<size_t> firstCorners(mesh.num_face_vertices.size(), 0);
 				size_t corner = 0;
 				for (size_t f = 0; f < mesh.num_face_vertices.size(); ++f)
 				{
 					const size_t corners = mesh.num_face_vertices[f];
 					const size_t first = corner;
-					firstCorners[f] = first;
 					corner += corners;
 					if ((corners != 3) || (corner > mesh.indices.size()))
 					{
@@ -154,19 +153,43 @@ namespace zlv
 					geometries[slot].indices.reserve(faceCounts[slot]);
 				}
 
+				// A geometry with a corner whose normal is missing or zero gets every normal recomputed from the
+				// triangles, as MeshGeometry::computeNormals(0) would do it afterwards. Each face has corners of its
+				// own, so a corner's normal is its face's alone: it is computed here, while the positions are at
+				// hand, instead of in passes over the finished vertices. The faces a geometry took before its first
+				// missing normal are caught up when that normal shows.
+				Array<uint8> computing(m_materialCount + 1, 0);
+				corner = 0;
 				for (size_t f = 0; f < targets.size(); ++f)
 				{
+					const size_t first = corner;
+					corner += mesh.num_face_vertices[f];
 					if (targets[f] == Dropped)
 					{
 						continue;
 					}
-					MeshGeometry& geometry = geometries[targets[f]];
+					const uint32 slot = targets[f];
+					MeshGeometry& geometry = geometries[slot];
 					const auto n = static_cast<uint32>(geometry.vertices.size());
-					const size_t first = firstCorners[f];
-					for (size_t c = 0; c < 3; ++c)
+					Vertex3D v0 = makeVertex(mesh.indices[first], faults);
+					Vertex3D v1 = makeVertex(mesh.indices[first + 1], faults);
+					Vertex3D v2 = makeVertex(mesh.indices[first + 2], faults);
+					if ((computing[slot] == 0) &&
+					    (v0.normal.isZero() || v1.normal.isZero() || v2.normal.isZero()))
 					{
-						geometry.vertices.push_back(makeVertex(mesh.indices[first + c], faults));
+						computing[slot] = NormalsFit(faceCounts[slot]) ? 1 : 0;
+						if (computing[slot] != 0)
+						{
+							RecomputeNormals(geometry);
+						}
 					}
+					if (computing[slot] != 0)
+					{
+						SetNormals(v0, v2, v1);
+					}
+					geometry.vertices.push_back(v0);
+					geometry.vertices.push_back(v1);
+					geometry.vertices.push_back(v2);
 					// z is negated, which mirrors the faces: reversing two corners keeps them facing outwards. The
 					// faces without material are mirrored too, so they get the same reversal.
 					geometry.indices.push_back(TriangleIndex32{n, n + 2, n + 1});
@@ -181,12 +204,6 @@ namespace zlv
 					{
 						continue;
 					}
-					const bool missingNormal = std::any_of(geometry.vertices.begin(), geometry.vertices.end(),
-					                                       [](const Vertex3D& v) { return v.normal.isZero(); });
-					if (missingNormal)
-					{
-						geometry.computeNormals(0);
-					}
 					object.meshes.push_back(ObjMeshGeometry{
 					    (slot == noMaterial) ? Optional<size_t>{} : Optional<size_t>{slot}, std::move(geometry)});
 				}
@@ -196,6 +213,30 @@ namespace zlv
 
 		private:
 			static constexpr uint32 Dropped = ~uint32{0};
+
+			// computeNormals leaves a geometry of 2^32 - 1 vertices or more as it is.
+			[[nodiscard]] static bool NormalsFit(const size_t faceCount) noexcept
+			{
+				return faceCount < (std::numeric_limits<uint32>::max() / 3);
+			}
+
+			// The normals of one face's corners, in the order the triangle lists them (the mirrored order).
+			static void SetNormals(Vertex3D& i0, Vertex3D& i1, Vertex3D& i2) noexcept
+			{
+				const detail::CornerContributions normals = detail::UnsharedCornerNormals(i0.pos, i1.pos, i2.pos);
+				i0.normal = normals.c0;
+				i1.normal = normals.c1;
+				i2.normal = normals.c2;
+			}
+
+			static void RecomputeNormals(MeshGeometry& geometry) noexcept
+			{
+				Vertex3D* const v = geometry.vertices.data();
+				for (const TriangleIndex32& t : geometry.indices)
+				{
+					SetNormals(v[t.i0], v[t.i1], v[t.i2]);
+				}
+			}
 
 			const tinyobj::attrib_t& m_attrib;
 			size_t m_vertexCount;

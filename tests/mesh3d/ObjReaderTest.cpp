@@ -2,6 +2,7 @@
 // may get wrong. Runs without a GPU: the geometries are read before they become meshes.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstring>
 #include "EngineTest.hpp"
 #include "ObjFixtures.hpp"
 #include "renderer/model/ObjConversion.hpp"
@@ -210,6 +211,64 @@ namespace
 		shape.mesh.material_ids.push_back(0);
 		const ObjFile shortFile = ConvertObj(attrib, {shape}, materials, "/tmp/", U"s.obj", ModelColorOption::Default);
 		EXPECT_EQ(shortFile.objects[0].meshes[0].geometry.indices.size(), 1u);
+	}
+
+	// The reader computes missing normals while it builds the vertices. They must be the very bits
+	// MeshGeometry::computeNormals(0) gives the finished geometry, whichever face of a material first lacks a normal,
+	// and a material whose every corner has a non-zero normal keeps the file's.
+	TEST(ObjReader, ComputedNormalsAreComputeNormalsToTheBit)
+	{
+		const TempDir dir;
+		Write(dir, "n.mtl", "newmtl late\nnewmtl none\nnewmtl zero\nnewmtl kept\n");
+		const char* obj = R"(mtllib n.mtl
+v 0.1 0.2 0.3
+v 1.7 -0.3 0.9
+v -0.4 2.1 1.3
+v 0.1 0.2 0.3
+v 3 0 0
+v 0 3 0
+vn 0.3 0.4 0.5
+vn 0 0 0
+vn 0 -1 0
+usemtl late
+f 1//1 2//1 3//1
+f 2//1 3//1 5//1
+f 1//1 2//1 6
+f 3//1 5//1 6//1
+usemtl none
+f 1 2 3
+f 1 4 2
+f 5 6 1
+usemtl zero
+f 1//1 5//1 6//1
+f 2//2 3//1 6//1
+usemtl kept
+f 1//3 2//3 3//3
+f 5//1 6//3 2//1
+)";
+		const ObjFile file = ReadObjFile(Path(Write(dir, "n.obj", obj)), ModelColorOption::Default);
+		ASSERT_TRUE(file.loaded);
+		ASSERT_EQ(file.objects.size(), 1u);
+		const Array<ObjMeshGeometry>& meshes = file.objects[0].meshes;
+		ASSERT_EQ(meshes.size(), 4u);
+		for (size_t m = 0; m < 3; ++m)
+		{
+			const MeshGeometry& read = meshes[m].geometry;
+			MeshGeometry expected = read;
+			expected.computeNormals(0);
+			ASSERT_EQ(read.vertices.size(), expected.vertices.size());
+			for (size_t i = 0; i < read.vertices.size(); ++i)
+			{
+				EXPECT_EQ(std::memcmp(&read.vertices[i].normal, &expected.vertices[i].normal, sizeof(Float3)), 0)
+				    << "mesh " << m << " vertex " << i;
+			}
+		}
+		// The corner shared by the two faces of "none" (vertex 1, twice) still has a normal per face.
+		EXPECT_NE(meshes[1].geometry.vertices[0].normal, meshes[1].geometry.vertices[3].normal);
+		const MeshGeometry& kept = meshes[3].geometry;
+		ASSERT_EQ(kept.vertices.size(), 6u);
+		EXPECT_EQ(kept.vertices[0].normal, (Float3{0, -1, 0}));
+		EXPECT_EQ(kept.vertices[3].normal, (Float3{0.3f, 0.4f, -0.5f}));
 	}
 
 	TEST(ObjReader, MissingFileIsLoggedAndNotLoaded)
