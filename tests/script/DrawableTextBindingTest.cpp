@@ -252,6 +252,14 @@ namespace zlv::test::DrawableTextBindingTests
 		    {"Font f(20); DrawableText t = f(\"ab\"); DrawableText u(t); u.font.release(); return u.font.isEmpty() && "
 		     "!t.font.isEmpty() && t.font == f;",
 		     "true"},
+		    // Values in arrays and optionals (moved and copied as their storage grows).
+		    {"Font f(20); Array<DrawableText> a; for (int32 i = 0; i < 40; ++i) a.push_back(f(i)); "
+		     "Array<DrawableText> b = a; return a[3].text == \"3\" && b[39].text == \"39\" && a[39].region() == "
+		     "f(\"39\").region();",
+		     "true"},
+		    {"Font f(20); Optional<DrawableText> o = f(\"ab\"); Optional<DrawableText> p = o; return p.value().text == "
+		     "\"ab\";",
+		     "true"},
 		    // A const value reads its font and text.
 		    {"Font f(20); const DrawableText t = f(\"ab\"); return t.font.fontSize() == 20 && t.text.length() == 2;",
 		     "true"},
@@ -282,6 +290,7 @@ namespace zlv::test::DrawableTextBindingTests
 	{
 		const Font f20{20};
 		const Font f40{40};
+		const Font icons{20, Typeface::Icon_MaterialDesign};
 		const std::vector<std::pair<std::string, DrawableText>> cases = {
 		    {"DrawableText t = f(\"Zelvo is long\"); t.text = \"ab\"; return t;", f20(U"ab")},
 		    {"DrawableText t = f(\"ab\"); t.text = \"Zelvo is long\"; return t;", f20(U"Zelvo is long")},
@@ -290,7 +299,11 @@ namespace zlv::test::DrawableTextBindingTests
 		    {"DrawableText t = f(\"Zelvo\"); t.font = Font(40); return t;", f40(U"Zelvo")},
 		    {"DrawableText t = f(\"Zelvo\"); t.font = Font(); return t;", Font{}(U"Zelvo")},
 		    {"DrawableText t; t.text = \"ab\"; t.font = f; return t;", f20(U"ab")},
+		    {"DrawableText t = f(\"Zelvo\"); t.font = Font(20, Typeface::Icon_MaterialDesign); return t;", icons(U"Zelvo")},
 		};
+		// Each assignment gives other glyphs than the value had.
+		ASSERT_NE(Shaped(f20(U"Zelvo")), Shaped(icons(U"Zelvo")));
+		ASSERT_NE(Shaped(f20(U"Zelvo")), Shaped(Font{}(U"Zelvo")));
 		for (const char* pad : FramePaddings)
 		{
 			for (const auto& [body, expected] : cases)
