@@ -5,9 +5,10 @@
 //   - Rect.intersects(Rect) and RectF.contains(Vec2) counted (goal: at most 25 times).
 // Run: build/release/bench/script-shapes/zelvo_script_shapes_bench 2>/dev/null
 //
-// The rectangle loop makes four native calls per iteration (the Rect and Vec2 constructors and the two queries),
-// where the C++ loop builds its temporaries inline and makes two calls; each native call from a script costs the
-// script engine far more than the query it runs, so that loop's ratio is set by the call count, not the geometry.
+// The rectangle loop makes four calls per iteration (the Rect and Vec2 constructors and the two queries), where the
+// C++ loop builds its temporaries inline and makes two; its ratio is set by the script engine's cost per call, not
+// by the geometry. Those rows are generic calls reading their arguments off the script's stack (StackGeneric.hpp):
+// the library's native x86-64 call sorts every parameter on every call and cost that loop about four times as much.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

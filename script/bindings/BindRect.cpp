@@ -1,6 +1,7 @@
 #include <cstddef>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/StackGeneric.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/LineString.hpp"
@@ -45,9 +46,10 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+// The hit tests run in script loops: generic calls reading their argument off the script's stack (StackGeneric.hpp).
 #define ZLV_RECT_SHAPE_ROW(member, Shape)                                                                              \
-	Method("Rect", "bool " #member "(const " #Shape "& in) const", asMETHODPR(Rect, member<Shape>, (const Shape&) const, bool), \
-	       asCALL_THISCALL)
+	Method("Rect", "bool " #member "(const " #Shape "& in) const",                                                     \
+	       StackGenericMethod<bool (Rect::*)(const Shape&) const, &Rect::member<Shape>>(), asCALL_GENERIC)
 
 	void BindRect(asIScriptEngine* engine)
 	{
@@ -70,8 +72,7 @@ namespace zlv::ScriptBinding
 		              asFUNCTIONPR((Rect_Construct<int32, int32, int32>), (int32, int32, int32, void*), void),
 		              asCALL_CDECL_OBJLAST),
 		    Behaviour("Rect", asBEHAVE_CONSTRUCT, "void f(int32 x, int32 y, int32 w, int32 h)",
-		              asFUNCTIONPR((Rect_Construct<int32, int32, int32, int32>), (int32, int32, int32, int32, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		              StackGenericConstructor<Rect, int32, int32, int32, int32>(), asCALL_GENERIC),
 		    Behaviour("Rect", asBEHAVE_CONSTRUCT, "void f(int32 x, int32 y, const Point& in)",
 		              asFUNCTIONPR((Rect_Construct<int32, int32, const Point&>), (int32, int32, const Point&, void*), void),
 		              asCALL_CDECL_OBJLAST),

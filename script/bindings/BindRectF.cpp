@@ -1,6 +1,7 @@
 #include <cstddef>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/StackGeneric.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/LineString.hpp"
@@ -38,9 +39,10 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+// The hit tests run in script loops: generic calls reading their argument off the script's stack (StackGeneric.hpp).
 #define ZLV_RECTF_SHAPE_ROW(member, Shape)                                                                             \
 	Method("RectF", "bool " #member "(const " #Shape "& in) const",                                                     \
-	       asMETHODPR(RectF, member<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+	       StackGenericMethod<bool (RectF::*)(const Shape&) const, &RectF::member<Shape>>(), asCALL_GENERIC)
 
 	void BindRectF(asIScriptEngine* engine)
 	{

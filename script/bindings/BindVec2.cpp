@@ -1,5 +1,6 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/StackGeneric.hpp"
 #include "script/bindings/TwinRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -53,7 +54,9 @@ namespace zlv::ScriptBinding
 
 			    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<V>(), asCALL_CDECL_OBJLAST),
 			    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2& in)", CopyConstructor<V>(), asCALL_CDECL_OBJLAST),
-			    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double x, double y)", Constructor<V, S, S>(), asCALL_CDECL_OBJLAST),
+			    // Built in script loops: a generic call reading the two values off the script's stack.
+			    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double x, double y)", StackGenericConstructor<V, S, S>(),
+			              asCALL_GENERIC),
 			    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Point& in)", asFUNCTIONPR(FromPoint<V>, (const Point&, void*), void),
 			              asCALL_CDECL_OBJLAST),
 			    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Float2& in)",

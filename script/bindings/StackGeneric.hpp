@@ -1,0 +1,252 @@
+#pragma once
+// Small members and constructors of hot rows through the generic calling convention, their arguments read straight
+// off the script's argument block.
+//
+// The library's native x86-64 call sorts every parameter by type on every call (it asks each parameter's data type
+// for its kind and size), which costs a small member several times what the member does; its generic call hands the
+// function the argument block as it lies. The block holds each argument in 4-byte words, back to back from
+// GetAddressOfArg(0): a primitive in one word or two (an 8-byte one unaligned), a reference or an object passed by
+// value as a pointer (two words). So the offsets are known from the C++ signature, and one call reaches them all.
+//
+//   Method("Rect", "bool intersects(const Rect& in) const",
+//          StackGenericMethod<bool (Rect::*)(const Rect&) const, &Rect::intersects<Rect>>(), asCALL_GENERIC)
+//   Behaviour("Rect", asBEHAVE_CONSTRUCT, "void f(int32 x, int32 y, int32 w, int32 h)",
+//             StackGenericConstructor<Rect, int32, int32, int32, int32>(), asCALL_GENERIC)
+//
+// For values whose members the engine inlines and which read their fields without alignment demands (the rows that
+// use it were bound natively on the object in place before, with the same reads).
+#include <cstddef>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include "script/bindings/Registration.hpp"
+
+namespace zlv::ScriptBinding
+{
+	namespace StackGeneric
+	{
+		// The words an argument of C++ type A takes in the block.
+		template <class A>
+		constexpr size_t Words()
+		{
+			using T = std::remove_cvref_t<A>;
+			if constexpr (std::is_reference_v<A> || std::is_class_v<T> || std::is_pointer_v<T>)
+			{
+				return sizeof(void*) / 4;
+			}
+			else
+			{
+				static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "a primitive argument");
+				return (sizeof(T) <= 4) ? 1 : (sizeof(T) / 4);
+			}
+		}
+
+		// The word offset of argument I of A...
+		template <size_t I, class... A>
+		constexpr size_t Offset()
+		{
+			constexpr size_t words[] = {Words<A>()..., 0};
+			size_t offset = 0;
+			for (size_t n = 0; n < I; ++n)
+			{
+				offset += words[n];
+			}
+			return offset;
+		}
+
+		static_assert(Offset<0, int32, double, const int32&, bool>() == 0 && Offset<1, int32, double>() == 1 &&
+		              Offset<2, int32, double, const int32&, bool>() == 3 &&
+		              Offset<3, int32, double, const int32&, bool>() == 5 && Offset<1, bool, uint8>() == 1);
+
+		// Argument of C++ type A at `at`: a reference is handed on, an object by value and a primitive are copied.
+		template <class A>
+		decltype(auto) Read(const unsigned char* at)
+		{
+			using T = std::remove_cvref_t<A>;
+			if constexpr (std::is_reference_v<A> || std::is_class_v<T>)
+			{
+				void* pointer;
+				std::memcpy(&pointer, at, sizeof(pointer));
+				if constexpr (std::is_reference_v<A>)
+				{
+					return static_cast<A>(*static_cast<T*>(pointer));
+				}
+				else
+				{
+					return T(*static_cast<const T*>(pointer));
+				}
+			}
+			else
+			{
+				T value;
+				std::memcpy(&value, at, sizeof(T));
+				return value;
+			}
+		}
+
+		// The library's generic object holds, after its table pointer, the engine, the function, the object, the
+		// argument block, the object register and the value register, in this order (AngelScript 2.35). Read in place
+		// they spare every call three virtual calls, one of which asks the return type a series of questions. The
+		// first call of each kind (with or without arguments, with or without a value returned) compares the fields
+		// with the interface's own answers; when they differ, every call keeps asking the interface.
+		struct GenericFields
+		{
+			void* table;
+			void* engine;
+			void* function;
+			void* object;
+			unsigned char* arguments;
+			void* objectRegister;
+			asQWORD valueRegister;
+		};
+
+		template <size_t Offset, class T>
+		T Field(asIScriptGeneric* generic) noexcept
+		{
+			T value;
+			std::memcpy(&value, reinterpret_cast<const unsigned char*>(generic) + Offset, sizeof(T));
+			return value;
+		}
+
+		[[nodiscard]] inline unsigned char* ValueRegister(asIScriptGeneric* generic) noexcept
+		{
+			return reinterpret_cast<unsigned char*>(generic) + offsetof(GenericFields, valueRegister);
+		}
+
+		// Whether the fields read in place are the interface's answers for this call.
+		template <bool Arguments, bool Value>
+		[[nodiscard]] bool FieldsAnswer(asIScriptGeneric* generic)
+		{
+			return (Field<offsetof(GenericFields, object), void*>(generic) == generic->GetObject()) &&
+			       (!Arguments ||
+			        (Field<offsetof(GenericFields, arguments), void*>(generic) == generic->GetAddressOfArg(0))) &&
+			       (!Value || (ValueRegister(generic) == generic->GetAddressOfReturnLocation()));
+		}
+
+		// The object, the argument block and the value register of one call.
+		template <bool Arguments, bool Value>
+		class Frame
+		{
+		public:
+			explicit Frame(asIScriptGeneric* generic) : m_generic{generic}
+			{
+				static const bool InPlace = FieldsAnswer<Arguments, Value>(generic);
+				m_inPlace = InPlace;
+			}
+
+			[[nodiscard]] void* object() const
+			{
+				return m_inPlace ? Field<offsetof(GenericFields, object), void*>(m_generic) : m_generic->GetObject();
+			}
+
+			[[nodiscard]] const unsigned char* arguments() const
+			{
+				if constexpr (!Arguments)
+				{
+					return nullptr;
+				}
+				else
+				{
+					return static_cast<const unsigned char*>(
+					    m_inPlace ? Field<offsetof(GenericFields, arguments), void*>(m_generic)
+					              : m_generic->GetAddressOfArg(0));
+				}
+			}
+
+			[[nodiscard]] void* value() const
+			{
+				return m_inPlace ? ValueRegister(m_generic) : m_generic->GetAddressOfReturnLocation();
+			}
+
+		private:
+			asIScriptGeneric* m_generic;
+			bool m_inPlace;
+		};
+
+		template <class R>
+		constexpr bool InValueRegister = !std::is_void_v<R> && !std::is_reference_v<R> && !std::is_class_v<R>;
+
+		template <class R, class F, class Invoke>
+		void Return(asIScriptGeneric* generic, const F& frame, Invoke&& invoke)
+		{
+			if constexpr (std::is_void_v<R>)
+			{
+				invoke();
+			}
+			else if constexpr (std::is_reference_v<R>)
+			{
+				generic->SetReturnAddress(const_cast<void*>(static_cast<const void*>(&invoke())));
+			}
+			else if constexpr (std::is_class_v<R>)
+			{
+				R result = invoke();
+				generic->SetReturnObject(&result);
+			}
+			else
+			{
+				static_assert(sizeof(R) <= sizeof(asQWORD));
+				const R result = invoke();
+				std::memcpy(frame.value(), &result, sizeof(R));
+			}
+		}
+
+		template <class C, class R, class... A, size_t... I, class M>
+		void Invoke(asIScriptGeneric* generic, M member, std::index_sequence<I...>)
+		{
+			const Frame<(sizeof...(A) != 0), InValueRegister<R>> frame(generic);
+			auto* self = static_cast<C*>(frame.object());
+			[[maybe_unused]] const unsigned char* block = frame.arguments();
+			Return<R>(generic, frame, [&]() -> R { return (self->*member)(Read<A>(block + 4 * Offset<I, A...>())...); });
+		}
+
+		template <class F, F Member>
+		struct MethodCall;
+
+		template <class C, class R, class... A, bool NoThrow, R (C::*Member)(A...) const noexcept(NoThrow)>
+		struct MethodCall<R (C::*)(A...) const noexcept(NoThrow), Member>
+		{
+			static void Call(asIScriptGeneric* generic)
+			{
+				Invoke<const C, R, A...>(generic, Member, std::index_sequence_for<A...>{});
+			}
+		};
+
+		template <class C, class R, class... A, bool NoThrow, R (C::*Member)(A...) noexcept(NoThrow)>
+		struct MethodCall<R (C::*)(A...) noexcept(NoThrow), Member>
+		{
+			static void Call(asIScriptGeneric* generic)
+			{
+				Invoke<C, R, A...>(generic, Member, std::index_sequence_for<A...>{});
+			}
+		};
+
+		template <class T, class... A, size_t... I>
+		void ConstructFrom(asIScriptGeneric* generic, std::index_sequence<I...>)
+		{
+			const Frame<(sizeof...(A) != 0), false> frame(generic);
+			[[maybe_unused]] const unsigned char* block = frame.arguments();
+			new (frame.object()) T(Read<A>(block + 4 * Offset<I, A...>())...);
+		}
+
+		template <class T, class... A>
+		void Construct(asIScriptGeneric* generic)
+		{
+			ConstructFrom<T, A...>(generic, std::index_sequence_for<A...>{});
+		}
+	}
+
+	// The member `Member` of type F (const or not, noexcept or not), with asCALL_GENERIC.
+	template <class F, F Member>
+	[[nodiscard]] asSFuncPtr StackGenericMethod()
+	{
+		return asFUNCTION((StackGeneric::MethodCall<F, Member>::Call));
+	}
+
+	// T(A...) built in the script's memory, with asCALL_GENERIC.
+	template <class T, class... A>
+	[[nodiscard]] asSFuncPtr StackGenericConstructor()
+	{
+		return asFUNCTION((StackGeneric::Construct<T, A...>));
+	}
+}
