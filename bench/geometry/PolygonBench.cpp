@@ -2,12 +2,19 @@
 // engine's buffer and union against the same Boost.Geometry calls made directly, and against those calls
 // followed by what the engine must do with their result (validate the buffer, triangulate both). A result
 // polygon cuts its triangles on first read, so the engine's calls are also timed with that first read.
+// With --interleaved N the engine's buffer and the library's run in turn N times in one process instead, and the
+// medians and paired ratios are printed.
 #include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
+#include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 #include "geometry/polygon/Triangulate.hpp"
 #include "zlv/MathConstants.hpp"
 #include "zlv/Polygon.hpp"
@@ -255,9 +262,95 @@ namespace
 	}
 }
 
+namespace
+{
+	template <class Run>
+	double TimeMs(const int calls, Run&& run)
+	{
+		const auto start = std::chrono::steady_clock::now();
+		for (int i = 0; i < calls; ++i)
+		{
+			run();
+		}
+		return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / calls;
+	}
+
+	double Median(std::vector<double> values)
+	{
+		std::sort(values.begin(), values.end());
+		const size_t n = values.size();
+		return (n % 2 == 1) ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) * 0.5;
+	}
+
+	BMultiPolygon LibraryBuffer(const BPolygon& p)
+	{
+		BMultiPolygon out;
+		bg::buffer(p, out, bg::strategy::buffer::distance_symmetric<double>{2.0}, bg::strategy::buffer::side_straight{},
+		           bg::strategy::buffer::join_miter{5.0}, bg::strategy::buffer::end_round{4},
+		           bg::strategy::buffer::point_circle{3});
+		return out;
+	}
+
+	// The engine's buffer and the library's, in turn for the given number of rounds in one process (so that a
+	// loaded machine and the heap's state weigh on both alike): medians, and the median and range of each round's
+	// own ratio. The second pair adds the first triangle read on the engine's side and the validation and
+	// triangulation on the library's.
+	void Interleaved(const int rounds)
+	{
+		constexpr int Calls = 10;
+		const Polygon& polygon = Thousand();
+		const BPolygon library = Library(polygon.outer());
+		const Array<Array<Vec2>> noHoles;
+		std::vector<double> engine, boost, engineTriangles, boostTriangles;
+		for (int round = 0; round < rounds + 1; ++round)
+		{
+			const double b = TimeMs(Calls, [&] { benchmark::DoNotOptimize(LibraryBuffer(library)); });
+			const double e = TimeMs(Calls, [&] { benchmark::DoNotOptimize(polygon.calculateBuffer(2.0)); });
+			const double bt = TimeMs(Calls, [&] {
+				const BMultiPolygon out = LibraryBuffer(library);
+				benchmark::DoNotOptimize(bg::is_valid(out.front()));
+				benchmark::DoNotOptimize(detail::TriangulateRings(OpenOuter(out), noHoles));
+			});
+			const double et = TimeMs(Calls, [&] {
+				const Polygon buffer = polygon.calculateBuffer(2.0);
+				benchmark::DoNotOptimize(buffer.indices().data());
+			});
+			if (round == 0)
+			{
+				continue; // warm-up
+			}
+			boost.push_back(b);
+			engine.push_back(e);
+			boostTriangles.push_back(bt);
+			engineTriangles.push_back(et);
+		}
+		const auto report = [](const char* name, const std::vector<double>& ours, const std::vector<double>& theirs) {
+			std::vector<double> ratios;
+			for (size_t i = 0; i < ours.size(); ++i)
+			{
+				ratios.push_back(ours[i] / theirs[i]);
+			}
+			const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+			std::printf("%-40s engine %.3f ms  library %.3f ms  paired ratio %.4f (%.4f-%.4f)  rounds %zu\n", name,
+			            Median(ours), Median(theirs), Median(ratios), *lo, *hi, ratios.size());
+		};
+		report("buffer vs library buffer", engine, boost);
+		report("buffer+triangles vs buffer+valid+triang", engineTriangles, boostTriangles);
+		std::fflush(stdout);
+	}
+}
+
 int main(int argc, char** argv)
 {
 	PrintOutputHashes();
+	for (int i = 1; (i + 1) < argc; ++i)
+	{
+		if (std::strcmp(argv[i], "--interleaved") == 0)
+		{
+			Interleaved(std::stoi(argv[i + 1]));
+			return 0;
+		}
+	}
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))
 	{
