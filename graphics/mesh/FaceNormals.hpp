@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include "zlv/PointVector.hpp"
+#include "zlv/Vertex3D.hpp"
 
 namespace zlv::detail
 {
@@ -69,4 +70,11 @@ namespace zlv::detail
 		return CornerContributions{NormalizedOrZero(Float3{0, 0, 0} + c.c0), NormalizedOrZero(Float3{0, 0, 0} + c.c1),
 		                           NormalizedOrZero(Float3{0, 0, 0} + c.c2)};
 	}
+}
+
+namespace zlv::detail
+{
+	// UnsharedCornerNormals for every triangle in turn, written to the corners' normals; four triangles at a time
+	// go through the same operations lane by lane (the lanes' results are the single ones to the bit).
+	void SetUnsharedCornerNormals(Vertex3D* vertices, const TriangleIndex32* triangles, size_t count) noexcept;
 }

@@ -154,11 +154,13 @@ namespace zlv
 				}
 
 				// A geometry with a corner whose normal is missing or zero gets every normal recomputed from the
-				// triangles, as MeshGeometry::computeNormals(0) would do it afterwards. Each face has corners of its
-				// own, so a corner's normal is its face's alone: it is computed here, while the positions are at
-				// hand, instead of in passes over the finished vertices. The faces a geometry took before its first
-				// missing normal are caught up when that normal shows.
+				// triangles, as MeshGeometry::computeNormals(0) would do it. Each face has corners of its own, so a
+				// corner's normal is its face's alone: they are set four faces at a time right after those faces'
+				// vertices are written, while they are still in the cache, instead of in computeNormals' zeroing,
+				// summing and normalising passes over the finished geometry. The faces a geometry took before its
+				// first missing normal are caught up with the next four.
 				Array<uint8> computing(m_materialCount + 1, 0);
+				Array<size_t> normalsFrom(m_materialCount + 1, 0);
 				corner = 0;
 				for (size_t f = 0; f < targets.size(); ++f)
 				{
@@ -171,28 +173,24 @@ namespace zlv
 					const uint32 slot = targets[f];
 					MeshGeometry& geometry = geometries[slot];
 					const auto n = static_cast<uint32>(geometry.vertices.size());
-					Vertex3D v0 = makeVertex(mesh.indices[first], faults);
-					Vertex3D v1 = makeVertex(mesh.indices[first + 1], faults);
-					Vertex3D v2 = makeVertex(mesh.indices[first + 2], faults);
-					if ((computing[slot] == 0) &&
-					    (v0.normal.isZero() || v1.normal.isZero() || v2.normal.isZero()))
+					bool missing = false;
+					for (size_t c = 0; c < 3; ++c)
 					{
-						computing[slot] = NormalsFit(faceCounts[slot]) ? 1 : 0;
-						if (computing[slot] != 0)
-						{
-							RecomputeNormals(geometry);
-						}
+						const Vertex3D vertex = makeVertex(mesh.indices[first + c], faults);
+						missing |= vertex.normal.isZero();
+						geometry.vertices.push_back(vertex);
 					}
-					if (computing[slot] != 0)
-					{
-						SetNormals(v0, v2, v1);
-					}
-					geometry.vertices.push_back(v0);
-					geometry.vertices.push_back(v1);
-					geometry.vertices.push_back(v2);
 					// z is negated, which mirrors the faces: reversing two corners keeps them facing outwards. The
 					// faces without material are mirrored too, so they get the same reversal.
 					geometry.indices.push_back(TriangleIndex32{n, n + 2, n + 1});
+					if (missing && (computing[slot] == 0) && NormalsFit(faceCounts[slot]))
+					{
+						computing[slot] = 1;
+					}
+					if ((computing[slot] != 0) && ((geometry.indices.size() - normalsFrom[slot]) >= 4))
+					{
+						setNormalsFrom(geometry, normalsFrom[slot]);
+					}
 				}
 
 				ObjObject object;
@@ -203,6 +201,10 @@ namespace zlv
 					if (geometry.vertices.empty())
 					{
 						continue;
+					}
+					if (computing[slot] != 0)
+					{
+						setNormalsFrom(geometry, normalsFrom[slot]);
 					}
 					object.meshes.push_back(ObjMeshGeometry{
 					    (slot == noMaterial) ? Optional<size_t>{} : Optional<size_t>{slot}, std::move(geometry)});
@@ -220,22 +222,12 @@ namespace zlv
 				return faceCount < (std::numeric_limits<uint32>::max() / 3);
 			}
 
-			// The normals of one face's corners, in the order the triangle lists them (the mirrored order).
-			static void SetNormals(Vertex3D& i0, Vertex3D& i1, Vertex3D& i2) noexcept
+			// The normals of the triangles from `from` on; `from` moves to the end.
+			static void setNormalsFrom(MeshGeometry& geometry, size_t& from) noexcept
 			{
-				const detail::CornerContributions normals = detail::UnsharedCornerNormals(i0.pos, i1.pos, i2.pos);
-				i0.normal = normals.c0;
-				i1.normal = normals.c1;
-				i2.normal = normals.c2;
-			}
-
-			static void RecomputeNormals(MeshGeometry& geometry) noexcept
-			{
-				Vertex3D* const v = geometry.vertices.data();
-				for (const TriangleIndex32& t : geometry.indices)
-				{
-					SetNormals(v[t.i0], v[t.i1], v[t.i2]);
-				}
+				detail::SetUnsharedCornerNormals(geometry.vertices.data(), geometry.indices.data() + from,
+				                                 geometry.indices.size() - from);
+				from = geometry.indices.size();
 			}
 
 			const tinyobj::attrib_t& m_attrib;

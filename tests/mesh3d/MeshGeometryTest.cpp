@@ -2,8 +2,11 @@
 // property every renderer relies on for back-face culling: each triangle's cross product points outwards.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
+#include "graphics/mesh/FaceNormals.hpp"
 #include "zlv/MeshData.hpp"
 
 namespace
@@ -262,6 +265,54 @@ namespace
 			EXPECT_TRUE(fold.vertices[0].normal.epsilonEquals(c.v0, 1e-5f)) << c.mode;
 			EXPECT_TRUE(fold.vertices[1].normal.epsilonEquals(c.v1, 1e-5f)) << c.mode;
 			EXPECT_TRUE(fold.vertices[2].normal.epsilonEquals(Float3{0, 1, 0} * ((c.mode & 4) ? -1.0f : 1.0f), 1e-6f));
+		}
+	}
+
+	// The readers' shortcut for triangles with corners of their own, four at a time and one by one, against
+	// computeNormals(0) to the bit: random triangles, ones in the axis planes (zero and negative zero components),
+	// ones with two equal corners and ones with all three equal.
+	TEST(MeshGeometry, UnsharedCornerNormalsAreComputeNormalsToTheBit)
+	{
+		std::mt19937 random{7};
+		std::uniform_real_distribution<float> coordinate{-3.0f, 3.0f};
+		MeshGeometry geometry;
+		for (uint32 t = 0; t < 403; ++t)
+		{
+			Float3 p[3];
+			for (Float3& point : p)
+			{
+				point = Float3{coordinate(random), coordinate(random), coordinate(random)};
+			}
+			switch (t % 7)
+			{
+				case 1:
+					p[0].z = p[1].z = p[2].z = 0.0f;
+					break;
+				case 2:
+					p[0].x = p[1].x = p[2].x = -0.0f;
+					break;
+				case 3:
+					p[2] = p[0];
+					break;
+				case 4:
+					p[1] = p[2] = p[0];
+					break;
+				default:
+					break;
+			}
+			for (const Float3& point : p)
+			{
+				geometry.vertices.push_back(Vertex3D{point, Float3{0, 0, 0}, Float2{0, 0}});
+			}
+			geometry.indices.push_back(TriangleIndex32{3 * t, 3 * t + 2, 3 * t + 1});
+		}
+		MeshGeometry expected = geometry;
+		expected.computeNormals(0);
+		detail::SetUnsharedCornerNormals(geometry.vertices.data(), geometry.indices.data(), geometry.indices.size());
+		for (size_t i = 0; i < geometry.vertices.size(); ++i)
+		{
+			EXPECT_EQ(std::memcmp(&geometry.vertices[i].normal, &expected.vertices[i].normal, sizeof(Float3)), 0)
+			    << "vertex " << i;
 		}
 	}
 

@@ -239,6 +239,8 @@ usemtl none
 f 1 2 3
 f 1 4 2
 f 5 6 1
+f 2 5 3
+f 3 6 4
 usemtl zero
 f 1//1 5//1 6//1
 f 2//2 3//1 6//1
