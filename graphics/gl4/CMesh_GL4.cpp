@@ -1,6 +1,7 @@
 #include "graphics/gl4/CMesh_GL4.hpp"
 
 #include <limits>
+#include "graphics/mesh/MeshBounds.hpp"
 #include "zlv/Error.hpp"
 
 namespace zlv
@@ -8,9 +9,9 @@ namespace zlv
 	GL4Mesh::GL4Mesh(const Vertex3D* vertices, const size_t _vertexCount, const MeshTriangle* triangles,
 	                 const size_t triangleCount, const bool dynamic)
 	    : vertexCount{static_cast<uint32>(_vertexCount)}, indexCount{static_cast<uint32>(triangleCount * 3)},
-	      boundingSphere{BoundingSphere::FromPoints(vertices, _vertexCount)},
-	      boundingBox{BoundingBox::FromPoints(vertices, _vertexCount)}, isDynamic{dynamic}
+	      isDynamic{dynamic}
 	{
+		detail::BoundsFromPoints(vertices, _vertexCount, boundingSphere, boundingBox);
 		glGenVertexArrays(1, &vertexArray);
 		glGenBuffers(1, &vertexBuffer);
 		glGenBuffers(1, &indexBuffer);

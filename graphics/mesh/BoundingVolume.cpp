@@ -1,5 +1,7 @@
 #include "zlv/BoundingVolume.hpp"
 
+#include "graphics/mesh/MeshBounds.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +66,93 @@ namespace zlv
 		{
 			return BoxF{(hi + lo) * 0.5f, (hi - lo) * 0.5f};
 		}
+
+		// One pass over the points for both volumes: the extreme point along each axis for the sphere (strict
+		// comparisons keep the earliest point on ties) and the componentwise range for the box.
+		struct Extremes
+		{
+			Float3 minX, maxX, minY, maxY, minZ, maxZ;
+			Float3 lo, hi;
+		};
+
+		[[nodiscard]] Extremes ScanExtremes(const Vertex3D* const vertices, const size_t count) noexcept
+		{
+			Float3 minX = vertices[0].pos, maxX = minX, minY = minX, maxY = minX, minZ = minX, maxZ = minX;
+			Float3 lo = minX, hi = minX;
+			for (size_t i = 1; i < count; ++i)
+			{
+				const Float3& p = vertices[i].pos;
+				if (p.x < minX.x)
+				{
+					minX = p;
+				}
+				if (p.x > maxX.x)
+				{
+					maxX = p;
+				}
+				if (p.y < minY.y)
+				{
+					minY = p;
+				}
+				if (p.y > maxY.y)
+				{
+					maxY = p;
+				}
+				if (p.z < minZ.z)
+				{
+					minZ = p;
+				}
+				if (p.z > maxZ.z)
+				{
+					maxZ = p;
+				}
+				lo = Min(lo, p);
+				hi = Max(hi, p);
+			}
+			return Extremes{minX, maxX, minY, maxY, minZ, maxZ, lo, hi};
+		}
+
+		// The sphere from the widest pair of extremes, grown to take in every point in turn.
+		[[nodiscard]] SphereF GrowSphere(const Extremes& e, const Vertex3D* const vertices, const size_t count) noexcept
+		{
+			const float dx = (e.maxX - e.minX).length();
+			const float dy = (e.maxY - e.minY).length();
+			const float dz = (e.maxZ - e.minZ).length();
+
+			// The widest pair starts the sphere; ties prefer Y over X and Z over both.
+			Float3 lo = e.minZ, hi = e.maxZ;
+			float d = dz;
+			if ((dx > dy) && (dx > dz))
+			{
+				lo = e.minX, hi = e.maxX, d = dx;
+			}
+			else if ((dy >= dx) && (dy > dz))
+			{
+				lo = e.minY, hi = e.maxY, d = dy;
+			}
+
+			Float3 center = (lo - hi) * 0.5f + hi;
+			float r = d * 0.5f;
+
+			for (size_t i = 0; i < count; ++i)
+			{
+				const Float3 delta = vertices[i].pos - center;
+				const float squared = delta.lengthSq();
+				// A point with squared distance at most r * r (exact in double) has a rounded distance of at most
+				// r: the square root can only decide points outside that.
+				if (static_cast<double>(squared) <= (static_cast<double>(r) * static_cast<double>(r)))
+				{
+					continue;
+				}
+				const float dist = std::sqrt(squared);
+				if (dist > r)
+				{
+					r = (r + dist) * 0.5f;
+					center += delta * (1.0f - r / dist);
+				}
+			}
+			return SphereF{center, r};
+		}
 	}
 
 	namespace BoundingBox
@@ -108,68 +197,7 @@ namespace zlv
 			{
 				return Sphere{};
 			}
-
-			// The extreme point along each axis; strict comparisons keep the earliest point on ties.
-			Float3 minX = vertices[0].pos, maxX = minX, minY = minX, maxY = minX, minZ = minX, maxZ = minX;
-			for (size_t i = 1; i < count; ++i)
-			{
-				const Float3& p = vertices[i].pos;
-				if (p.x < minX.x)
-				{
-					minX = p;
-				}
-				if (p.x > maxX.x)
-				{
-					maxX = p;
-				}
-				if (p.y < minY.y)
-				{
-					minY = p;
-				}
-				if (p.y > maxY.y)
-				{
-					maxY = p;
-				}
-				if (p.z < minZ.z)
-				{
-					minZ = p;
-				}
-				if (p.z > maxZ.z)
-				{
-					maxZ = p;
-				}
-			}
-
-			const float dx = (maxX - minX).length();
-			const float dy = (maxY - minY).length();
-			const float dz = (maxZ - minZ).length();
-
-			// The widest pair starts the sphere; ties prefer Y over X and Z over both.
-			Float3 lo = minZ, hi = maxZ;
-			float d = dz;
-			if ((dx > dy) && (dx > dz))
-			{
-				lo = minX, hi = maxX, d = dx;
-			}
-			else if ((dy >= dx) && (dy > dz))
-			{
-				lo = minY, hi = maxY, d = dy;
-			}
-
-			Float3 center = (lo - hi) * 0.5f + hi;
-			float r = d * 0.5f;
-
-			for (size_t i = 0; i < count; ++i)
-			{
-				const Float3 delta = vertices[i].pos - center;
-				const float dist = delta.length();
-				if (dist > r)
-				{
-					r = (r + dist) * 0.5f;
-					center += delta * (1.0f - r / dist);
-				}
-			}
-			return Widen(SphereF{center, r});
+			return Widen(GrowSphere(ScanExtremes(vertices, count), vertices, count));
 		}
 
 		Sphere FromVertices(const Array<Vertex3D>& vertices) noexcept
@@ -202,5 +230,21 @@ namespace zlv
 			const float t = (t2 - t1) * 0.5f;
 			return Widen(SphereF{fa.center + n * (t + t1), t});
 		}
+	}
+}
+
+namespace zlv::detail
+{
+	void BoundsFromPoints(const Vertex3D* const vertices, const size_t count, Sphere& sphere, Box& box) noexcept
+	{
+		if ((vertices == nullptr) || (count == 0))
+		{
+			sphere = Sphere{};
+			box = Box{};
+			return;
+		}
+		const Extremes extremes = ScanExtremes(vertices, count);
+		box = Widen(FromRange(extremes.lo, extremes.hi));
+		sphere = Widen(GrowSphere(extremes, vertices, count));
 	}
 }

@@ -1,5 +1,7 @@
 // Bounding boxes and spheres of vertex arrays and their merges, on the cases whose results are known exactly.
 #include <gtest/gtest.h>
+#include <random>
+#include "graphics/mesh/MeshBounds.hpp"
 #include "zlv/BoundingVolume.hpp"
 #include "zlv/MeshData.hpp"
 
@@ -94,6 +96,36 @@ namespace
 			EXPECT_TRUE(Contains(sphere, Vec3{v.pos.x, v.pos.y, v.pos.z}, 1e-5));
 		}
 		EXPECT_EQ(ball.calculateBoundingSphere(), BoundingSphere::FromVertices(ball.vertices));
+	}
+
+	// The mesh components take both volumes from one call: the same values as the two calls apart, for sets whose
+	// extremes fall on early, late and repeated points.
+	TEST(BoundingVolume, BothVolumesAtOnceAreTheTwoCalls)
+	{
+		std::mt19937 random{3};
+		std::uniform_real_distribution<float> coordinate{-50.0f, 50.0f};
+		for (const size_t count : {size_t{1}, size_t{2}, size_t{7}, size_t{1000}})
+		{
+			Array<Vertex3D> vertices;
+			for (size_t i = 0; i < count; ++i)
+			{
+				vertices.push_back(Vertex3D{Float3{coordinate(random), coordinate(random), coordinate(random)}});
+			}
+			if (count > 2)
+			{
+				vertices[count - 1] = vertices[1];
+			}
+			Sphere sphere;
+			Box box;
+			detail::BoundsFromPoints(vertices.data(), count, sphere, box);
+			EXPECT_EQ(sphere, BoundingSphere::FromPoints(vertices.data(), count)) << count;
+			EXPECT_EQ(box, BoundingBox::FromPoints(vertices.data(), count)) << count;
+		}
+		Sphere sphere{Vec3{1, 1, 1}, 1};
+		Box box{Vec3{1, 1, 1}, Vec3{1, 1, 1}};
+		detail::BoundsFromPoints(nullptr, 3, sphere, box);
+		EXPECT_EQ(sphere, Sphere{});
+		EXPECT_EQ(box, Box{});
 	}
 
 	TEST(BoundingVolume, SphereMerges)
