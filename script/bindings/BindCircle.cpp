@@ -142,6 +142,50 @@ namespace zlv::ScriptBinding
 		           "const Circle& drawFrame(double thickness, const ColorF& in innerColor, const ColorF& in outerColor) const",
 		           asMETHODPR(Circle, drawFrame, (double, const ColorF&, const ColorF&) const, const Circle&),
 		           asCALL_THISCALL),
+		    Method("Circle", "const Circle& drawFrame(double inner, double outer, const ColorF& in color = Palette::White) const",
+		           asMETHODPR(Circle, drawFrame, (double, double, const ColorF&) const, const Circle&), asCALL_THISCALL),
+		    Method("Circle",
+		           "const Circle& drawFrame(double inner, double outer, const ColorF& in innerColor, const ColorF& in outerColor) "
+		           "const",
+		           asMETHODPR(Circle, drawFrame, (double, double, const ColorF&, const ColorF&) const, const Circle&),
+		           asCALL_THISCALL),
+		    Method("Circle", "const Circle& drawPie(double startAngle, double angle, const ColorF& in color = Palette::White) const",
+		           asMETHODPR(Circle, drawPie, (double, double, const ColorF&) const, const Circle&), asCALL_THISCALL),
+		    Method("Circle",
+		           "const Circle& drawPie(double startAngle, double angle, const ColorF& in innerColor, const ColorF& in "
+		           "outerColor) const",
+		           asMETHODPR(Circle, drawPie, (double, double, const ColorF&, const ColorF&) const, const Circle&),
+		           asCALL_THISCALL),
+		    Method("Circle",
+		           "const Circle& drawArc(double startAngle, double angle, double innerThickness = 1.0, double "
+		           "outerThickness = 0.0, const ColorF& in color = Palette::White) const",
+		           asMETHODPR(Circle, drawArc, (double, double, double, double, const ColorF&) const, const Circle&),
+		           asCALL_THISCALL),
+		    Method("Circle",
+		           "const Circle& drawArc(double startAngle, double angle, double innerThickness, double outerThickness, "
+		           "const ColorF& in innerColor, const ColorF& in outerColor) const",
+		           asMETHODPR(Circle, drawArc, (double, double, double, double, const ColorF&, const ColorF&) const,
+		                      const Circle&),
+		           asCALL_THISCALL),
+		    // The script's LineStyle is the engine's bytes (LineStyleTypes.hpp), so the reference passes unchanged.
+		    Method("Circle",
+		           "const Circle& drawArc(const LineStyle& in, double startAngle, double angle, double innerThickness = 1.0, "
+		           "double outerThickness = 0.0, const ColorF& in color = Palette::White) const",
+		           asMETHODPR(Circle, drawArc, (const LineStyle&, double, double, double, double, const ColorF&) const,
+		                      const Circle&),
+		           asCALL_THISCALL),
+		    Method("Circle",
+		           "const Circle& drawArc(const LineStyle& in, double startAngle, double angle, double innerThickness, "
+		           "double outerThickness, const ColorF& in innerColor, const ColorF& in outerColor) const",
+		           asMETHODPR(Circle, drawArc,
+		                      (const LineStyle&, double, double, double, double, const ColorF&, const ColorF&) const,
+		                      const Circle&),
+		           asCALL_THISCALL),
+		    Method("Circle",
+		           "const Circle& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const ColorF& in "
+		           "color = ColorF(0.0, 0.5)) const",
+		           asMETHODPR(Circle, drawShadow, (const Vec2&, double, double, const ColorF&) const, const Circle&),
+		           asCALL_THISCALL),
 		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
 		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
 		    Method("Circle", "TexturedCircle opCall(const Texture& in) const",

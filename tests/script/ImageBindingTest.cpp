@@ -2,10 +2,12 @@
 // compared with the same calls on the engine's Image in C++; bad input (missing and corrupt files, pixels outside
 // the image, huge sides, formats outside the table) gives the engine's safe answers.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 #include <fmt/format.h>
+#include "EngineTest.hpp"
 #include "ScriptTestHost.hpp"
 #include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
@@ -273,8 +275,21 @@ Image ramp()
 
 	TEST(ImageBinding, SaveWithDialogNeverWaits)
 	{
-		EXPECT_EQ(Evaluate(U"bool", U"Image().saveWithDialog()"), U"false");
-		// Headless: no one could answer the dialog, so nothing is asked and nothing is saved.
-		EXPECT_EQ(Evaluate(U"bool", U"Image(2, 2).saveWithDialog()"), U"false");
+		const String empty = U"Image::saveWithDialog(): Image is empty";
+		{
+			LogCapture log;
+			EXPECT_EQ(Evaluate(U"bool", U"Image().saveWithDialog()"), U"false");
+			const std::vector<CapturedLogLine> lines = log.lines();
+			const auto said = std::count_if(lines.begin(), lines.end(), [&](const CapturedLogLine& line) {
+				return (line.text == empty) && (line.level == EngineLogLevel::Fail);
+			});
+			EXPECT_EQ(said, 1);
+		}
+		{
+			LogCapture log;
+			// Headless: no one could answer the dialog, so nothing is asked and nothing is saved.
+			EXPECT_EQ(Evaluate(U"bool", U"Image(2, 2).saveWithDialog()"), U"false");
+			EXPECT_FALSE(log.contains(empty));
+		}
 	}
 }
