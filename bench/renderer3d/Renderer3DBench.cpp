@@ -1,6 +1,10 @@
 // The engine's side of the 3D benchmark: OpenGL renderer, vsync off, 800 x 600. Every frame sets each box's local
 // transform and draws it with the lit shader (one draw per box), flushes into the multisampled scene and the
 // window, reads back pixel (400, 300), presents and clears. Prints "zelvo <workload> <median ms>" lines.
+// The self-check: after the timed frames, one more frame of each workload is drawn untimed and read back whole,
+// and its hash printed ("output hash <workload> <hash>"), so a change to the renderer can show it draws the very
+// same pixels.
+#include <cinttypes>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +21,7 @@
 #include "zlv/Mesh.hpp"
 #include "zlv/MeshData.hpp"
 #include "zlv/Scene.hpp"
+#include "zlv/TextCodec.hpp"
 
 namespace
 {
@@ -65,6 +70,17 @@ namespace
 			}
 		}
 		bench3d::Report("zelvo", name, frameMs);
+
+		draw(frames);
+		Renderer().flush();
+		std::vector<unsigned char> frame(size_t{4} * bench3d::WindowWidth * bench3d::WindowHeight);
+		glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+		glPixelStorei(GL_PACK_ALIGNMENT, 1);
+		glReadPixels(0, 0, bench3d::WindowWidth, bench3d::WindowHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+		std::printf("output hash %s %016" PRIx64 "\n", name.c_str(), HashFNV1a64(frame.data(), frame.size()));
+		std::fflush(stdout);
+		Renderer().present();
+		Renderer().clear();
 	}
 }
 

@@ -29,7 +29,11 @@ uptime
 /usr/bin/python3 - "$out/results.txt" <<'PY'
 import sys, statistics, collections
 results = collections.defaultdict(list)
+hashes = []
 for line in open(sys.argv[1]):
+    if line.startswith("output hash"):
+        hashes.append(line.strip())
+        continue
     side, workload, ms = line.split()
     results[(side, workload)].append(float(ms))
 def med(side, w):
@@ -45,4 +49,6 @@ for w in ["empty", "boxes-1000", "boxes-10000"]:
     rounds = " ".join(f"{v:.2f}" for v in results.get(("zelvo", w), []))
     print(f"{w:<14}{z if z else float('nan'):>10.2f}{cells}   {rounds}")
 print("ratio = zelvo / irrlicht (median of the rounds' median frame times)")
+for h in sorted(set(hashes)):
+    print(f"{h}   ({hashes.count(h)} rounds)")
 PY

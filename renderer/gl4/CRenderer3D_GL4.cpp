@@ -1,5 +1,6 @@
 #include "renderer/gl4/CRenderer3D_GL4.hpp"
 
+#include <cmath>
 #include <utility>
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CMesh_GL4.hpp"
@@ -52,13 +53,21 @@ namespace zlv
 		m_standardPS = std::make_unique<StandardPS>(StandardPS{
 		    GLSL{Resource(U"engine/shader/glsl/forward3d.frag"),
 		         {{U"PSPerFrame", 0}, {U"PSPerView", 1}, {U"PSPerMaterial", 3}}},
-		    GLSL{Resource(U"engine/shader/glsl/line3d.frag"), {}}});
-		if (m_standardPS->forward.isEmpty() || m_standardPS->line.isEmpty())
+		    GLSL{Resource(U"engine/shader/glsl/line3d.frag"), {}},
+		    GLSL{Resource(U"engine/shader/glsl/forward3d_untextured.frag"),
+		         {{U"PSPerFrame", 0}, {U"PSPerView", 1}, {U"PSPerMaterial", 3}}},
+		    GLSL{Resource(U"engine/shader/glsl/forward3d_untextured_matte.frag"), {{U"PSPerFrame", 0}, {U"PSPerMaterial", 3}}},
+		    GLSL{Resource(U"engine/shader/glsl/forward3d_textured_matte.frag"), {{U"PSPerFrame", 0}, {U"PSPerMaterial", 3}}}});
+		if (m_standardPS->forward.isEmpty() || m_standardPS->line.isEmpty() || m_standardPS->forwardUntextured.isEmpty() ||
+		    m_standardPS->forwardUntexturedMatte.isEmpty() || m_standardPS->forwardTexturedMatte.isEmpty())
 		{
 			throw EngineError{U"CRenderer3D_GL4::m_standardPS initialization failed"};
 		}
 		m_standardIDs.forwardPS = m_standardPS->forward.id().value();
 		m_standardIDs.linePS = m_standardPS->line.id().value();
+		m_forwardVariants.untextured = m_standardPS->forwardUntextured.id().value();
+		m_forwardVariants.untexturedMatte = m_standardPS->forwardUntexturedMatte.id().value();
+		m_forwardVariants.texturedMatte = m_standardPS->forwardTexturedMatte.id().value();
 
 		if (not m_gpuLines.init())
 		{
@@ -110,6 +119,33 @@ namespace zlv
 		glBindTexture(GL_TEXTURE_2D, (id == NoneID) ? 0 : m_pTexture->getTexture(TextureID{id}));
 	}
 
+	uint64 CRenderer3D_GL4::forwardVariant(const PSPerMaterial& material) const noexcept
+	{
+		// The highlight is sunColor * specularColor * pow(max(dot(n, h), 0), shininess) * (0 or 1). With no specular
+		// colour and a finite sun it is a signed zero, provided the power stays finite: shininess positive (pow(0, 0)
+		// is not a number) and bounded (a dot product just above 1 from rounding, raised to a huge power, is
+		// infinite), and the half vector h made of a finite eye position and sun direction. Adding a zero changes no
+		// sum.
+		const auto finite = [](const Float3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+		const PSPerFrame& frame = std::as_const(m_psPerFrame).get();
+		const Float3& specular = material.g_specularColor;
+		const float shininess = material.g_shininess;
+		const bool matte = (specular.x == 0.0f) && (specular.y == 0.0f) && (specular.z == 0.0f) &&
+		                   finite(frame.g_sunColor) && finite(frame.g_sunDirection) &&
+		                   finite(std::as_const(m_psPerView).get().g_eyePosition) && (shininess > 0.0f) &&
+		                   (shininess <= 65536.0f);
+		// The general shader samples the texture only for g_hasTexture == 1 and ignores it otherwise.
+		if (material.g_hasTexture == 0)
+		{
+			return matte ? m_forwardVariants.untexturedMatte : m_forwardVariants.untextured;
+		}
+		if ((material.g_hasTexture == 1) && matte)
+		{
+			return m_forwardVariants.texturedMatte;
+		}
+		return m_standardIDs.forwardPS;
+	}
+
 	void CRenderer3D_GL4::execute()
 	{
 		m_stat = Renderer3DStat{};
@@ -127,6 +163,16 @@ namespace zlv
 
 		uint64 restoreVS = m_standardIDs.forwardVS;
 		uint64 restorePS = m_standardIDs.forwardPS;
+		// The pixel shader bound to the pipeline (NoneID: not known). While the lit shader is the one chosen, each
+		// draw binds the form of it its material needs.
+		uint64 boundPS = NoneID;
+		const auto bindPS = [&](const uint64 id) {
+			if (id != boundPS)
+			{
+				m_pShader->setPS(PixelShaderID{id});
+				boundPS = id;
+			}
+		};
 		uint32 materialIndex = 0;
 		uint32 lineFirstIndex = 0;
 		uint32 lineBaseVertex = 0;
@@ -152,7 +198,12 @@ namespace zlv
 			case Kind3D::Draw:
 			{
 				const Renderer3DDrawCommand& draw = m_recorder.getDraw(index);
-				assign(m_psPerMaterial, BlockPSPerMaterial, m_recorder.getMaterial(materialIndex));
+				const PSPerMaterial& material = m_recorder.getMaterial(materialIndex);
+				assign(m_psPerMaterial, BlockPSPerMaterial, material);
+				if (restorePS == m_standardIDs.forwardPS)
+				{
+					bindPS(forwardVariant(material));
+				}
 				uploadDirtyBuffers();
 				glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
 				                         reinterpret_cast<const void*>(uintptr_t{4} * draw.startIndex), 0);
@@ -166,7 +217,7 @@ namespace zlv
 				const uint32 count = m_recorder.getLineDraw(index);
 				m_gpuLines.bind();
 				m_pShader->setVS(VertexShaderID{m_standardIDs.lineVS});
-				m_pShader->setPS(PixelShaderID{m_standardIDs.linePS});
+				bindPS(m_standardIDs.linePS);
 				uploadDirtyBuffers();
 				glDrawElementsBaseVertex(GL_LINES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
 				                         reinterpret_cast<const void*>(uintptr_t{4} * lineFirstIndex),
@@ -179,7 +230,7 @@ namespace zlv
 				}
 				if (restorePS != NoneID)
 				{
-					m_pShader->setPS(PixelShaderID{restorePS});
+					bindPS(restorePS);
 				}
 				break;
 			}
@@ -242,7 +293,7 @@ namespace zlv
 				restorePS = m_recorder.getPS(index);
 				if (restorePS != NoneID)
 				{
-					m_pShader->setPS(PixelShaderID{restorePS});
+					bindPS(restorePS);
 				}
 				break;
 			case Kind3D::CameraTransform:

@@ -64,7 +64,19 @@ namespace zlv
 		{
 			PixelShader forward;
 			PixelShader line;
+			// The lit shader's forms for materials that need less of it: the general shader's values, with its
+			// texture sample and highlight left out where they cannot change a pixel (see forwardVariant).
+			PixelShader forwardUntextured;
+			PixelShader forwardUntexturedMatte;
+			PixelShader forwardTexturedMatte;
 		};
+		struct ForwardVariantIDs
+		{
+			uint64 untextured = 0;
+			uint64 untexturedMatte = 0;
+			uint64 texturedMatte = 0;
+		};
+		ForwardVariantIDs m_forwardVariants;
 		// Made in init: handles need the engine, which is not reachable while the components are constructed.
 		std::unique_ptr<StandardVS> m_standardVS;
 		std::unique_ptr<StandardPS> m_standardPS;
@@ -104,6 +116,8 @@ namespace zlv
 
 		GL4Line3DBatch m_gpuLines;
 
+		// The form of the lit pixel shader that draws the material under the current sun exactly as the general one.
+		[[nodiscard]] uint64 forwardVariant(const PSPerMaterial& material) const noexcept;
 		void execute();
 		void uploadDirtyBuffers();
 		void bindTexture(uint32 unit, uint64 id);

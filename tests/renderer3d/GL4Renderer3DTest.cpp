@@ -315,6 +315,103 @@ namespace
 		EXPECT_TRUE(PixelNear(frame, Project(Left.center), Expected(Left)));
 	}
 
+	// Materials that need no texture sample or no highlight are drawn by shorter forms of the lit shader; each
+	// must give the general shader's very bytes. The reference frame draws the same boxes with the general shader
+	// set as a custom pixel shader, which the renderer never swaps.
+	TEST_F(GL4Renderer3D, ShorterFormsOfTheLitShaderDrawTheGeneralShadersBytes)
+	{
+		Image gradient{Point{8, 8}};
+		for (int32 y = 0; y < 8; ++y)
+		{
+			for (int32 x = 0; x < 8; ++x)
+			{
+				gradient[y][x] = Color{static_cast<uint8>(30 * x + 17), static_cast<uint8>(31 * y + 5),
+				                       static_cast<uint8>(200 - 9 * (x + y)), 255};
+			}
+		}
+		const Texture texture{gradient};
+		const PixelShader general{GLSL{Resource(U"engine/shader/glsl/forward3d.frag"),
+		                               {{U"PSPerFrame", 0}, {U"PSPerView", 1}, {U"PSPerMaterial", 3}}}};
+		ASSERT_FALSE(general.isEmpty());
+		const Mesh box{UnitBox()};
+
+		struct Case
+		{
+			const char* name;
+			bool textured;
+			PhongMaterial material;
+			ColorF sun;
+		};
+		PhongMaterial plain = Grey50();
+		plain.ambientColor = ColorF{0.9, 0.7, 0.3, 1};
+		plain.emissionColor = ColorF{0.013, 0.1, 0.0037, 1};
+		PhongMaterial shiny = plain;
+		shiny.specularColor = ColorF{0.8, 0.9, 1.0, 1};
+		shiny.shininess = 7.5;
+		PhongMaterial sampled = plain;
+		sampled.hasTexture = true;
+		sampled.diffuseColor = ColorF{0.77, 0.61, 0.93, 0.5};
+		PhongMaterial sampledShiny = sampled;
+		sampledShiny.specularColor = shiny.specularColor;
+		sampledShiny.shininess = 3.25;
+		PhongMaterial flatPower = plain;
+		flatPower.shininess = 0.0;
+		const Case cases[] = {
+		    {"untextured, no highlight", false, plain, ColorF{1, 1, 1, 1}},
+		    {"untextured, coloured sun", false, plain, ColorF{0.83, 1.21, 0.37, 1}},
+		    {"untextured, highlight", false, shiny, ColorF{0.83, 1.21, 0.37, 1}},
+		    {"texture bound, not sampled", true, plain, ColorF{1, 1, 1, 1}},
+		    {"textured, no highlight", true, sampled, ColorF{0.9, 0.95, 1.1, 1}},
+		    {"textured, highlight", true, sampledShiny, ColorF{1, 1, 1, 1}},
+		    {"no highlight colour, zero shininess", false, flatPower, ColorF{1, 1, 1, 1}},
+		};
+		// Bilinear sampling: llvmpipe's anisotropic filter (the 3D default) walks for minutes over these faces
+		// seen edge-on, with the general shader as with the shorter one.
+		Graphics3D::SetSamplerState(ShaderStage::Pixel, 0, SamplerState::FromPredefined(1));
+		for (const Case& c : cases)
+		{
+			SCOPED_TRACE(c.name);
+			const auto drawBoxes = [&](const bool withGeneral) {
+				Renderer().clear();
+				Graphics3D::SetSunColor(c.sun);
+				for (int32 i = 0; i < 3; ++i)
+				{
+					if (withGeneral)
+					{
+						Graphics3D::SetCustomPixelShader(general);
+					}
+					Graphics3D::SetLocalTransform(Mat4x4::RotateY(0.4 * i + 0.2) *
+					                              Mat4x4::Translate(Float3{(i - 1) * 0.9f, 0.2f * i, 0.3f * i}));
+					if (c.textured)
+					{
+						box.draw(texture, c.material);
+					}
+					else
+					{
+						box.draw(c.material);
+					}
+				}
+				return Image{Frame()};
+			};
+			const Image chosen = drawBoxes(false);
+			const Image reference = drawBoxes(true);
+			ASSERT_EQ(chosen.size(), reference.size());
+			int32 differing = 0;
+			for (int32 y = 0; y < chosen.height(); ++y)
+			{
+				for (int32 x = 0; x < chosen.width(); ++x)
+				{
+					differing += (chosen[y][x] != reference[y][x]) ? 1 : 0;
+				}
+			}
+			EXPECT_EQ(differing, 0);
+			// The boxes cover part of the frame and are lit, not just the background.
+			EXPECT_NE(chosen[Project(Float3{0, 0, -0.5f}).y][Project(Float3{0, 0, -0.5f}).x], Grey(0));
+		}
+		Graphics3D::SetSamplerState(ShaderStage::Pixel, 0, SamplerState::FromPredefined(SamplerState::Default3DIndex));
+		Renderer3D().flush();
+	}
+
 	TEST_F(GL4Renderer3D, MeshLineMeshRecordsTheRendererSequence)
 	{
 		const Mesh box{UnitBox()};
