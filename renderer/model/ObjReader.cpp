@@ -2,7 +2,11 @@
 // geometries. Indices and material ids come from the file and are checked before they are used.
 #include "renderer/model/ObjConversion.hpp"
 
+#include <exception>
 #include <limits>
+#include <sched.h>
+#include <system_error>
+#include <thread>
 #include "graphics/mesh/FaceNormals.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
@@ -146,27 +150,138 @@ namespace zlv
 					++faceCounts[slot];
 				}
 
-				Array<MeshGeometry> geometries(m_materialCount + 1);
+				// The slots are independent: a large shape with faces in several of them has them built on two
+				// threads, the slots shared out by face count. Each thread keeps geometries and counters of its
+				// own, so that neither writes next to what the other is writing.
+				Array<uint8> owner(m_materialCount + 1, 0);
+				size_t faces[2] = {0, 0};
 				for (size_t slot = 0; slot <= m_materialCount; ++slot)
 				{
-					geometries[slot].vertices.reserve(faceCounts[slot] * 3);
-					geometries[slot].indices.reserve(faceCounts[slot]);
+					const uint8 side = (faces[1] < faces[0]) ? 1 : 0;
+					owner[slot] = side;
+					faces[side] += faceCounts[slot];
+				}
+				Array<MeshGeometry> geometries(m_materialCount + 1);
+				Array<MeshGeometry> theirs;
+				Faults theirFaults;
+				std::exception_ptr failure;
+				std::thread worker;
+				if ((faces[1] != 0) && ((faces[0] + faces[1]) >= ParallelFaces) && (UsableCpus() >= 2))
+				{
+					theirs.resize(m_materialCount + 1);
+					try
+					{
+						worker = std::thread{[&]() noexcept {
+							try
+							{
+								build(mesh, targets, faceCounts, owner, 1, theirs, theirFaults);
+							}
+							catch (...)
+							{
+								failure = std::current_exception();
+							}
+						}};
+					}
+					catch (const std::system_error&)
+					{
+						// No thread to be had: all on this one.
+					}
+				}
+				if (!worker.joinable())
+				{
+					owner.assign(m_materialCount + 1, 0);
+				}
+				try
+				{
+					build(mesh, targets, faceCounts, owner, 0, geometries, faults);
+				}
+				catch (...)
+				{
+					if (worker.joinable())
+					{
+						worker.join();
+					}
+					throw;
+				}
+				if (worker.joinable())
+				{
+					worker.join();
+					if (failure)
+					{
+						std::rethrow_exception(failure);
+					}
+					for (size_t slot = 0; slot <= m_materialCount; ++slot)
+					{
+						if (owner[slot] == 1)
+						{
+							geometries[slot] = std::move(theirs[slot]);
+						}
+					}
+					faults.badNormals += theirFaults.badNormals;
+					faults.badTexcoords += theirFaults.badTexcoords;
 				}
 
-				// A geometry with a corner whose normal is missing or zero gets every normal recomputed from the
-				// triangles, as MeshGeometry::computeNormals(0) would do it. Each face has corners of its own, so a
-				// corner's normal is its face's alone: they are set four faces at a time right after those faces'
-				// vertices are written, while they are still in the cache, instead of in computeNormals' zeroing,
-				// summing and normalising passes over the finished geometry. The faces a geometry took before its
-				// first missing normal are caught up with the next four.
+				ObjObject object;
+				object.name = TextCodec::FromUTF8(shape.name);
+				for (size_t slot = 0; slot <= m_materialCount; ++slot)
+				{
+					MeshGeometry& geometry = geometries[slot];
+					if (geometry.vertices.empty())
+					{
+						continue;
+					}
+					object.meshes.push_back(ObjMeshGeometry{
+					    (slot == noMaterial) ? Optional<size_t>{} : Optional<size_t>{slot}, std::move(geometry)});
+				}
+				Report(path, object.name, faults);
+				return object;
+			}
+
+		private:
+			static constexpr uint32 Dropped = ~uint32{0};
+
+			// A shape smaller than this is built on the calling thread alone: starting a thread would cost more.
+			static constexpr size_t ParallelFaces = 16384;
+
+			[[nodiscard]] static size_t UsableCpus() noexcept
+			{
+				cpu_set_t set;
+				CPU_ZERO(&set);
+				if (sched_getaffinity(0, sizeof(set), &set) != 0)
+				{
+					return 1;
+				}
+				return static_cast<size_t>(CPU_COUNT(&set));
+			}
+
+			// Second pass, over the slots `owner` gives to `side`: the vertices and triangles of their faces.
+			//
+			// A geometry with a corner whose normal is missing or zero gets every normal recomputed from the
+			// triangles, as MeshGeometry::computeNormals(0) would do it. Each face has corners of its own, so a
+			// corner's normal is its face's alone: they are set four faces at a time right after those faces'
+			// vertices are written, while they are still in the cache, instead of in computeNormals' zeroing,
+			// summing and normalising passes over the finished geometry. The faces a geometry took before its
+			// first missing normal are caught up with the next four.
+			void build(const tinyobj::mesh_t& mesh, const Array<uint32>& targets, const Array<size_t>& faceCounts,
+			           const Array<uint8>& owner, const uint8 side, Array<MeshGeometry>& geometries,
+			           Faults& faults) const
+			{
+				for (size_t slot = 0; slot <= m_materialCount; ++slot)
+				{
+					if (owner[slot] == side)
+					{
+						geometries[slot].vertices.reserve(faceCounts[slot] * 3);
+						geometries[slot].indices.reserve(faceCounts[slot]);
+					}
+				}
 				Array<uint8> computing(m_materialCount + 1, 0);
 				Array<size_t> normalsFrom(m_materialCount + 1, 0);
-				corner = 0;
+				size_t corner = 0;
 				for (size_t f = 0; f < targets.size(); ++f)
 				{
 					const size_t first = corner;
 					corner += mesh.num_face_vertices[f];
-					if (targets[f] == Dropped)
+					if ((targets[f] == Dropped) || (owner[targets[f]] != side))
 					{
 						continue;
 					}
@@ -192,29 +307,14 @@ namespace zlv
 						setNormalsFrom(geometry, normalsFrom[slot]);
 					}
 				}
-
-				ObjObject object;
-				object.name = TextCodec::FromUTF8(shape.name);
 				for (size_t slot = 0; slot <= m_materialCount; ++slot)
 				{
-					MeshGeometry& geometry = geometries[slot];
-					if (geometry.vertices.empty())
-					{
-						continue;
-					}
 					if (computing[slot] != 0)
 					{
-						setNormalsFrom(geometry, normalsFrom[slot]);
+						setNormalsFrom(geometries[slot], normalsFrom[slot]);
 					}
-					object.meshes.push_back(ObjMeshGeometry{
-					    (slot == noMaterial) ? Optional<size_t>{} : Optional<size_t>{slot}, std::move(geometry)});
 				}
-				Report(path, object.name, faults);
-				return object;
 			}
-
-		private:
-			static constexpr uint32 Dropped = ~uint32{0};
 
 			// computeNormals leaves a geometry of 2^32 - 1 vertices or more as it is.
 			[[nodiscard]] static bool NormalsFit(const size_t faceCount) noexcept

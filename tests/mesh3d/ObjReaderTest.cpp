@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <cstdio>
+#include <cmath>
 #include "EngineTest.hpp"
 #include "ObjFixtures.hpp"
 #include "renderer/model/ObjConversion.hpp"
@@ -271,6 +274,92 @@ f 5//1 6//3 2//1
 		ASSERT_EQ(kept.vertices.size(), 6u);
 		EXPECT_EQ(kept.vertices[0].normal, (Float3{0, -1, 0}));
 		EXPECT_EQ(kept.vertices[3].normal, (Float3{0.3f, 0.4f, -0.5f}));
+	}
+
+	// A shape large enough to be built on two threads, one material each: every vertex, triangle and normal as
+	// the one-thread rules give them, and the dropped attributes of both threads counted in one log line each.
+	TEST(ObjReader, LargeShapeOnTwoThreadsMatchesTheRules)
+	{
+		const TempDir dir;
+		Write(dir, "big.mtl", "newmtl a\nnewmtl b\n");
+		constexpr int Columns = 100;
+		constexpr int Rows = 100;
+		std::string obj = "mtllib big.mtl\no big\nvn 0 0.6 0.8\nvt 0.25 0.5\n";
+		char line[200];
+		for (int y = 0; y <= Rows; ++y)
+		{
+			for (int x = 0; x <= Columns; ++x)
+			{
+				std::snprintf(line, sizeof(line), "v %.4f %.4f %.4f\n", x * 0.1, 0.3 * std::sin(x * 0.7 + y), y * 0.1);
+				obj += line;
+			}
+		}
+		for (int y = 0; y < Rows; ++y)
+		{
+			obj += (y % 2 == 0) ? "usemtl a\n" : "usemtl b\n";
+			for (int x = 0; x < Columns; ++x)
+			{
+				const int v = y * (Columns + 1) + x + 1;
+				// Row 0 (a) has one bad normal index, rows 0 (a) and 1 (b) one bad texture coordinate each; the
+				// faces of b all have the file's normal.
+				const int normal = ((y == 0) && (x == 3)) ? 9 : 1;
+				const int tex = (((y == 0) || (y == 1)) && (x == 5)) ? 7 : 1;
+				if (y % 2 == 0)
+				{
+					std::snprintf(line, sizeof(line), "f %d/%d/%d %d/1 %d/1\nf %d %d %d\n", v, tex, normal,
+					              v + Columns + 1, v + 1, v + 1, v + Columns + 1, v + Columns + 2);
+				}
+				else
+				{
+					std::snprintf(line, sizeof(line), "f %d/%d/1 %d/1/1 %d/1/1\nf %d/1/1 %d/1/1 %d/1/1\n", v, tex,
+					              v + Columns + 1, v + 1, v + 1, v + Columns + 1, v + Columns + 2);
+				}
+				obj += line;
+			}
+		}
+		LogCapture log;
+		const ObjFile file = ReadObjFile(Path(Write(dir, "big.obj", obj.c_str())), ModelColorOption::Default);
+		ASSERT_TRUE(file.loaded);
+		ASSERT_EQ(file.objects.size(), 1u);
+		const Array<ObjMeshGeometry>& meshes = file.objects[0].meshes;
+		ASSERT_EQ(meshes.size(), 2u);
+		for (size_t m = 0; m < 2; ++m)
+		{
+			EXPECT_EQ(meshes[m].materialIndex, Optional<size_t>{m});
+			const MeshGeometry& g = meshes[m].geometry;
+			ASSERT_EQ(g.indices.size(), size_t{Columns * Rows});
+			ASSERT_EQ(g.vertices.size(), size_t{Columns * Rows * 3});
+			for (uint32 t = 0; t < g.indices.size(); ++t)
+			{
+				ASSERT_EQ(g.indices[t], (TriangleIndex32{3 * t, 3 * t + 2, 3 * t + 1}));
+			}
+		}
+		// Row 1's face 0 is the first face of b: its corners in file order, z negated, v flipped.
+		const Array<Vertex3D>& b = meshes[1].geometry.vertices;
+		EXPECT_EQ(b[0].pos.x, 0.0f);
+		EXPECT_NEAR(b[0].pos.y, 0.3 * std::sin(1.0), 1e-4);
+		EXPECT_FLOAT_EQ(b[0].pos.z, -0.1f);
+		EXPECT_FLOAT_EQ(b[1].pos.z, -0.2f);
+		EXPECT_FLOAT_EQ(b[0].tex.x, 0.25f);
+		EXPECT_FLOAT_EQ(b[0].tex.y, 0.5f);
+		const Float3 fileNormal = b[0].normal;
+		EXPECT_TRUE(fileNormal.epsilonEquals(Float3{0, 0.6f, -0.8f}, 1e-6f));
+		for (const Vertex3D& v : b)
+		{
+			ASSERT_EQ(v.normal, fileNormal);
+		}
+		// a lacks normals: all recomputed, as computeNormals(0) gives them.
+		MeshGeometry expected = meshes[0].geometry;
+		expected.computeNormals(0);
+		for (size_t i = 0; i < expected.vertices.size(); ++i)
+		{
+			ASSERT_EQ(std::memcmp(&meshes[0].geometry.vertices[i].normal, &expected.vertices[i].normal, sizeof(Float3)),
+			          0)
+			    << i;
+		}
+		const String prefix = U"Model `" + Path(dir.file("big.obj")) + U"`, object `big`: ";
+		EXPECT_TRUE(log.contains(prefix + U"1 normal index(es) out of range ignored"));
+		EXPECT_TRUE(log.contains(prefix + U"2 texture coordinate index(es) out of range ignored"));
 	}
 
 	TEST(ObjReader, MissingFileIsLoggedAndNotLoaded)
