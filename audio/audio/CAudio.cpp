@@ -23,6 +23,10 @@ namespace zlv
 	{
 		// Sounds first (their voices stop with their sources), then the buses, then the output, then the library
 		// the pitch shifters of the buses used.
+		if (m_outputThread.joinable())
+		{
+			m_outputThread.join();
+		}
 		m_speech.reset();
 		m_audios.destroy();
 		for (auto& bus : m_buses)
@@ -40,19 +44,6 @@ namespace zlv
 	void CAudio::init()
 	{
 		m_mixer = std::make_unique<mix::Mixer>();
-		// A device when one opens; otherwise the silent back end keeps the same clocks running.
-		if (!m_mixer->init(mix::MakeSDLBackend()))
-		{
-			ZLV_LOG_INFO(U"🔇 No audio device was found: the silent back end is in use");
-			if (!m_mixer->init(mix::MakeNoSoundBackend()))
-			{
-				throw EngineError{U"Failed to initialize audio engine"};
-			}
-		}
-
-		ZLV_LOG_INFO(Fmt(U"🎧 Audio backend: {0} (channel count: {1}, sample rate: {2}, buffer size: {3})",
-		                 TextCodec::FromUTF8(m_mixer->backendName()), m_mixer->backendChannels(), m_mixer->sampleRate(),
-		                 m_mixer->backendBufferSize()));
 
 		auto null = AudioObject::MakeNull(*this, *m_mixer);
 		if (!null || !null->isInitialized())
@@ -61,7 +52,59 @@ namespace zlv
 		}
 		m_audios.setNullData(std::move(null));
 
-		loadSoundTouch();
+		m_outputReady = false;
+		m_outputThread = std::thread{[this] { openOutput(); }};
+	}
+
+	void CAudio::openOutput()
+	{
+		try
+		{
+			// A device when one opens; otherwise the silent back end keeps the same clocks running.
+			if (!m_mixer->start(mix::MakeSDLBackend()))
+			{
+				ZLV_LOG_INFO(U"🔇 No audio device was found: the silent back end is in use");
+				if (!m_mixer->start(mix::MakeNoSoundBackend()))
+				{
+					ZLV_LOG_ERROR(U"Failed to initialize audio engine");
+				}
+			}
+
+			ZLV_LOG_INFO(Fmt(U"🎧 Audio backend: {0} (channel count: {1}, sample rate: {2}, buffer size: {3})",
+			                 TextCodec::FromUTF8(m_mixer->backendName()), m_mixer->backendChannels(),
+			                 m_mixer->sampleRate(), m_mixer->backendBufferSize()));
+
+			loadSoundTouch();
+		}
+		catch (const std::exception&)
+		{
+			// No thread for the silent back end: voices keep their state and never advance.
+			ZLV_LOG_ERROR(U"Failed to initialize audio engine");
+		}
+
+		{
+			std::lock_guard lock{m_outputMutex};
+			m_outputReady = true;
+		}
+		m_outputOpened.notify_all();
+	}
+
+	void CAudio::waitForOutput() const
+	{
+		std::unique_lock lock{m_outputMutex};
+		m_outputOpened.wait(lock, [this] { return m_outputReady; });
+	}
+
+	mix::Mixer& CAudio::getMixer()
+	{
+		waitForOutput();
+		return *m_mixer;
+	}
+
+	bool CAudio::supportsPitchShift() const
+	{
+		waitForOutput();
+		return m_pitchShift;
 	}
 
 	size_t CAudio::getAudioCount() const
@@ -598,6 +641,7 @@ namespace zlv
 
 	const SoundTouchFunctions* CAudio::getSoundTouchFunctions() const
 	{
+		waitForOutput();
 		return m_pitchShift ? &m_soundTouchFunctions : nullptr;
 	}
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include "audio/audio/AudioBus.hpp"
 #include "audio/audio/AudioObject.hpp"
 #include "audio/audio/IZelvoAudio.hpp"
@@ -86,9 +89,9 @@ namespace zlv
 		                     double wet) override;
 		void setPitchShiftFilter(size_t bus, size_t filterIndex, double pitchShift) override;
 		[[nodiscard]] AudioBus* getBus(size_t bus) override;
-		[[nodiscard]] mix::Mixer& getMixer() override { return *m_mixer; }
+		[[nodiscard]] mix::Mixer& getMixer() override;
 		[[nodiscard]] const SoundTouchFunctions* getSoundTouchFunctions() const override;
-		[[nodiscard]] bool supportsPitchShift() const override { return m_pitchShift; }
+		[[nodiscard]] bool supportsPitchShift() const override;
 
 		bool speak(StringView text, const SpeechParameters& parameters) override;
 		[[nodiscard]] bool isSpeaking() override;
@@ -97,7 +100,11 @@ namespace zlv
 		void stopSpeech() override;
 
 		// For tests: the pitch shifter as if the library were missing (buses made afterwards pass sound through).
-		void disablePitchShiftForTest() noexcept { m_pitchShift = false; }
+		void disablePitchShiftForTest()
+		{
+			waitForOutput();
+			m_pitchShift = false;
+		}
 
 	private:
 		std::unique_ptr<mix::Mixer> m_mixer;
@@ -108,9 +115,20 @@ namespace zlv
 		SoundTouchFunctions m_soundTouchFunctions;
 		std::unique_ptr<AudioObject> m_speech;
 
+		// The output device opens on a thread of its own while the program starts (SDL's search for a device takes
+		// tens of milliseconds, more without a sound card); the pitch shifter's library loads there too. Whatever
+		// depends on either waits for that thread; voices do not: they play from the start and the mixer begins to
+		// advance them once the output runs.
+		std::thread m_outputThread;
+		mutable std::mutex m_outputMutex;
+		mutable std::condition_variable m_outputOpened;
+		bool m_outputReady = true; // until init starts the thread
+
 		[[nodiscard]] AudioObject* find(AudioID id);
 		[[nodiscard]] AudioBus* existingBus(size_t bus) const noexcept;
 		[[nodiscard]] AudioID add(std::unique_ptr<AudioObject> object);
 		void loadSoundTouch();
+		void openOutput();
+		void waitForOutput() const;
 	};
 }

@@ -222,7 +222,12 @@ namespace zlv::mix
 	bool Mixer::init(std::unique_ptr<Backend> backend)
 	{
 		deinit();
-		if (!backend)
+		return start(std::move(backend));
+	}
+
+	bool Mixer::start(std::unique_ptr<Backend> backend)
+	{
+		if (!backend || m_backend)
 		{
 			return false;
 		}

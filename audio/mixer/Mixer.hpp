@@ -52,6 +52,12 @@ namespace zlv::mix
 		// back end starts).
 		bool init(std::unique_ptr<Backend> backend);
 
+		// Starts the first back end of a mixer that may already have voices: they keep their state and begin to
+		// advance with the first pull. Voices can be started before any back end runs; nothing mixes them until one
+		// does, so their clocks stand still. May run on another thread than the voice calls; false when it does not
+		// start.
+		bool start(std::unique_ptr<Backend> backend);
+
 		// Stops the back end and every voice.
 		void deinit();
 
@@ -180,7 +186,8 @@ namespace zlv::mix
 
 		std::mutex m_mutex;
 		std::unique_ptr<Backend> m_backend;
-		uint32_t m_sampleRate = 44100;
+		// Read without the lock by the voice calls while the first back end may be starting on another thread.
+		std::atomic<uint32_t> m_sampleRate{44100};
 		std::vector<Voice> m_voices;
 		uint64_t m_startCounter = 0;
 
