@@ -42,6 +42,45 @@ namespace
 	using namespace zlv::mix;
 	using namespace zlv::mix::test;
 
+	// The engine opens its output on another thread while the program starts: a voice started before any back end
+	// runs waits at its first frame and sounds from there once one does.
+	TEST(MixerStart, VoicesStartedBeforeTheFirstBackEndWaitAtTheirFirstFrame)
+	{
+		Mixer mixer;
+		auto source = std::make_unique<MemorySource>();
+		const Planar ramp = [] {
+			Planar p = Constant(0.0f, 300);
+			for (size_t i = 0; i < p.left.size(); ++i)
+			{
+				p.left[i] = p.right[i] = static_cast<float>(i) / 1000.0f;
+			}
+			return p;
+		}();
+		const auto data = ramp.data();
+		ASSERT_TRUE(source->loadRaw(data.data(), ramp.left.size(), static_cast<float>(Rate)));
+		const uint32_t voice = mixer.play(*source);
+		ASSERT_NE(voice, 0u);
+		EXPECT_EQ(mixer.getStreamTime(voice), 0.0);
+		EXPECT_EQ(mixer.backendName(), "");
+
+		auto backend = std::make_unique<ManualBackend>(Rate);
+		ManualBackend* const manual = backend.get();
+		ASSERT_TRUE(mixer.start(std::move(backend)));
+		EXPECT_FALSE(mixer.start(std::make_unique<ManualBackend>(Rate))) << "a second back end while one runs";
+		EXPECT_EQ(mixer.backend(), manual);
+		EXPECT_TRUE(mixer.isValidVoiceHandle(voice));
+
+		std::vector<float> out(2 * 100);
+		manual->pull(out.data(), 100);
+		// From the ramp's first frame on.
+		for (const size_t frame : {size_t{0}, size_t{1}, size_t{10}, size_t{99}})
+		{
+			EXPECT_FLOAT_EQ(out[2 * frame], ramp.left[frame]) << "frame " << frame;
+			EXPECT_FLOAT_EQ(out[2 * frame + 1], ramp.right[frame]) << "frame " << frame;
+		}
+		EXPECT_DOUBLE_EQ(mixer.getStreamTime(voice), 100.0 / Rate);
+	}
+
 	TEST_F(MixerTest, CentredSineKeepsItsLevelOnBothChannels)
 	{
 		auto source = load(Sine(1000.0, 0.5, Rate));
