@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <angelscript.h>
+#include "ShapeDeclarations.hpp"
 #include "ShapeScriptCases.hpp"
 #include "VectorScriptTest.hpp"
 #include "zlv/Circle.hpp"
@@ -127,6 +129,100 @@ namespace zlv::test::CircleBindingTests
 				          TextCodec::ToUTF8(expected))
 				    << rect;
 			}
+		}
+
+		// Properties, constructors and members in the order they are registered, as scripts declare them; the
+		// painting members that come after these belong to the image group.
+		TEST(CircleBinding, RegisteredInOrderAsWritten)
+		{
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "Circle",
+			    .properties = {"double x", "double y", "double r", "Vec2 center"},
+			    // The first starts every field at 0 instead of whatever the memory held.
+			    .constructors = {"void f()", "void f(const Circle& in)", "void f(double) explicit",
+			                     "void f(double, double, double)", "void f(const Vec2& in, double)"},
+			    .methods = {
+			        "bool opEquals(const Circle& in) const",
+			        "Circle& set(double, double, double)",
+			        "Circle& set(Vec2, double)",
+			        "Circle& set(const Circle& in)",
+			        "Circle& setCenter(double, double)",
+			        "Circle& setCenter(Vec2)",
+			        "Circle& setPos(double, double)",
+			        "Circle& setPos(Vec2)",
+			        "Circle& setR(double r)",
+			        "Circle movedBy(double, double) const",
+			        "Circle movedBy(Vec2) const",
+			        "Circle& moveBy(double, double)",
+			        "Circle& moveBy(Vec2)",
+			        "Circle stretched(double) const",
+			        "Ellipse stretched(double, double) const",
+			        "Circle scaled(double) const",
+			        "Ellipse scaled(double, double) const",
+			        "Vec2 top() const",
+			        "Vec2 right() const",
+			        "Vec2 bottom() const",
+			        "Vec2 left() const",
+			        "Line horizontalDiameter() const",
+			        "Line verticalDiameter() const",
+			        "double area() const",
+			        "double perimeter() const",
+			        "RectF boundingRect() const",
+			        "Vec2 getPointByAngle(double) const",
+			        "Polygon asPolygon(uint32 quality = 24) const",
+			        "Polygon pieAsPolygon(double, double, uint32 quality = 24) const",
+			        "Polygon arcAsPolygon(double, double, double, double, uint32 quality = 24) const",
+			        "Circle lerp(const Circle& in, double) const",
+			        "size_t hash() const",
+			        "bool intersects(const Point& in) const",
+			        "bool intersects(const Vec2& in) const",
+			        "bool intersects(const Line& in) const",
+			        "bool intersects(const Bezier2& in) const",
+			        "bool intersects(const Bezier3& in) const",
+			        "bool intersects(const Rect& in) const",
+			        "bool intersects(const RectF& in) const",
+			        "bool intersects(const Circle& in) const",
+			        "bool intersects(const Ellipse& in) const",
+			        "bool intersects(const Triangle& in) const",
+			        "bool intersects(const Quad& in) const",
+			        "bool intersects(const RoundRect& in) const",
+			        "bool intersects(const Polygon& in) const",
+			        "bool intersects(const LineString& in) const",
+			        "bool contains(const Point& in) const",
+			        "bool contains(const Vec2& in) const",
+			        "bool contains(const Line& in) const",
+			        "bool contains(const Rect& in) const",
+			        "bool contains(const RectF& in) const",
+			        "bool contains(const Circle& in) const",
+			        "bool contains(const Ellipse& in) const",
+			        "bool contains(const Triangle& in) const",
+			        "bool contains(const Quad& in) const",
+			        "bool contains(const Polygon& in) const",
+			        "bool contains(const LineString& in) const",
+			        "bool leftClicked() const",
+			        "bool leftPressed() const",
+			        "bool leftReleased() const",
+			        "bool rightClicked() const",
+			        "bool rightPressed() const",
+			        "bool rightReleased() const",
+			        "bool mouseOver() const",
+			        "const Circle& draw(const ColorF&in color = Palette::White) const",
+			        "const Circle& draw(const ColorF&in innerColor, const ColorF&in outerColor) const",
+			        "const Circle& drawFrame(double thickness = 1.0, const ColorF& in color = Palette::White) const",
+			        "const Circle& drawFrame(double thickness, const ColorF& in innerColor, const ColorF& in outerColor) const",
+			        "const Circle& drawFrame(double inner, double outer, const ColorF& in color = Palette::White) const",
+			        "const Circle& drawFrame(double inner, double outer, const ColorF& in innerColor, const ColorF& in outerColor) const",
+			        "const Circle& drawPie(double startAngle, double angle, const ColorF& in color = Palette::White) const",
+			        "const Circle& drawPie(double startAngle, double angle, const ColorF& in innerColor, const ColorF& in outerColor) const",
+			        "const Circle& drawArc(double startAngle, double angle, double innerThickness = 1.0, double outerThickness = 0.0, const ColorF& in color = Palette::White) const",
+			        "const Circle& drawArc(double startAngle, double angle, double innerThickness, double outerThickness, const ColorF& in innerColor, const ColorF& in outerColor) const",
+			        "const Circle& drawArc(const LineStyle& in, double startAngle, double angle, double innerThickness = 1.0, double outerThickness = 0.0, const ColorF& in color = Palette::White) const",
+			        "const Circle& drawArc(const LineStyle& in, double startAngle, double angle, double innerThickness, double outerThickness, const ColorF& in innerColor, const ColorF& in outerColor) const",
+			        "const Circle& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const ColorF& in color = ColorF(0.0, 0.5)) const",
+			        "TexturedCircle opCall(const Texture& in) const",
+			        "TexturedCircle opCall(const TextureRegion& in) const",
+			    },
+			});
 		}
 	}
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <angelscript.h>
+#include "ShapeDeclarations.hpp"
 #include "ShapeScriptCases.hpp"
 #include "VectorScriptTest.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -117,6 +119,95 @@ namespace zlv::test::EllipseBindingTests
 			    {"bool", "Ellipse(0, 0, 1, 1).contains(Ellipse(0, 0, 2, 1).horizontalDiameter())", ScriptText(false)},
 			    {"bool", "Ellipse(5, 0, 2, 2).intersects(Ellipse(0, 0, 4, 1).horizontalDiameter())", ScriptText(true)},
 			    {"bool", "Ellipse(0, 5, 1, 1).intersects(Ellipse(0, 0, 3, 3).boundingCircle())", ScriptText(false)},
+			});
+		}
+
+		// Properties, constructors and members in the order they are registered, as scripts declare them; the
+		// painting members that come after these belong to the image group.
+		TEST(EllipseBinding, RegisteredInOrderAsWritten)
+		{
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "Ellipse",
+			    .properties = {"double x", "double y", "double a", "double b", "Vec2 center"},
+			    // The first starts every field at 0 instead of whatever the memory held.
+			    .constructors = {"void f()", "void f(const Ellipse& in)", "void f(double r) explicit",
+			                     "void f(double a, double b)", "void f(double x, double y, double r)",
+			                     "void f(double x, double y, double a, double b)", "void f(const Vec2& in center) explicit",
+			                     "void f(const Vec2& in center, double r)", "void f(const Vec2& in center, double a, double b)",
+			                     "void f(double x, double y, const Vec2&in axis)", "void f(const Vec2& in center, const Vec2&in axis)",
+			                     "void f(const Circle& in)", "void f(const RectF& in) explicit"},
+			    .methods = {
+			        "bool opEquals(const Ellipse& in) const",
+			        "Ellipse& set(double x, double y, double a, double b)",
+			        "Ellipse& set(const Vec2& in center, double r)",
+			        "Ellipse& set(const Vec2& in center, double a, double b)",
+			        "Ellipse& set(double x, double y, const Vec2&in axis)",
+			        "Ellipse& set(const Vec2& in center, const Vec2& in axis)",
+			        "Ellipse& set(const Circle& in)",
+			        "Ellipse& set(const RectF& in)",
+			        "Ellipse& set(const Ellipse& in)",
+			        "Ellipse& setCenter(double x, double y)",
+			        "Ellipse& setCenter(const Vec2& in)",
+			        "Ellipse& setPos(double x, double y)",
+			        "Ellipse& setPos(const Vec2&in center)",
+			        "Ellipse& setAxes(double)",
+			        "Ellipse& setAxes(double, double)",
+			        "Ellipse& setAxes(const Vec2& in)",
+			        "Ellipse movedBy(double x, double y) const",
+			        "Ellipse movedBy(const Vec2&in xy) const",
+			        "Ellipse& moveBy(double x, double y)",
+			        "Ellipse& moveBy(const Vec2&in xy)",
+			        "Ellipse stretched(double size) const",
+			        "Ellipse stretched(double x, double y) const",
+			        "Ellipse scaled(double s) const",
+			        "Ellipse scaled(double sx, double sy) const",
+			        "Vec2 top() const",
+			        "Vec2 right() const",
+			        "Vec2 bottom() const",
+			        "Vec2 left() const",
+			        "Line horizontalDiameter() const",
+			        "Line verticalDiameter() const",
+			        "double area() const",
+			        "Circle boundingCircle() const",
+			        "RectF boundingRect() const",
+			        "Polygon asPolygon(uint32 quality = 24) const",
+			        "Ellipse lerp(const Ellipse& in, double) const",
+			        "size_t hash() const",
+			        "bool intersects(const Point& in) const",
+			        "bool intersects(const Vec2& in) const",
+			        "bool intersects(const Line& in) const",
+			        "bool intersects(const Bezier2& in) const",
+			        "bool intersects(const Bezier3& in) const",
+			        "bool intersects(const Rect& in) const",
+			        "bool intersects(const RectF& in) const",
+			        "bool intersects(const Circle& in) const",
+			        "bool intersects(const Ellipse& in) const",
+			        "bool intersects(const Triangle& in) const",
+			        "bool intersects(const Quad& in) const",
+			        "bool intersects(const RoundRect& in) const",
+			        "bool intersects(const Polygon& in) const",
+			        "bool intersects(const LineString& in) const",
+			        "bool contains(const Point& in) const",
+			        "bool contains(const Vec2& in) const",
+			        "bool contains(const Line& in) const",
+			        "bool contains(const Rect& in) const",
+			        "bool contains(const RectF& in) const",
+			        "bool contains(const Circle& in) const",
+			        "bool contains(const Ellipse& in) const",
+			        "bool contains(const Triangle& in) const",
+			        "bool contains(const Quad& in) const",
+			        "bool leftClicked() const",
+			        "bool leftPressed() const",
+			        "bool leftReleased() const",
+			        "bool rightClicked() const",
+			        "bool rightPressed() const",
+			        "bool rightReleased() const",
+			        "bool mouseOver() const",
+			        "const Ellipse& draw(const ColorF& in color = Palette::White) const",
+			        "const Ellipse& draw(const ColorF& in innerColor, const ColorF& in outerColor) const",
+			        "const Ellipse& drawFrame(double thickness = 1.0, const ColorF& in color = Palette::White) const",
+			        "const Ellipse& drawFrame(double inner, double outer, const ColorF& in color = Palette::White) const",
+			    },
 			});
 		}
 	}
