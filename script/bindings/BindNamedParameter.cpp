@@ -8,11 +8,12 @@ namespace zlv::ScriptBinding
 {
 	namespace Arg
 	{
+		// Each in a word of its own, as scripts read them.
 		struct Markers
 		{
-			topLeft_ topLeft;
-			center_ center;
-			sampleRate_ sampleRate;
+			WordConstant<topLeft_> topLeft;
+			WordConstant<center_> center;
+			WordConstant<sampleRate_> sampleRate;
 		};
 
 		// The marker objects are constant; their members only read their arguments.
@@ -28,7 +29,7 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("Arg"),
-		    GlobalProperty("const topLeft_ topLeft", &MarkerObjects.topLeft),
+		    GlobalProperty("const topLeft_ topLeft", &MarkerObjects.topLeft.value),
 		    Method("topLeft_", "topLeft_Vec2 opAssign(Vec2) const",
 		           asMETHODPR(topLeft_, opAssign, (Vec2) const, topLeft_Vec2), asCALL_THISCALL),
 		    Method("topLeft_", "topLeft_Vec2 opCall(double, double) const",
@@ -40,7 +41,7 @@ namespace zlv::ScriptBinding
 		    Behaviour("topLeft_Vec2", asBEHAVE_CONSTRUCT, "void f(const topLeft_Vec2 &in)",
 		              CopyConstructor<topLeft_Vec2>(), asCALL_CDECL_OBJLAST),
 
-		    GlobalProperty("const center_ center", &MarkerObjects.center),
+		    GlobalProperty("const center_ center", &MarkerObjects.center.value),
 		    Method("center_", "center_Vec2 opAssign(Vec2) const",
 		           asMETHODPR(center_, opAssign, (Vec2) const, center_Vec2), asCALL_THISCALL),
 		    Method("center_", "center_Vec2 opCall(double, double) const",
@@ -52,7 +53,7 @@ namespace zlv::ScriptBinding
 		    Behaviour("center_Vec2", asBEHAVE_CONSTRUCT, "void f(const center_Vec2 &in)",
 		              CopyConstructor<center_Vec2>(), asCALL_CDECL_OBJLAST),
 
-		    GlobalProperty("const sampleRate_ sampleRate", &MarkerObjects.sampleRate),
+		    GlobalProperty("const sampleRate_ sampleRate", &MarkerObjects.sampleRate.value),
 		    Method("sampleRate_", "sampleRate_uint32 opAssign(uint32) const",
 		           asMETHODPR(sampleRate_, opAssign, (uint32) const, sampleRate_uint32), asCALL_THISCALL),
 		    Method("sampleRate_", "sampleRate_uint32 opCall(uint32) const",

@@ -130,8 +130,8 @@ namespace zlv::ScriptBinding
 			return SayBuffer::WithValue(value, typeId);
 		}
 
-		constexpr Print_impl PrintTag{};
-		constexpr Say_impl SayTag{};
+		constexpr WordConstant<Print_impl> PrintTag{};
+		constexpr WordConstant<Say_impl> SayTag{};
 
 		void PutText_XY(const String& text, const double x, const double y)
 		{
@@ -171,7 +171,7 @@ namespace zlv::ScriptBinding
 		           asFUNCTIONPR(Print_impl_opShl, (const String&, const Print_impl*), PrintBuffer*), asCALL_CDECL_OBJLAST),
 		    Method(T, "PrintBuffer@ opShl(const ?&in) const",
 		           asFUNCTIONPR(Print_impl_opShl, (const void*, int, const Print_impl*), PrintBuffer*), asCALL_CDECL_OBJLAST),
-		    GlobalProperty("const Print_impl Print", &PrintTag),
+		    GlobalProperty("const Print_impl Print", &PrintTag.value),
 		    GlobalFunction("void ClearPrint()", asFUNCTIONPR(ClearPrint, (), void)),
 		};
 		Apply(engine, rows);
@@ -209,7 +209,7 @@ namespace zlv::ScriptBinding
 		    // Its own wrapper: a value shifted into Say is spoken like a text, never printed.
 		    Method(T, "SayBuffer@ opShl(const ?&in) const",
 		           asFUNCTIONPR(Say_impl_opShl, (const void*, int, const Say_impl*), SayBuffer*), asCALL_CDECL_OBJLAST),
-		    GlobalProperty("const Say_impl Say", &SayTag),
+		    GlobalProperty("const Say_impl Say", &SayTag.value),
 		};
 		Apply(engine, rows);
 	}

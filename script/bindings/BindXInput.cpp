@@ -22,6 +22,9 @@ namespace zlv::ScriptBinding
 			return (*self)(static_cast<size_t>(userIndex));
 		}
 
+		// The engine's helper holds nothing: the script's constant is one in a word of its own, as scripts read it.
+		constexpr WordConstant<XInput_helper> XInputConstant{};
+
 		// An index past 32 bits names no user (rather than the user its low bits would).
 		void XInput_impl_Construct(const uint64 userIndex, void* memory)
 		{
@@ -69,7 +72,7 @@ namespace zlv::ScriptBinding
 
 		    Method("XInput_helper", "const XInput_impl& opCall(size_t) const",
 		           asFUNCTIONPR(XInput_helper_opCall, (uint64, const XInput_helper*), const XInput_impl&), OBJLAST),
-		    GlobalProperty("const XInput_helper XInput", &XInput),
+		    GlobalProperty("const XInput_helper XInput", &XInputConstant.value),
 
 		    ObjectProperty(T, "uint32 playerIndex", offsetof(XInput_impl, playerIndex)),
 		    ObjectProperty(T, "Input buttonUp", offsetof(XInput_impl, buttonUp)),

@@ -275,6 +275,21 @@ namespace zlv::ScriptBinding
 		return static_cast<asDWORD>(asOBJ_VALUE) | (pod ? static_cast<asDWORD>(asOBJ_POD) : asDWORD{0}) | MemberClassFlags<T>() | extra;
 	}
 
+	// The script engine copies a plain value in whole 4-byte words (into a list's buffer, an argument, a variable),
+	// so a plain type registers a whole number of words: one shorter (an empty marker, a one-byte format) has
+	// padding in scripts that nothing reads, and a constant of it that scripts read lies in words of its own
+	// (WordConstant). Registered at its C++ size, the last element of `Array<None_t> a = {v, v};` was written past
+	// the end of the list's buffer.
+	template <class T>
+	constexpr size_t ScriptSize = (sizeof(T) + 3) / 4 * 4;
+
+	// A constant of a plain type, padded to the words the script engine reads: register `&constant.value`.
+	template <class T>
+	struct alignas(4) WordConstant
+	{
+		T value{};
+	};
+
 	// ---- Row makers ----------------------------------------------------------------------------------------------
 
 	// A plain value of trivially copyable data: copied bytewise, no behaviours needed.
@@ -283,8 +298,9 @@ namespace zlv::ScriptBinding
 	{
 		static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
 		              "a POD script type must be copyable bytewise");
+		static_assert(sizeof(WordConstant<T>) == ScriptSize<T>);
 		Row row{.kind = RowKind::ObjectType, .declaration = name};
-		row.value = static_cast<int32>(sizeof(T));
+		row.value = static_cast<int32>(ScriptSize<T>);
 		row.flags = ValueTypeFlags<T>(true) | asGetTypeTraits<T>();
 		return row;
 	}

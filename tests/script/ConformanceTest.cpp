@@ -39,10 +39,12 @@ namespace zlv
 		constexpr asDWORD Floats = asOBJ_APP_CLASS_ALLFLOATS;
 		constexpr asDWORD Neither = 0;
 
+		// A plain value takes whole 4-byte words in scripts (the engine copies it word by word).
 		template <class T>
 		DeclaredType Pod(const asDWORD kind)
 		{
-			return {static_cast<int>(sizeof(T)), asDWORD{asOBJ_VALUE} | asDWORD{asOBJ_POD} | asGetTypeTraits<T>() | kind};
+			return {static_cast<int>((sizeof(T) + 3) / 4 * 4),
+			        asDWORD{asOBJ_VALUE} | asDWORD{asOBJ_POD} | asGetTypeTraits<T>() | kind};
 		}
 
 		template <class T>

@@ -1,13 +1,14 @@
-// Values in initialisation lists, which the script compiler lays out in 4-byte words: no registered value type is
-// larger than a word without being whole words, and TriangleIndex (three 16-bit indices, padded in scripts) is
-// compared with the engine's own values: built from lists, handed to Shape2D and read out of a Polygon's
-// triangulation.
+// Values in initialisation lists, which the script compiler lays out in 4-byte words: every registered value type
+// is whole words, the values shorter than a word (markers, None_t, TextureFormat) make lists, and TriangleIndex
+// (three 16-bit indices, padded in scripts) is compared with the engine's own values: built from lists, handed to
+// Shape2D and read out of a Polygon's triangulation.
 #include <gtest/gtest.h>
 #include <string>
 #include "ScriptTestHost.hpp"
 #include "zlv/Polygon.hpp"
 #include "zlv/Shape2D.hpp"
 #include "zlv/TextCodec.hpp"
+#include "zlv/TextureFormat.hpp"
 
 namespace zlv::test::ListElementSizeTests
 {
@@ -78,7 +79,37 @@ namespace zlv::test::ListElementSizeTests
 			}
 		}
 
-		// No value type the host registers has a size the compiler's lists refuse: a word or less, or whole words.
+		// Lists of the values shorter than a word: every element is written inside the list's buffer (under the
+		// address checker an element past its end stops the test) and reads back as it was given.
+		TEST(ListElementSize, ValuesShorterThanAWordMakeLists)
+		{
+			const std::pair<std::string, uint64> cases[] = {
+			    {"None_t v; Array<None_t> a = {v, v, none}; return a.size();", 3},
+			    {"Array<None_t> a = {none}; a.push_back(unspecified); a.insertAt(0, none); return a.size();", 3},
+			    {"Array<Arg::topLeft_> a = {Arg::topLeft, Arg::topLeft}; return a.size();", 2},
+			    {"Array<Arg::center_> a = {Arg::center}; return a.size();", 1},
+			    {"Array<Arg::sampleRate_> a = {Arg::sampleRate, Arg::sampleRate, Arg::sampleRate}; return a.size();", 3},
+			    {"Array<Print_impl> a = {Print, Print}; return a.size();", 2},
+			    {"Array<Say_impl> a = {Say}; return a.size();", 1},
+			    {"Array<XInput_helper> a = {XInput, XInput, XInput}; return a.size();", 3},
+			    {"Array<AudioFileStreaming> a = {Audio::Stream, Audio::Stream}; return a.size();", 2},
+			    // The formats keep their own value, element by element.
+			    {"Array<TextureFormat> a = {TextureFormat(), TextureFormat(TextureFormat::R32G32B32A32_Float), "
+			     "TextureFormat(TextureFormat::R16G16_Float)}; "
+			     "return a[0].pixelSize() * 10000 + a[1].pixelSize() * 100 + a[2].pixelSize() * 10 + a.size();",
+			     TextureFormat{}.pixelSize() * 10000 + TextureFormat{TexturePixelFormat::R32G32B32A32_Float}.pixelSize() * 100 +
+			         TextureFormat{TexturePixelFormat::R16G16_Float}.pixelSize() * 10 + 3},
+			    {"TextureFormat f(TextureFormat::R32_Float); Array<TextureFormat> a = {f, f, f, f, f}; "
+			     "uint64 s = 0; for (uint i = 0; i < a.size(); ++i) { s += a[i].pixelSize(); } return s;",
+			     uint64{TextureFormat{TexturePixelFormat::R32_Float}.pixelSize()} * 5},
+			};
+			for (const auto& [body, expected] : cases)
+			{
+				EXPECT_EQ(RunList(body), ScriptText(expected)) << body;
+			}
+		}
+
+		// No value type the host registers has a size the compiler's lists refuse: whole 4-byte words.
 		TEST(ListElementSize, RegisteredValueSizesAreListable)
 		{
 			(void)RunList("return 0;");
@@ -89,7 +120,7 @@ namespace zlv::test::ListElementSizeTests
 				const AngelScript::asITypeInfo* type = engine->GetObjectTypeByIndex(i);
 				if (type->GetFlags() & AngelScript::asOBJ_VALUE)
 				{
-					EXPECT_TRUE((type->GetSize() <= 4) || (type->GetSize() % 4 == 0)) << type->GetName() << " " << type->GetSize();
+					EXPECT_EQ(type->GetSize() % 4, 0) << type->GetName() << " " << type->GetSize();
 				}
 			}
 		}
