@@ -296,6 +296,22 @@ namespace zlv::test::FontBindingTests
 			          ScriptText(empty))
 			    << expression;
 		}
+
+		// Files that are no fonts: garbage, headers of the font formats with nothing behind them, nothing at all.
+		ScriptFiles files;
+		const std::string contents[] = {std::string("not a font at all"), "wOFF" + std::string(44, '\0'),
+		                                std::string("\0\1\0\0", 4) + std::string(8, '\0'), std::string()};
+		for (const std::string& content : contents)
+		{
+			const std::string bad = "\"" + Utf8(files.write("bad.ttf", content)) + "\"";
+			for (const std::string& expression : {"Font(20, " + bad + ")", "Font(FontMethod::SDF, 20, " + bad + ", 0)",
+			                                      "Font(FontMethod::MSDF, 20, " + bad + ")"})
+			{
+				EXPECT_EQ(RunBody(U"bool", Text("Font f = " + expression + "; return f.isEmpty() && f(\"abc\").text == \"abc\";")),
+				          U"true")
+				    << expression << " of " << content.size() << " bytes";
+			}
+		}
 	}
 
 	TEST(FontBinding, HandlesShareTheirFont)

@@ -166,6 +166,9 @@ namespace zlv::test::RectBindingTests
 		    {"Rect", "Rect(-2147483648, 0, 1, 1).stretched(1)", Text(Rect{Min, 0, 1, 1}.stretched(1))},
 		    {"Rect", "Rect(Arg::center(1e300, -1e300), 2)",
 		     Text(Rect{zlv::detail::WrapSub(Max, 1), zlv::detail::WrapSub(Min, 1), 2, 2})},
+		    // A centre that is not a number counts as 0.
+		    {"Rect", "Rect(Arg::center(Math::NaN, Math::NaN), 4)", Text(Rect{-2, -2, 4, 4})},
+		    {"Rect", "Rect(Arg::center(Vec2(Math::NaN, 7)), 4, 2)", Text(Rect{-2, 6, 4, 2})},
 		});
 		EXPECT_EQ((Rect{Max, 0, 1, 1}.movedBy(1, 0).x), Min);
 
@@ -195,6 +198,7 @@ namespace zlv::test::RectBindingTests
 		    {"Quad", "RectF(0, 0, 10, 10).shearedY(2)", Text(Quad{0, -2, 10, 2, 10, 12, 0, 8})},
 		    {"Rect", "RectF(1.5, -1.5, 2.5, 2.5).asRect()", Text(Rect{1, -1, 2, 2})},
 		    {"Rect", "RectF(1e300, -1e300, 2.5, 2.5).asRect()", Text(Rect{Max, Min, 2, 2})},
+		    {"Rect", "RectF(Math::NaN, 3, 2.5, Math::NaN).asRect()", Text(Rect{0, 3, 2, 0})},
 		    {"RectF", "RectF::FromPoints(Vec2(5, 1), Vec2(1, 5))", Text(RectF{1, 1, 4, 4})},
 		    {"double", "RectF(0, 0, -3, 5).area()", ScriptText(-15.0)},
 		    {"double", "RectF(0, 0, -3, 5).perimeter()", ScriptText(4.0)},

@@ -152,6 +152,23 @@ namespace zlv::test::TextureBindingGLTests
 			}
 			EXPECT_EQ(RunBody(U"bool", Text(body)), Text(c.expected)) << c.body;
 		}
+		// Missing and corrupt files give the null texture, alone, as the colour of a colour and alpha pair or as the alpha
+		// of a colour; an alpha file that cannot be read leaves the colour file's image as it is.
+		const std::string corrupt = "\"" + Utf8(m_files.write("corrupt.png", std::string("\x89PNG\r\n\x1a\n not really a png"))) + "\"";
+		const std::string missing = "\"" + Utf8(m_files.path("missing.png")) + "\"";
+		for (const std::string& bad : {corrupt, missing})
+		{
+			for (const std::string& texture : {"Texture(" + bad + ")", "Texture(" + bad + ", TextureDesc::Mipped)",
+			                                   "Texture(" + bad + ", " + quoted + ")", "Texture(Color(255, 255, 255), " + bad + ")"})
+			{
+				EXPECT_EQ(RunBody(U"bool", Text("Texture b = " + texture + "; return b.isEmpty() && !bool(b) && b == Texture();")),
+				          U"true")
+				    << texture;
+			}
+			EXPECT_EQ(RunBody(U"bool", Text("Texture b(" + quoted + ", " + bad + "); return !b.isEmpty() && b.size() == Point(2, 2);")),
+			          U"true")
+			    << bad;
+		}
 		// Two loads of one file are two textures.
 		EXPECT_EQ(RunBody(U"bool", Text(Load() + "Texture u(" + quoted + "); return !(u == t) && u.width() == t.width();")),
 		          U"true");
