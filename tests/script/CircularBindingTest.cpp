@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <angelscript.h>
+#include "ShapeDeclarations.hpp"
 #include "VectorScriptTest.hpp"
 #include "zlv/Circular.hpp"
 #include "zlv/Math.hpp"
@@ -207,6 +209,77 @@ namespace zlv::test::CircularBindingTests
 			const Vec2 fast = o.fastToVec2();
 			EXPECT_NEAR(fast.x, exact.x, 1e-4 * o.r);
 			EXPECT_NEAR(fast.y, exact.y, 1e-4 * o.r);
+		}
+
+		// Properties, constructors and members of both types in the order they are registered, as scripts declare them.
+		TEST(CircularBinding, RegisteredInOrderAsWritten)
+		{
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "Circular",
+			    .properties = {
+			        "double r",
+			        "double theta",
+			    },
+			    // The first starts every field at 0 instead of whatever the memory held.
+			    .constructors = {
+			        "void f()",
+			        "void f(const Circular &in)",
+			        "void f(double r, double theta)",
+			        "void f(const Vec2& in)",
+			    },
+			    .methods = {
+			        "Vec2 opNeg() const",
+			        "Vec2 opAdd(Vec2) const",
+			        "Vec2 opSub(Vec2) const",
+			        "Circular rotated(double) const",
+			        "Circular& rotate(double)",
+			        "Float2 toFloat2() const",
+			        "Vec2 toVec2() const",
+			        "Float2 fastToFloat2() const",
+			        "Vec2 fastToVec2() const",
+			        "Vec2 toPosition() const",
+			        "Vec2 opImplConv() const",
+			        "size_t hash() const",
+			    },
+			});
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "OffsetCircular",
+			    .properties = {
+			        "Vec2 center",
+			        "double r",
+			        "double theta",
+			    },
+			    // The first starts every field at 0 instead of whatever the memory held.
+			    .constructors = {
+			        "void f()",
+			        "void f(const OffsetCircular &in)",
+			        "void f(const Vec2& in, double r = 0.0, double theta = 0.0)",
+			        "void f(const Vec2& in, const Vec2& in)",
+			    },
+			    .methods = {
+			        "Vec2 opAdd(Vec2) const",
+			        "Vec2 opSub(Vec2) const",
+			        "OffsetCircular& opAddAssign(Vec2)",
+			        "OffsetCircular& opSubAssign(Vec2)",
+			        "OffsetCircular movedBy(double, double) const",
+			        "OffsetCircular movedBy(Vec2) const",
+			        "OffsetCircular& moveBy(double, double)",
+			        "OffsetCircular& moveBy(Vec2)",
+			        "OffsetCircular& setCenter(double, double)",
+			        "OffsetCircular& setCenter(Vec2)",
+			        "OffsetCircular& setTarget(double, double)",
+			        "OffsetCircular& setTarget(Vec2)",
+			        "OffsetCircular rotated(double) const",
+			        "OffsetCircular& rotate(double)",
+			        "Float2 toFloat2() const",
+			        "Vec2 toVec2() const",
+			        "Float2 fastToFloat2() const",
+			        "Vec2 fastToVec2() const",
+			        "Vec2 toPosition() const",
+			        "Vec2 opImplConv() const",
+			        "size_t hash() const",
+			    },
+			});
 		}
 	}
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 #include <limits>
+#include <angelscript.h>
+#include "ShapeDeclarations.hpp"
 #include "VectorScriptTest.hpp"
 #include "zlv/Mat3x2.hpp"
 
@@ -172,6 +174,60 @@ namespace zlv::test::Mat3x2BindingTests
 			                    U"TriangleIndex", indexText),
 			          ValueText(TriangleIndex{1, 65535, 3}));
 			EXPECT_EQ(RunBody(U"int32", U"TriangleIndex t; t.i2 = 40000; return t.i2 + t.i0;"), U"40000");
+		}
+
+		// Properties, constructors, members and namespace functions in the order they are registered, as scripts declare them.
+		TEST(Mat3x2Binding, RegisteredInOrderAsWritten)
+		{
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "Mat3x2",
+			    .properties = {
+			        "float _11",
+			        "float _12",
+			        "float _21",
+			        "float _22",
+			        "float _31",
+			        "float _32",
+			    },
+			    // The first starts every field at 0 instead of whatever the memory held.
+			    .constructors = {
+			        "void f()",
+			        "void f(const Mat3x2 &in)",
+			        "void f(float, float, float, float, float, float)",
+			    },
+			    .methods = {
+			        "bool opEquals(const Mat3x2& in) const",
+			        "Mat3x2 translated(Float2) const",
+			        "Mat3x2 translated(double, double) const",
+			        "Mat3x2 scaled(double, Float2 center = Float2(0, 0)) const",
+			        "Mat3x2 scaled(Float2, Float2 center = Float2(0, 0)) const",
+			        "Mat3x2 scaled(double, double, Float2 center = Float2(0, 0)) const",
+			        "Mat3x2 rotated(double, Float2 center = Float2(0, 0)) const",
+			        "Mat3x2 shearedX(double) const",
+			        "Mat3x2 shearedY(double) const",
+			        "float determinant() const",
+			        "Mat3x2 inverse() const",
+			        "void setProduct(const Mat3x2& in, const Mat3x2& in)",
+			        "Mat3x2 opMul(const Mat3x2& in) const",
+			        "Float2 transformPoint(Point) const",
+			        "Float2 transformPoint(Float2) const",
+			        "Vec2 transformPoint(Vec2) const",
+			        "size_t hash() const",
+			    },
+			    .functions = {
+			        "Mat3x2 Identity()",
+			        "Mat3x2 Translate(Float2)",
+			        "Mat3x2 Translate(double, double)",
+			        "Mat3x2 Scale(Float2, Float2 center = Float2(0, 0))",
+			        "Mat3x2 Scale(double, Float2 center = Float2(0, 0))",
+			        "Mat3x2 Scale(double, double, Float2 center = Float2(0, 0))",
+			        "Mat3x2 Rotate(double, Float2 center = Float2(0, 0))",
+			        "Mat3x2 ShearX(double)",
+			        "Mat3x2 ShearY(double)",
+			        "Mat3x2 Screen(double, double)",
+			        "Mat3x2 Screen(Float2)",
+			    },
+			});
 		}
 	}
 }

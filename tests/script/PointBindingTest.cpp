@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <angelscript.h>
+#include "ShapeDeclarations.hpp"
 #include "VectorScriptTest.hpp"
 #include "zlv/Circle.hpp"
 #include "zlv/Rect.hpp"
@@ -124,6 +126,132 @@ namespace zlv::test::PointBindingTests
 			{
 				EXPECT_EQ(RunBody(U"int32", TextCodec::FromUTF8(c.body)), TextCodec::FromUTF8(c.expected)) << c.body;
 			}
+		}
+
+		// Properties, constructors, members and namespace functions in the order they are registered, as scripts declare them; the painting members that come after these
+		// belong to the image group.
+		TEST(PointBinding, RegisteredInOrderAsWritten)
+		{
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "Point",
+			    .properties = {
+			        "int32 x",
+			        "int32 y",
+			    },
+			    // The first starts every field at 0 instead of whatever the memory held.
+			    .constructors = {
+			        "void f()",
+			        "void f(const Point& in)",
+			        "void f(int32 x, int32 y)",
+			        "void f(const int32& in) {int32, int32}",
+			    },
+			    .methods = {
+			        "int32 elem(size_t) const",
+			        "Point opNeg() const",
+			        "Point opAdd(Point) const",
+			        "Point opSub(Point) const",
+			        "Float2 opAdd(Float2) const",
+			        "Float2 opSub(Float2) const",
+			        "Vec2 opAdd(Vec2) const",
+			        "Vec2 opSub(Vec2) const",
+			        "Point opMul(int32) const",
+			        "Float2 opMul(float) const",
+			        "Vec2 opMul(double) const",
+			        "Point opMul(Point) const",
+			        "Float2 opMul(Float2) const",
+			        "Vec2 opMul(Vec2) const",
+			        "Point opMul_r(int32) const",
+			        "Float2 opMul_r(float) const",
+			        "Vec2 opMul_r(double) const",
+			        "Point opDiv(int32) const",
+			        "Float2 opDiv(float) const",
+			        "Vec2 opDiv(double) const",
+			        "Point opDiv(Point) const",
+			        "Float2 opDiv(Float2) const",
+			        "Vec2 opDiv(Vec2) const",
+			        "Point& opAddAssign(Point)",
+			        "Point& opSubAssign(Point)",
+			        "Point& opMulAssign(int32)",
+			        "Point& opDivAssign(int32)",
+			        "bool opEquals(const Point& in) const",
+			        "bool isZero() const",
+			        "int32 minComponent() const",
+			        "int32 maxComponent() const",
+			        "void clear()",
+			        "Point& set(int32, int32)",
+			        "Point& set(Point)",
+			        "Point movedBy(int32, int32) const",
+			        "Point movedBy(Point) const",
+			        "Float2 movedBy(Float2) const",
+			        "Vec2 movedBy(Vec2) const",
+			        "Point& moveBy(int32, int32)",
+			        "Point& moveBy(Point)",
+			        "double length() const",
+			        "double lengthSq() const",
+			        "int32 manhattanLength() const",
+			        "int32 manhattanDistanceFrom(int32, int32) const",
+			        "int32 manhattanDistanceFrom(Point) const",
+			        "double distanceFrom(double, double) const",
+			        "double distanceFrom(Point) const",
+			        "double distanceFrom(Float2) const",
+			        "double distanceFrom(Vec2) const",
+			        "double distanceFromSq(double, double) const",
+			        "double distanceFromSq(Point) const",
+			        "double distanceFromSq(Float2) const",
+			        "double distanceFromSq(Vec2) const",
+			        "int32 area() const",
+			        "double getAngle() const",
+			        "float getAngle(Float2) const",
+			        "double getAngle(Vec2) const",
+			        "Point getPerpendicularCW() const",
+			        "Point getPerpendicularCCW() const",
+			        "Vec2 getMidpoint(Point) const",
+			        "Float2 getMidpoint(Float2) const",
+			        "Vec2 getMidpoint(Vec2) const",
+			        "Vec2 getPointByAngleAndDistance(double, double) const",
+			        "Vec2 lerp(Point, double) const",
+			        "Float2 lerp(Float2, double) const",
+			        "Vec2 lerp(Vec2, double) const",
+			        "Circle asCircle(double) const",
+			        "bool intersects(const Point& in) const",
+			        "bool intersects(const Vec2& in) const",
+			        "bool intersects(const Line& in) const",
+			        "bool intersects(const Bezier2& in) const",
+			        "bool intersects(const Rect& in) const",
+			        "bool intersects(const RectF& in) const",
+			        "bool intersects(const Circle& in) const",
+			        "bool intersects(const Ellipse& in) const",
+			        "bool intersects(const Triangle& in) const",
+			        "bool intersects(const Quad& in) const",
+			        "bool intersects(const RoundRect& in) const",
+			        "bool intersects(const Polygon& in) const",
+			        "bool leftClicked() const",
+			        "bool leftPressed() const",
+			        "bool leftReleased() const",
+			        "bool rightClicked() const",
+			        "bool rightPressed() const",
+			        "bool rightReleased() const",
+			        "bool mouseOver() const",
+			        "size_t hash() const",
+			        "Point xx() const",
+			        "Point xy() const",
+			        "Point yx() const",
+			        "Point yy() const",
+			        "Point x0() const",
+			        "Point y0() const",
+			    },
+			    .functions = {
+			        "Point Zero()",
+			        "Point One()",
+			        "Point All(int32 value = 1)",
+			        "Point UnitX()",
+			        "Point UnitY()",
+			        "Point Left(int32 length = 1)",
+			        "Point Right(int32 length = 1)",
+			        "Point Up(int32 length = 1)",
+			        "Point Down(int32 length = 1)",
+			    },
+			});
 		}
 	}
 }
