@@ -41,30 +41,6 @@ namespace zlv
 			glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, target.texture, 0);
 		}
 
-		if (withDepth)
-		{
-			// A texture, not a renderbuffer: attachments of one framebuffer must agree on fixed sample locations.
-			glGenTextures(1, &target.depthBuffer);
-			if (sampleCount <= 1)
-			{
-				glBindTexture(GL_TEXTURE_2D, target.depthBuffer);
-				glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-				             nullptr);
-				glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-				glBindTexture(GL_TEXTURE_2D, 0);
-				glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.depthBuffer, 0);
-			}
-			else
-			{
-				glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, target.depthBuffer);
-				glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, static_cast<GLsizei>(sampleCount),
-				                        GL_DEPTH_COMPONENT32F, size.x, size.y, GL_FALSE);
-				glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
-				glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D_MULTISAMPLE,
-				                       target.depthBuffer, 0);
-			}
-		}
-
 		const bool complete = (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE);
 		glBindFramebuffer(GL_FRAMEBUFFER, 0);
 		// A failed allocation leaves its error behind; it is expected here, not a fault of a later call.
@@ -77,7 +53,53 @@ namespace zlv
 			target.destroy();
 			return GL4InternalTexture2D{};
 		}
+		if (withDepth && !target.attachDepth())
+		{
+			target.destroy();
+			return GL4InternalTexture2D{};
+		}
 		return target;
+	}
+
+	bool GL4InternalTexture2D::attachDepth()
+	{
+		if (isEmpty() || (depthBuffer != 0))
+		{
+			return (depthBuffer != 0);
+		}
+		// A texture, not a renderbuffer: attachments of one framebuffer must agree on fixed sample locations.
+		glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+		glGenTextures(1, &depthBuffer);
+		if (sampleCount <= 1)
+		{
+			glBindTexture(GL_TEXTURE_2D, depthBuffer);
+			glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+			             nullptr);
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+			glBindTexture(GL_TEXTURE_2D, 0);
+			glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthBuffer, 0);
+		}
+		else
+		{
+			glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, depthBuffer);
+			glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, static_cast<GLsizei>(sampleCount),
+			                        GL_DEPTH_COMPONENT32F, size.x, size.y, GL_FALSE);
+			glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+			glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D_MULTISAMPLE, depthBuffer, 0);
+		}
+		const bool complete = (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE);
+		if (!complete)
+		{
+			glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+			                       (sampleCount <= 1) ? GL_TEXTURE_2D : GL_TEXTURE_2D_MULTISAMPLE, 0, 0);
+			glDeleteTextures(1, &depthBuffer);
+			depthBuffer = 0;
+		}
+		glBindFramebuffer(GL_FRAMEBUFFER, 0);
+		while (glGetError() != GL_NO_ERROR)
+		{
+		}
+		return complete;
 	}
 
 	void GL4InternalTexture2D::destroy()
@@ -126,20 +148,53 @@ namespace zlv
 
 	void GL4BackBuffer::createTargets()
 	{
-		m_sceneTarget = GL4InternalTexture2D::Create(m_sceneSize, SampleCount, true);
+		m_sceneTarget = GL4InternalTexture2D::Create(m_sceneSize, SampleCount);
 		// A new depth buffer holds nothing defined yet.
 		m_sceneDepthStale = true;
-		if (SampleCount > 1)
-		{
-			m_resolveTarget = GL4InternalTexture2D::Create(m_sceneSize, 1);
-		}
-
-		if (m_sceneTarget.isEmpty() || ((SampleCount > 1) && m_resolveTarget.isEmpty()))
+		if (m_sceneTarget.isEmpty())
 		{
 			ZLV_LOG_FAIL(Fmt(U"GL4BackBuffer: the scene buffer of {}x{} could not be created", m_sceneSize.x,
 			                 m_sceneSize.y));
 			destroyTargets();
 		}
+	}
+
+	bool GL4BackBuffer::ensureResolveTarget()
+	{
+		if (SampleCount <= 1)
+		{
+			return true;
+		}
+		if (m_resolveTarget.isEmpty())
+		{
+			m_resolveTarget = GL4InternalTexture2D::Create(m_sceneSize, 1);
+			if (m_resolveTarget.isEmpty())
+			{
+				ZLV_LOG_FAIL(Fmt(U"GL4BackBuffer: the resolve target of {}x{} could not be created", m_sceneSize.x,
+				                 m_sceneSize.y));
+				return false;
+			}
+		}
+		return true;
+	}
+
+	void GL4BackBuffer::ensureSceneDepth()
+	{
+		if ((not hasScene()) || hasSceneDepth())
+		{
+			return;
+		}
+		if (not m_sceneTarget.attachDepth())
+		{
+			ZLV_LOG_FAIL(Fmt(U"GL4BackBuffer: the scene depth buffer of {}x{} could not be created", m_sceneSize.x,
+			                 m_sceneSize.y));
+			return;
+		}
+		m_sceneDepthStale = true;
+		makeWritable();
+		glBindFramebuffer(GL_FRAMEBUFFER, m_sceneTarget.frameBuffer);
+		clearSceneDepth();
+		glBindFramebuffer(GL_FRAMEBUFFER, 0);
 	}
 
 	void GL4BackBuffer::destroyTargets()
@@ -188,14 +243,19 @@ namespace zlv
 		// rasteriser clearing a multisampled depth buffer costs as much as the colour clear.
 		if (hasSceneDepth() && (m_sceneDepthStale || m_depthStencil.depthWritesArmed()))
 		{
-			// glClear obeys the depth write mask: go through the manager so its cache stays true. The test stays
-			// off, so no draw can write depth until someone asks for it again.
-			m_depthStencil.set(DepthStencilState{false, true, DepthFunc::Always});
-			glClearDepth(0.0);
-			glClear(GL_DEPTH_BUFFER_BIT);
-			m_depthStencil.forgetDepthWrites();
-			m_sceneDepthStale = false;
+			clearSceneDepth();
 		}
+	}
+
+	void GL4BackBuffer::clearSceneDepth()
+	{
+		// glClear obeys the depth write mask: go through the manager so its cache stays true. The test stays off,
+		// so no draw can write depth until someone asks for it again.
+		m_depthStencil.set(DepthStencilState{false, true, DepthFunc::Always});
+		glClearDepth(0.0);
+		glClear(GL_DEPTH_BUFFER_BIT);
+		m_depthStencil.forgetDepthWrites();
+		m_sceneDepthStale = false;
 	}
 
 	void GL4BackBuffer::clear(const Point windowFrameBufferSize, const bool sizeMove)
@@ -245,6 +305,11 @@ namespace zlv
 			return 0;
 		}
 
+		if (not ensureResolveTarget())
+		{
+			glBindFramebuffer(GL_FRAMEBUFFER, 0);
+			return 0;
+		}
 		if (SampleCount > 1)
 		{
 			makeWritable();
@@ -266,6 +331,11 @@ namespace zlv
 			return;
 		}
 
+		if (not ensureResolveTarget())
+		{
+			glBindFramebuffer(GL_FRAMEBUFFER, 0);
+			return;
+		}
 		makeWritable();
 
 		GLuint source = m_sceneTarget.frameBuffer;
@@ -374,9 +444,12 @@ namespace zlv
 			return false;
 		}
 
-		if (m_resolveStale)
+		if (m_resolveStale || ((SampleCount > 1) && m_resolveTarget.isEmpty()))
 		{
-			resolveScene();
+			if (resolveScene() == 0)
+			{
+				return false;
+			}
 		}
 		glBindFramebuffer(GL_FRAMEBUFFER, (SampleCount > 1) ? m_resolveTarget.frameBuffer : m_sceneTarget.frameBuffer);
 		glPixelStorei(GL_PACK_ALIGNMENT, 4);

@@ -1,6 +1,8 @@
 #pragma once
 // The scene render target (4x multisampled, with a 32-bit float depth buffer for the 3D pass), its single-sample
-// resolve target, the letterbox and the window's default framebuffer.
+// resolve target, the letterbox and the window's default framebuffer. The depth buffer comes with the first 3D draw
+// into the scene and the resolve target with the first capture or letterboxed copy: a 2D program whose scene fills
+// the window has neither (a software driver zeroes each, megabytes, when it makes them, and the first frame waits).
 #include "graphics/gl4/GL4.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/Image.hpp"
@@ -28,6 +30,8 @@ namespace zlv
 
 		// An absent target (incomplete framebuffer: zero or oversized) when creation fails.
 		[[nodiscard]] static GL4InternalTexture2D Create(Point size, uint32 sampleCount, bool withDepth = false);
+		// Adds the depth texture to a target made without; false (and none) when the framebuffer cannot take it.
+		bool attachDepth();
 		void destroy();
 	};
 
@@ -73,6 +77,9 @@ namespace zlv
 		[[nodiscard]] GLuint getSceneTexture() const noexcept;
 		[[nodiscard]] bool hasScene() const noexcept { return !m_sceneTarget.isEmpty(); }
 		[[nodiscard]] bool hasSceneDepth() const noexcept { return (m_sceneTarget.depthBuffer != 0); }
+		// Before a draw into the scene that may test or write depth: the depth buffer exists (made now, cleared to
+		// 0, when this is the first such draw since the scene buffer was made). Leaves framebuffer 0 bound.
+		void ensureSceneDepth();
 
 		void setSceneResizeMode(ResizeMode mode);
 		[[nodiscard]] ResizeMode getSceneResizeMode() const noexcept { return m_resizeMode; }
@@ -116,10 +123,14 @@ namespace zlv
 		bool m_sceneDepthStale = true;
 
 		void createTargets();
+		// The single-sample target a multisampled scene resolves into; false when it cannot be made (logged).
+		bool ensureResolveTarget();
 		void destroyTargets();
 		void applyResizeMode();
 		void makeWritable();
 		// Colour to the background, depth to 0 (the far end of the 3D pass's reversed depth).
 		void clearScene();
+		// Depth of the bound scene framebuffer to 0.
+		void clearSceneDepth();
 	};
 }

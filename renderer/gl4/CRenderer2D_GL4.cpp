@@ -104,7 +104,29 @@ namespace zlv
 			throw EngineError{U"GL4Vertex2DBatch::init() failed"};
 		}
 
+		// The box-shadow texture (six PNG levels) is decoded for the first shadow drawn.
+		m_boxShadowTexture.reset();
+		m_initialized = true;
+
+		glGenVertexArrays(1, &m_emptyVertexArray);
+		glBindVertexArray(m_emptyVertexArray);
+		glBindVertexArray(0);
+		CheckOpenGLError();
+	}
+
+	const Texture& CRenderer2D_GL4::getBoxShadowTexture() const
+	{
+		if (not m_boxShadowTexture)
 		{
+			// Before init there is none yet: the null texture stands in.
+			if (not m_initialized)
+			{
+				if (not m_nullBoxShadow)
+				{
+					m_nullBoxShadow = std::make_unique<Texture>();
+				}
+				return *m_nullBoxShadow;
+			}
 			const Image base{Resource(U"engine/texture/box-shadow/256.png")};
 			Array<Image> mips;
 			for (const StringView size : {U"128", U"64", U"32", U"16", U"8"})
@@ -116,20 +138,6 @@ namespace zlv
 			{
 				throw EngineError{U"Failed to create a box-shadow texture"};
 			}
-		}
-
-		glGenVertexArrays(1, &m_emptyVertexArray);
-		glBindVertexArray(m_emptyVertexArray);
-		glBindVertexArray(0);
-		CheckOpenGLError();
-	}
-
-	const Texture& CRenderer2D_GL4::getBoxShadowTexture() const
-	{
-		// Before init there is none yet: the null texture stands in.
-		if (not m_boxShadowTexture)
-		{
-			m_boxShadowTexture = std::make_unique<Texture>();
 		}
 		return *m_boxShadowTexture;
 	}

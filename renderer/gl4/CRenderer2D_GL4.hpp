@@ -105,6 +105,8 @@ namespace zlv
 		ConstantBuffer<PSConstants2D> m_psConstants2D;
 		GL4Vertex2DBatch m_gpuBatch;
 		mutable std::unique_ptr<Texture> m_boxShadowTexture;
+		mutable std::unique_ptr<Texture> m_nullBoxShadow;
+		bool m_initialized = false;
 		GLuint m_emptyVertexArray = 0;
 
 		void execute();

@@ -151,6 +151,8 @@ namespace zlv
 		m_stat = Renderer3DStat{};
 		m_uploadStat = Renderer3DUploadStat{};
 
+		// The scene's depth buffer is made for the first frame that draws 3D.
+		m_pRenderer->getBackBuffer().ensureSceneDepth();
 		m_pShader->usePipeline();
 		const Point sceneSize = m_pRenderer->getSceneBufferSize();
 		glViewport(0, 0, sceneSize.x, sceneSize.y);

@@ -34,13 +34,11 @@ namespace zlv
 
 		glBindVertexArray(m_vertexArray);
 		glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-		glBufferData(GL_ARRAY_BUFFER, VertexBufferSize, nullptr, GL_DYNAMIC_DRAW);
 		glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Line3DVertex), reinterpret_cast<const void*>(0));
 		glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Line3DVertex), reinterpret_cast<const void*>(16));
 		glEnableVertexAttribArray(0);
 		glEnableVertexAttribArray(1);
 		glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-		glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexBufferSize, nullptr, GL_DYNAMIC_DRAW);
 		glBindVertexArray(0);
 		return true;
 	}
@@ -52,6 +50,13 @@ namespace zlv
 
 		glBindVertexArray(m_vertexArray);
 		glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+		if (!m_hasStorage)
+		{
+			// The index ring is the vertex array's element buffer, bound with it.
+			glBufferData(GL_ARRAY_BUFFER, VertexBufferSize, nullptr, GL_DYNAMIC_DRAW);
+			glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexBufferSize, nullptr, GL_DYNAMIC_DRAW);
+			m_hasStorage = true;
+		}
 
 		Line3DDrawRange range;
 		if (batch.vertexCount > 0)

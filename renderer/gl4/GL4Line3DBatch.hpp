@@ -35,5 +35,8 @@ namespace zlv
 		GLuint m_indexBuffer = 0;
 		uint32 m_vertexPosition = 0;
 		uint32 m_indexPosition = 0;
+		// The rings get their storage with the first upload: a program that draws no 3D line never has the
+		// megabytes (which a software driver zeroes when it makes them).
+		bool m_hasStorage = false;
 	};
 }

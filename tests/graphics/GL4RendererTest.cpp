@@ -108,6 +108,8 @@ namespace
 	TEST(GL4Renderer, SceneDepthIsClearedAfterAFrameThatCouldWriteItAndKeptOtherwise)
 	{
 		GL4BackBuffer& backBuffer = Renderer().getBackBuffer();
+		// Made for the first draw that may use it (the 3D pass asks for it the same way).
+		backBuffer.ensureSceneDepth();
 		ASSERT_TRUE(backBuffer.hasSceneDepth());
 		const Point size = backBuffer.getSceneBufferSize();
 		const Texture white{Image{Point{1, 1}, Color{255, 255, 255, 255}}};

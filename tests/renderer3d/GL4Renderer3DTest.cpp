@@ -9,6 +9,7 @@
 #include "PixelAssert.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
+#include "graphics/gl4/GL4BackBuffer.hpp"
 #include "renderer/gl4/CRenderer2D_GL4.hpp"
 #include "renderer/gl4/CRenderer3D_GL4.hpp"
 #include "zlv/Graphics3D.hpp"
@@ -234,6 +235,42 @@ namespace
 		const Image& frame = Frame();
 		EXPECT_TRUE(PixelNear(frame, Project(Float3{0, 0, -0.9f}), Color{255, 0, 0, 255}));
 		EXPECT_TRUE(PixelNear(frame, Project(Top.center), Expected(Top)));
+	}
+
+	// The scene's depth buffer comes with the first 3D draw: a 2D frame makes none, and the frame that makes it
+	// finds it cleared (a scene smaller than the window also makes its resolve target only when composed).
+	TEST_F(GL4Renderer3D, TheSceneGetsItsDepthBufferWithTheFirstThreeDDraw)
+	{
+		GL4BackBuffer& backBuffer = Renderer().getBackBuffer();
+		const Point before = backBuffer.getSceneBufferSize();
+		backBuffer.setSceneBufferSize(Point{640, 480});
+		ASSERT_EQ(backBuffer.getSceneBufferSize(), (Point{640, 480}));
+		EXPECT_FALSE(backBuffer.hasSceneDepth());
+
+		Renderer().clear();
+		Renderer2D().addRect(FloatRect{10.0, 10.0, 50.0, 50.0}, Float4{0, 1, 0, 1});
+		EXPECT_TRUE(PixelNear(Frame(), Point{30, 30}, Color{0, 255, 0, 255}));
+		EXPECT_FALSE(backBuffer.hasSceneDepth());
+
+		Renderer().clear();
+		Graphics3D::SetCameraTransform(Camera(), Eye);
+		const Mesh box{UnitBox()};
+		PhongMaterial bright;
+		bright.emissionColor = ColorF{1, 0, 0, 1};
+		bright.diffuseColor = ColorF{0, 0, 0, 1};
+		Graphics3D::SetLocalTransform(Mat4x4::Scale(Float3{0.2f, 0.2f, 0.2f}) *
+		                              Mat4x4::Translate(Float3{0, 0, -0.8f}));
+		box.draw(bright);
+		Graphics3D::SetLocalTransform(Mat4x4::Identity());
+		box.draw(Grey50());
+		const Image& frame = Frame();
+		EXPECT_TRUE(backBuffer.hasSceneDepth());
+		EXPECT_TRUE(PixelNear(frame, Project(Float3{0, 0, -0.9f}), Color{255, 0, 0, 255}));
+		EXPECT_TRUE(PixelNear(frame, Project(Top.center), Expected(Top)));
+
+		backBuffer.setSceneBufferSize(before);
+		Renderer().clear();
+		Graphics3D::SetCameraTransform(Camera(), Eye);
 	}
 
 	TEST_F(GL4Renderer3D, LinesDrawOverTheBoxAndHideBehindIt)
