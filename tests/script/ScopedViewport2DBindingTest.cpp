@@ -1,6 +1,8 @@
 // ScopedViewport2D in scripts on the headless renderer: every constructor runs, scopes nest, and nothing copies.
 #include <gtest/gtest.h>
 #include <string>
+#include <angelscript.h>
+#include "ShapeDeclarations.hpp"
 #include "ScriptTestHost.hpp"
 #include "zlv/Graphics2D.hpp"
 #include "zlv/Script.hpp"
@@ -27,6 +29,24 @@ namespace zlv::test::ScopedViewport2DBindingTests
 			// Neither copies nor assignments.
 			EXPECT_TRUE(RunBody(U"void", U"ScopedViewport2D a; ScopedViewport2D b = a;").starts_with(U"compile error:"));
 			EXPECT_TRUE(RunBody(U"void", U"ScopedViewport2D a; ScopedViewport2D b; b = a;").starts_with(U"compile error:"));
+		}
+
+		// Constructors and members in the order they are registered, as scripts declare them.
+		TEST(ScopedViewport2DBinding, RegisteredInOrderAsWritten)
+		{
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "ScopedViewport2D",
+			    .constructors = {
+			        "void f()",
+			        "void f(const Optional<Rect>& in) explicit",
+			        "void f(const Rect& in) explicit",
+			        "void f(None_t) explicit",
+			        "void f(int32, int32, int32, int32)",
+			        "void f(const Point& in, int32, int32)",
+			        "void f(int32, int32, const Point& in)",
+			        "void f(const Point& in, const Point& in)",
+			    },
+			});
 		}
 	}
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <angelscript.h>
+#include "ShapeDeclarations.hpp"
 #include "VectorScriptTest.hpp"
 
 namespace zlv::test::Vec2BindingTests
@@ -97,6 +99,133 @@ namespace zlv::test::Vec2BindingTests
 			          ValueText(Vec2{0, 0}));
 			const auto float2 = [](const void* o) { return ValueText(*static_cast<const Float2*>(o)); };
 			EXPECT_EQ(RunScript(U"Float2 main() { Float2 v = {1.5f, 2}; return v; }", U"Float2", float2), ValueText(Float2{1.5f, 2}));
+		}
+
+		// Properties, constructors, members and namespace functions of Vec2 in the order they are registered, as scripts declare them.
+		TEST(Vec2Binding, RegisteredInOrderAsWritten)
+		{
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "Vec2",
+			    .properties = {
+			        "double x",
+			        "double y",
+			    },
+			    // The first starts every field at 0 instead of whatever the memory held.
+			    .constructors = {
+			        "void f()",
+			        "void f(const Vec2& in)",
+			        "void f(double x, double y)",
+			        "void f(const Point& in)",
+			        "void f(const Float2& in)",
+			        "void f(const double& in) {double, double}",
+			    },
+			    .methods = {
+			        "double elem(size_t) const",
+			        "Vec2 opNeg() const",
+			        "Vec2 opAdd(Vec2) const",
+			        "Vec2 opSub(Vec2) const",
+			        "Vec2 opMul(double) const",
+			        "Vec2 opMul(Vec2) const",
+			        "Vec2 opDiv(double) const",
+			        "Vec2 opDiv(Vec2) const",
+			        "Vec2 opMul_r(double) const",
+			        "Vec2& opAddAssign(Vec2)",
+			        "Vec2& opSubAssign(Vec2)",
+			        "Vec2& opMulAssign(double)",
+			        "Vec2& opMulAssign(Vec2)",
+			        "Vec2& opDivAssign(double)",
+			        "Vec2& opDivAssign(Vec2)",
+			        "bool opEquals(const Vec2& in) const",
+			        "bool epsilonEquals(Vec2, double) const",
+			        "bool hasSameDirection(Vec2) const",
+			        "bool hasOppositeDirection(Vec2) const",
+			        "bool isZero() const",
+			        "bool hasNaN() const",
+			        "double minComponent() const",
+			        "double maxComponent() const",
+			        "void clear()",
+			        "Vec2& set(double, double)",
+			        "Vec2& set(Vec2)",
+			        "Vec2 movedBy(double, double) const",
+			        "Vec2 movedBy(Vec2) const",
+			        "Vec2& moveBy(double, double)",
+			        "Vec2& moveBy(Vec2)",
+			        "Vec2 clamped(const RectF& in) const",
+			        "Vec2& clamp(const RectF& in)",
+			        "double dot(Vec2) const",
+			        "double cross(Vec2) const",
+			        "double length() const",
+			        "double lengthSq() const",
+			        "double invLength() const",
+			        "double manhattanLength() const",
+			        "double manhattanDistanceFrom(double, double) const",
+			        "double manhattanDistanceFrom(Vec2) const",
+			        "double distanceFrom(double x, double y) const",
+			        "double distanceFrom(Vec2) const",
+			        "double distanceFromSq(double x, double y) const",
+			        "double distanceFromSq(Vec2) const",
+			        "Vec2 withLength(double) const",
+			        "Vec2& setLength(double)",
+			        "Vec2 limitLength(double) const",
+			        "Vec2& limitLengthSelf(double)",
+			        "Vec2 normalized() const",
+			        "Vec2& normalize()",
+			        "Vec2 rotated(double) const",
+			        "Vec2& rotate(double)",
+			        "Vec2 rotatedAt(Vec2, double) const",
+			        "Vec2& rotateAt(Vec2, double)",
+			        "double getAngle() const",
+			        "double getAngle(Vec2) const",
+			        "Vec2 getPerpendicularCW() const",
+			        "Vec2 getPerpendicularCCW() const",
+			        "Vec2 getMidpoint(Vec2) const",
+			        "Vec2 projection(Vec2) const",
+			        "Vec2 getPointByAngleAndDistance(double, double) const",
+			        "Vec2 lerp(Vec2, double) const",
+			        "Point asPoint() const",
+			        "Circle asCircle(double) const",
+			        "bool intersects(const Point& in) const",
+			        "bool intersects(const Vec2& in) const",
+			        "bool intersects(const Line& in) const",
+			        "bool intersects(const Bezier2& in) const",
+			        "bool intersects(const Rect& in) const",
+			        "bool intersects(const RectF& in) const",
+			        "bool intersects(const Circle& in) const",
+			        "bool intersects(const Ellipse& in) const",
+			        "bool intersects(const Triangle& in) const",
+			        "bool intersects(const Quad& in) const",
+			        "bool intersects(const RoundRect& in) const",
+			        "bool intersects(const Polygon& in) const",
+			        "size_t hash() const",
+			        "Vec2 xx() const",
+			        "Vec2 xy() const",
+			        "Vec2 yx() const",
+			        "Vec2 yy() const",
+			        "Vec2 x0() const",
+			        "Vec2 y0() const",
+			        "Vec3 xy0() const",
+			    },
+			    .functions = {
+			        "Vec2 Zero()",
+			        "Vec2 One()",
+			        "Vec2 All(double value = 1)",
+			        "Vec2 UnitX()",
+			        "Vec2 UnitY()",
+			        "Vec2 Left(double length = 1)",
+			        "Vec2 Right(double length = 1)",
+			        "Vec2 Up(double length = 1)",
+			        "Vec2 Down(double length = 1)",
+			        "Vec2 AnchorCenter()",
+			        "Vec2 AnchorTopLeft()",
+			        "Vec2 AnchorTopCenter()",
+			        "Vec2 AnchorTopRight()",
+			        "Vec2 AnchorRightCenter()",
+			        "Vec2 AnchorBottomRight()",
+			        "Vec2 AnchorBottomCenter()",
+			        "Vec2 AnchorBottomLeft()",
+			        "Vec2 AnchorLeftCenter()",
+			    },
+			});
 		}
 	}
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <angelscript.h>
+#include "ShapeDeclarations.hpp"
 #include "VectorScriptTest.hpp"
 
 namespace zlv::test::Vec34BindingTests
@@ -126,6 +128,119 @@ namespace zlv::test::Vec34BindingTests
 			}
 			const auto vec3 = [](const void* o) { return ValueText(*static_cast<const Vec3*>(o)); };
 			EXPECT_EQ(RunScript(U"Vec3 main() { Vec3 v = {1, 2, 3}; return v; }", U"Vec3", vec3), ValueText(Vec3{1, 2, 3}));
+		}
+
+		// Properties, constructors, members and namespace functions of Vec3 in the order they are registered, as scripts declare them.
+		TEST(Vec3Binding, RegisteredInOrderAsWritten)
+		{
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "Vec3",
+			    .properties = {
+			        "double x",
+			        "double y",
+			        "double z",
+			    },
+			    // The first starts every field at 0 instead of whatever the memory held.
+			    .constructors = {
+			        "void f()",
+			        "void f(const Vec3& in)",
+			        "void f(const Float3& in)",
+			        "void f(double x, double y, double z)",
+			        "void f(const Vec2& in, double)",
+			        "void f(double, const Vec2& in)",
+			        "void f(const double& in) {double, double, double}",
+			    },
+			    .methods = {
+			        "double elem(size_t) const",
+			        "Vec3 opNeg() const",
+			        "Vec3 opAdd(Vec3) const",
+			        "Vec3 opSub(Vec3) const",
+			        "Vec3 opMul(double) const",
+			        "Vec3 opMul(Vec3) const",
+			        "Vec3 opDiv(double) const",
+			        "Vec3 opDiv(Vec3) const",
+			        "Vec3 opMul_r(double) const",
+			        "Vec3& opAddAssign(Vec3)",
+			        "Vec3& opSubAssign(Vec3)",
+			        "Vec3& opMulAssign(double)",
+			        "Vec3& opMulAssign(Vec3)",
+			        "Vec3& opDivAssign(double)",
+			        "Vec3& opDivAssign(Vec3)",
+			        "bool opEquals(const Vec3& in) const",
+			        "bool epsilonEquals(Vec3, double) const",
+			        "bool hasSameDirection(Vec3) const",
+			        "bool hasOppositeDirection(Vec3) const",
+			        "bool isZero() const",
+			        "bool hasNaN() const",
+			        "double minComponent() const",
+			        "double maxComponent() const",
+			        "void clear()",
+			        "Vec3& set(double, double, double)",
+			        "Vec3& set(Vec3)",
+			        "Vec3 movedBy(double, double, double) const",
+			        "Vec3 movedBy(Vec3) const",
+			        "Vec3& moveBy(double, double, double)",
+			        "Vec3& moveBy(Vec3)",
+			        "double dot(Vec3) const",
+			        "Vec3 cross(Vec3) const",
+			        "double angleTo(Vec3) const",
+			        "Vec3 projectOnVector(Vec3) const",
+			        "Vec3 projectOnPlane(Vec3) const",
+			        "double length() const",
+			        "double lengthSq() const",
+			        "double invLength() const",
+			        "double manhattanLength() const",
+			        "double manhattanDistanceFrom(double, double, double) const",
+			        "double manhattanDistanceFrom(Vec3) const",
+			        "double distanceFrom(double x, double y, double z) const",
+			        "double distanceFrom(Vec3) const",
+			        "double distanceFromSq(double x, double y, double z) const",
+			        "double distanceFromSq(Vec3) const",
+			        "Vec3 withLength(double) const",
+			        "Vec3& setLength(double)",
+			        "Vec3 limitLength(double) const",
+			        "Vec3& limitLengthSelf(double)",
+			        "Vec3 normalized() const",
+			        "Vec3& normalize()",
+			        "Vec3 getMidpoint(Vec3) const",
+			        "Vec3 lerp(Vec3, double) const",
+			        "size_t hash() const",
+			        "Vec2 xx() const",
+			        "Vec2 xy() const",
+			        "Vec2 xz() const",
+			        "Vec2 yx() const",
+			        "Vec2 yy() const",
+			        "Vec2 yz() const",
+			        "Vec2 zx() const",
+			        "Vec2 zy() const",
+			        "Vec2 zz() const",
+			        "Vec3 xxx() const",
+			        "Vec3 xyz() const",
+			        "Vec3 xzy() const",
+			        "Vec3 yyy() const",
+			        "Vec3 yxz() const",
+			        "Vec3 yzx() const",
+			        "Vec3 zzz() const",
+			        "Vec3 zxy() const",
+			        "Vec3 zyx() const",
+			        "Vec4 xyz0() const",
+			        "Vec4 xyz1() const",
+			    },
+			    .functions = {
+			        "Vec3 Zero()",
+			        "Vec3 One()",
+			        "Vec3 All(double value = 1)",
+			        "Vec3 UnitX()",
+			        "Vec3 UnitY()",
+			        "Vec3 UnitZ()",
+			        "Vec3 Left(double length = 1)",
+			        "Vec3 Right(double length = 1)",
+			        "Vec3 Up(double length = 1)",
+			        "Vec3 Down(double length = 1)",
+			        "Vec3 Forward(double length = 1)",
+			        "Vec3 Backward(double length = 1)",
+			    },
+			});
 		}
 	}
 }
