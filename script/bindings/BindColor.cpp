@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <utility>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/StackGeneric.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/String.hpp"
@@ -51,7 +52,9 @@ namespace zlv::ScriptBinding
 		    ObjectProperty(T, "uint8 b", offsetof(Color, b)),
 		    ObjectProperty(T, "uint8 a", offsetof(Color, a)),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in)", CopyConstructor<Color>(), OBJLAST),
+		    // Generic: scripts copy a colour at every draw that leaves its colour at a Palette default.
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in)", StackGenericConstructor<Color, const Color&>(),
+		              asCALL_GENERIC),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(uint8 r, uint8 g, uint8 b, uint8 a = 255)",
 		              Constructor<Color, uint8, uint8, uint8, uint8>(), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(uint8 rgb, uint8 a = 255) explicit", Constructor<Color, uint8, uint8>(),

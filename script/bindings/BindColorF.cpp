@@ -1,5 +1,6 @@
 #include <cstddef>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/StackGeneric.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/String.hpp"
@@ -41,7 +42,9 @@ namespace zlv::ScriptBinding
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec3& in, double a = 1.0) explicit",
 		              Constructor<ColorF, const Vec3&, double>(), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec4& in) explicit", Constructor<ColorF, const Vec4&>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in)", Constructor<ColorF, const Color&>(), OBJLAST),
+		    // Generic: the conversion of a Palette default at nearly every draw.
+		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in)", StackGenericConstructor<ColorF, const Color&>(),
+		              asCALL_GENERIC),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in, double a)", Constructor<ColorF, const Color&, double>(),
 		              OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const HSV& in)", Constructor<ColorF, const HSV&>(), OBJLAST),

@@ -121,10 +121,16 @@ namespace zlv::ScriptBinding
 					generic->SetReturnAddress(reinterpret_cast<void*>(field));
 				}
 			}
-			else if constexpr (std::is_class_v<R>)
+			else if constexpr (std::is_class_v<R> && !std::is_trivially_copyable_v<R>)
 			{
 				R result = invoke();
 				generic->SetReturnObject(&result);
+			}
+			else if constexpr (std::is_class_v<R>)
+			{
+				// Plain data (the rectangle a draw covers) goes straight into the script's slot: SetReturnObject
+				// would copy it again through the script type's copy constructor, a call that costs more than the draw.
+				new (generic->GetAddressOfReturnLocation()) R(invoke());
 			}
 			else
 			{

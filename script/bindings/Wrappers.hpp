@@ -315,13 +315,15 @@ namespace zlv::ScriptBinding
 			{
 				generic->SetReturnAddress(const_cast<void*>(static_cast<const void*>(&invoke())));
 			}
-			else if constexpr (std::is_class_v<R>)
+			else if constexpr (std::is_class_v<R> && !std::is_trivially_copyable_v<R>)
 			{
 				R result = invoke();
 				generic->SetReturnObject(&result);
 			}
 			else
 			{
+				// Plain data goes straight into the slot the script engine set aside: handed over by SetReturnObject,
+				// it would be copied again by a call of the script type's copy constructor.
 				new (generic->GetAddressOfReturnLocation()) R(invoke());
 			}
 		}
