@@ -131,6 +131,12 @@ namespace zlv::test::LineStyleBindingTests
 			                "const LineStyleParameters Uncapped", "const LineStyleParameters SquareDot",
 			                "const LineStyleParameters RoundDot", "const LineStyleParameters Default"},
 			});
+			// The float rectangle of the same group; the first constructor starts every field at 0.
+			ShapeDeclarations::ExpectDeclarations({
+			    .type = "FloatRect",
+			    .properties = {"float left", "float top", "float right", "float bottom"},
+			    .constructors = {"void f()", "void f(const FloatRect &in)", "void f(float, float, float, float)"},
+			});
 		}
 
 		// The bytes that hold the five fields (the rest is padding).
