@@ -211,6 +211,13 @@ namespace zlv
 				                         reinterpret_cast<const void*>(uintptr_t{4} * draw.startIndex), 0);
 				materialIndex += draw.instanceCount;
 				++m_stat.drawCalls;
+				// A software rasteriser (llvmpipe) starts on a frame's draws only when they are flushed. Flushing after
+				// the 128th, 256th, 512th, ... draw lets its threads rasterise the first draws while this thread
+				// issues the rest; a handful of flushes per frame costs a hardware driver nothing worth measuring.
+				if ((m_stat.drawCalls >= 128) && ((m_stat.drawCalls & (m_stat.drawCalls - 1)) == 0))
+				{
+					glFlush();
+				}
 				m_stat.triangleCount += (draw.indexCount / 3);
 				break;
 			}
