@@ -10,7 +10,9 @@
 #include <vector>
 #include <fmt/format.h>
 #include "EngineTest.hpp"
+#include <angelscript.h>
 #include "ScriptTestHost.hpp"
+#include "ShapeDeclarations.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/Font.hpp"
 #include "zlv/Resource.hpp"
@@ -365,5 +367,64 @@ namespace zlv::test::FontBindingTests
 			          U"true");
 			EXPECT_FALSE(log.contains(message));
 		}
+	}
+
+	// Constructors and members of Font in the order they are registered, as scripts declare them (the engine writes
+	// the GlyphIndex typedef as its uint32).
+	TEST(FontBinding, RegisteredInOrderAsWritten)
+	{
+		ShapeDeclarations::ExpectDeclarations({
+		    .type = "Font",
+		    .constructors = {
+		        "void f()",
+		        "void f(const Font& in)",
+		        "void f(int32, const String& in path, FontStyle style = FontStyle::Default)",
+		        "void f(int32, const String& in path, size_t faceIndex, FontStyle style = FontStyle::Default)",
+		        "void f(int32, Typeface typeface = Typeface::Regular, FontStyle style = FontStyle::Default)",
+		        "void f(FontMethod fontMethod, int32, const String& in path, FontStyle style = FontStyle::Default)",
+		        "void f(FontMethod fontMethod, int32, const String& in path, size_t faceIndex, FontStyle style = FontStyle::Default)",
+		        "void f(FontMethod fontMethod, int32, Typeface typeface = Typeface::Regular, FontStyle style = FontStyle::Default)",
+		    },
+		    .methods = {
+		        "Font& opAssign(const Font& in)",
+		        "void release()",
+		        "bool opImplConv() const",
+		        "bool isEmpty() const",
+		        "bool opEquals(const Font& in)",
+		        "void addFallback(const Font& in) const",
+		        "const String& familyName() const",
+		        "const String& styleName() const",
+		        "bool hasColor() const",
+		        "int32 fontSize() const",
+		        "int32 ascender() const",
+		        "int32 descender() const",
+		        "int32 height() const",
+		        "double spaceWidth() const",
+		        "int32 indentSize() const",
+		        "const Font& setIndentSize(int32) const",
+		        "const Font& setBufferThickness(int32) const",
+		        "int32 getBufferThickness() const",
+		        "bool hasGlyph(char32) const",
+		        "bool hasGlyph(const String& in)",
+		        "uint32 num_glyphs() const",
+		        "uint32 getGlyphIndex(char32) const",
+		        "uint32 getGlyphIndex(const String& in)",
+		        "bool preload(const String& in)",
+		        "const Texture& getTexture() const",
+		        "DrawableText opCall() const",
+		        "DrawableText opCall(const String& in) const",
+		        "DrawableText opCall(const ?&in) const",
+		        "DrawableText opCall(const ?&in, const ?&in) const",
+		        "DrawableText opCall(const ?&in, const ?&in, const ?&in) const",
+		        "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in) const",
+		        "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
+		        "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
+		        "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
+		        "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
+		        "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
+		        "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
+		        "void swap(Font& inout)",
+		    },
+		});
 	}
 }
