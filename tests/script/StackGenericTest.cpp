@@ -1,0 +1,121 @@
+// The generic entries that read their arguments off the script's stack, in an engine of their own: arguments of
+// every width arrive in their places, values come back, and the library's generic object is the one they read in
+// place (were it laid out otherwise, every call would still work, asking the interface, but at its old cost).
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <angelscript.h>
+#include "script/bindings/StackGeneric.hpp"
+
+namespace zlv::test::StackGenericTests
+{
+	namespace
+	{
+		using namespace AngelScript;
+		using namespace ScriptBinding;
+
+		struct Probe
+		{
+			int32 a = 0;
+
+			// The arguments folded so that each one's place shows.
+			[[nodiscard]] double fold(const int32 i, const double d, const Probe& p, const bool b, const int64 l) const
+			{
+				return a * 1e6 + i * 1e4 + d * 100 + p.a * 10 + (b ? 1 : 0) + static_cast<double>(l) * 1e-3;
+			}
+
+			[[nodiscard]] Probe plus(const Probe& p) const { return Probe{a + p.a}; }
+		};
+
+		bool g_inPlace = false;
+		bool g_inPlaceNoArguments = false;
+
+		void CheckFields(asIScriptGeneric* generic)
+		{
+			g_inPlace = StackGeneric::FieldsAnswer<true, true>(generic);
+		}
+
+		void CheckFieldsNoArguments(asIScriptGeneric* generic)
+		{
+			g_inPlaceNoArguments = StackGeneric::FieldsAnswer<false, true>(generic);
+			*static_cast<int32*>(generic->GetAddressOfReturnLocation()) = 7;
+		}
+
+		class StackGenericEngine : public ::testing::Test
+		{
+		protected:
+			void SetUp() override
+			{
+				m_engine = asCreateScriptEngine();
+				ASSERT_NE(m_engine, nullptr);
+				ASSERT_GE(m_engine->RegisterObjectType("Probe", sizeof(Probe),
+				                                       asOBJ_VALUE | asOBJ_POD | asGetTypeTraits<Probe>() |
+				                                           asOBJ_APP_CLASS_ALLINTS),
+				          0);
+				ASSERT_GE(m_engine->RegisterObjectProperty("Probe", "int a", asOFFSET(Probe, a)), 0);
+				ASSERT_GE(m_engine->RegisterObjectBehaviour("Probe", asBEHAVE_CONSTRUCT, "void f(int)",
+				                                            StackGenericConstructor<Probe, int32>(), asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterObjectMethod(
+				              "Probe", "double fold(int, double, const Probe& in, bool, int64) const",
+				              StackGenericMethod<double (Probe::*)(int32, double, const Probe&, bool, int64) const,
+				                                 &Probe::fold>(),
+				              asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterObjectMethod("Probe", "Probe plus(const Probe& in) const",
+				                                         StackGenericMethod<Probe (Probe::*)(const Probe&) const, &Probe::plus>(),
+				                                         asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterGlobalFunction("void check(int, double)", asFUNCTION(CheckFields), asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterGlobalFunction("int checkNone()", asFUNCTION(CheckFieldsNoArguments),
+				                                           asCALL_GENERIC),
+				          0);
+			}
+
+			void TearDown() override { m_engine->ShutDownAndRelease(); }
+
+			// Runs `double main()` of the code.
+			double Run(const std::string& code)
+			{
+				asIScriptModule* module = m_engine->GetModule("test", asGM_ALWAYS_CREATE);
+				EXPECT_GE(module->AddScriptSection("test", code.c_str()), 0);
+				EXPECT_GE(module->Build(), 0) << code;
+				asIScriptFunction* main = module->GetFunctionByDecl("double main()");
+				if (main == nullptr)
+				{
+					ADD_FAILURE() << code;
+					return 0;
+				}
+				asIScriptContext* context = m_engine->CreateContext();
+				EXPECT_GE(context->Prepare(main), 0);
+				EXPECT_EQ(context->Execute(), asEXECUTION_FINISHED) << code;
+				const double result = context->GetReturnDouble();
+				context->Release();
+				return result;
+			}
+
+			asIScriptEngine* m_engine = nullptr;
+		};
+	}
+
+	TEST_F(StackGenericEngine, ArgumentsOfEveryWidthArriveInTheirPlaces)
+	{
+		const Probe p{3};
+		const Probe q{5};
+		EXPECT_EQ(Run("double main() { Probe p(3); Probe q(5); return p.fold(-2, 0.25, q, true, 4000); }"),
+		          p.fold(-2, 0.25, q, true, 4000));
+		EXPECT_EQ(Run("double main() { Probe p(3); return p.fold(7, -1.5, Probe(9), false, -2000); }"),
+		          p.fold(7, -1.5, Probe{9}, false, -2000));
+		EXPECT_EQ(Run("double main() { Probe p(-4); Probe r = p.plus(Probe(10)).plus(Probe(1)); return r.a; }"), 7);
+	}
+
+	TEST_F(StackGenericEngine, TheGenericObjectIsReadInPlace)
+	{
+		g_inPlace = false;
+		g_inPlaceNoArguments = false;
+		EXPECT_EQ(Run("double main() { check(1, 2.5); return checkNone(); }"), 7);
+		EXPECT_TRUE(g_inPlace);
+		EXPECT_TRUE(g_inPlaceNoArguments);
+	}
+}
