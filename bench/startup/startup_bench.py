@@ -17,6 +17,7 @@ measured in the same round, so a noisy moment of the machine touches both).
 import argparse
 import os
 import random
+import shutil
 import statistics
 import subprocess
 import sys
@@ -56,6 +57,14 @@ def main():
     cpus = parse_cpus(args.cpus)
 
     home = tempfile.mkdtemp(prefix="zelvo-startup-")
+    try:
+        return measure(args, cpus, home)
+    finally:
+        # The engine's fonts and Mesa's shader cache fill it with tens of megabytes.
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def measure(args, cpus, home):
     base = dict(os.environ, HOME=home, XDG_CACHE_HOME=os.path.join(home, "cache"))
     programs = {}
     builds = []
