@@ -20,21 +20,8 @@ namespace zlv::test::ImageBindingTests
 	{
 		using ServiceDeclarations::EnumValues;
 
-		// Script helpers put before every snippet: the pixels of an image as hex texts, rows split by '|'.
+		// Script helpers put before every snippet, after the script's dump() (DumpScript).
 		constexpr const char* Helpers = R"(
-String dump(const Image& in img)
-{
-	String s = Color(uint8(img.width()), uint8(img.height()), 0, 0).toHex() + ":";
-	for (int32 y = 0; y < img.height(); ++y)
-	{
-		if (y > 0) s += "|";
-		for (int32 x = 0; x < img.width(); ++x)
-		{
-			s += " " + img[uint32(x), uint32(y)].toHex();
-		}
-	}
-	return s;
-}
 // A 4 x 3 image whose pixel (x, y) is (x, y, x + 4y, 255).
 Image ramp()
 {
@@ -47,6 +34,7 @@ Image ramp()
 )";
 
 		using ScriptTestText::Dump;
+		using ScriptTestText::DumpScript;
 		using ScriptTestText::Text;
 
 		Image Ramp()
@@ -64,7 +52,7 @@ Image ramp()
 
 		String Body(const std::string& type, const std::string& body)
 		{
-			return RunScript(Text(fmt::format("{}\n{} main() {{ {} }}", Helpers, type, body)));
+			return RunScript(Text(fmt::format("{}{}\n{} main() {{ {} }}", DumpScript, Helpers, type, body)));
 		}
 
 		String DumpOf(const std::string& body)

@@ -26,19 +26,6 @@ namespace zlv::test::ImagePaintingBindingTests
 	namespace
 	{
 		constexpr const char* Helpers = R"(
-String dump(const Image& in img)
-{
-	String s = Color(uint8(img.width()), uint8(img.height()), 0, 0).toHex() + ":";
-	for (int32 y = 0; y < img.height(); ++y)
-	{
-		if (y > 0) s += "|";
-		for (int32 x = 0; x < img.width(); ++x)
-		{
-			s += " " + img[uint32(x), uint32(y)].toHex();
-		}
-	}
-	return s;
-}
 Image canvas()
 {
 	Image img(6, 5);
@@ -61,6 +48,7 @@ Image brush()
 )";
 
 		using ScriptTestText::Dump;
+		using ScriptTestText::DumpScript;
 		using ScriptTestText::Text;
 
 		Image Canvas()
@@ -90,7 +78,7 @@ Image brush()
 
 		String RunPaint(const std::string& padding, const std::string& body)
 		{
-			return RunScript(Text(fmt::format("{}\nString main() {{ {} {} }}", Helpers, padding, body)));
+			return RunScript(Text(fmt::format("{}{}\nString main() {{ {} {} }}", DumpScript, Helpers, padding, body)));
 		}
 
 		struct Case

@@ -21,19 +21,6 @@ namespace zlv::test::ImageProcessingBindingTests
 		using ServiceDeclarations::EnumValues;
 
 		constexpr const char* Helpers = R"(
-String dump(const Image& in img)
-{
-	String s = Color(uint8(img.width()), uint8(img.height()), 0, 0).toHex() + ":";
-	for (int32 y = 0; y < img.height(); ++y)
-	{
-		if (y > 0) s += "|";
-		for (int32 x = 0; x < img.width(); ++x)
-		{
-			s += " " + img[uint32(x), uint32(y)].toHex();
-		}
-	}
-	return s;
-}
 Image pattern()
 {
 	Image img(6, 5);
@@ -45,6 +32,7 @@ Image pattern()
 )";
 
 		using ScriptTestText::Dump;
+		using ScriptTestText::DumpScript;
 		using ScriptTestText::Text;
 
 		Image Pattern()
@@ -62,7 +50,7 @@ Image pattern()
 
 		String RunImage(const std::string& body)
 		{
-			return RunScript(Text(fmt::format("{}\nString main() {{ {} }}", Helpers, body)));
+			return RunScript(Text(fmt::format("{}{}\nString main() {{ {} }}", DumpScript, Helpers, body)));
 		}
 
 		// A processing pair: the script's in-place call, its copying twin, and the engine's in-place call.

@@ -28,7 +28,24 @@ namespace zlv::test::ScriptTestText
 		return std::string{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
 	}
 
-	// The size, then each row's pixels in hex, rows parted by "|": the same text as the test scripts' dump().
+	// The script function dump(const Image& in) that the image tests put before their snippets: the size, then each
+	// row's pixels in hex, rows parted by "|".
+	inline constexpr const char* DumpScript = R"(
+String dump(const Image& in img)
+{
+	String s = Color(uint8(img.width()), uint8(img.height()), 0, 0).toHex() + ":";
+	for (int32 y = 0; y < img.height(); ++y)
+	{
+		if (y > 0) s += "|";
+		for (int32 x = 0; x < img.width(); ++x)
+		{
+			s += " " + img[uint32(x), uint32(y)].toHex();
+		}
+	}
+	return s;
+})";
+
+	// The same text in C++: the size, then each row's pixels in hex, rows parted by "|", as the scripts' dump().
 	inline String Dump(const Image& image)
 	{
 		String s = Color(uint8(image.width()), uint8(image.height()), 0, 0).toHex() + U":";
