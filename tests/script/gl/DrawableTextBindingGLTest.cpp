@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <fmt/format.h>
+#include "ScriptFrameGL.hpp"
 #include "ScriptTestHost.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
@@ -27,32 +28,13 @@ namespace zlv::test::DrawableTextBindingGLTests
 			return TextCodec::FromUTF8(utf8);
 		}
 
-		class ScriptDrawableTextGL : public ::testing::Test
+		class ScriptDrawableTextGL : public ScriptFrameGL
 		{
 		protected:
-			void SetUp() override
-			{
-				Scene::SetBackground(ColorF{0, 0, 0, 1});
-				Renderer().clear();
-			}
-
-			void TearDown() override
-			{
-				Renderer().flush();
-				Scene::SetBackground(Scene::DefaultBackgroundColor);
-			}
-
-			[[nodiscard]] static CRenderer_GL4& Renderer()
-			{
-				return *static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
-			}
-
 			// The frame drawn since the last clear, read back; the next frame starts cleared.
 			[[nodiscard]] static Image Frame()
 			{
-				Renderer().flush();
-				EXPECT_TRUE(Renderer().captureScreenshot());
-				Image frame = Renderer().getScreenCapture();
+				Image frame = ScriptFrameGL::Frame();
 				Renderer().clear();
 				return frame;
 			}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <fmt/format.h>
+#include "ScriptFrameGL.hpp"
 #include "ScriptTestHost.hpp"
 #include "SystemEmojiFaces.hpp"
 #include "core/engine/EngineCore.hpp"
@@ -23,33 +24,9 @@ namespace zlv::test::EmojiIconTextureGLTests
 			return TextCodec::FromUTF8(utf8);
 		}
 
-		class EmojiIconTextureGL : public ::testing::Test
+		class EmojiIconTextureGL : public ScriptFrameGL
 		{
 		protected:
-			void SetUp() override
-			{
-				Scene::SetBackground(ColorF{0, 0, 0, 1});
-				Renderer().clear();
-			}
-
-			void TearDown() override
-			{
-				Renderer().flush();
-				Scene::SetBackground(Scene::DefaultBackgroundColor);
-			}
-
-			[[nodiscard]] static CRenderer_GL4& Renderer()
-			{
-				return *static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
-			}
-
-			[[nodiscard]] static Image Frame()
-			{
-				Renderer().flush();
-				EXPECT_TRUE(Renderer().captureScreenshot());
-				return Renderer().getScreenCapture();
-			}
-
 			SystemEmojiFaces m_faces;
 		};
 

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 #include <fmt/format.h>
+#include "ScriptFrameGL.hpp"
 #include "ScriptTestHost.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
@@ -78,33 +79,14 @@ namespace zlv::test::TextureBindingGLTests
 			return image;
 		}
 
-		class ScriptTextureGL : public ::testing::Test
+		class ScriptTextureGL : public ScriptFrameGL
 		{
 		protected:
 			void SetUp() override
 			{
 				m_path = m_files.path("fixture.png");
 				ASSERT_TRUE(Fixture().save(m_path));
-				Scene::SetBackground(ColorF{0, 0, 0, 1});
-				Renderer().clear();
-			}
-
-			void TearDown() override
-			{
-				Renderer().flush();
-				Scene::SetBackground(Scene::DefaultBackgroundColor);
-			}
-
-			[[nodiscard]] static CRenderer_GL4& Renderer()
-			{
-				return *static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
-			}
-
-			[[nodiscard]] static Image Frame()
-			{
-				Renderer().flush();
-				EXPECT_TRUE(Renderer().captureScreenshot());
-				return Renderer().getScreenCapture();
+				ScriptFrameGL::SetUp();
 			}
 
 			// "Texture t(<fixture>); " for a script body.
@@ -113,14 +95,6 @@ namespace zlv::test::TextureBindingGLTests
 			ScriptFiles m_files;
 			String m_path;
 		};
-
-		// Colour channels within a tolerance of the expected ones (the sampler may blend at texel edges).
-		void ExpectNear(const Color actual, const Color expected, const std::string& where)
-		{
-			EXPECT_NEAR(actual.r, expected.r, 24) << where;
-			EXPECT_NEAR(actual.g, expected.g, 24) << where;
-			EXPECT_NEAR(actual.b, expected.b, 24) << where;
-		}
 	}
 
 	TEST_F(ScriptTextureGL, HandlesShareIdsAndReleaseOneCopy)

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 #include <fmt/format.h>
+#include "ScriptFrameGL.hpp"
 #include "ScriptTestHost.hpp"
 #include "ScriptTestText.hpp"
 #include "core/engine/EngineCore.hpp"
@@ -46,33 +47,14 @@ namespace zlv::test::TexturedShapeBindingGLTests
 			return image;
 		}
 
-		class ScriptTexturedShapeGL : public ::testing::Test
+		class ScriptTexturedShapeGL : public ScriptFrameGL
 		{
 		protected:
 			void SetUp() override
 			{
 				m_path = m_files.path("shapes.png");
 				ASSERT_TRUE(Fixture().save(m_path));
-				Scene::SetBackground(ColorF{0, 0, 0, 1});
-				Renderer().clear();
-			}
-
-			void TearDown() override
-			{
-				Renderer().flush();
-				Scene::SetBackground(Scene::DefaultBackgroundColor);
-			}
-
-			[[nodiscard]] static CRenderer_GL4& Renderer()
-			{
-				return *static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
-			}
-
-			[[nodiscard]] static Image Frame()
-			{
-				Renderer().flush();
-				EXPECT_TRUE(Renderer().captureScreenshot());
-				return Renderer().getScreenCapture();
+				ScriptFrameGL::SetUp();
 			}
 
 			[[nodiscard]] std::string Load() const { return "Texture t(" + Literal(m_path) + "); "; }
@@ -80,13 +62,6 @@ namespace zlv::test::TexturedShapeBindingGLTests
 			ScriptFiles m_files;
 			String m_path;
 		};
-
-		void ExpectNear(const Color actual, const Color expected, const std::string& where)
-		{
-			EXPECT_NEAR(actual.r, expected.r, 24) << where;
-			EXPECT_NEAR(actual.g, expected.g, 24) << where;
-			EXPECT_NEAR(actual.b, expected.b, 24) << where;
-		}
 	}
 
 	TEST_F(ScriptTexturedShapeGL, TexturedShapesHoldTheScriptsTexture)
