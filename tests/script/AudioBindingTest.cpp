@@ -8,6 +8,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "audio/audio/CAudio.hpp"
 #include "audio/mixer/Backend.hpp"
@@ -27,10 +28,7 @@ namespace zlv::test::AudioBindingTests
 
 		constexpr uint32 Rate = 44100;
 
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		std::string Utf8(const String& text)
 		{

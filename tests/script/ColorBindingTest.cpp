@@ -5,6 +5,7 @@
 #include <string>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -12,10 +13,7 @@ namespace zlv::test::ColorBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		// The colour as the runner prints a uint32.
 		String Bytes(const uint8 r, const uint8 g, const uint8 b, const uint8 a)

@@ -6,6 +6,7 @@
 #include <string>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "zlv/Date.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -13,10 +14,7 @@ namespace zlv::test::DateBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		String FieldsText(const Date& d)
 		{

@@ -7,6 +7,7 @@
 #include <string>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "zlv/Duration.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -14,10 +15,7 @@ namespace zlv::test::DurationBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		// The seconds of a script span expression, as the bits of the double.
 		String SecondsBitsOf(const std::string& expression)

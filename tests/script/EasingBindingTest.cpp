@@ -6,6 +6,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -86,10 +87,8 @@ namespace zlv::test::EasingBindingTests
 			return fmt::format("({}{}.0 / 64)", std::signbit(value) ? "-" : "", std::fabs(value) * 64);
 		}
 
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
+
 	}
 
 	TEST(EasingBinding, EveryCurveMatchesItsFormulaBitForBit)

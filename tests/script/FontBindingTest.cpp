@@ -12,6 +12,7 @@
 #include "EngineTest.hpp"
 #include <angelscript.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ShapeDeclarations.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/Font.hpp"
@@ -25,11 +26,7 @@ namespace zlv::test::FontBindingTests
 	{
 		using ServiceDeclarations::EnumValues;
 		using ServiceDeclarations::FramePaddings;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		std::string Utf8(const String& text)
 		{

@@ -7,6 +7,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "script/containers/ScriptArray.hpp"
 #include "window/keyboard/CKeyboard.hpp"
@@ -23,11 +24,7 @@ namespace zlv::test::InputBindingTests
 	namespace
 	{
 		using namespace AngelScript;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		String Number(const uint64 value)
 		{

@@ -7,6 +7,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/Math.hpp"
@@ -17,11 +18,7 @@ namespace zlv::test::InterpolationBindingTests
 	namespace
 	{
 		using namespace AngelScript;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		// Every double of a value, in order.
 		String Doubles(const void* object, const size_t count)

@@ -9,6 +9,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "zlv/Math.hpp"
 #include "zlv/MathConstants.hpp"
@@ -60,10 +61,8 @@ namespace zlv::test::MathBindingTests
 			return result;
 		}
 
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
+
 	}
 
 	TEST(MathBinding, ConstantsAreTheEngineConstantsBitForBit)

@@ -13,6 +13,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/CacheFolder.hpp"
 #include "zlv/Dialog.hpp"
@@ -27,11 +28,7 @@ namespace zlv::test::NoticesBindingTests
 		using namespace AngelScript;
 		using ServiceDeclarations::EnumValues;
 		using ServiceDeclarations::ExpectNamespaceFunctions;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		std::string ReadAll(const std::filesystem::path& path)
 		{

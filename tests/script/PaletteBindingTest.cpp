@@ -6,6 +6,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/Palette.hpp"
 #include "zlv/TextCodec.hpp"
@@ -75,10 +76,7 @@ namespace zlv::test::PaletteBindingTests
 		};
 #undef ZLV_TEST_PALETTE
 
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		// The sRGB decoding of an 8-bit channel, rounded to five decimal places.
 		double Decoded(const uint8 channel)

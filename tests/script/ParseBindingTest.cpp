@@ -9,6 +9,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/ParseValue.hpp"
@@ -19,11 +20,7 @@ namespace zlv::test::ParseBindingTests
 	namespace
 	{
 		using namespace AngelScript;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		// Every field of a value, in order, as the runner prints numbers: "1, 2".
 		template <class Scalar, class T>

@@ -4,6 +4,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/Periodic.hpp"
 #include "zlv/TextCodec.hpp"
@@ -35,10 +36,8 @@ namespace zlv::test::PeriodicBindingTests
 		    {"Jump1_1", [](double p, double t) { return Periodic::Jump1_1(p, t); }},
 		};
 
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
+
 	}
 
 	TEST(PeriodicBinding, EveryWaveWithBothPeriodFormsAgreesWithCpp)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "audio/tts/CTextToSpeech.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "font/print/CPrint.hpp"
@@ -24,10 +25,7 @@ namespace zlv::test::PrintBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		CPrint& Overlay()
 		{

@@ -10,6 +10,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/DiscreteDistribution.hpp"
@@ -25,10 +26,7 @@ namespace zlv::test::RandomBindingTests
 
 		constexpr uint64 Seed = 12345;
 
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		// The draws, written from their description with runtime widths and 64-bit arithmetic throughout.
 		class Model

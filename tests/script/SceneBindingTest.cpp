@@ -6,6 +6,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/Graphics2D.hpp"
@@ -18,11 +19,7 @@ namespace zlv::test::SceneBindingTests
 	{
 		using ServiceDeclarations::EnumValues;
 		using ServiceDeclarations::ExpectNamespaceFunctions;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		String Bits(const double value)
 		{

@@ -5,6 +5,7 @@
 #include <string>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/Window.hpp"
@@ -13,10 +14,8 @@ namespace zlv::test::ServiceAlignmentTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
+
 	}
 
 	TEST(ServiceAlignment, CallsWithValuesAtEveryFrameStep)

@@ -7,6 +7,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "zlv/Duration.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -14,10 +15,7 @@ namespace zlv::test::StopwatchBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		struct Case
 		{

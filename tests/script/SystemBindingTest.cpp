@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <string>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "zlv/Scene.hpp"
 #include "zlv/System.hpp"
 #include "zlv/TextCodec.hpp"
@@ -22,11 +23,7 @@ namespace zlv::test::SystemBindingTests
 	namespace
 	{
 		using namespace AngelScript;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		struct UpdateRun
 		{

@@ -7,6 +7,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/TextCodec.hpp"
@@ -19,11 +20,7 @@ namespace zlv::test::TextInputBindingTests
 		using namespace AngelScript;
 		using ServiceDeclarations::EnumValues;
 		using ServiceDeclarations::ExpectNamespaceFunctions;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		std::string Utf8(const String& text)
 		{

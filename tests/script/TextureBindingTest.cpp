@@ -8,6 +8,7 @@
 #include <angelscript.h>
 #include "ShapeDeclarations.hpp"
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/TextureFormat.hpp"
 #include "zlv/TextureRegion.hpp"
@@ -16,10 +17,7 @@ namespace zlv::test::TextureBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		// The seven table columns of a format as one line.
 		std::string Columns(const TextureFormat& f)

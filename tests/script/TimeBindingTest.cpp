@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include "EngineTest.hpp"
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "font/print/CPrint.hpp"
 #include "zlv/Print.hpp"
@@ -20,10 +21,7 @@ namespace zlv::test::TimeBindingTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		uint64 Number(const String& text)
 		{

@@ -8,6 +8,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/Wave.hpp"
@@ -17,11 +18,7 @@ namespace zlv::test::WaveBindingTests
 	namespace
 	{
 		using ServiceDeclarations::EnumValues;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		String Float(const float value)
 		{

@@ -5,6 +5,7 @@
 #include <vector>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/Cursor.hpp"
 #include "zlv/Monitor.hpp"
@@ -18,11 +19,7 @@ namespace zlv::test::WindowBindingTests
 		using namespace AngelScript;
 		using ServiceDeclarations::EnumValues;
 		using ServiceDeclarations::ExpectNamespaceFunctions;
-
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		String PointText(const Point p)
 		{

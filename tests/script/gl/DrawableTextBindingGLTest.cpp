@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include "ScriptFrameGL.hpp"
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
 #include "zlv/DrawableText.hpp"
@@ -23,10 +24,7 @@ namespace zlv::test::DrawableTextBindingGLTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		class ScriptDrawableTextGL : public ScriptFrameGL
 		{

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include "ScriptFrameGL.hpp"
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "SystemEmojiFaces.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
@@ -19,10 +20,7 @@ namespace zlv::test::EmojiIconTextureGLTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		class EmojiIconTextureGL : public ScriptFrameGL
 		{

@@ -4,6 +4,7 @@
 #include <string>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/Graphics2D.hpp"
@@ -15,10 +16,7 @@ namespace zlv::test::ScriptWindowSceneTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		String PointText(const Point p)
 		{

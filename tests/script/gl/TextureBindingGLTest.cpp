@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include "ScriptFrameGL.hpp"
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
 #include "zlv/Image.hpp"
@@ -21,10 +22,7 @@ namespace zlv::test::TextureBindingGLTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		std::string Utf8(const String& text)
 		{

@@ -5,6 +5,7 @@
 #include <string>
 #include <fmt/format.h>
 #include "ScriptTestHost.hpp"
+#include "ScriptTestText.hpp"
 #include "VideoFixtures.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
@@ -16,10 +17,7 @@ namespace zlv::test::VideoTextureBindingGLTests
 {
 	namespace
 	{
-		String Text(const std::string& utf8)
-		{
-			return TextCodec::FromUTF8(utf8);
-		}
+		using ScriptTestText::Text;
 
 		std::string Utf8(const String& text)
 		{
