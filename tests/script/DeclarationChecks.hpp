@@ -189,13 +189,12 @@ namespace zlv::test::DeclarationChecks
 		}
 	}
 
+	// Calls a registered member the caller has looked up (`declaration` names it in messages) on `object`, with the
+	// arguments `arguments` sets (none when it is empty), and returns the result's bytes.
 	template <class R>
-	R CallMember(const char* typeName, const char* declaration, void* object,
-	             const std::function<void(asIScriptContext*)>& arguments)
+	R CallFound(asIScriptEngine* engine, asIScriptFunction* function, const char* declaration, void* object,
+	            const std::function<void(asIScriptContext*)>& arguments = {})
 	{
-		asIScriptEngine* engine = Script::GetEngine();
-		const asITypeInfo* type = engine->GetTypeInfoByName(typeName);
-		asIScriptFunction* function = type->GetMethodByDecl(declaration);
 		EXPECT_NE(function, nullptr) << declaration;
 		R result{};
 		if (function == nullptr)
@@ -205,7 +204,10 @@ namespace zlv::test::DeclarationChecks
 		asIScriptContext* context = engine->CreateContext();
 		EXPECT_GE(context->Prepare(function), 0);
 		EXPECT_GE(context->SetObject(object), 0);
-		arguments(context);
+		if (arguments)
+		{
+			arguments(context);
+		}
 		EXPECT_EQ(context->Execute(), asEXECUTION_FINISHED) << declaration;
 		if constexpr (std::is_class_v<R>)
 		{
@@ -217,6 +219,15 @@ namespace zlv::test::DeclarationChecks
 		}
 		context->Release();
 		return result;
+	}
+
+	template <class R>
+	R CallMember(const char* typeName, const char* declaration, void* object,
+	             const std::function<void(asIScriptContext*)>& arguments)
+	{
+		asIScriptEngine* engine = Script::GetEngine();
+		const asITypeInfo* type = engine->GetTypeInfoByName(typeName);
+		return CallFound<R>(engine, type->GetMethodByDecl(declaration), declaration, object, arguments);
 	}
 
 	template <class T>

@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include "DeclarationChecks.hpp"
 #include "zlv/Script.hpp"
 
 namespace zlv::test::ShapeDeclarations
@@ -198,29 +199,6 @@ namespace zlv::test::ShapeDeclarations
 		asIScriptEngine* engine = Script::GetEngine();
 		const asITypeInfo* type = engine->GetTypeInfoByName(typeName);
 		asIScriptFunction* function = (type != nullptr) ? type->GetMethodByDecl(declaration) : nullptr;
-		EXPECT_NE(function, nullptr) << declaration;
-		R result{};
-		if (function == nullptr)
-		{
-			return result;
-		}
-		asIScriptContext* context = engine->CreateContext();
-		EXPECT_GE(context->Prepare(function), 0);
-		EXPECT_GE(context->SetObject(object), 0);
-		if (arguments)
-		{
-			arguments(context);
-		}
-		EXPECT_EQ(context->Execute(), asEXECUTION_FINISHED) << declaration;
-		if constexpr (std::is_class_v<R>)
-		{
-			std::memcpy(static_cast<void*>(&result), context->GetReturnObject(), sizeof(R));
-		}
-		else
-		{
-			std::memcpy(&result, context->GetAddressOfReturnValue(), sizeof(R));
-		}
-		context->Release();
-		return result;
+		return DeclarationChecks::CallFound<R>(engine, function, declaration, object, arguments);
 	}
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <angelscript.h>
+#include "DeclarationChecks.hpp"
 #include "script/script/CScript.hpp"
 #include "zlv/PointVector.hpp"
 
@@ -19,31 +20,14 @@ namespace zlv::VectorAbiTests
 		{
 			asITypeInfo* info = engine->GetTypeInfoByName(type);
 			EXPECT_NE(info, nullptr) << type;
-			asIScriptFunction* function = info->GetMethodByDecl(declaration);
-			EXPECT_NE(function, nullptr) << declaration;
-			R result{};
-			if ((info == nullptr) || (function == nullptr))
-			{
-				return result;
-			}
-			asIScriptContext* context = engine->CreateContext();
-			EXPECT_GE(context->Prepare(function), 0);
-			EXPECT_GE(context->SetObject(&self), 0);
-			if (argument != nullptr)
-			{
-				EXPECT_GE(context->SetArgObject(0, const_cast<void*>(argument)), 0);
-			}
-			EXPECT_EQ(context->Execute(), asEXECUTION_FINISHED) << declaration;
-			if constexpr (std::is_class_v<R>)
-			{
-				std::memcpy(static_cast<void*>(&result), context->GetReturnObject(), sizeof(R));
-			}
-			else
-			{
-				std::memcpy(&result, context->GetAddressOfReturnValue(), sizeof(R));
-			}
-			context->Release();
-			return result;
+			asIScriptFunction* function = (info != nullptr) ? info->GetMethodByDecl(declaration) : nullptr;
+			const auto setArgument = [argument](asIScriptContext* context) {
+				if (argument != nullptr)
+				{
+					EXPECT_GE(context->SetArgObject(0, const_cast<void*>(argument)), 0);
+				}
+			};
+			return test::DeclarationChecks::CallFound<R>(engine, function, declaration, &self, setArgument);
 		}
 
 		template <class T>
