@@ -1,11 +1,11 @@
 // The text-file, INI and file-system declarations as the script engine holds them: enumerators, constructors, members
 // and free functions in their registration order, read back through the engine's reflection.
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 #include <angelscript.h>
+#include "DeclarationChecks.hpp"
 #include "zlv/Script.hpp"
 
 namespace zlv::test::FileDeclarationTests
@@ -13,33 +13,10 @@ namespace zlv::test::FileDeclarationTests
 	namespace
 	{
 		using namespace AngelScript;
-
-		// The engine writes declarations with its own spacing and int32 as int: compare without blanks.
-		std::string Squeezed(const std::string& text)
-		{
-			std::string out;
-			for (const char c : text)
-			{
-				if (c != ' ')
-				{
-					out += c;
-				}
-			}
-			for (const auto& [from, to] : {std::pair<std::string, std::string>{"int32", "int"}, {"size_t", "uint64"}})
-			{
-				for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
-				{
-					out.replace(at, from.size(), to);
-				}
-			}
-			return out;
-		}
-
-		const asITypeInfo* TypeNamed(const char* name)
-		{
-			asIScriptEngine* engine = Script::GetEngine();
-			return (engine == nullptr) ? nullptr : engine->GetTypeInfoByName(name);
-		}
+		using DeclarationChecks::ExpectFunctions;
+		using DeclarationChecks::ExpectMethods;
+		using DeclarationChecks::Normalised;
+		using DeclarationChecks::TypeNamed;
 
 		void ExpectEnumerators(const char* enumName, const std::vector<std::pair<std::string, int>>& expected)
 		{
@@ -64,7 +41,7 @@ namespace zlv::test::FileDeclarationTests
 			for (asUINT i = 0; i < type->GetFactoryCount(); ++i)
 			{
 				const std::string text = type->GetFactoryByIndex(i)->GetDeclaration(false, false, true);
-				got.push_back(Squeezed(text.substr(text.find('('))));
+				got.push_back(Normalised(text.substr(text.find('('))));
 			}
 			for (asUINT i = 0; i < type->GetBehaviourCount(); ++i)
 			{
@@ -73,53 +50,17 @@ namespace zlv::test::FileDeclarationTests
 				if (behaviour == asBEHAVE_CONSTRUCT)
 				{
 					const std::string text = function->GetDeclaration(false, false, true);
-					got.push_back(Squeezed(text.substr(text.find('('))));
+					got.push_back(Normalised(text.substr(text.find('('))));
 				}
 			}
 			std::vector<std::string> want;
 			for (const std::string& declaration : declarations)
 			{
-				want.push_back(Squeezed(declaration.substr(declaration.find('('))));
+				want.push_back(Normalised(declaration.substr(declaration.find('('))));
 			}
 			EXPECT_EQ(got, want) << typeName << " constructors";
 		}
 
-		// Methods in registration order, each found again by its declaration as written.
-		void ExpectMethods(const char* typeName, const std::vector<std::string>& declarations)
-		{
-			const asITypeInfo* type = TypeNamed(typeName);
-			ASSERT_NE(type, nullptr) << typeName;
-			ASSERT_EQ(type->GetMethodCount(), declarations.size()) << typeName;
-			for (size_t i = 0; i < declarations.size(); ++i)
-			{
-				const asIScriptFunction* byDeclaration = type->GetMethodByDecl(declarations[i].c_str());
-				EXPECT_NE(byDeclaration, nullptr) << declarations[i];
-				EXPECT_EQ(byDeclaration, type->GetMethodByIndex(static_cast<asUINT>(i), true)) << declarations[i];
-			}
-		}
-
-		// Free functions of one namespace, registered one after another in this order.
-		void ExpectFunctions(const char* nameSpace, const std::vector<std::string>& declarations)
-		{
-			asIScriptEngine* engine = Script::GetEngine();
-			ASSERT_NE(engine, nullptr);
-			std::vector<std::string> got;
-			for (asUINT i = 0; i < engine->GetGlobalFunctionCount(); ++i)
-			{
-				const asIScriptFunction* function = engine->GetGlobalFunctionByIndex(i);
-				if (std::string{function->GetNamespace()} == nameSpace)
-				{
-					got.push_back(Squeezed(function->GetDeclaration(true, false, true)));
-				}
-			}
-			std::vector<std::string> want;
-			for (const std::string& declaration : declarations)
-			{
-				want.push_back(Squeezed(declaration));
-			}
-			const auto first = std::search(got.begin(), got.end(), want.begin(), want.end());
-			EXPECT_NE(first, got.end()) << nameSpace << ": the functions are not registered in this order";
-		}
 	}
 
 	TEST(FileDeclarations, EncodingsAndModes)

@@ -1,10 +1,10 @@
 // The time types' declarations as the script engine holds them: constructors, members and free functions in their
 // registration order, with the "explicit" marks, read back through the engine's reflection.
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <string>
 #include <vector>
 #include <angelscript.h>
+#include "DeclarationChecks.hpp"
 #include "zlv/Script.hpp"
 
 namespace zlv::test::TimeDeclarationTests
@@ -12,35 +12,10 @@ namespace zlv::test::TimeDeclarationTests
 	namespace
 	{
 		using namespace AngelScript;
-
-		// The engine writes declarations without blanks between some tokens; compare without any.
-		std::string Squeezed(const std::string& text)
-		{
-			std::string out;
-			for (const char c : text)
-			{
-				if (c != ' ')
-				{
-					out += c;
-				}
-			}
-			auto replaceAll = [&out](const std::string& from, const std::string& to)
-			{
-				for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()))
-				{
-					out.replace(at, from.size(), to);
-				}
-			};
-			replaceAll("int32", "int");
-			replaceAll("size_t", "uint64");
-			return out;
-		}
-
-		const asITypeInfo* TypeNamed(const char* name)
-		{
-			asIScriptEngine* engine = Script::GetEngine();
-			return (engine == nullptr) ? nullptr : engine->GetTypeInfoByName(name);
-		}
+		using DeclarationChecks::ExpectFunctions;
+		using DeclarationChecks::ExpectMethods;
+		using DeclarationChecks::Normalised;
+		using DeclarationChecks::TypeNamed;
 
 		// Constructors "void f(...)[ explicit]" in order: their parameter lists and explicit marks.
 		void ExpectConstructors(const char* typeName, const std::vector<std::string>& declarations)
@@ -55,7 +30,7 @@ namespace zlv::test::TimeDeclarationTests
 				if (behaviour == asBEHAVE_CONSTRUCT)
 				{
 					const std::string text = function->GetDeclaration(false, false, true);
-					got.push_back(Squeezed(text.substr(text.find('('))) + (function->IsExplicit() ? " explicit" : ""));
+					got.push_back(Normalised(text.substr(text.find('('))) + (function->IsExplicit() ? " explicit" : ""));
 				}
 			}
 			std::vector<std::string> want;
@@ -65,23 +40,9 @@ namespace zlv::test::TimeDeclarationTests
 				const std::string parameters =
 				    declaration.substr(declaration.find('('),
 				                       isExplicit ? declaration.size() - 9 - declaration.find('(') : std::string::npos);
-				want.push_back(Squeezed(parameters) + (isExplicit ? " explicit" : ""));
+				want.push_back(Normalised(parameters) + (isExplicit ? " explicit" : ""));
 			}
 			EXPECT_EQ(got, want) << typeName << " constructors";
-		}
-
-		// Methods in registration order, each found again by its declaration as written.
-		void ExpectMethods(const char* typeName, const std::vector<std::string>& declarations)
-		{
-			const asITypeInfo* type = TypeNamed(typeName);
-			ASSERT_NE(type, nullptr) << typeName;
-			ASSERT_EQ(type->GetMethodCount(), declarations.size()) << typeName;
-			for (size_t i = 0; i < declarations.size(); ++i)
-			{
-				const asIScriptFunction* byDeclaration = type->GetMethodByDecl(declarations[i].c_str());
-				EXPECT_NE(byDeclaration, nullptr) << declarations[i];
-				EXPECT_EQ(byDeclaration, type->GetMethodByIndex(static_cast<asUINT>(i), true)) << declarations[i];
-			}
 		}
 
 		void ExpectProperties(const char* typeName, const std::vector<std::string>& declarations)
@@ -91,39 +52,16 @@ namespace zlv::test::TimeDeclarationTests
 			std::vector<std::string> got;
 			for (asUINT i = 0; i < type->GetPropertyCount(); ++i)
 			{
-				got.push_back(Squeezed(type->GetPropertyDeclaration(i)));
+				got.push_back(Normalised(type->GetPropertyDeclaration(i)));
 			}
 			std::vector<std::string> want;
 			for (const std::string& declaration : declarations)
 			{
-				want.push_back(Squeezed(declaration));
+				want.push_back(Normalised(declaration));
 			}
 			EXPECT_EQ(got, want) << typeName << " properties";
 		}
 
-		// Free functions of one namespace, registered one after another in this order.
-		void ExpectFunctions(const char* nameSpace, const std::vector<std::string>& declarations)
-		{
-			asIScriptEngine* engine = Script::GetEngine();
-			ASSERT_NE(engine, nullptr);
-			std::vector<std::string> got;
-			for (asUINT i = 0; i < engine->GetGlobalFunctionCount(); ++i)
-			{
-				const asIScriptFunction* function = engine->GetGlobalFunctionByIndex(i);
-				if (std::string{function->GetNamespace()} == nameSpace)
-				{
-					got.push_back(Squeezed(function->GetDeclaration(true, false, true)));
-				}
-			}
-			std::vector<std::string> want;
-			for (const std::string& declaration : declarations)
-			{
-				want.push_back(Squeezed(declaration));
-			}
-			// Other groups put functions into the global namespace too: find this run of them.
-			auto first = std::search(got.begin(), got.end(), want.begin(), want.end());
-			EXPECT_NE(first, got.end()) << nameSpace << ": the functions are not registered in this order";
-		}
 	}
 
 	TEST(TimeDeclarations, Duration)
