@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 #include <fmt/format.h>
+#include "HostFunctions.hpp"
 #include "ScriptTestHost.hpp"
 #include "ScriptTestText.hpp"
-#include "script/script/CScript.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/Math.hpp"
 #include "zlv/TextCodec.hpp"
@@ -196,21 +196,11 @@ namespace zlv::test::InterpolationBindingTests
 
 	TEST(InterpolationBinding, RegistersThirtyTwoFunctionsInMath)
 	{
-		CScript script;
-		script.init();
-		asIScriptEngine* engine = script.getEngine();
-		std::vector<std::string> declarations;
-		for (asUINT i = 0; i < engine->GetGlobalFunctionCount(); ++i)
-		{
-			const asIScriptFunction* function = engine->GetGlobalFunctionByIndex(i);
-			const std::string name = function->GetName();
-			if (std::string{function->GetNamespace()} == "Math" &&
-			    (name == "Lerp" || name == "InvLerp" || name == "Damp" || name == "LerpAngle" || name == "Eerp" ||
-			     name == "SmoothDamp"))
-			{
-				declarations.push_back(function->GetDeclaration(true, false, true));
-			}
-		}
+		const auto inMath = [](const std::string& nameSpace, const std::string& name) {
+			return (nameSpace == "Math") && (name == "Lerp" || name == "InvLerp" || name == "Damp" || name == "LerpAngle" ||
+			                                 name == "Eerp" || name == "SmoothDamp");
+		};
+		const std::vector<std::string> declarations = HostFunctionDeclarations(inMath, false, true);
 		ASSERT_EQ(declarations.size(), 32u);
 		EXPECT_EQ(declarations[0], "double Lerp(double, double, double)");
 		EXPECT_EQ(declarations[12], "Quad Lerp(const Quad&in, const Quad&in, double)");

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 #include <fmt/format.h>
+#include "HostFunctions.hpp"
 #include "ScriptTestHost.hpp"
 #include "ScriptTestText.hpp"
 #include "script/bindings/ScriptTypes.hpp"
-#include "script/script/CScript.hpp"
 #include "zlv/ParseValue.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -436,18 +436,11 @@ namespace zlv::test::ParseBindingTests
 
 	TEST(ParseBinding, RegistersSixtyEightFunctionsInOrder)
 	{
-		CScript script;
-		script.init();
-		asIScriptEngine* engine = script.getEngine();
-		std::vector<std::string> declarations;
-		for (asUINT i = 0; i < engine->GetGlobalFunctionCount(); ++i)
-		{
-			const asIScriptFunction* function = engine->GetGlobalFunctionByIndex(i);
-			if (std::string{function->GetNamespace()}.empty() && std::string{function->GetName()}.starts_with("Parse"))
-			{
-				declarations.push_back(function->GetDeclaration(true, true));
-			}
-		}
+		const std::vector<std::string> declarations = HostFunctionDeclarations(
+		    [](const std::string& nameSpace, const std::string& name) {
+			    return nameSpace.empty() && name.starts_with("Parse");
+		    },
+		    true, false);
 		const std::vector<std::pair<std::string, std::string>> types = {
 		    {"bool", "Bool"},         {"int8", "Int8"},       {"int16", "Int16"},       {"int32", "Int32"},
 		    {"int64", "Int64"},       {"uint8", "Uint8"},     {"uint16", "Uint16"},     {"uint32", "Uint32"},

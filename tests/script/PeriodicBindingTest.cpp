@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 #include <fmt/format.h>
+#include "HostFunctions.hpp"
 #include "ScriptTestHost.hpp"
 #include "ScriptTestText.hpp"
-#include "script/script/CScript.hpp"
 #include "zlv/Periodic.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -83,18 +83,9 @@ namespace zlv::test::PeriodicBindingTests
 
 	TEST(PeriodicBinding, RegistersTwentyFunctionsInOrder)
 	{
-		CScript script;
-		script.init();
-		asIScriptEngine* engine = script.getEngine();
-		std::vector<std::string> declarations;
-		for (asUINT i = 0; i < engine->GetGlobalFunctionCount(); ++i)
-		{
-			const asIScriptFunction* function = engine->GetGlobalFunctionByIndex(i);
-			if (std::string{function->GetNamespace()} == "Periodic")
-			{
-				declarations.push_back(function->GetDeclaration(true, false, true));
-			}
-		}
+		const std::vector<std::string> declarations =
+		    HostFunctionDeclarations([](const std::string& nameSpace, const std::string&) { return nameSpace == "Periodic"; },
+		                             false, true);
 		std::vector<std::string> expected;
 		for (const Named& w : Waves)
 		{

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 #include <fmt/format.h>
+#include "HostFunctions.hpp"
 #include "ScriptTestHost.hpp"
 #include "ScriptTestText.hpp"
-#include "script/script/CScript.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/DiscreteDistribution.hpp"
 #include "zlv/PointVector.hpp"
@@ -572,19 +572,11 @@ namespace zlv::test::RandomBindingTests
 
 	TEST(RandomBinding, RegistersOneHundredAndSevenFunctions)
 	{
-		CScript script;
-		script.init();
-		asIScriptEngine* engine = script.getEngine();
-		std::vector<std::string> declarations;
-		for (asUINT i = 0; i < engine->GetGlobalFunctionCount(); ++i)
-		{
-			const asIScriptFunction* function = engine->GetGlobalFunctionByIndex(i);
-			const std::string name = function->GetName();
-			if (std::string{function->GetNamespace()}.empty() && (name.starts_with("Random") || name == "Reseed"))
-			{
-				declarations.push_back(function->GetDeclaration(true, true));
-			}
-		}
+		const std::vector<std::string> declarations = HostFunctionDeclarations(
+		    [](const std::string& nameSpace, const std::string& name) {
+			    return nameSpace.empty() && (name.starts_with("Random") || name == "Reseed");
+		    },
+		    true, false);
 		ASSERT_EQ(declarations.size(), 107u);
 		EXPECT_EQ(declarations[0], "void Reseed(uint64)");
 		EXPECT_EQ(declarations[1], "double Random()");
