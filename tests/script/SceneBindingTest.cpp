@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <fmt/format.h>
+#include "ExpressionCases.hpp"
 #include "ScriptTestHost.hpp"
 #include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
@@ -36,20 +37,8 @@ namespace zlv::test::SceneBindingTests
 			return ScriptText(value);
 		}
 
-		struct Case
-		{
-			const char* type;
-			std::string expression;
-			String expected;
-		};
-
-		void ExpectCases(const std::vector<Case>& cases)
-		{
-			for (const Case& c : cases)
-			{
-				EXPECT_EQ(Evaluate(Text(c.type), Text(c.expression)), c.expected) << c.expression;
-			}
-		}
+		using ExpressionCases::Case;
+		using ExpressionCases::ExpectCases;
 
 		// The components of a colour, each compared bit for bit.
 		void AddColour(std::vector<Case>& cases, const std::string& expression, const ColorF& colour)

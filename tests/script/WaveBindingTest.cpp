@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <fmt/format.h>
+#include "ExpressionCases.hpp"
 #include "ScriptTestHost.hpp"
 #include "ScriptTestText.hpp"
 #include "ServiceDeclarations.hpp"
@@ -56,20 +57,8 @@ namespace zlv::test::WaveBindingTests
 			return RunScript(Text("Wave main() { " + body + " }"), U"Wave", FormatWave);
 		}
 
-		struct Case
-		{
-			const char* type;
-			std::string expression;
-			String expected;
-		};
-
-		void ExpectCases(const std::vector<Case>& cases)
-		{
-			for (const Case& c : cases)
-			{
-				EXPECT_EQ(Evaluate(Text(c.type), Text(c.expression)), c.expected) << c.expression;
-			}
-		}
+		using ExpressionCases::Case;
+		using ExpressionCases::ExpectCases;
 
 		struct BodyCase
 		{
