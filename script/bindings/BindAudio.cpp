@@ -29,23 +29,6 @@ namespace zlv::ScriptBinding
 			std::memset(static_cast<void*>(self), 0, sizeof(AudioFileStreaming));
 		}
 
-		template <class A>
-		std::remove_cvref_t<A> Aligned(const std::remove_cvref_t<A>& argument)
-		{
-			using T = std::remove_cvref_t<A>;
-			if constexpr (std::is_class_v<T>)
-			{
-				static_assert(std::is_trivially_copyable_v<T>);
-				alignas(T) unsigned char bytes[sizeof(T)];
-				std::memcpy(bytes, static_cast<const void*>(&argument), sizeof(T));
-				return *std::launder(reinterpret_cast<const T*>(bytes));
-			}
-			else
-			{
-				return argument;
-			}
-		}
-
 		// ---- Behaviours ----
 
 		void DefaultConstruct(void* memory)
@@ -95,37 +78,7 @@ namespace zlv::ScriptBinding
 			EmplaceInto<Audio>(generic->GetObject(), Audio::Stream, FilePath{*path}, loop);
 		}
 
-		void ConstructNote(const int32 instrument, const int32 key, const Duration& duration, const double velocity,
-		                   const Arg::sampleRate_uint32 sampleRate, void* memory)
-		{
-			EmplaceInto<Audio>(memory, static_cast<GMInstrument>(instrument), static_cast<uint8>(key),
-			                   Aligned<Duration>(duration), velocity, sampleRate.value);
-		}
-
-		void ConstructNoteOnOff(const int32 instrument, const int32 key, const Duration& noteOn, const Duration& noteOff,
-		                        const double velocity, const Arg::sampleRate_uint32 sampleRate, void* memory)
-		{
-			EmplaceInto<Audio>(memory, static_cast<GMInstrument>(instrument), static_cast<uint8>(key),
-			                   Aligned<Duration>(noteOn), Aligned<Duration>(noteOff), velocity, sampleRate.value);
-		}
-
-		void Destruct(Audio* self)
-		{
-			DestroyInPlace(self);
-		}
-
 		// ---- Methods ----
-
-		Audio& Assign(const Audio& other, Audio* self)
-		{
-			if (&other != self)
-			{
-				const AlignedView<Audio> source(other);
-				AlignedInPlace<Audio> audio(self);
-				audio.get() = source.get();
-			}
-			return *self;
-		}
 
 		void Release(Audio* self)
 		{
@@ -178,16 +131,16 @@ namespace zlv::ScriptBinding
 				const AlignedView<Audio> audio(*self);
 				if constexpr (Void || std::is_void_v<R>)
 				{
-					(audio.get().*Member)(Aligned<A>(args)...);
+					(audio.get().*Member)(detail::AlignedArgument<A>(args)...);
 				}
 				else if constexpr (std::is_same_v<R, const Audio&>)
 				{
-					(audio.get().*Member)(Aligned<A>(args)...);
+					(audio.get().*Member)(detail::AlignedArgument<A>(args)...);
 					return *self;
 				}
 				else
 				{
-					return (audio.get().*Member)(Aligned<A>(args)...);
+					return (audio.get().*Member)(detail::AlignedArgument<A>(args)...);
 				}
 			}
 		};
@@ -235,16 +188,17 @@ namespace zlv::ScriptBinding
 		    Behaviour(T, asBEHAVE_CONSTRUCT,
 		              "void f(GMInstrument instrumrnt, int32 key, const Duration& in, double velocity = 1.0, "
 		              "Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))",
-		              asFUNCTIONPR(ConstructNote, (int32, int32, const Duration&, double, Rate, void*), void), OBJLAST),
+		              asFUNCTIONPR(ConstructNote<Audio>, (int32, int32, const Duration&, double, Rate, void*), void), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT,
 		              "void f(GMInstrument instrumrnt, int32 key, const Duration& in, const Duration& in, double velocity = "
 		              "1.0, Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))",
-		              asFUNCTIONPR(ConstructNoteOnOff, (int32, int32, const Duration&, const Duration&, double, Rate, void*),
+		              asFUNCTIONPR(ConstructNoteOnOff<Audio>, (int32, int32, const Duration&, const Duration&, double, Rate, void*),
 		                           void),
 		              OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(Destruct, (Audio*), void), OBJLAST),
+		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(DestroyInPlace<Audio>, (Audio*), void), OBJLAST),
 
-		    Method(T, "Audio& opAssign(const Audio& in)", asFUNCTIONPR(Assign, (const Audio&, Audio*), Audio&), OBJLAST),
+		    Method(T, "Audio& opAssign(const Audio& in)", asFUNCTIONPR(AssignAligned<Audio>, (const Audio&, Audio*), Audio&),
+		           OBJLAST),
 		    Method(T, "void release()", asFUNCTIONPR(Release, (Audio*), void), OBJLAST),
 		    Method(T, "bool opImplConv() const", asFUNCTIONPR(NotEmpty, (const Audio*), bool), OBJLAST),
 		    Method(T, "bool isEmpty() const", asFUNCTIONPR(IsEmpty, (const Audio*), bool), OBJLAST),

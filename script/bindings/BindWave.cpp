@@ -44,18 +44,11 @@ namespace zlv::ScriptBinding
 			return unused;
 		}
 
-		[[nodiscard]] Duration Load(const Duration& duration) noexcept
-		{
-			Duration value;
-			std::memcpy(&value, &duration, sizeof(value));
-			return value;
-		}
-
 		// The frame count of a duration at a rate, as the engine counts it; false (after raising the array's length
 		// error) when the count is beyond what a wave holds.
 		[[nodiscard]] bool FramesOf(const Duration& length, const uint32 sampleRate, size_t& count)
 		{
-			const double frames = Load(length).count() * sampleRate;
+			const double frames = detail::AlignedArgument<const Duration&>(length).count() * sampleRate;
 			if (!(frames > 0.0))
 			{
 				count = 0;
@@ -159,39 +152,7 @@ namespace zlv::ScriptBinding
 			MoveInto(Wave{FilePathView{aligned}, static_cast<AudioFormat>(format)}, memory);
 		}
 
-		void ConstructNote(const int32 instrument, const int32 key, const Duration& duration, const double velocity,
-		                   const Arg::sampleRate_uint32 sampleRate, void* memory)
-		{
-			MoveInto(Wave{static_cast<GMInstrument>(instrument), static_cast<uint8>(key), Load(duration), velocity,
-			              sampleRate.value},
-			         memory);
-		}
-
-		void ConstructNoteOnOff(const int32 instrument, const int32 key, const Duration& noteOn, const Duration& noteOff,
-		                        const double velocity, const Arg::sampleRate_uint32 sampleRate, void* memory)
-		{
-			MoveInto(Wave{static_cast<GMInstrument>(instrument), static_cast<uint8>(key), Load(noteOn), Load(noteOff),
-			              velocity, sampleRate.value},
-			         memory);
-		}
-
-		void Destruct(Wave* self)
-		{
-			DestroyInPlace(self);
-		}
-
 		// ---- Methods ----
-
-		Wave& AssignWave(const Wave& other, Wave* self)
-		{
-			if (&other != self)
-			{
-				const AlignedView<Wave> source(other);
-				AlignedInPlace<Wave> wave(self);
-				wave.get() = source.get();
-			}
-			return *self;
-		}
 
 		Wave& AssignArray(const CScriptArray& samples, Wave* self)
 		{
@@ -484,16 +445,17 @@ namespace zlv::ScriptBinding
 		    Behaviour(T, asBEHAVE_CONSTRUCT,
 		              "void f(GMInstrument instrumrnt, int32 key, const Duration& in, double velocity = 1.0, "
 		              "Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))",
-		              asFUNCTIONPR(ConstructNote, (int32, int32, const Duration&, double, Rate, void*), void), OBJLAST),
+		              asFUNCTIONPR(ConstructNote<Wave>, (int32, int32, const Duration&, double, Rate, void*), void), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT,
 		              "void f(GMInstrument instrumrnt, int32 key, const Duration& in, const Duration& in, double velocity = "
 		              "1.0, Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))",
-		              asFUNCTIONPR(ConstructNoteOnOff, (int32, int32, const Duration&, const Duration&, double, Rate, void*),
+		              asFUNCTIONPR(ConstructNoteOnOff<Wave>, (int32, int32, const Duration&, const Duration&, double, Rate, void*),
 		                           void),
 		              OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(Destruct, (Wave*), void), OBJLAST),
+		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(DestroyInPlace<Wave>, (Wave*), void), OBJLAST),
 
-		    Method(T, "Wave& opAssign(const Wave& in)", asFUNCTIONPR(AssignWave, (const Wave&, Wave*), Wave&), OBJLAST),
+		    Method(T, "Wave& opAssign(const Wave& in)", asFUNCTIONPR(AssignAligned<Wave>, (const Wave&, Wave*), Wave&),
+		           OBJLAST),
 		    Method(T, "Wave& opAssign(const Array<WaveSample>& in)",
 		           asFUNCTIONPR(AssignArray, (const CScriptArray&, Wave*), Wave&), OBJLAST),
 		    Method(T, "uint32 sampleRate() const", asFUNCTIONPR(SampleRate, (const Wave*), uint32), OBJLAST),

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#include "script/bindings/AlignedCall.hpp"
+#include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Audio.hpp"
 #include "zlv/Wave.hpp"
 
@@ -82,5 +84,38 @@ namespace zlv::ScriptBinding
 		alignas(T) unsigned char bytes[sizeof(T)];
 		new (bytes) T(std::forward<Args>(args)...);
 		std::memcpy(memory, bytes, sizeof(T));
+	}
+
+	// opAssign of a value in the script's storage: the source viewed and the target moved into aligned storage for
+	// the assignment.
+	template <class T>
+	T& AssignAligned(const T& other, T* self)
+	{
+		if (&other != self)
+		{
+			const AlignedView<T> source(other);
+			AlignedInPlace<T> target(self);
+			target.get() = source.get();
+		}
+		return *self;
+	}
+
+	// The note constructors of Wave and Audio: a General MIDI instrument's key played for a duration, or held for
+	// `noteOn` and released over `noteOff`, at the given rate.
+	template <class T>
+	void ConstructNote(const int32 instrument, const int32 key, const Duration& duration, const double velocity,
+	                   const Arg::sampleRate_uint32 sampleRate, void* memory)
+	{
+		EmplaceInto<T>(memory, static_cast<GMInstrument>(instrument), static_cast<uint8>(key),
+		               detail::AlignedArgument<const Duration&>(duration), velocity, sampleRate.value);
+	}
+
+	template <class T>
+	void ConstructNoteOnOff(const int32 instrument, const int32 key, const Duration& noteOn, const Duration& noteOff,
+	                        const double velocity, const Arg::sampleRate_uint32 sampleRate, void* memory)
+	{
+		EmplaceInto<T>(memory, static_cast<GMInstrument>(instrument), static_cast<uint8>(key),
+		               detail::AlignedArgument<const Duration&>(noteOn), detail::AlignedArgument<const Duration&>(noteOff),
+		               velocity, sampleRate.value);
 	}
 }
