@@ -23,21 +23,31 @@
 
 namespace zlv::ScriptBinding
 {
-	// An aligned copy of a bytewise-copyable object held somewhere else.
+	// The bytes of an object held somewhere else, at its alignment: never constructed or destroyed here, a copy copies
+	// the bytes. For objects that hold no pointer into themselves.
 	template <class T>
-	class AlignedCopy
+	class AlignedBytes
 	{
 	public:
-		static_assert(std::is_trivially_copyable_v<T>, "aligned copies are made bytewise");
-
-		explicit AlignedCopy(const void* source) noexcept { std::memcpy(m_bytes, source, sizeof(T)); }
+		explicit AlignedBytes(const void* source) noexcept { std::memcpy(m_bytes, source, sizeof(T)); }
 
 		[[nodiscard]] T& get() noexcept { return *std::launder(reinterpret_cast<T*>(m_bytes)); }
+		[[nodiscard]] const unsigned char* data() const noexcept { return m_bytes; }
 
 		void writeTo(void* target) const noexcept { std::memcpy(target, m_bytes, sizeof(T)); }
 
 	private:
 		alignas(T) unsigned char m_bytes[sizeof(T)];
+	};
+
+	// An aligned copy of a bytewise-copyable object held somewhere else.
+	template <class T>
+	class AlignedCopy : public AlignedBytes<T>
+	{
+	public:
+		static_assert(std::is_trivially_copyable_v<T>, "aligned copies are made bytewise");
+
+		using AlignedBytes<T>::AlignedBytes;
 	};
 
 	namespace detail

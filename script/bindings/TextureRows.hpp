@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include "script/bindings/AlignedCall.hpp"
+#include "script/bindings/GenericReturn.hpp"
 #include "script/bindings/Registration.hpp"
 #include "script/bindings/WaveAccess.hpp"
 #include "zlv/Texture.hpp"
@@ -25,19 +27,9 @@ namespace zlv::ScriptBinding
 {
 	namespace TextureAccess
 	{
-		// The bytes of an object held somewhere else, at its alignment; never destroyed here (a copy copies the bytes).
+		// The bytes of a handle held somewhere else, at its alignment; never destroyed here.
 		template <class T>
-		class Bytes
-		{
-		public:
-			explicit Bytes(const void* source) noexcept { std::memcpy(m_bytes, source, sizeof(T)); }
-
-			[[nodiscard]] T& get() noexcept { return *std::launder(reinterpret_cast<T*>(m_bytes)); }
-			[[nodiscard]] const unsigned char* data() const noexcept { return m_bytes; }
-
-		private:
-			alignas(T) unsigned char m_bytes[sizeof(T)];
-		};
+		using Bytes = AlignedBytes<T>;
 
 		// One argument of a generic call, held at its alignment for the length of the call.
 		template <class A>
@@ -102,11 +94,7 @@ namespace zlv::ScriptBinding
 		template <class R, class Self, class Invoke>
 		void Return(asIScriptGeneric* generic, Self& self, void* original, Invoke&& invoke)
 		{
-			if constexpr (std::is_void_v<R>)
-			{
-				invoke();
-			}
-			else if constexpr (std::is_reference_v<R>)
+			if constexpr (std::is_reference_v<R>)
 			{
 				// A field of the object is the same field of the script's object, not of the aligned copy; anything
 				// else (the current frame of a video) is handed on as it is.
@@ -121,20 +109,9 @@ namespace zlv::ScriptBinding
 					generic->SetReturnAddress(reinterpret_cast<void*>(field));
 				}
 			}
-			else if constexpr (std::is_class_v<R> && !std::is_trivially_copyable_v<R>)
-			{
-				R result = invoke();
-				generic->SetReturnObject(&result);
-			}
-			else if constexpr (std::is_class_v<R>)
-			{
-				// Plain data (the rectangle a draw covers) goes straight into the script's slot: SetReturnObject
-				// would copy it again through the script type's copy constructor, a call that costs more than the draw.
-				new (generic->GetAddressOfReturnLocation()) R(invoke());
-			}
 			else
 			{
-				new (generic->GetAddressOfReturnLocation()) R(invoke());
+				detail::GenericReturn<R>(generic, std::forward<Invoke>(invoke));
 			}
 		}
 

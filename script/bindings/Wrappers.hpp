@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <utility>
 #include "script/bindings/AlignedCall.hpp"
+#include "script/bindings/GenericReturn.hpp"
 #include "script/bindings/Registration.hpp"
 #include "zlv/Array.hpp"
 #include "zlv/TextCodec.hpp"
@@ -301,30 +302,6 @@ namespace zlv::ScriptBinding
 			else
 			{
 				return *static_cast<const T*>(generic->GetAddressOfArg(index));
-			}
-		}
-
-		template <class R, class Invoke>
-		void GenericReturn(asIScriptGeneric* generic, Invoke&& invoke)
-		{
-			if constexpr (std::is_void_v<R>)
-			{
-				invoke();
-			}
-			else if constexpr (std::is_reference_v<R>)
-			{
-				generic->SetReturnAddress(const_cast<void*>(static_cast<const void*>(&invoke())));
-			}
-			else if constexpr (std::is_class_v<R> && !std::is_trivially_copyable_v<R>)
-			{
-				R result = invoke();
-				generic->SetReturnObject(&result);
-			}
-			else
-			{
-				// Plain data goes straight into the slot the script engine set aside: handed over by SetReturnObject,
-				// it would be copied again by a call of the script type's copy constructor.
-				new (generic->GetAddressOfReturnLocation()) R(invoke());
 			}
 		}
 
