@@ -381,8 +381,7 @@ namespace AngelScript
 		case Init::List:
 		{
 			uint8* const list = static_cast<uint8*>(const_cast<void*>(source)) + sizeof(uint32);
-			const bool pointers = Elements::IsHandle(m_elementTypeId)
-				|| (Elements::IsObjectByValue(m_elementTypeId) && (subType->GetFlags() & asOBJ_REF));
+			const bool pointers = Elements::ListHoldsPointers(subType, m_elementTypeId);
 			if (Elements::IsPrimitive(m_elementTypeId))
 			{
 				std::memcpy(m_buffer->data(), list, bytes);
@@ -1181,24 +1180,8 @@ namespace AngelScript
 		{
 			return;
 		}
-		asITypeInfo* subType = m_arrayType->GetSubType();
-		void** objects = reinterpret_cast<void**>(m_buffer->data());
-		const asDWORD flags = subType->GetFlags();
-		for (uint32 i = 0; i < m_buffer->count; ++i)
-		{
-			if (objects[i] == nullptr)
-			{
-				continue;
-			}
-			if (flags & asOBJ_REF)
-			{
-				engine->GCEnumCallback(objects[i]);
-			}
-			else if ((flags & asOBJ_VALUE) && (flags & asOBJ_GC))
-			{
-				engine->ForwardGCEnumReferences(objects[i], subType);
-			}
-		}
+		Elements::EnumElementReferences(engine, m_arrayType->GetSubType(), reinterpret_cast<void**>(m_buffer->data()),
+		                                m_buffer->count);
 	}
 
 	void CScriptArray::releaseAllHandles(asIScriptEngine*)

@@ -180,4 +180,24 @@ namespace zlv::ScriptElements
 			}
 		}
 	}
+
+	void EnumElementReferences(asIScriptEngine* engine, asITypeInfo* subType, void* const* objects, const size_t count)
+	{
+		const asDWORD flags = subType->GetFlags();
+		for (size_t i = 0; i < count; ++i)
+		{
+			if (objects[i] == nullptr)
+			{
+				continue;
+			}
+			if (flags & asOBJ_REF)
+			{
+				engine->GCEnumCallback(objects[i]);
+			}
+			else if ((flags & asOBJ_VALUE) && (flags & asOBJ_GC))
+			{
+				engine->ForwardGCEnumReferences(objects[i], subType);
+			}
+		}
+	}
 }

@@ -30,6 +30,13 @@ namespace zlv::ScriptElements
 		return ((typeId & asTYPEID_MASK_OBJECT) != 0) && !IsHandle(typeId);
 	}
 
+	// Whether a list buffer holds this subtype's elements as pointers the container can take over: handles, and
+	// objects of a reference type.
+	[[nodiscard]] inline bool ListHoldsPointers(const asITypeInfo* subType, int32 typeId)
+	{
+		return IsHandle(typeId) || (IsObjectByValue(typeId) && (subType->GetFlags() & asOBJ_REF));
+	}
+
 	// Every object or handle element is stored as one pointer.
 	[[nodiscard]] int32 StoredSize(const asIScriptEngine* engine, int32 typeId);
 
@@ -67,6 +74,10 @@ namespace zlv::ScriptElements
 	// script engine; when one cannot be made, the rest are null. Returns false when an object failed.
 	bool MakeElements(asIScriptEngine* engine, asITypeInfo* subType, int32 typeId, int32 elementSize, void* slots,
 	                  size_t count);
+
+	// Hands the garbage collector what `count` stored objects or handles refer to: a reference type's instances
+	// themselves, a collected value type's references through the instance.
+	void EnumElementReferences(asIScriptEngine* engine, asITypeInfo* subType, void* const* objects, size_t count);
 
 	// Destroys `count` stored elements: handle references released, instances destroyed.
 	void DestroyElements(asIScriptEngine* engine, asITypeInfo* subType, int32 typeId, void* slots, size_t count);

@@ -88,8 +88,7 @@ namespace AngelScript
 		asIScriptEngine* engine = gridType->GetEngine();
 		asITypeInfo* subType = gridType->GetSubType();
 		const int32 typeId = grid->m_elementTypeId;
-		const bool pointers = Elements::IsHandle(typeId)
-			|| (Elements::IsObjectByValue(typeId) && (subType->GetFlags() & asOBJ_REF));
+		const bool pointers = Elements::ListHoldsPointers(subType, typeId);
 
 		if (pointers)
 		{
@@ -328,25 +327,8 @@ namespace AngelScript
 		{
 			return;
 		}
-		asITypeInfo* subType = m_gridType->GetSubType();
-		const asDWORD flags = subType->GetFlags();
-		void** objects = reinterpret_cast<void**>(m_buffer->data());
-		const size_t count = static_cast<size_t>(m_buffer->width) * m_buffer->height;
-		for (size_t i = 0; i < count; ++i)
-		{
-			if (objects[i] == nullptr)
-			{
-				continue;
-			}
-			if (flags & asOBJ_REF)
-			{
-				engine->GCEnumCallback(objects[i]);
-			}
-			else if ((flags & asOBJ_VALUE) && (flags & asOBJ_GC))
-			{
-				engine->ForwardGCEnumReferences(objects[i], subType);
-			}
-		}
+		Elements::EnumElementReferences(engine, m_gridType->GetSubType(), reinterpret_cast<void**>(m_buffer->data()),
+		                                static_cast<size_t>(m_buffer->width) * m_buffer->height);
 	}
 
 	void CScriptGrid::releaseAllHandles(asIScriptEngine*)
