@@ -9,12 +9,8 @@
 // of `x ^= c.asUint32()` takes about ten times one of `x ^= c.r`). The colour loop makes three such calls per
 // iteration (the HSV constructor, toColor, asUint32) where the C++ loop inlines the whole conversion. The random
 // draws go through the generic convention, which costs well under half of the native call.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <stdexcept>
-#include <vector>
 #include <angelscript.h>
 #include "script/bindings/ScriptRandom.hpp"
 #include "zlv/Color.hpp"
@@ -33,24 +29,13 @@ namespace
 	constexpr int Iterations = 1'000'000;
 	constexpr int Runs = 7;
 
-	double MedianNanoseconds(const std::function<void()>& work)
-	{
-		return bench::MedianOf<Runs>(work);
-	}
-
-	using bench::ScriptLoop;
-
 	void Compare(const char* name, const double goal, const char32* code, const std::function<double()>& native)
 	{
-		ScriptLoop script{code};
-		double scriptSum = 0;
-		double nativeSum = 0;
-		const double scriptTime = MedianNanoseconds([&] { scriptSum = script.call(); });
-		const double nativeTime = MedianNanoseconds([&] { nativeSum = native(); });
-		const double ratio = scriptTime / nativeTime;
+		const bench::LoopTimes t = bench::TimeLoops(Runs, code, native);
+		const double ratio = t.ratio();
 		std::printf("%-44s script %8.2f ms  C++ %8.2f ms  ratio %6.2f (goal <= %g%s)  checksum %.17g %s\n", name,
-		            scriptTime / 1e6, nativeTime / 1e6, ratio, goal, (ratio <= goal) ? ", met" : ", missed", scriptSum,
-		            (scriptSum == nativeSum) ? "equal" : "DIFFERENT");
+		            t.script / 1e6, t.native / 1e6, ratio, goal, (ratio <= goal) ? ", met" : ", missed", t.scriptSum,
+		            (t.scriptSum == t.nativeSum) ? "equal" : "DIFFERENT");
 	}
 }
 

@@ -9,12 +9,8 @@
 // C++ loop builds its temporaries inline and makes two; its ratio is set by the script engine's cost per call, not
 // by the geometry. Those rows are generic calls reading their arguments off the script's stack (StackGeneric.hpp):
 // the library's native x86-64 call sorts every parameter on every call and cost that loop about four times as much.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <stdexcept>
-#include <vector>
 #include <angelscript.h>
 #include "bench/script/ScriptLoop.hpp"
 #include "zlv/EngineOptions.hpp"
@@ -31,24 +27,13 @@ namespace
 	constexpr int Iterations = 1'000'000;
 	constexpr int Runs = 7;
 
-	double MedianNanoseconds(const std::function<void()>& work)
-	{
-		return bench::MedianOf<Runs>(work);
-	}
-
-	using bench::ScriptLoop;
-
 	void Compare(const char* name, const double goal, const char32* code, const std::function<double()>& native)
 	{
-		ScriptLoop script{code};
-		double scriptSum = 0;
-		double nativeSum = 0;
-		const double scriptTime = MedianNanoseconds([&] { scriptSum = script.call(); });
-		const double nativeTime = MedianNanoseconds([&] { nativeSum = native(); });
-		const double ratio = scriptTime / nativeTime;
+		const bench::LoopTimes t = bench::TimeLoops(Runs, code, native);
+		const double ratio = t.ratio();
 		std::printf("%-44s script %7.2f ns/iteration  C++ %6.2f ns/iteration  ratio %6.2f (goal <= %g%s)  checksum %.17g %s\n",
-		            name, scriptTime / Iterations, nativeTime / Iterations, ratio, goal, (ratio <= goal) ? ", met" : ", missed",
-		            scriptSum, (scriptSum == nativeSum) ? "equal" : "DIFFERENT");
+		            name, t.script / Iterations, t.native / Iterations, ratio, goal, (ratio <= goal) ? ", met" : ", missed",
+		            t.scriptSum, (t.scriptSum == t.nativeSum) ? "equal" : "DIFFERENT");
 	}
 
 	// The members the Vec2, Rect and RectF rows register.

@@ -1,6 +1,6 @@
 #pragma once
-// What the script benchmarks share: a median timer, Lua 5.4 (linked) and LuaJIT (loaded at run time, since both
-// export the same C names), and a runner for a script function through the engine's script host.
+// What the script benchmarks share: the median timer of ScriptLoop.hpp, Lua 5.4 (linked) and LuaJIT (loaded at run
+// time, since both export the same C names), and a runner for a script function through the engine's script host.
 #include <algorithm>
 #include <angelscript.h>
 #include <chrono>
@@ -16,25 +16,11 @@ extern "C"
 #include <lua.h>
 #include <lualib.h>
 }
+#include "bench/script/ScriptLoop.hpp"
 #include "zlv/Script.hpp"
 
 namespace zlv::bench
 {
-	// Median wall time of `runs` calls of `work`, in nanoseconds.
-	inline double MedianNanoseconds(const int runs, const std::function<void()>& work)
-	{
-		std::vector<double> times;
-		for (int i = 0; i < runs; ++i)
-		{
-			const auto start = std::chrono::steady_clock::now();
-			work();
-			const auto end = std::chrono::steady_clock::now();
-			times.push_back(std::chrono::duration<double, std::nano>(end - start).count());
-		}
-		std::sort(times.begin(), times.end());
-		return times[times.size() / 2];
-	}
-
 	// Lua 5.4 through its C API.
 	class Lua54
 	{

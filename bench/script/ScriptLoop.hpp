@@ -1,6 +1,6 @@
 #pragma once
 // The script benchmarks' loop runner: a `double run()` function of a script compiled by the engine's host, timed by
-// the median of several runs.
+// the median of several runs, alone or beside the same loop in C++.
 #include <algorithm>
 #include <angelscript.h>
 #include <chrono>
@@ -12,12 +12,11 @@
 
 namespace zlv::bench
 {
-	// Median wall time of `Runs` calls of `work`, in nanoseconds.
-	template <int Runs>
-	double MedianOf(const std::function<void()>& work)
+	// Median wall time of `runs` calls of `work`, in nanoseconds.
+	inline double MedianNanoseconds(const int runs, const std::function<void()>& work)
 	{
 		std::vector<double> times;
-		for (int i = 0; i < Runs; ++i)
+		for (int i = 0; i < runs; ++i)
 		{
 			const auto start = std::chrono::steady_clock::now();
 			work();
@@ -66,4 +65,25 @@ namespace zlv::bench
 		AngelScript::asIScriptFunction* m_function = nullptr;
 		AngelScript::asIScriptContext* m_context = nullptr;
 	};
+
+	// A script loop beside its C++ twin: the median time of each (nanoseconds) and the sums they return.
+	struct LoopTimes
+	{
+		double script = 0;
+		double native = 0;
+		double scriptSum = 0;
+		double nativeSum = 0;
+
+		[[nodiscard]] double ratio() const noexcept { return script / native; }
+	};
+
+	// Times `double run()` of `code` and then `native`, `runs` calls each.
+	inline LoopTimes TimeLoops(const int runs, const char32* code, const std::function<double()>& native)
+	{
+		ScriptLoop script{code};
+		LoopTimes times;
+		times.script = MedianNanoseconds(runs, [&] { times.scriptSum = script.call(); });
+		times.native = MedianNanoseconds(runs, [&] { times.nativeSum = native(); });
+		return times;
+	}
 }
