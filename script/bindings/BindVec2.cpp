@@ -10,7 +10,7 @@
 // Vec2 and Float2, Vec3 and Float3 swapped, except the two rows that keep their Vec2 form.
 namespace zlv::ScriptBinding
 {
-	namespace
+	namespace ScriptVec2
 	{
 		static_assert(offsetof(Vec2, x) == 0 && offsetof(Vec2, y) == 8 && sizeof(Vec2) == 16);
 		static_assert(offsetof(Float2, x) == 0 && offsetof(Float2, y) == 4 && sizeof(Float2) == 8);
@@ -221,11 +221,11 @@ namespace zlv::ScriptBinding
 
 	void BindVec2(asIScriptEngine* engine)
 	{
-		BindVector2<Vec2>(engine);
+		ScriptVec2::BindVector2<Vec2>(engine);
 	}
 
 	void BindFloat2(asIScriptEngine* engine)
 	{
-		BindVector2<Float2>(engine);
+		ScriptVec2::BindVector2<Float2>(engine);
 	}
 }

@@ -7,7 +7,7 @@
 // value go through the generic convention (see GenericMethod).
 namespace zlv::ScriptBinding
 {
-	namespace
+	namespace ScriptVec3
 	{
 		static_assert(offsetof(Vec3, x) == 0 && offsetof(Vec3, y) == 8 && offsetof(Vec3, z) == 16 && sizeof(Vec3) == 24);
 		static_assert(offsetof(Float3, x) == 0 && offsetof(Float3, y) == 4 && offsetof(Float3, z) == 8 && sizeof(Float3) == 12);
@@ -149,11 +149,11 @@ namespace zlv::ScriptBinding
 
 	void BindVec3(asIScriptEngine* engine)
 	{
-		BindVector3<Vec3>(engine, nullptr);
+		ScriptVec3::BindVector3<Vec3>(engine, nullptr);
 	}
 
 	void BindFloat3(asIScriptEngine* engine)
 	{
-		BindVector3<Float3>(engine, "Float3");
+		ScriptVec3::BindVector3<Float3>(engine, "Float3");
 	}
 }

@@ -7,7 +7,7 @@
 // value go through the generic convention (see GenericMethod).
 namespace zlv::ScriptBinding
 {
-	namespace
+	namespace ScriptVec4
 	{
 		static_assert(offsetof(Vec4, x) == 0 && offsetof(Vec4, w) == 24 && sizeof(Vec4) == 32);
 		static_assert(offsetof(Float4, x) == 0 && offsetof(Float4, w) == 12 && sizeof(Float4) == 16);
@@ -182,11 +182,11 @@ namespace zlv::ScriptBinding
 
 	void BindVec4(asIScriptEngine* engine)
 	{
-		BindVector4<Vec4>(engine, nullptr);
+		ScriptVec4::BindVector4<Vec4>(engine, nullptr);
 	}
 
 	void BindFloat4(asIScriptEngine* engine)
 	{
-		BindVector4<Float4>(engine, "Float4");
+		ScriptVec4::BindVector4<Float4>(engine, "Float4");
 	}
 }

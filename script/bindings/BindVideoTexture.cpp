@@ -44,7 +44,7 @@ namespace zlv::ScriptBinding
 		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", HandleDestructor<V>(), OBJLAST),
 		    Behaviour(T, asBEHAVE_CONSTRUCT,
 		              "void f(const String& in, bool loop = Loop::Yes, TextureDesc = TextureDesc::Unmipped) explicit",
-		              asFUNCTIONPR(Construct, (const String&, bool, int32, void*), void), OBJLAST),
+		              asFUNCTIONPR(ScriptVideoTexture::Construct, (const String&, bool, int32, void*), void), OBJLAST),
 		    Method(T, "VideoTexture& opAssign(const VideoTexture& in)", HandleAssignment<V>(), OBJLAST),
 		    Method(T, "bool opImplConv() const", asFUNCTIONPR(NotEmpty, (const V*), bool), OBJLAST),
 		    Method(T, "bool isEmpty() const", HandleMethod<&V::isEmpty>(), G),

@@ -21,7 +21,7 @@
 #include "zlv/TexturedQuad.hpp"
 #include "zlv/TexturedRoundRect.hpp"
 
-namespace zlv
+namespace zlv::ConformanceTests
 {
 	namespace
 	{
