@@ -36,6 +36,23 @@ namespace zlv::ScriptElements
 			return false;
 		}
 
+		// Set on a value type that has no opAssign: containers then copy such an element by replacing it with a
+		// copy-constructed one, since assigning it through the engine would silently leave the old value.
+		constexpr asPWORD CopyByConstructionKey = 1001;
+
+		[[nodiscard]] bool HasAssignment(const asITypeInfo* type)
+		{
+			for (asUINT i = 0; i < type->GetMethodCount(); ++i)
+			{
+				const asIScriptFunction* method = type->GetMethodByIndex(i);
+				if (method && (std::strcmp(method->GetName(), "opAssign") == 0))
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
 		[[nodiscard]] bool HasDefaultFactory(const asITypeInfo* type)
 		{
 			for (asUINT i = 0; i < type->GetFactoryCount(); ++i)
@@ -70,6 +87,10 @@ namespace zlv::ScriptElements
 				{
 					engine->WriteMessage(section, 0, 0, asMSGTYPE_ERROR, "The subtype has no default constructor");
 					return false;
+				}
+				if (!HasAssignment(subType))
+				{
+					subType->SetUserData(reinterpret_cast<void*>(CopyByConstructionKey), CopyByConstructionKey);
 				}
 			}
 			else if (flags & asOBJ_REF)
@@ -130,7 +151,21 @@ namespace zlv::ScriptElements
 			void* const instance = *static_cast<void**>(slot);
 			if (instance && value)
 			{
-				engine->AssignScriptObject(instance, const_cast<void*>(value), subType);
+				if (subType->GetUserData(CopyByConstructionKey))
+				{
+					void* const copy = engine->CreateScriptObjectCopy(const_cast<void*>(value), subType);
+					if (copy == nullptr)
+					{
+						Raise("Out of memory");
+						return;
+					}
+					*static_cast<void**>(slot) = copy;
+					engine->ReleaseScriptObject(instance, subType);
+				}
+				else
+				{
+					engine->AssignScriptObject(instance, const_cast<void*>(value), subType);
+				}
 			}
 		}
 		else

@@ -111,6 +111,15 @@ namespace zlv::test::Camera2DBindingTests
 			// Cameras as array elements.
 			    {"Array<Camera2D> cs(3); cs[1].jumpTo(Vec2(4, 4), 6); return cs[1].getScale() + cs[2].getScale();",
 			     ScriptText(7.0)},
+			    // Cameras have no assignment, so containers copy them by construction: the copies keep their state.
+			    {"Array<Camera2D> cs(2); cs[1].jumpTo(Vec2(4, 4), 6); Array<Camera2D> ds = cs; cs[1].setScale(1); "
+			     "return ds[1].getScale() * 10 + ds[0].getScale();",
+			     ScriptText(61.0)},
+			    {"Array<Camera2D> cs; cs.push_back(Camera2D(Vec2(0, 0), 5)); Array<Camera2D> ds(1); ds = cs; "
+			     "return ds[0].getScale();",
+			     ScriptText(5.0)},
+			    {"Optional<Camera2D> o = Camera2D(Vec2(0, 0), 3); Optional<Camera2D> p = o; return p.value().getScale();",
+			     ScriptText(3.0)},
 			});
 			EXPECT_EQ(RunBody(U"void", U"Camera2D c; c.draw(); c.draw(ColorF(1, 0, 0, 1)); c.update();"), U"");
 			// An out-of-range control raises.
