@@ -5,7 +5,8 @@
 //   TinyObjReader/...  tinyobjloader's ObjReader with the engine's configuration, the peer
 // "Normals:0" variants leave the normals out of the file, so the engine computes them.
 // With --interleaved N the three run in turn N times in one process instead (so that a loaded machine and the
-// heap's state weigh on all of them alike), and the medians and their ratios are printed.
+// heap's state weigh on all of them alike), and the medians and their ratios are printed. With --convert N the
+// conversion alone runs N times on one parse of the file without normals (median and range).
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "core/engine/EngineProcess.hpp"
 #include "graphics/gl4/GL4.hpp"
 #include "renderer/model/IZelvoModel.hpp"
+#include "renderer/model/ObjConversion.hpp"
 #include "renderer/model/ObjReader.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/TextCodec.hpp"
@@ -284,6 +286,27 @@ namespace
 		}
 	}
 
+	// The conversion alone, on one parse, N times: its median and range.
+	void ConversionOnly(const int rounds)
+	{
+		tinyobj::ObjReaderConfig config;
+		config.triangulate = true;
+		config.vertex_color = false;
+		config.mtl_search_path = Files().dir.string() + "/";
+		tinyobj::ObjReader reader;
+		reader.ParseFromFile(Files().withoutNormals, config);
+		std::vector<double> times;
+		for (int round = 0; round < rounds; ++round)
+		{
+			times.push_back(TimeMs([&] {
+				benchmark::DoNotOptimize(ConvertObj(reader.GetAttrib(), reader.GetShapes(), reader.GetMaterials(),
+				                                    config.mtl_search_path, U"grid", ModelColorOption::Default));
+			}));
+		}
+		const auto [lo, hi] = std::minmax_element(times.begin(), times.end());
+		std::cout << "convert only " << Median(times) << " ms (" << *lo << "-" << *hi << ")\n";
+	}
+
 	void Register()
 	{
 		for (const auto& [name, run] : {std::pair{"TinyObjReader", &TinyObjReader},
@@ -307,6 +330,11 @@ void Main()
 	const auto& args = detail::GetCommandLineArgs();
 	for (size_t i = 0; (i + 1) < args.size(); ++i)
 	{
+		if (args[i].toUTF8() == "--convert")
+		{
+			ConversionOnly(std::stoi(args[i + 1].toUTF8()));
+			return;
+		}
 		if (args[i].toUTF8() == "--interleaved")
 		{
 			Interleaved(std::stoi(args[i + 1].toUTF8()));

@@ -52,8 +52,80 @@ namespace zlv::detail
 			        _mm_and_ps(keep, _mm_mul_ps(v.z, inverse))};
 		}
 
-		// CornerAngle lane by lane: the quotient clamped as std::clamp does (a NaN passes through), and the arc
-		// cosine from the same scalar call.
+		[[nodiscard]] inline __m128 Select(const __m128 mask, const __m128 a, const __m128 b) noexcept
+		{
+			return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
+		}
+
+		// std::acos of four floats, the very bits of the C library's single-precision arc cosine for every input
+		// (checked over all 2^32 of them): the same rational approximation of asin about 0 and about +-1, with the
+		// same constants and the same single-precision operations in the same order, all three ranges computed
+		// and the lane's own picked.
+		[[nodiscard]] inline __m128 ArcCosine4(const __m128 x) noexcept
+		{
+			const __m128 one = _mm_set1_ps(1.0f);
+			const __m128 half = _mm_set1_ps(0.5f);
+			const __m128 pi = _mm_castsi128_ps(_mm_set1_epi32(0x40490fda));
+			const __m128 pio2Hi = _mm_castsi128_ps(_mm_set1_epi32(0x3fc90fda));
+			const __m128 pio2Lo = _mm_castsi128_ps(_mm_set1_epi32(0x33a22168));
+
+			const __m128i bits = _mm_castps_si128(x);
+			const __m128i magnitude = _mm_and_si128(bits, _mm_set1_epi32(0x7fffffff));
+			const __m128 negative = _mm_castsi128_ps(_mm_cmplt_epi32(bits, _mm_setzero_si128()));
+			const __m128 unit = _mm_castsi128_ps(_mm_cmpeq_epi32(magnitude, _mm_set1_epi32(0x3f800000)));
+			const __m128 outside = _mm_castsi128_ps(_mm_cmpgt_epi32(magnitude, _mm_set1_epi32(0x3f800000)));
+			const __m128 small = _mm_castsi128_ps(_mm_cmplt_epi32(magnitude, _mm_set1_epi32(0x3f000000)));
+			const __m128 tiny = _mm_castsi128_ps(_mm_cmplt_epi32(magnitude, _mm_set1_epi32(0x32800001)));
+
+			// |x| < 0.5 takes z = x * x; the rest z = (1 - |x|) / 2, as (1 + x) * 0.5 or (1 - x) * 0.5.
+			const __m128 zSmall = _mm_mul_ps(x, x);
+			const __m128 zBig = Select(negative, _mm_mul_ps(_mm_add_ps(x, one), half), _mm_mul_ps(_mm_sub_ps(one, x), half));
+			const __m128 z = Select(small, zSmall, zBig);
+
+			const auto c = [](const uint32 word) { return _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(word))); };
+			__m128 p = _mm_mul_ps(z, c(0x3811ef08));
+			p = _mm_mul_ps(_mm_add_ps(p, c(0x3a4f7f04)), z);
+			p = _mm_mul_ps(_mm_sub_ps(p, c(0x3d241146)), z);
+			p = _mm_mul_ps(_mm_add_ps(p, c(0x3e4e0aa8)), z);
+			p = _mm_mul_ps(_mm_sub_ps(p, c(0x3ea6b090)), z);
+			p = _mm_mul_ps(_mm_add_ps(p, c(0x3e2aaaab)), z);
+			__m128 q = _mm_mul_ps(z, c(0x3d9dc62e));
+			q = _mm_mul_ps(_mm_sub_ps(q, c(0x3f303361)), z);
+			q = _mm_mul_ps(_mm_add_ps(q, c(0x4001572d)), z);
+			q = _mm_mul_ps(_mm_sub_ps(q, c(0x4019d139)), z);
+			q = _mm_add_ps(q, one);
+			const __m128 r = _mm_div_ps(p, q);
+
+			// |x| < 0.5: pi/2 - (x - (pio2_lo - x r)); pi/2 itself below 2^-26.
+			const __m128 nearZero = _mm_sub_ps(pio2Hi, _mm_sub_ps(x, _mm_sub_ps(pio2Lo, _mm_mul_ps(x, r))));
+			const __m128 atZero = _mm_add_ps(pio2Lo, pio2Hi);
+
+			// x <= -0.5: pi - 2 (s + (r s - pio2_lo)).
+			const __m128 s = _mm_sqrt_ps(z);
+			const __m128 w = _mm_sub_ps(_mm_mul_ps(r, s), pio2Lo);
+			const __m128 sum = _mm_add_ps(w, s);
+			const __m128 nearMinusOne = _mm_sub_ps(pi, _mm_add_ps(sum, sum));
+
+			// x >= 0.5: 2 (df + (r s + c)), df the square root cut to its high 12 mantissa bits and c what was cut.
+			const __m128 df = _mm_and_ps(s, _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(0xfffff000u))));
+			const __m128 cut = _mm_div_ps(_mm_sub_ps(z, _mm_mul_ps(df, df)), _mm_add_ps(s, df));
+			const __m128 total = _mm_add_ps(_mm_add_ps(_mm_mul_ps(r, s), cut), df);
+			const __m128 nearOne = _mm_add_ps(total, total);
+
+			// |x| == 1: 0 or pi + 2 pio2_lo. A NaN gives (x - x) / (x - x), the NaN quietened; any other |x| > 1 the
+			// positive quiet NaN of the library's domain error path.
+			const __m128 atUnit = _mm_and_ps(negative, _mm_add_ps(c(0x34222168), pi));
+			const __m128 difference = _mm_sub_ps(x, x);
+			const __m128 invalid = Select(_mm_cmpunord_ps(x, x), _mm_div_ps(difference, difference), c(0x7fc00000));
+
+			__m128 result = Select(negative, nearMinusOne, nearOne);
+			result = Select(small, Select(tiny, atZero, nearZero), result);
+			result = Select(unit, atUnit, result);
+			return Select(outside, invalid, result);
+		}
+
+		// CornerAngle lane by lane: the quotient clamped as std::clamp does (a NaN passes through), then its arc
+		// cosine; 0 where the denominator is not positive.
 		[[nodiscard]] inline __m128 CornerAngle4(const __m128 dot, const __m128 lengthA, const __m128 lengthB) noexcept
 		{
 			const __m128 denominator = _mm_mul_ps(lengthA, lengthB);
@@ -65,18 +137,7 @@ namespace zlv::detail
 			const __m128 above = _mm_cmplt_ps(hi, quotient);
 			const __m128 upper = _mm_or_ps(_mm_and_ps(above, hi), _mm_andnot_ps(above, quotient));
 			const __m128 clamped = _mm_or_ps(_mm_and_ps(below, lo), _mm_andnot_ps(below, upper));
-			alignas(16) float q[4];
-			alignas(16) float ok[4];
-			_mm_store_ps(q, clamped);
-			_mm_store_ps(ok, valid);
-			alignas(16) float angle[4];
-			for (int i = 0; i < 4; ++i)
-			{
-				uint32 bits;
-				std::memcpy(&bits, &ok[i], sizeof(bits));
-				angle[i] = (bits != 0) ? std::acos(q[i]) : 0.0f;
-			}
-			return _mm_load_ps(angle);
+			return _mm_and_ps(valid, ArcCosine4(clamped));
 		}
 
 		[[nodiscard]] inline __m128 Negate(const __m128 v) noexcept
@@ -107,6 +168,23 @@ namespace zlv::detail
 			{
 				vertices[index[i]].normal = Float3{x[i], y[i], z[i]};
 			}
+		}
+	}
+
+	void ArcCosines(const float* const x, float* const out, const size_t count) noexcept
+	{
+		size_t i = 0;
+		for (; (i + 4) <= count; i += 4)
+		{
+			_mm_storeu_ps(out + i, ArcCosine4(_mm_loadu_ps(x + i)));
+		}
+		if (i < count)
+		{
+			alignas(16) float in[4] = {0, 0, 0, 0};
+			alignas(16) float result[4];
+			std::memcpy(in, x + i, (count - i) * sizeof(float));
+			_mm_store_ps(result, ArcCosine4(_mm_load_ps(in)));
+			std::memcpy(out + i, result, (count - i) * sizeof(float));
 		}
 	}
 

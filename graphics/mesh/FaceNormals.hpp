@@ -77,4 +77,7 @@ namespace zlv::detail
 	// UnsharedCornerNormals for every triangle in turn, written to the corners' normals; four triangles at a time
 	// go through the same operations lane by lane (the lanes' results are the single ones to the bit).
 	void SetUnsharedCornerNormals(Vertex3D* vertices, const TriangleIndex32* triangles, size_t count) noexcept;
+
+	// std::acos of each of `count` floats, to the bit, four at a time: the arc cosine the lanes above use.
+	void ArcCosines(const float* x, float* out, size_t count) noexcept;
 }

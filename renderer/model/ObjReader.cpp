@@ -2,11 +2,21 @@
 // geometries. Indices and material ids come from the file and are checked before they are used.
 #include "renderer/model/ObjConversion.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <fcntl.h>
+#include <istream>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <sched.h>
+#include <streambuf>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 #include "graphics/mesh/FaceNormals.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
@@ -38,6 +48,73 @@ namespace zlv
 				text.remove_prefix(end + 1);
 			}
 		}
+
+		// A whole file in memory, read with as few system calls as its size allows. Read errors end the text where
+		// they happen, as they end a file stream's.
+		class WholeFile
+		{
+		public:
+			[[nodiscard]] static std::optional<WholeFile> Read(const std::string& filename)
+			{
+				const int fd = ::open(filename.c_str(), O_RDONLY | O_CLOEXEC);
+				if (fd < 0)
+				{
+					return std::nullopt;
+				}
+				WholeFile file;
+				struct stat status;
+				size_t capacity = 0;
+				if ((::fstat(fd, &status) == 0) && S_ISREG(status.st_mode) && (status.st_size > 0))
+				{
+					// One byte more, so that the read which finds the end needs no second buffer.
+					capacity = static_cast<size_t>(status.st_size) + 1;
+				}
+				capacity = std::max<size_t>(capacity, 4096);
+				file.m_data = std::make_unique_for_overwrite<char[]>(capacity);
+				for (;;)
+				{
+					if (file.m_size == capacity)
+					{
+						capacity *= 2;
+						auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+						std::memcpy(larger.get(), file.m_data.get(), file.m_size);
+						file.m_data = std::move(larger);
+					}
+					const ssize_t n = ::read(fd, file.m_data.get() + file.m_size, capacity - file.m_size);
+					if (n < 0)
+					{
+						if (errno == EINTR)
+						{
+							continue;
+						}
+						break;
+					}
+					if (n == 0)
+					{
+						break;
+					}
+					file.m_size += static_cast<size_t>(n);
+				}
+				::close(fd);
+				return file;
+			}
+
+			[[nodiscard]] char* data() const noexcept { return m_data.get(); }
+
+			[[nodiscard]] size_t size() const noexcept { return m_size; }
+
+		private:
+			std::unique_ptr<char[]> m_data;
+			size_t m_size = 0;
+		};
+
+		// A read-only stream buffer over text in memory: the reader takes its characters straight from it, and the
+		// end of the text is the end of the stream.
+		class MemoryStreamBuffer final : public std::streambuf
+		{
+		public:
+			MemoryStreamBuffer(char* const data, const size_t size) { setg(data, data, data + size); }
+		};
 
 		[[nodiscard]] ColorF ToColorF(const tinyobj::real_t (&c)[3]) noexcept
 		{
@@ -390,27 +467,56 @@ namespace zlv
 	{
 		ObjFile file;
 		const std::string directory = TextCodec::ToSystem(FileSystem::ParentPath(path, 0));
+		const std::string filename = TextCodec::ToSystem(path);
 
-		tinyobj::ObjReaderConfig config;
-		config.triangulate = true;
-		config.vertex_color = false;
-		config.mtl_search_path = directory;
-
-		tinyobj::ObjReader reader;
-		if (!reader.ParseFromFile(TextCodec::ToSystem(path), config))
+		// What the reader's own file entry does (its search path rules and its message for a file it cannot
+		// open), with the file read in one go instead of through a file stream's small buffer.
+		std::string searchPath = directory;
+		if (searchPath.empty())
 		{
-			if (!reader.Error().empty())
+			const size_t slash = filename.find_last_of("/\\");
+			if (slash != std::string::npos)
 			{
-				LogReaderMessage(reader.Error(), [](const String& line) { ZLV_LOG_FAIL(line); });
+				searchPath = filename.substr(0, slash);
+			}
+		}
+		if (!searchPath.empty() && (searchPath.back() != '/'))
+		{
+			searchPath += '/';
+		}
+
+		tinyobj::attrib_t attrib;
+		std::vector<tinyobj::shape_t> shapes;
+		std::vector<tinyobj::material_t> materials;
+		std::string warning;
+		std::string error;
+		bool parsed = false;
+		if (std::optional<WholeFile> text = WholeFile::Read(filename))
+		{
+			MemoryStreamBuffer buffer{text->data(), text->size()};
+			std::istream stream{&buffer};
+			tinyobj::MaterialFileReader materialReader{searchPath};
+			parsed = tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &error, &stream, &materialReader,
+			                          true, false);
+		}
+		else
+		{
+			error = "Cannot open file [" + filename + "]\n";
+		}
+		if (!parsed)
+		{
+			if (!error.empty())
+			{
+				LogReaderMessage(error, [](const String& line) { ZLV_LOG_FAIL(line); });
 			}
 			return file;
 		}
-		if (!reader.Warning().empty())
+		if (!warning.empty())
 		{
-			LogReaderMessage(reader.Warning(), [](const String& line) { ZLV_LOG_WARNING(line); });
+			LogReaderMessage(warning, [](const String& line) { ZLV_LOG_WARNING(line); });
 		}
 
-		return ConvertObj(reader.GetAttrib(), reader.GetShapes(), reader.GetMaterials(), directory, path, colorOption);
+		return ConvertObj(attrib, shapes, materials, directory, path, colorOption);
 	}
 
 	ObjFile ConvertObj(const tinyobj::attrib_t& attrib, const std::vector<tinyobj::shape_t>& shapes,

@@ -2,10 +2,12 @@
 // property every renderer relies on for back-face culling: each triangle's cross product points outwards.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 #include "graphics/mesh/FaceNormals.hpp"
 #include "zlv/MeshData.hpp"
 
@@ -314,6 +316,78 @@ namespace
 			EXPECT_EQ(std::memcmp(&geometry.vertices[i].normal, &expected.vertices[i].normal, sizeof(Float3)), 0)
 			    << "vertex " << i;
 		}
+	}
+
+	// The four-lane arc cosine against std::acos, bit for bit (NaN payloads included). Every float in [-1, 1] near
+	// the places where the formula changes (0, 2^-26, +-0.5, +-1), every 61st bit pattern of the whole 2^32
+	// (all exponents and signs, NaNs and infinities among them) and a few special values; with ZELVO_EXHAUSTIVE=1
+	// set, all 2^32 patterns (about half a minute with optimisation; it passed so when the lanes were written).
+	TEST(MeshGeometry, ArcCosineLanesAreTheLibrarysToTheBit)
+	{
+		const bool exhaustive = (std::getenv("ZELVO_EXHAUSTIVE") != nullptr);
+		std::vector<uint32> patterns;
+		const auto around = [&](const float value, const uint32 width) {
+			uint32 bits;
+			std::memcpy(&bits, &value, sizeof(bits));
+			for (uint32 d = 0; d <= width; ++d)
+			{
+				patterns.push_back(bits + d);
+				patterns.push_back(bits - d);
+				patterns.push_back((bits + d) ^ 0x80000000u);
+				patterns.push_back((bits - d) ^ 0x80000000u);
+			}
+		};
+		for (const float value : {0.0f, 0x1p-26f, 0.5f, 1.0f})
+		{
+			around(value, 1u << 16);
+		}
+		for (const uint32 bits : {0x7f800000u, 0x7fc00000u, 0x7fc00001u, 0x7f800001u, 0x7fffffffu, 0x00000001u})
+		{
+			patterns.push_back(bits);
+			patterns.push_back(bits | 0x80000000u);
+		}
+		const uint64 step = exhaustive ? 1 : 61;
+		size_t mismatches = 0;
+		std::vector<float> x;
+		std::vector<float> out;
+		const auto check = [&] {
+			out.resize(x.size());
+			detail::ArcCosines(x.data(), out.data(), x.size());
+			for (size_t i = 0; i < x.size(); ++i)
+			{
+				const float expected = std::acos(x[i]);
+				if (std::memcmp(&expected, &out[i], sizeof(float)) != 0)
+				{
+					uint32 bits;
+					std::memcpy(&bits, &x[i], sizeof(bits));
+					if (++mismatches <= 10)
+					{
+						ADD_FAILURE() << std::hex << "input 0x" << bits << ": " << out[i] << " instead of " << expected;
+					}
+				}
+			}
+			x.clear();
+		};
+		for (const uint32 bits : patterns)
+		{
+			float value;
+			std::memcpy(&value, &bits, sizeof(value));
+			x.push_back(value);
+		}
+		check();
+		for (uint64 bits = 0; bits < (uint64{1} << 32); bits += step)
+		{
+			float value;
+			const auto word = static_cast<uint32>(bits);
+			std::memcpy(&value, &word, sizeof(value));
+			x.push_back(value);
+			if (x.size() == 65537)
+			{
+				check();
+			}
+		}
+		check();
+		EXPECT_EQ(mismatches, 0u);
 	}
 
 	TEST(MeshGeometry, NormalsLeftAloneWithoutTrianglesOrWithABadIndex)
