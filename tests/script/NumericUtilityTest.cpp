@@ -207,11 +207,18 @@ namespace zlv::test::NumericUtilityTests
 					T difference{};
 					if constexpr (std::is_integral_v<T>)
 					{
-						// The wide difference, wrapped to the width.
-						const auto wide = static_cast<uint64>((a > b) ? (static_cast<int64>(a) - static_cast<int64>(b))
-						                                              : (static_cast<int64>(b) - static_cast<int64>(a)));
-						difference = (sizeof(T) == 8) ? static_cast<T>((a > b) ? (uint64(a) - uint64(b)) : (uint64(b) - uint64(a)))
-						                              : static_cast<T>(wide);
+						// The wide difference, wrapped to the width (64-bit values subtract as unsigned: their signed
+						// difference may not fit).
+						if constexpr (sizeof(T) == 8)
+						{
+							difference = static_cast<T>((a > b) ? (uint64(a) - uint64(b)) : (uint64(b) - uint64(a)));
+						}
+						else
+						{
+							difference = static_cast<T>(static_cast<uint64>(
+								(a > b) ? (static_cast<int64>(a) - static_cast<int64>(b))
+								        : (static_cast<int64>(b) - static_cast<int64>(a))));
+						}
 					}
 					else
 					{
