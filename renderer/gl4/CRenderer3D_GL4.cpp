@@ -41,8 +41,12 @@ namespace zlv
 		m_standardVS = std::make_unique<StandardVS>(StandardVS{
 		    GLSL{Resource(U"engine/shader/glsl/forward3d.vert"),
 		         {{U"VSPerView", 1}, {U"VSPerObject", 2}, {U"VSPerMaterial", 3}}},
-		    GLSL{Resource(U"engine/shader/glsl/line3d.vert"), {{U"VSPerView", 1}, {U"VSPerObject", 2}}}});
-		if (m_standardVS->forward.isEmpty() || m_standardVS->line.isEmpty())
+		    GLSL{Resource(U"engine/shader/glsl/line3d.vert"), {{U"VSPerView", 1}, {U"VSPerObject", 2}}},
+		    // The pixel stage's blocks at the pixel stage's binding points (vertex slot s is binding s).
+		    GLSL{Resource(U"engine/shader/glsl/forward3d_pass.vert"),
+		         {{U"VSPerView", 1}, {U"VSPerObject", 2}, {U"VSPerMaterial", 3}, {U"PSPerFrame", PixelBindingOffset3D + 0},
+		          {U"PSPerView", PixelBindingOffset3D + 1}, {U"PSPerMaterial", PixelBindingOffset3D + 3}}}});
+		if (m_standardVS->forward.isEmpty() || m_standardVS->line.isEmpty() || m_standardVS->forwardPass.isEmpty())
 		{
 			throw EngineError{U"CRenderer3D_GL4::m_standardVS initialization failed"};
 		}
@@ -57,9 +61,14 @@ namespace zlv
 		    GLSL{Resource(U"engine/shader/glsl/forward3d_untextured.frag"),
 		         {{U"PSPerFrame", 0}, {U"PSPerView", 1}, {U"PSPerMaterial", 3}}},
 		    GLSL{Resource(U"engine/shader/glsl/forward3d_untextured_matte.frag"), {{U"PSPerFrame", 0}, {U"PSPerMaterial", 3}}},
-		    GLSL{Resource(U"engine/shader/glsl/forward3d_textured_matte.frag"), {{U"PSPerFrame", 0}, {U"PSPerMaterial", 3}}}});
+		    GLSL{Resource(U"engine/shader/glsl/forward3d_textured_matte.frag"), {{U"PSPerFrame", 0}, {U"PSPerMaterial", 3}}},
+		    GLSL{Resource(U"engine/shader/glsl/forward3d_untextured_pass.frag"), {}},
+		    GLSL{Resource(U"engine/shader/glsl/forward3d_untextured_matte_pass.frag"), {}},
+		    GLSL{Resource(U"engine/shader/glsl/forward3d_textured_matte_pass.frag"), {}}});
 		if (m_standardPS->forward.isEmpty() || m_standardPS->line.isEmpty() || m_standardPS->forwardUntextured.isEmpty() ||
-		    m_standardPS->forwardUntexturedMatte.isEmpty() || m_standardPS->forwardTexturedMatte.isEmpty())
+		    m_standardPS->forwardUntexturedMatte.isEmpty() || m_standardPS->forwardTexturedMatte.isEmpty() ||
+		    m_standardPS->forwardUntexturedPass.isEmpty() || m_standardPS->forwardUntexturedMattePass.isEmpty() ||
+		    m_standardPS->forwardTexturedMattePass.isEmpty())
 		{
 			throw EngineError{U"CRenderer3D_GL4::m_standardPS initialization failed"};
 		}
@@ -68,6 +77,10 @@ namespace zlv
 		m_forwardVariants.untextured = m_standardPS->forwardUntextured.id().value();
 		m_forwardVariants.untexturedMatte = m_standardPS->forwardUntexturedMatte.id().value();
 		m_forwardVariants.texturedMatte = m_standardPS->forwardTexturedMatte.id().value();
+		m_forwardVariants.passVS = m_standardVS->forwardPass.id().value();
+		m_forwardVariants.untexturedPass = m_standardPS->forwardUntexturedPass.id().value();
+		m_forwardVariants.untexturedMattePass = m_standardPS->forwardUntexturedMattePass.id().value();
+		m_forwardVariants.texturedMattePass = m_standardPS->forwardTexturedMattePass.id().value();
 
 		if (not m_gpuLines.init())
 		{
@@ -146,6 +159,23 @@ namespace zlv
 		return m_standardIDs.forwardPS;
 	}
 
+	uint64 CRenderer3D_GL4::passVariant(const uint64 variant) const noexcept
+	{
+		if (variant == m_forwardVariants.untextured)
+		{
+			return m_forwardVariants.untexturedPass;
+		}
+		if (variant == m_forwardVariants.untexturedMatte)
+		{
+			return m_forwardVariants.untexturedMattePass;
+		}
+		if (variant == m_forwardVariants.texturedMatte)
+		{
+			return m_forwardVariants.texturedMattePass;
+		}
+		return NoneID;
+	}
+
 	void CRenderer3D_GL4::execute()
 	{
 		m_stat = Renderer3DStat{};
@@ -175,6 +205,21 @@ namespace zlv
 				boundPS = id;
 			}
 		};
+		// The same for the vertex shader. chosenVS is the one the commands asked for last (NoneID: none yet); a draw
+		// with a *Pass pixel shader binds forwardPass in its place, and the next other draw binds it again.
+		uint64 boundVS = NoneID;
+		uint64 chosenVS = NoneID;
+		const auto bindVS = [&](const uint64 id) {
+			if (id != boundVS)
+			{
+				m_pShader->setVS(VertexShaderID{id});
+				boundVS = id;
+			}
+		};
+		const auto chooseVS = [&](const uint64 id) {
+			chosenVS = id;
+			bindVS(id);
+		};
 		uint32 materialIndex = 0;
 		uint32 lineFirstIndex = 0;
 		uint32 lineBaseVertex = 0;
@@ -202,9 +247,20 @@ namespace zlv
 				const Renderer3DDrawCommand& draw = m_recorder.getDraw(index);
 				const PSPerMaterial& material = m_recorder.getMaterial(materialIndex);
 				assign(m_psPerMaterial, BlockPSPerMaterial, material);
+				uint64 passPS = NoneID;
 				if (restorePS == m_standardIDs.forwardPS)
 				{
-					bindPS(forwardVariant(material));
+					const uint64 variant = forwardVariant(material);
+					passPS = (chosenVS == m_standardIDs.forwardVS) ? passVariant(variant) : NoneID;
+					bindPS((passPS != NoneID) ? passPS : variant);
+				}
+				if (passPS != NoneID)
+				{
+					bindVS(m_forwardVariants.passVS);
+				}
+				else if (chosenVS != NoneID)
+				{
+					bindVS(chosenVS);
 				}
 				uploadDirtyBuffers();
 				glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
@@ -225,7 +281,7 @@ namespace zlv
 			{
 				const uint32 count = m_recorder.getLineDraw(index);
 				m_gpuLines.bind();
-				m_pShader->setVS(VertexShaderID{m_standardIDs.lineVS});
+				chooseVS(m_standardIDs.lineVS);
 				bindPS(m_standardIDs.linePS);
 				uploadDirtyBuffers();
 				glDrawElementsBaseVertex(GL_LINES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
@@ -235,7 +291,7 @@ namespace zlv
 				++m_stat.drawCalls;
 				if (restoreVS != NoneID)
 				{
-					m_pShader->setVS(VertexShaderID{restoreVS});
+					chooseVS(restoreVS);
 				}
 				if (restorePS != NoneID)
 				{
@@ -295,7 +351,7 @@ namespace zlv
 				restoreVS = m_recorder.getVS(index);
 				if (restoreVS != NoneID)
 				{
-					m_pShader->setVS(VertexShaderID{restoreVS});
+					chooseVS(restoreVS);
 				}
 				break;
 			case Kind3D::PS:

@@ -59,6 +59,8 @@ namespace zlv
 		{
 			VertexShader forward;
 			VertexShader line;
+			// forward plus the lit shader's constants as flat outputs, for the *Pass pixel shaders below.
+			VertexShader forwardPass;
 		};
 		struct StandardPS
 		{
@@ -69,12 +71,22 @@ namespace zlv
 			PixelShader forwardUntextured;
 			PixelShader forwardUntexturedMatte;
 			PixelShader forwardTexturedMatte;
+			// The same three forms reading the constants from forwardPass's flat outputs instead of their blocks,
+			// which llvmpipe reads lane by lane in a pixel shader. Drawn only while the standard vertex shader is
+			// the one chosen.
+			PixelShader forwardUntexturedPass;
+			PixelShader forwardUntexturedMattePass;
+			PixelShader forwardTexturedMattePass;
 		};
 		struct ForwardVariantIDs
 		{
 			uint64 untextured = 0;
 			uint64 untexturedMatte = 0;
 			uint64 texturedMatte = 0;
+			uint64 passVS = 0;
+			uint64 untexturedPass = 0;
+			uint64 untexturedMattePass = 0;
+			uint64 texturedMattePass = 0;
 		};
 		ForwardVariantIDs m_forwardVariants;
 		// Made in init: handles need the engine, which is not reachable while the components are constructed.
@@ -118,6 +130,9 @@ namespace zlv
 
 		// The form of the lit pixel shader that draws the material under the current sun exactly as the general one.
 		[[nodiscard]] uint64 forwardVariant(const PSPerMaterial& material) const noexcept;
+
+		// The form of that variant that reads its constants from forwardPass (NoneID: none, the general shader).
+		[[nodiscard]] uint64 passVariant(uint64 variant) const noexcept;
 		void execute();
 		void uploadDirtyBuffers();
 		void bindTexture(uint32 unit, uint64 id);
