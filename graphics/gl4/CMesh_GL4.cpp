@@ -7,11 +7,19 @@
 namespace zlv
 {
 	GL4Mesh::GL4Mesh(const Vertex3D* vertices, const size_t _vertexCount, const MeshTriangle* triangles,
-	                 const size_t triangleCount, const bool dynamic)
+	                 const size_t triangleCount, const bool dynamic, const KnownBounds* const known)
 	    : vertexCount{static_cast<uint32>(_vertexCount)}, indexCount{static_cast<uint32>(triangleCount * 3)},
 	      isDynamic{dynamic}
 	{
-		detail::BoundsFromPoints(vertices, _vertexCount, boundingSphere, boundingBox);
+		if (known != nullptr)
+		{
+			boundingSphere = known->sphere;
+			boundingBox = known->box;
+		}
+		else
+		{
+			detail::BoundsFromPoints(vertices, _vertexCount, boundingSphere, boundingBox);
+		}
 		glGenVertexArrays(1, &vertexArray);
 		glGenBuffers(1, &vertexBuffer);
 		glGenBuffers(1, &indexBuffer);
@@ -101,6 +109,17 @@ namespace zlv
 		}
 		return add(std::make_unique<GL4Mesh>(geometry.vertices.data(), geometry.vertices.size(), geometry.indices.data(),
 		                                     geometry.indices.size(), false));
+	}
+
+	MeshID CMesh_GL4::create(const MeshGeometry& geometry, const Sphere& boundingSphere, const Box& boundingBox)
+	{
+		if (!CountsFit(geometry.vertices.size(), geometry.indices.size()))
+		{
+			return MeshID::NullAsset();
+		}
+		const GL4Mesh::KnownBounds known{boundingSphere, boundingBox};
+		return add(std::make_unique<GL4Mesh>(geometry.vertices.data(), geometry.vertices.size(), geometry.indices.data(),
+		                                     geometry.indices.size(), false, &known));
 	}
 
 	MeshID CMesh_GL4::createDynamic(const MeshGeometry& geometry)

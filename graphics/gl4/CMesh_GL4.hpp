@@ -19,8 +19,15 @@ namespace zlv
 		bool isDynamic = false;
 		bool initialized = false;
 
+		// The bounds of the vertices, when the caller has them already.
+		struct KnownBounds
+		{
+			Sphere sphere;
+			Box box;
+		};
+
 		GL4Mesh(const Vertex3D* vertices, size_t vertexCount, const MeshTriangle* triangles, size_t triangleCount,
-		        bool dynamic);
+		        bool dynamic, const KnownBounds* known = nullptr);
 		GL4Mesh(const GL4Mesh&) = delete;
 		GL4Mesh& operator=(const GL4Mesh&) = delete;
 		~GL4Mesh();
@@ -32,6 +39,8 @@ namespace zlv
 		~CMesh_GL4() override;
 		void init() override;
 		[[nodiscard]] MeshID create(const MeshGeometry& geometry) override;
+		[[nodiscard]] MeshID create(const MeshGeometry& geometry, const Sphere& boundingSphere,
+		                            const Box& boundingBox) override;
 		[[nodiscard]] MeshID createDynamic(const MeshGeometry& geometry) override;
 		[[nodiscard]] MeshID createDynamic(size_t vertexCount, size_t triangleCount) override;
 		void release(MeshID handleID) override;

@@ -12,6 +12,9 @@ namespace zlv
 		virtual ~IZelvoMesh() = default;
 		virtual void init() = 0;
 		[[nodiscard]] virtual MeshID create(const MeshGeometry& geometry) = 0;
+		// The same, with the bounds detail::BoundsFromPoints gave for the geometry's vertices already at hand.
+		[[nodiscard]] virtual MeshID create(const MeshGeometry& geometry, const Sphere& boundingSphere,
+		                                    const Box& boundingBox) = 0;
 		[[nodiscard]] virtual MeshID createDynamic(const MeshGeometry& geometry) = 0;
 		[[nodiscard]] virtual MeshID createDynamic(size_t vertexCount, size_t triangleCount) = 0;
 		virtual void release(MeshID handleID) = 0;

@@ -11,6 +11,11 @@ namespace zlv
 		return MeshID::NullAsset();
 	}
 
+	MeshID CMesh_Null::create(const MeshGeometry&, const Sphere&, const Box&)
+	{
+		return MeshID::NullAsset();
+	}
+
 	MeshID CMesh_Null::createDynamic(const MeshGeometry&)
 	{
 		return MeshID::NullAsset();

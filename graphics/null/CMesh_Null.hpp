@@ -10,6 +10,8 @@ namespace zlv
 		~CMesh_Null() override;
 		void init() override;
 		[[nodiscard]] MeshID create(const MeshGeometry& geometry) override;
+		[[nodiscard]] MeshID create(const MeshGeometry& geometry, const Sphere& boundingSphere,
+		                            const Box& boundingBox) override;
 		[[nodiscard]] MeshID createDynamic(const MeshGeometry& geometry) override;
 		[[nodiscard]] MeshID createDynamic(size_t vertexCount, size_t triangleCount) override;
 		void release(MeshID handleID) override;

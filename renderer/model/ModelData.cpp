@@ -1,14 +1,31 @@
 #include "zlv/ModelData.hpp"
 
+#include "core/asset/AssetTable.hpp"
+#include "core/engine/EngineCore.hpp"
+#include "graphics/mesh/IZelvoMesh.hpp"
 #include "renderer/model/ObjReader.hpp"
 
 namespace zlv
 {
+	namespace
+	{
+		// Mesh{geometry}, with the bounds it would work out given.
+		[[nodiscard]] Mesh MeshWithBounds(const MeshGeometry& geometry, const Sphere& sphere, const Box& box)
+		{
+			AssetHandle<Mesh> created{ZELVO_ENGINE(Mesh)->create(geometry, sphere, box)};
+			detail::ReportAssetCreated();
+			Mesh mesh;
+			mesh.swap(created);
+			return mesh;
+		}
+	}
+
 	ModelData::ModelData() : initialized{true} {}
 
 	ModelData::ModelData(const StringView path, const ModelColorOption colorOption)
 	{
-		ObjFile file = ReadObjFile(path, colorOption);
+		// The bounds come with the geometries, worked out by the threads that built them.
+		ObjFile file = ReadObjFile(path, colorOption, ObjBounds::Compute);
 		if (!file.loaded)
 		{
 			return;
@@ -25,7 +42,8 @@ namespace zlv
 			{
 				// The mesh keeps its own copy on the GPU: the geometry goes as soon as it is uploaded.
 				const MeshGeometry geometry = std::move(part.geometry);
-				object.meshes.push_back(ModelMesh{Mesh{geometry}, part.materialIndex});
+				object.meshes.push_back(ModelMesh{MeshWithBounds(geometry, part.boundingSphere, part.boundingBox),
+				                                  part.materialIndex});
 			}
 			// The bounds come from the mesh component, so a mesh it could not create counts as the bounds it
 			// reports for the null mesh.

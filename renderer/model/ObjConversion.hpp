@@ -12,5 +12,6 @@ namespace zlv
 	// the log lines about faces and attributes that are dropped.
 	[[nodiscard]] ObjFile ConvertObj(const tinyobj::attrib_t& attrib, const std::vector<tinyobj::shape_t>& shapes,
 	                                 const std::vector<tinyobj::material_t>& materials, const std::string& directory,
-	                                 StringView path, ModelColorOption colorOption);
+	                                 StringView path, ModelColorOption colorOption,
+	                                 ObjBounds bounds = ObjBounds::Skip);
 }

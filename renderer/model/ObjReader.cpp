@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 #include "graphics/mesh/FaceNormals.hpp"
+#include "graphics/mesh/MeshBounds.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Format.hpp"
@@ -183,10 +184,10 @@ namespace zlv
 		class ShapeConverter
 		{
 		public:
-			ShapeConverter(const tinyobj::attrib_t& attrib, const size_t materialCount)
+			ShapeConverter(const tinyobj::attrib_t& attrib, const size_t materialCount, const bool bounds)
 			    : m_attrib{attrib}, m_vertexCount{attrib.vertices.size() / 3},
 			      m_normalCount{attrib.normals.size() / 3}, m_texcoordCount{attrib.texcoords.size() / 2},
-			      m_materialCount{materialCount}
+			      m_materialCount{materialCount}, m_bounds{bounds}
 			{
 			}
 
@@ -238,8 +239,8 @@ namespace zlv
 					owner[slot] = side;
 					faces[side] += faceCounts[slot];
 				}
-				Array<MeshGeometry> geometries(m_materialCount + 1);
-				Array<MeshGeometry> theirs;
+				Array<ObjMeshGeometry> geometries(m_materialCount + 1);
+				Array<ObjMeshGeometry> theirs;
 				Faults theirFaults;
 				std::exception_ptr failure;
 				std::thread worker;
@@ -302,13 +303,13 @@ namespace zlv
 				object.name = TextCodec::FromUTF8(shape.name);
 				for (size_t slot = 0; slot <= m_materialCount; ++slot)
 				{
-					MeshGeometry& geometry = geometries[slot];
-					if (geometry.vertices.empty())
+					ObjMeshGeometry& built = geometries[slot];
+					if (built.geometry.vertices.empty())
 					{
 						continue;
 					}
-					object.meshes.push_back(ObjMeshGeometry{
-					    (slot == noMaterial) ? Optional<size_t>{} : Optional<size_t>{slot}, std::move(geometry)});
+					built.materialIndex = (slot == noMaterial) ? Optional<size_t>{} : Optional<size_t>{slot};
+					object.meshes.push_back(std::move(built));
 				}
 				Report(path, object.name, faults);
 				return object;
@@ -340,15 +341,15 @@ namespace zlv
 			// summing and normalising passes over the finished geometry. The faces a geometry took before its
 			// first missing normal are caught up with the next four.
 			void build(const tinyobj::mesh_t& mesh, const Array<uint32>& targets, const Array<size_t>& faceCounts,
-			           const Array<uint8>& owner, const uint8 side, Array<MeshGeometry>& geometries,
+			           const Array<uint8>& owner, const uint8 side, Array<ObjMeshGeometry>& meshes,
 			           Faults& faults) const
 			{
 				for (size_t slot = 0; slot <= m_materialCount; ++slot)
 				{
 					if (owner[slot] == side)
 					{
-						geometries[slot].vertices.reserve(faceCounts[slot] * 3);
-						geometries[slot].indices.reserve(faceCounts[slot]);
+						meshes[slot].geometry.vertices.reserve(faceCounts[slot] * 3);
+						meshes[slot].geometry.indices.reserve(faceCounts[slot]);
 					}
 				}
 				Array<uint8> computing(m_materialCount + 1, 0);
@@ -363,7 +364,7 @@ namespace zlv
 						continue;
 					}
 					const uint32 slot = targets[f];
-					MeshGeometry& geometry = geometries[slot];
+					MeshGeometry& geometry = meshes[slot].geometry;
 					const auto n = static_cast<uint32>(geometry.vertices.size());
 					bool missing = false;
 					for (size_t c = 0; c < 3; ++c)
@@ -388,7 +389,13 @@ namespace zlv
 				{
 					if (computing[slot] != 0)
 					{
-						setNormalsFrom(geometries[slot], normalsFrom[slot]);
+						setNormalsFrom(meshes[slot].geometry, normalsFrom[slot]);
+					}
+					if (m_bounds && (owner[slot] == side))
+					{
+						ObjMeshGeometry& built = meshes[slot];
+						detail::BoundsFromPoints(built.geometry.vertices.data(), built.geometry.vertices.size(),
+						                         built.boundingSphere, built.boundingBox);
 					}
 				}
 			}
@@ -412,6 +419,7 @@ namespace zlv
 			size_t m_normalCount;
 			size_t m_texcoordCount;
 			size_t m_materialCount;
+			bool m_bounds;
 
 			[[nodiscard]] bool verticesInRange(const tinyobj::mesh_t& mesh, const size_t first) const noexcept
 			{
@@ -463,7 +471,7 @@ namespace zlv
 		};
 	}
 
-	ObjFile ReadObjFile(const StringView path, const ModelColorOption colorOption)
+	ObjFile ReadObjFile(const StringView path, const ModelColorOption colorOption, const ObjBounds bounds)
 	{
 		ObjFile file;
 		const std::string directory = TextCodec::ToSystem(FileSystem::ParentPath(path, 0));
@@ -516,12 +524,12 @@ namespace zlv
 			LogReaderMessage(warning, [](const String& line) { ZLV_LOG_WARNING(line); });
 		}
 
-		return ConvertObj(attrib, shapes, materials, directory, path, colorOption);
+		return ConvertObj(attrib, shapes, materials, directory, path, colorOption, bounds);
 	}
 
 	ObjFile ConvertObj(const tinyobj::attrib_t& attrib, const std::vector<tinyobj::shape_t>& shapes,
 	                   const std::vector<tinyobj::material_t>& materials, const std::string& directory,
-	                   const StringView path, const ModelColorOption colorOption)
+	                   const StringView path, const ModelColorOption colorOption, const ObjBounds bounds)
 	{
 		ObjFile file;
 		const bool srgb = (colorOption == ModelColorOption::ApplySRGBCurve);
@@ -530,7 +538,7 @@ namespace zlv
 			file.materials.push_back(ToMaterial(material, directory, srgb));
 		}
 
-		ShapeConverter converter{attrib, file.materials.size()};
+		ShapeConverter converter{attrib, file.materials.size(), bounds == ObjBounds::Compute};
 		for (const tinyobj::shape_t& shape : shapes)
 		{
 			file.objects.push_back(converter.convert(shape, path));

@@ -11,6 +11,16 @@ namespace zlv
 	{
 		Optional<size_t> materialIndex;
 		MeshGeometry geometry;
+		// detail::BoundsFromPoints over the vertices when the reading was asked for them (by the thread that built
+		// them), zero otherwise.
+		Sphere boundingSphere;
+		Box boundingBox;
+	};
+
+	enum class ObjBounds : bool
+	{
+		Skip,
+		Compute,
 	};
 
 	struct ObjObject
@@ -28,5 +38,6 @@ namespace zlv
 		bool loaded = false;
 	};
 
-	[[nodiscard]] ObjFile ReadObjFile(StringView path, ModelColorOption colorOption);
+	[[nodiscard]] ObjFile ReadObjFile(StringView path, ModelColorOption colorOption,
+	                                  ObjBounds bounds = ObjBounds::Skip);
 }

@@ -9,6 +9,7 @@
 #include "EngineTest.hpp"
 #include "ObjFixtures.hpp"
 #include "renderer/model/ObjConversion.hpp"
+#include "zlv/BoundingVolume.hpp"
 #include "zlv/FileSystem.hpp"
 
 namespace
@@ -360,6 +361,29 @@ f 5//1 6//3 2//1
 		const String prefix = U"Model `" + Path(dir.file("big.obj")) + U"`, object `big`: ";
 		EXPECT_TRUE(log.contains(prefix + U"1 normal index(es) out of range ignored"));
 		EXPECT_TRUE(log.contains(prefix + U"2 texture coordinate index(es) out of range ignored"));
+
+		// Asked for bounds, each thread gives those of its meshes, the very ones BoundingSphere and BoundingBox
+		// give for the vertices, and the same geometries; without the request they stay zero.
+		const ObjFile bounded = ReadObjFile(Path(dir.file("big.obj")), ModelColorOption::Default, ObjBounds::Compute);
+		ASSERT_TRUE(bounded.loaded);
+		ASSERT_EQ(bounded.objects.size(), 1u);
+		ASSERT_EQ(bounded.objects[0].meshes.size(), 2u);
+		for (size_t m = 0; m < 2; ++m)
+		{
+			const ObjMeshGeometry& with = bounded.objects[0].meshes[m];
+			const MeshGeometry& g = meshes[m].geometry;
+			EXPECT_EQ(with.materialIndex, meshes[m].materialIndex);
+			ASSERT_EQ(with.geometry.vertices.size(), g.vertices.size());
+			EXPECT_EQ(std::memcmp(with.geometry.vertices.data(), g.vertices.data(), g.vertices.size() * sizeof(Vertex3D)), 0);
+			EXPECT_EQ(with.geometry.indices, g.indices);
+			const Sphere sphere = BoundingSphere::FromVertices(g.vertices);
+			const Box box = BoundingBox::FromVertices(g.vertices);
+			EXPECT_GT(sphere.r, 0.0);
+			EXPECT_EQ(std::memcmp(&with.boundingSphere, &sphere, sizeof(Sphere)), 0) << m;
+			EXPECT_EQ(std::memcmp(&with.boundingBox, &box, sizeof(Box)), 0) << m;
+			EXPECT_EQ(meshes[m].boundingSphere, Sphere{});
+			EXPECT_EQ(meshes[m].boundingBox, Box{});
+		}
 	}
 
 	TEST(ObjReader, MissingFileIsLoggedAndNotLoaded)
