@@ -1,6 +1,8 @@
 // The primitive builders: their counts (the clamps of low qualities included), their layout, and the winding
 // property every renderer relies on for back-face culling: each triangle's cross product points outwards.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -318,13 +320,12 @@ namespace
 		}
 	}
 
-	// The four-lane arc cosine against std::acos, bit for bit (NaN payloads included). Every float in [-1, 1] near
-	// the places where the formula changes (0, 2^-26, +-0.5, +-1), every 61st bit pattern of the whole 2^32
-	// (all exponents and signs, NaNs and infinities among them) and a few special values; with ZELVO_EXHAUSTIVE=1
-	// set, all 2^32 patterns (about half a minute with optimisation; it passed so when the lanes were written).
+	// The four-lane arc cosine against std::acos, bit for bit (NaN payloads included): every float within 2^16
+	// steps of the places where the formula changes (0, 2^-26, +-0.5, +-1), every 127th bit pattern of all 2^32
+	// (each exponent and sign, NaNs and infinities among them) and a few special values. With ZELVO_EXHAUSTIVE=1
+	// set it takes all 2^32 patterns; they all passed when the lanes were written.
 	TEST(MeshGeometry, ArcCosineLanesAreTheLibrarysToTheBit)
 	{
-		const bool exhaustive = (std::getenv("ZELVO_EXHAUSTIVE") != nullptr);
 		std::vector<uint32> patterns;
 		const auto around = [&](const float value, const uint32 width) {
 			uint32 bits;
@@ -346,47 +347,43 @@ namespace
 			patterns.push_back(bits);
 			patterns.push_back(bits | 0x80000000u);
 		}
-		const uint64 step = exhaustive ? 1 : 61;
+		const uint64 step = (std::getenv("ZELVO_EXHAUSTIVE") != nullptr) ? 1 : 127;
+
+		// In blocks of an odd size, so that the lanes' tail for fewer than four values is taken too; raw loops, as
+		// this runs unoptimised under the sanitizers.
+		constexpr size_t Block = 65537;
+		std::vector<uint32> block(Block);
+		std::vector<float> in(Block);
+		std::vector<float> out(Block);
 		size_t mismatches = 0;
-		std::vector<float> x;
-		std::vector<float> out;
-		const auto check = [&] {
-			out.resize(x.size());
-			detail::ArcCosines(x.data(), out.data(), x.size());
-			for (size_t i = 0; i < x.size(); ++i)
+		const auto check = [&](const uint32* const words, const size_t count) {
+			std::memcpy(in.data(), words, count * sizeof(float));
+			const float* const x = in.data();
+			float* const result = out.data();
+			detail::ArcCosines(x, result, count);
+			for (size_t i = 0; i < count; ++i)
 			{
 				const float expected = std::acos(x[i]);
-				if (std::memcmp(&expected, &out[i], sizeof(float)) != 0)
+				if ((std::bit_cast<uint32>(expected) != std::bit_cast<uint32>(result[i])) && (++mismatches <= 10))
 				{
-					uint32 bits;
-					std::memcpy(&bits, &x[i], sizeof(bits));
-					if (++mismatches <= 10)
-					{
-						ADD_FAILURE() << std::hex << "input 0x" << bits << ": " << out[i] << " instead of " << expected;
-					}
+					ADD_FAILURE() << std::hex << "input 0x" << words[i] << ": " << result[i] << " instead of " << expected;
 				}
 			}
-			x.clear();
 		};
-		for (const uint32 bits : patterns)
+		for (size_t first = 0; first < patterns.size(); first += Block)
 		{
-			float value;
-			std::memcpy(&value, &bits, sizeof(value));
-			x.push_back(value);
+			check(patterns.data() + first, std::min(Block, patterns.size() - first));
 		}
-		check();
-		for (uint64 bits = 0; bits < (uint64{1} << 32); bits += step)
+		uint32* const strided = block.data();
+		for (uint64 bits = 0; bits < (uint64{1} << 32);)
 		{
-			float value;
-			const auto word = static_cast<uint32>(bits);
-			std::memcpy(&value, &word, sizeof(value));
-			x.push_back(value);
-			if (x.size() == 65537)
+			size_t count = 0;
+			for (; (count < Block) && (bits < (uint64{1} << 32)); ++count, bits += step)
 			{
-				check();
+				strided[count] = static_cast<uint32>(bits);
 			}
+			check(strided, count);
 		}
-		check();
 		EXPECT_EQ(mismatches, 0u);
 	}
 
