@@ -49,6 +49,10 @@ namespace zlv::detail
 
 		StartupRecord g_startup;
 
+		// Set by the window thread once its start-up stage has ended, well or not; the main thread's renderer
+		// prepares until then.
+		std::atomic<bool> g_windowStageEnded{false};
+
 		// Set by the window component's destructor (main thread), cleared by the window thread once it has
 		// destroyed the window.
 		std::atomic<bool> g_windowDestroyRequest{false};
@@ -308,6 +312,8 @@ namespace zlv::detail
 			g_startup.phase = SystemInitialized;
 			lock.unlock();
 			g_startup.signal.notify_one();
+			// The window thread creates the window now; the renderer uses the wait.
+			ZELVO_ENGINE(Renderer)->prepare(g_windowStageEnded);
 			lock.lock();
 			g_startup.signal.wait(lock, [] { return (g_startup.phase >= WindowCreated) || g_startup.failed; });
 
@@ -454,7 +460,9 @@ namespace zlv::detail
 		// The main thread waits for us now, so the engine object and its window slot stay put.
 		IZelvoWindow* const window = ZELVO_ENGINE(Window);
 
-		if (auto failure = RunStage(U"CWindow::init", [window] { window->init(); }))
+		const Optional<String> failure = RunStage(U"CWindow::init", [window] { window->init(); });
+		g_windowStageEnded.store(true, std::memory_order_release);
+		if (failure)
 		{
 			WriteDebugOutput(*failure + U"\n");
 			g_startup.failed = true;

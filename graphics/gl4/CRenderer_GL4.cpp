@@ -1,13 +1,11 @@
 #include "graphics/gl4/CRenderer_GL4.hpp"
 
 #include <SDL.h>
-#include <malloc.h>
-#include <cstdlib>
-#include <cstring>
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CTexture_GL4.hpp"
 #include "graphics/mesh/IZelvoMesh.hpp"
 #include "graphics/shader/IZelvoShader.hpp"
+#include "platform/linux/HeapWarmUp.hpp"
 #include "renderer/gl4/CRenderer2D_GL4.hpp"
 #include "renderer/renderer2d/IZelvoRenderer2D.hpp"
 #include "renderer/renderer3d/IZelvoRenderer3D.hpp"
@@ -38,22 +36,9 @@ namespace zlv
 
 	namespace
 	{
-		// Every orphaned vertex or index ring gets a new store from the driver (megabytes with Mesa), and the old
-		// one is freed once the GPU is done with it. Above glibc's mmap threshold each store is a fresh mapping,
-		// faulted in page by page and unmapped again a frame later, which costs busy frames a third of their
-		// time. Blocks of that size stay in the heap instead, and the heap is not trimmed back after each of
-		// them. Someone who tuned the heap through GLIBC_TUNABLES keeps their settings.
-		void KeepDriverBuffersInTheHeap()
-		{
-			const char* tunables = std::getenv("GLIBC_TUNABLES");
-			if ((tunables != nullptr) && (std::strstr(tunables, "glibc.malloc.") != nullptr))
-			{
-				return;
-			}
-			mallopt(M_MMAP_THRESHOLD, 32 << 20);
-			mallopt(M_TRIM_THRESHOLD, 1 << 30);
-			mallopt(M_TOP_PAD, 64 << 20);
-		}
+		// Mesa's software driver fills about this much of this thread's heap from the context to the first frame at
+		// the default window size (the 4x scene buffer alone is 7.7 MB), measured with mallinfo2.
+		constexpr size_t FirstFrameHeapBytes = (size_t{24} << 20);
 	}
 
 	CRenderer_GL4::CRenderer_GL4() = default;
@@ -152,9 +137,19 @@ namespace zlv
 		}
 	}
 
+	void CRenderer_GL4::prepare(const std::atomic<bool>& windowReady)
+	{
+		Platform::KeepLargeBlocksInTheHeap();
+		Platform::WarmThreadHeap(FirstFrameHeapBytes, windowReady);
+	}
+
 	void CRenderer_GL4::init()
 	{
-		KeepDriverBuffersInTheHeap();
+		// Every orphaned vertex or index ring gets a new store from the driver (megabytes with Mesa), and the old
+		// one is freed once the GPU is done with it. Above glibc's mmap threshold each store would be a fresh
+		// mapping, faulted in page by page and unmapped again a frame later, which costs busy frames a third of
+		// their time. Set again here for a renderer that was not prepared (tests that make it themselves).
+		Platform::KeepLargeBlocksInTheHeap();
 		createContext();
 
 		// Vertical sync is on from the first frame, so the flag never lies.

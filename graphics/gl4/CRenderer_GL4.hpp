@@ -17,6 +17,8 @@ namespace zlv
 		CRenderer_GL4();
 		~CRenderer_GL4() override;
 		[[nodiscard]] EngineOption::Renderer getRendererType() const noexcept override;
+		// Warms the heap that the context and the first frame fill.
+		void prepare(const std::atomic<bool>& windowReady) override;
 		void init() override;
 		[[nodiscard]] StringView getName() const noexcept override;
 		void clear() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The graphics back end's frame spine: the frame loop calls clear at the start of a frame and flush and present at
 // its end; everything about the scene buffer (size, resize mode, colours, letterbox) goes through it.
+#include <atomic>
 #include "zlv/Color.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/PointVector.hpp"
@@ -31,6 +32,9 @@ namespace zlv
 
 		virtual ~IZelvoRenderer() = default;
 		[[nodiscard]] virtual EngineOption::Renderer getRendererType() const noexcept = 0;
+		// On the main thread while the window thread creates the window, before init: work that needs neither the
+		// window nor a context. Returns soon after `windowReady` has become true.
+		virtual void prepare([[maybe_unused]] const std::atomic<bool>& windowReady) {}
 		virtual void init() = 0;
 		[[nodiscard]] virtual StringView getName() const noexcept = 0;
 		virtual void clear() = 0;
