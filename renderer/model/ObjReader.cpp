@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sched.h>
 #include <streambuf>
@@ -181,6 +184,145 @@ namespace zlv
 			line(faults.badTexcoords, U"texture coordinate index(es) out of range ignored");
 		}
 
+		// A thread kept for the second half of large conversions: started by the first one, parked between them,
+		// as starting a thread costs a good part of the work it would take over. Used by one conversion at a time.
+		class ParkedThread
+		{
+		public:
+			[[nodiscard]] static ParkedThread& Instance() noexcept
+			{
+				static ParkedThread parked;
+				return parked;
+			}
+
+			ParkedThread(const ParkedThread&) = delete;
+			ParkedThread& operator=(const ParkedThread&) = delete;
+
+			~ParkedThread()
+			{
+				{
+					const std::lock_guard lock{m_mutex};
+					m_stop = true;
+				}
+				m_wake.notify_one();
+				if (m_thread.joinable())
+				{
+					m_thread.join();
+				}
+			}
+
+			// Hands `task` (which must not throw) over; false when another conversion has the thread or no thread
+			// can be started, and then the task stays with the caller.
+			[[nodiscard]] bool tryRun(std::function<void()>& task) noexcept
+			{
+				std::unique_lock lock{m_mutex};
+				if (m_busy || m_stop)
+				{
+					return false;
+				}
+				if (!m_thread.joinable())
+				{
+					try
+					{
+						m_thread = std::thread{[this] { loop(); }};
+					}
+					catch (const std::system_error&)
+					{
+						return false;
+					}
+				}
+				m_task = std::move(task);
+				m_busy = true;
+				lock.unlock();
+				m_wake.notify_one();
+				return true;
+			}
+
+			// Until the task handed over has run; the thread is free again.
+			void wait() noexcept
+			{
+				std::unique_lock lock{m_mutex};
+				m_done.wait(lock, [this] { return !m_task; });
+				m_busy = false;
+			}
+
+		private:
+			ParkedThread() = default;
+
+			void loop() noexcept
+			{
+				std::unique_lock lock{m_mutex};
+				for (;;)
+				{
+					m_wake.wait(lock, [this] { return m_stop || static_cast<bool>(m_task); });
+					if (!m_task)
+					{
+						return;
+					}
+					lock.unlock();
+					m_task();
+					lock.lock();
+					m_task = nullptr;
+					m_done.notify_all();
+				}
+			}
+
+			std::mutex m_mutex;
+			std::condition_variable m_wake;
+			std::condition_variable m_done;
+			std::function<void()> m_task;
+			bool m_busy = false;
+			bool m_stop = false;
+			std::thread m_thread;
+		};
+
+		// A task on another thread: the parked one when it is free, a thread of its own otherwise.
+		class SecondThread
+		{
+		public:
+			SecondThread() = default;
+			SecondThread(const SecondThread&) = delete;
+			SecondThread& operator=(const SecondThread&) = delete;
+
+			~SecondThread() { join(); }
+
+			// `task` must not throw. Nothing runs when no thread is to be had.
+			void start(std::function<void()> task) noexcept
+			{
+				if (ParkedThread::Instance().tryRun(task))
+				{
+					m_parked = true;
+					return;
+				}
+				try
+				{
+					m_own = std::thread{std::move(task)};
+				}
+				catch (const std::system_error&)
+				{
+				}
+			}
+
+			[[nodiscard]] bool joinable() const noexcept { return m_parked || m_own.joinable(); }
+
+			void join() noexcept
+			{
+				if (m_parked)
+				{
+					ParkedThread::Instance().wait();
+					m_parked = false;
+				}
+				else if (m_own.joinable())
+				{
+					m_own.join();
+				}
+			}
+
+		private:
+			bool m_parked = false;
+			std::thread m_own;
+		};
+
 		class ShapeConverter
 		{
 		public:
@@ -243,27 +385,21 @@ namespace zlv
 				Array<ObjMeshGeometry> theirs;
 				Faults theirFaults;
 				std::exception_ptr failure;
-				std::thread worker;
+				SecondThread worker;
 				if ((faces[1] != 0) && ((faces[0] + faces[1]) >= ParallelFaces) && (UsableCpus() >= 2))
 				{
 					theirs.resize(m_materialCount + 1);
-					try
-					{
-						worker = std::thread{[&]() noexcept {
-							try
-							{
-								build(mesh, targets, faceCounts, owner, 1, theirs, theirFaults);
-							}
-							catch (...)
-							{
-								failure = std::current_exception();
-							}
-						}};
-					}
-					catch (const std::system_error&)
-					{
-						// No thread to be had: all on this one.
-					}
+					// Without a thread to be had, all on this one.
+					worker.start([&]() noexcept {
+						try
+						{
+							build(mesh, targets, faceCounts, owner, 1, theirs, theirFaults);
+						}
+						catch (...)
+						{
+							failure = std::current_exception();
+						}
+					});
 				}
 				if (!worker.joinable())
 				{
