@@ -5,8 +5,13 @@
 // (PolygonBoostLineBuffer.cpp), and centroid, convex hull, simplify and densify (PolygonBoostMisc.cpp). Each of the
 // library's heavy algorithms is instantiated in one unit only, so that no unit takes long to compile.
 // No Boost exception leaves these units: every library call is fenced and failures become the empty result.
+// GCC's flow analysis, at -O1 with ThreadSanitizer's instrumentation, takes a member of Boost's rescale policy for
+// uninitialised where Boost always sets it first; the warning is about Boost's own code, so it is off for its headers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
+#pragma GCC diagnostic pop
 #include <initializer_list>
 #include <cstddef>
 #include "zlv/Array.hpp"
