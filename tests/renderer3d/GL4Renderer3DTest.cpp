@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 #include "EngineTest.hpp"
 #include "PixelAssert.hpp"
 #include "core/engine/EngineCore.hpp"
@@ -18,6 +22,7 @@
 #include "zlv/RenderTexture.hpp"
 #include "zlv/Resource.hpp"
 #include "zlv/Scene.hpp"
+#include "zlv/TextCodec.hpp"
 #include "zlv/Texture.hpp"
 #include "zlv/TextureRegion.hpp"
 
@@ -445,6 +450,120 @@ namespace
 			// The boxes cover part of the frame and are lit, not just the background.
 			EXPECT_NE(chosen[Project(Float3{0, 0, -0.5f}).y][Project(Float3{0, 0, -0.5f}).x], Grey(0));
 		}
+		Graphics3D::SetSamplerState(ShaderStage::Pixel, 0, SamplerState::FromPredefined(SamplerState::Default3DIndex));
+		Renderer3D().flush();
+	}
+
+	// While the standard vertex shader is chosen, the short forms read their constants from a second form of it;
+	// a frame that mixes them with 3D lines, a custom vertex shader and the general shader must still draw each
+	// mesh with its own vertex shader and give the general shader's bytes everywhere.
+	TEST_F(GL4Renderer3D, MixedDrawsKeepTheirVertexShadersAndTheGeneralShadersBytes)
+	{
+		Image gradient{Point{4, 4}};
+		for (int32 y = 0; y < 4; ++y)
+		{
+			for (int32 x = 0; x < 4; ++x)
+			{
+				gradient[y][x] = Color{static_cast<uint8>(60 * x + 11), static_cast<uint8>(50 * y + 40), 90, 255};
+			}
+		}
+		const Texture texture{gradient};
+		const PixelShader general{GLSL{Resource(U"engine/shader/glsl/forward3d.frag"),
+		                               {{U"PSPerFrame", 0}, {U"PSPerView", 1}, {U"PSPerMaterial", 3}}}};
+		// A custom vertex shader like the standard one that also moves the box a little: a draw that lost it to
+		// the standard shader's other form would land elsewhere.
+		const std::filesystem::path customPath =
+		    std::filesystem::temp_directory_path() / ("zelvo-shifted-" + std::to_string(::getpid()) + ".vert");
+		{
+			std::ofstream file{customPath};
+			file << R"(#version 410
+layout(location = 0) in vec4 VertexPosition;
+layout(location = 1) in vec3 VertexNormal;
+layout(location = 2) in vec2 VertexUV;
+layout(location = 0) out vec3 WorldPosition;
+layout(location = 1) out vec2 UV;
+layout(location = 2) out vec3 Normal;
+out gl_PerVertex { vec4 gl_Position; };
+layout(std140) uniform VSPerView { mat4x4 g_worldToProjected; };
+layout(std140) uniform VSPerObject { mat4x4 g_localToWorld; };
+layout(std140) uniform VSPerMaterial { vec4 g_uvTransform; };
+void main()
+{
+	vec4 worldPosition = VertexPosition * g_localToWorld + vec4(0.0, 0.3, 0.0, 0.0);
+	gl_Position = worldPosition * g_worldToProjected;
+	WorldPosition = worldPosition.xyz;
+	UV = VertexUV * g_uvTransform.xy + g_uvTransform.zw;
+	Normal = VertexNormal * mat3x3(g_localToWorld);
+}
+)";
+		}
+		const VertexShader customVS{GLSL{TextCodec::FromUTF8(customPath.string()),
+		                                 {{U"VSPerView", 1}, {U"VSPerObject", 2}, {U"VSPerMaterial", 3}}}};
+		std::filesystem::remove(customPath);
+		ASSERT_FALSE(general.isEmpty());
+		ASSERT_FALSE(customVS.isEmpty());
+		const Mesh box{UnitBox()};
+
+		PhongMaterial plain = Grey50();
+		plain.ambientColor = ColorF{0.9, 0.7, 0.3, 1};
+		plain.emissionColor = ColorF{0.013, 0.1, 0.0037, 1};
+		PhongMaterial shiny = plain;
+		shiny.specularColor = ColorF{0.8, 0.9, 1.0, 1};
+		shiny.shininess = 7.5;
+		PhongMaterial sampledShiny = shiny;
+		sampledShiny.hasTexture = true;
+
+		enum class Step { Plain, Line, CustomVS, TexturedShiny, Shiny };
+		const Step steps[] = {Step::Plain, Step::TexturedShiny, Step::Line, Step::Shiny, Step::CustomVS, Step::Plain};
+		Graphics3D::SetSamplerState(ShaderStage::Pixel, 0, SamplerState::FromPredefined(1));
+		const auto drawFrame = [&](const bool withGeneral) {
+			Renderer().clear();
+			Graphics3D::SetSunColor(ColorF{0.83, 1.21, 0.37, 1});
+			int32 i = 0;
+			for (const Step step : steps)
+			{
+				Graphics3D::SetCustomVertexShader((step == Step::CustomVS) ? Optional<VertexShader>{customVS} : none);
+				Graphics3D::SetCustomPixelShader(withGeneral ? Optional<PixelShader>{general} : none);
+				Graphics3D::SetLocalTransform(Mat4x4::Scale(Float3{0.6f, 0.6f, 0.6f}) * Mat4x4::RotateY(0.3 * i) *
+				                              Mat4x4::Translate(Float3{(i - 2.5f) * 0.7f, 0.15f * i, 0.2f * i}));
+				switch (step)
+				{
+				case Step::Line:
+					Graphics3D::SetLocalTransform(Mat4x4::Identity());
+					Graphics3D::DrawLine(Vec3{-2, -0.5, -1}, Vec3{2, 1, -1}, ColorF{1, 0, 0, 1});
+					break;
+				case Step::TexturedShiny:
+					box.draw(texture, sampledShiny);
+					break;
+				case Step::Shiny:
+					box.draw(shiny);
+					break;
+				default:
+					box.draw(plain);
+					break;
+				}
+				++i;
+			}
+			Graphics3D::SetCustomVertexShader(none);
+			Graphics3D::SetCustomPixelShader(none);
+			return Image{Frame()};
+		};
+		const Image chosen = drawFrame(false);
+		const Image reference = drawFrame(true);
+		ASSERT_EQ(chosen.size(), reference.size());
+		int32 differing = 0;
+		int32 lit = 0;
+		for (int32 y = 0; y < chosen.height(); ++y)
+		{
+			for (int32 x = 0; x < chosen.width(); ++x)
+			{
+				differing += (chosen[y][x] != reference[y][x]) ? 1 : 0;
+				lit += (chosen[y][x] != Grey(0)) ? 1 : 0;
+			}
+		}
+		EXPECT_EQ(differing, 0);
+		// Every box and the line left pixels of their own.
+		EXPECT_GT(lit, 2000);
 		Graphics3D::SetSamplerState(ShaderStage::Pixel, 0, SamplerState::FromPredefined(SamplerState::Default3DIndex));
 		Renderer3D().flush();
 	}
