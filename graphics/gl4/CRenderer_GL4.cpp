@@ -92,8 +92,11 @@ namespace zlv
 			throw EngineError{U"SDL_GL_MakeCurrent() failed: " + TextCodec::FromUTF8(SDL_GetError())};
 		}
 
-		// Core profiles list their extensions only through glGetStringi, which GLEW uses only when experimental.
-		glewExperimental = GL_TRUE;
+		// GLEW 2.2 reads a core profile's extensions through glGetStringi and resolves the entry points of the
+		// versions and extensions the context has. Its experimental mode would resolve those of every extension it
+		// knows, three times as many lookups (each one a system call in libglvnd), and, since libglvnd hands out a
+		// stub for any name, it would report every extension as present.
+		glewExperimental = GL_FALSE;
 		if (glewInit() != GLEW_OK)
 		{
 			throw EngineError{U"glewInit() failed"};
