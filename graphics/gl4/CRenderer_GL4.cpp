@@ -37,8 +37,9 @@ namespace zlv
 	namespace
 	{
 		// Mesa's software driver fills about this much of this thread's heap from the context to the first frame at
-		// the default window size (the 4x scene buffer alone is 7.7 MB), measured with mallinfo2.
-		constexpr size_t FirstFrameHeapBytes = (size_t{24} << 20);
+		// the default window size (the 4x scene buffer alone is 7.7 MB; 27 MB in all, measured with mallinfo2). At
+		// 24 MB the first draw's own buffers were left out and it took twice as long.
+		constexpr size_t FirstFrameHeapBytes = (size_t{28} << 20);
 	}
 
 	CRenderer_GL4::CRenderer_GL4() = default;
