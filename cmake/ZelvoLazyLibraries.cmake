@@ -18,6 +18,15 @@ include_guard(GLOBAL)
 # from pkg-config (FFmpeg, FluidSynth, espeak-ng) and OpenCV's video module go entirely.
 set(_zelvo_lazy_targets PkgConfig::gtk3 PkgConfig::libnotify PkgConfig::rsvg CURL::libcurl TIFF::TIFF GIF::GIF
                           PkgConfig::turbojpeg PkgConfig::webp PkgConfig::fftw3f PkgConfig::gio)
+# OpenCV's core and image processing (with the LAPACK, BLAS, Fortran and TBB libraries they bring, and their
+# static constructors) cost a windowed start about as much as everything else the engine loads; only image
+# processing calls them. Handlers tell cv::Exception by name (image/ImageMat.hpp), since its type information
+# is library data. UndefinedBehaviorSanitizer's checks of virtual calls read such data too: then they are linked.
+set(_zelvo_lazy_opencv)
+if(NOT "undefined" IN_LIST ZELVO_SANITIZERS)
+  set(_zelvo_lazy_opencv opencv_core opencv_imgproc)
+  list(APPEND _zelvo_lazy_targets ${_zelvo_lazy_opencv})
+endif()
 set(_zelvo_lazy_files gtk-3 gdk-3 notify rsvg-2 cairo gdk_pixbuf-2.0 curl avformat avcodec swresample avutil
                       fluidsynth espeak-ng tiff gif turbojpeg webp fftw3f gio-2.0 gobject-2.0 glib-2.0 vorbisfile
                       vorbisenc vorbis ogg)
@@ -61,8 +70,10 @@ macro(zelvo_link_lazily list_var)
     list(APPEND ZELVO_LAZY_LIBRARIES "${ZELVO_LIB_${_zelvo_lib}}")
   endforeach()
   if(NOT "undefined" IN_LIST ZELVO_SANITIZERS)
-    get_target_property(_zelvo_videoio opencv_videoio IMPORTED_LOCATION_RELEASE)
-    list(APPEND ZELVO_LAZY_LIBRARIES "${_zelvo_videoio}")
+    foreach(_zelvo_cv IN ITEMS opencv_videoio ${_zelvo_lazy_opencv})
+      get_target_property(_zelvo_cv_file ${_zelvo_cv} IMPORTED_LOCATION_RELEASE)
+      list(APPEND ZELVO_LAZY_LIBRARIES "${_zelvo_cv_file}")
+    endforeach()
   endif()
 endmacro()
 

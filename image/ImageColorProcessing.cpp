@@ -55,8 +55,12 @@ namespace zlv
 					fn(in, out);
 				}
 			}
-			catch (const cv::Exception&)
+			catch (const std::exception& error)
 			{
+				if (not detail::IsOpenCVException(error))
+				{
+					throw;
+				}
 			}
 		}
 
@@ -68,8 +72,12 @@ namespace zlv
 			{
 				fn();
 			}
-			catch (const cv::Exception&)
+			catch (const std::exception& error)
 			{
+				if (not detail::IsOpenCVException(error))
+				{
+					throw;
+				}
 			}
 		}
 

@@ -79,8 +79,12 @@ namespace zlv
 				detail::RGBAMatToImage(out, result);
 				return result;
 			}
-			catch (const cv::Exception&)
+			catch (const std::exception& error)
 			{
+				if (not detail::IsOpenCVException(error))
+				{
+					throw;
+				}
 				return Image{};
 			}
 		}
@@ -258,8 +262,12 @@ namespace zlv
 			cv::Mat out = detail::ImageView(result);
 			cv::resize(detail::ImageView(*this), out, cv::Size(newW, newH), 0, 0, ToOpenCV(interpolation));
 		}
-		catch (const cv::Exception&)
+		catch (const std::exception& error)
 		{
+			if (not detail::IsOpenCVException(error))
+			{
+				throw;
+			}
 			return *this;
 		}
 		return result;

@@ -92,8 +92,12 @@ namespace zlv
 					}
 				}
 			}
-			catch (const cv::Exception&)
+			catch (const std::exception& error)
 			{
+				if (not detail::IsOpenCVException(error))
+				{
+					throw;
+				}
 				return polygons;
 			}
 			Scale(polygons, 0.5);

@@ -45,8 +45,12 @@ namespace zlv
 			detail::RGBAMatToImage(out, result);
 			return result;
 		}
-		catch (const cv::Exception&)
+		catch (const std::exception& error)
 		{
+			if (not detail::IsOpenCVException(error))
+			{
+				throw;
+			}
 			return Image{};
 		}
 	}

@@ -11,6 +11,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
 
+#include "image/ImageMat.hpp"
 #include "image/video/BGRToRGBA.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
@@ -104,8 +105,12 @@ namespace zlv
 					return false;
 				}
 			}
-			catch (const cv::Exception&)
+			catch (const std::exception& error)
 			{
+				if (not detail::IsOpenCVException(error))
+				{
+					throw;
+				}
 				m_capture.release();
 				return false;
 			}
@@ -350,8 +355,12 @@ namespace zlv
 			{
 				m_capture.set(cv::CAP_PROP_POS_FRAMES, static_cast<double>(index));
 			}
-			catch (const cv::Exception&)
+			catch (const std::exception& error)
 			{
+				if (not detail::IsOpenCVException(error))
+				{
+					throw;
+				}
 				// The next grab reports whether the decoder can go on.
 			}
 		}
@@ -363,8 +372,12 @@ namespace zlv
 			{
 				return m_capture.grab();
 			}
-			catch (const cv::Exception&)
+			catch (const std::exception& error)
 			{
+				if (not detail::IsOpenCVException(error))
+				{
+					throw;
+				}
 				return false;
 			}
 		}
@@ -390,8 +403,12 @@ namespace zlv
 				constexpr int MaxSide = static_cast<int>(Image::MaxSide);
 				return (mat.cols <= MaxSide) && (mat.rows <= MaxSide);
 			}
-			catch (const cv::Exception&)
+			catch (const std::exception& error)
 			{
+				if (not detail::IsOpenCVException(error))
+				{
+					throw;
+				}
 				return false;
 			}
 		}
