@@ -46,6 +46,31 @@ namespace zlv
 		initialized = true;
 	}
 
+	GL4Mesh::GL4Mesh(const size_t _vertexCount, const size_t triangleCount, ForWriting)
+	    : GL4Mesh{nullptr, _vertexCount, nullptr, triangleCount, false, nullptr}
+	{
+		if (!initialized)
+		{
+			return;
+		}
+		// Fresh storage, not yet used by any draw: mapping it waits for nothing. Read access too, as the writer
+		// reads back what it wrote (normals, bounds).
+		constexpr GLbitfield Access = GL_MAP_READ_BIT | GL_MAP_WRITE_BIT;
+		glBindVertexArray(vertexArray);
+		glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+		mappedVertices = static_cast<Vertex3D*>(
+		    glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexStride) * vertexCount, Access));
+		mappedTriangles = static_cast<MeshTriangle*>(glMapBufferRange(
+		    GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexCount) * sizeof(uint32), Access));
+		glBindVertexArray(0);
+		glBindBuffer(GL_ARRAY_BUFFER, 0);
+		if ((mappedVertices == nullptr) || (mappedTriangles == nullptr))
+		{
+			// Deleting the buffers unmaps them.
+			initialized = false;
+		}
+	}
+
 	GL4Mesh::~GL4Mesh()
 	{
 		if (!GL4::HasContext())
@@ -120,6 +145,49 @@ namespace zlv
 		const GL4Mesh::KnownBounds known{boundingSphere, boundingBox};
 		return add(std::make_unique<GL4Mesh>(geometry.vertices.data(), geometry.vertices.size(), geometry.indices.data(),
 		                                     geometry.indices.size(), false, &known));
+	}
+
+	MeshStorage CMesh_GL4::createForWriting(const size_t vertexCount, const size_t triangleCount)
+	{
+		if (!CountsFit(vertexCount, triangleCount))
+		{
+			return MeshStorage{};
+		}
+		auto mesh = std::make_unique<GL4Mesh>(vertexCount, triangleCount, GL4Mesh::ForWriting{});
+		if (!mesh->initialized)
+		{
+			return MeshStorage{};
+		}
+		MeshStorage storage;
+		storage.vertices = mesh->mappedVertices;
+		storage.triangles = mesh->mappedTriangles;
+		storage.id = add(std::move(mesh));
+		return storage;
+	}
+
+	MeshID CMesh_GL4::finishWriting(const MeshID handleID, const Sphere& boundingSphere, const Box& boundingBox)
+	{
+		GL4Mesh* mesh = m_meshes[handleID];
+		if ((mesh == nullptr) || (mesh->mappedVertices == nullptr))
+		{
+			return MeshID::NullAsset();
+		}
+		glBindVertexArray(mesh->vertexArray);
+		glBindBuffer(GL_ARRAY_BUFFER, mesh->vertexBuffer);
+		const bool vertices = (glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE);
+		const bool triangles = (glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE);
+		glBindVertexArray(0);
+		glBindBuffer(GL_ARRAY_BUFFER, 0);
+		mesh->mappedVertices = nullptr;
+		mesh->mappedTriangles = nullptr;
+		if (!vertices || !triangles)
+		{
+			m_meshes.erase(handleID);
+			return MeshID::NullAsset();
+		}
+		mesh->boundingSphere = boundingSphere;
+		mesh->boundingBox = boundingBox;
+		return handleID;
 	}
 
 	MeshID CMesh_GL4::createDynamic(const MeshGeometry& geometry)

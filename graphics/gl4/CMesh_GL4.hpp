@@ -26,8 +26,17 @@ namespace zlv
 			Box box;
 		};
 
+		// Between the creation for writing and its finish: both buffers mapped for reading and writing.
+		Vertex3D* mappedVertices = nullptr;
+		MeshTriangle* mappedTriangles = nullptr;
+
 		GL4Mesh(const Vertex3D* vertices, size_t vertexCount, const MeshTriangle* triangles, size_t triangleCount,
 		        bool dynamic, const KnownBounds* known = nullptr);
+		struct ForWriting
+		{
+		};
+		// Uninitialised storage, mapped: `initialized` only when both mappings succeeded.
+		GL4Mesh(size_t vertexCount, size_t triangleCount, ForWriting);
 		GL4Mesh(const GL4Mesh&) = delete;
 		GL4Mesh& operator=(const GL4Mesh&) = delete;
 		~GL4Mesh();
@@ -41,6 +50,9 @@ namespace zlv
 		[[nodiscard]] MeshID create(const MeshGeometry& geometry) override;
 		[[nodiscard]] MeshID create(const MeshGeometry& geometry, const Sphere& boundingSphere,
 		                            const Box& boundingBox) override;
+		[[nodiscard]] MeshStorage createForWriting(size_t vertexCount, size_t triangleCount) override;
+		[[nodiscard]] MeshID finishWriting(MeshID handleID, const Sphere& boundingSphere,
+		                                   const Box& boundingBox) override;
 		[[nodiscard]] MeshID createDynamic(const MeshGeometry& geometry) override;
 		[[nodiscard]] MeshID createDynamic(size_t vertexCount, size_t triangleCount) override;
 		void release(MeshID handleID) override;

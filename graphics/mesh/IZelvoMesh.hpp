@@ -4,6 +4,15 @@
 
 namespace zlv
 {
+	// A mesh whose vertices and triangles are written in place, in the back end's own storage, instead of copied
+	// there from a geometry: null pointers where the back end keeps no such storage.
+	struct MeshStorage
+	{
+		MeshID id = MeshID::NullAsset();
+		Vertex3D* vertices = nullptr;
+		TriangleIndex32* triangles = nullptr;
+	};
+
 	class IZelvoMesh
 	{
 	public:
@@ -15,6 +24,13 @@ namespace zlv
 		// The same, with the bounds detail::BoundsFromPoints gave for the geometry's vertices already at hand.
 		[[nodiscard]] virtual MeshID create(const MeshGeometry& geometry, const Sphere& boundingSphere,
 		                                    const Box& boundingBox) = 0;
+		// Storage for `vertexCount` vertices and `triangleCount` triangles, to be written (and read back) from any
+		// thread until finishWriting, which takes place on this one. A mesh not finished is released like any other.
+		[[nodiscard]] virtual MeshStorage createForWriting(size_t vertexCount, size_t triangleCount) = 0;
+		// The mesh written, with the bounds detail::BoundsFromPoints gives for its vertices; the null mesh (and the
+		// mesh released) when the back end lost what was written.
+		[[nodiscard]] virtual MeshID finishWriting(MeshID handleID, const Sphere& boundingSphere,
+		                                           const Box& boundingBox) = 0;
 		[[nodiscard]] virtual MeshID createDynamic(const MeshGeometry& geometry) = 0;
 		[[nodiscard]] virtual MeshID createDynamic(size_t vertexCount, size_t triangleCount) = 0;
 		virtual void release(MeshID handleID) = 0;

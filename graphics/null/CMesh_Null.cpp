@@ -16,6 +16,16 @@ namespace zlv
 		return MeshID::NullAsset();
 	}
 
+	MeshStorage CMesh_Null::createForWriting(size_t, size_t)
+	{
+		return MeshStorage{};
+	}
+
+	MeshID CMesh_Null::finishWriting(MeshID, const Sphere&, const Box&)
+	{
+		return MeshID::NullAsset();
+	}
+
 	MeshID CMesh_Null::createDynamic(const MeshGeometry&)
 	{
 		return MeshID::NullAsset();

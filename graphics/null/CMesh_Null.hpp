@@ -12,6 +12,9 @@ namespace zlv
 		[[nodiscard]] MeshID create(const MeshGeometry& geometry) override;
 		[[nodiscard]] MeshID create(const MeshGeometry& geometry, const Sphere& boundingSphere,
 		                            const Box& boundingBox) override;
+		[[nodiscard]] MeshStorage createForWriting(size_t vertexCount, size_t triangleCount) override;
+		[[nodiscard]] MeshID finishWriting(MeshID handleID, const Sphere& boundingSphere,
+		                                   const Box& boundingBox) override;
 		[[nodiscard]] MeshID createDynamic(const MeshGeometry& geometry) override;
 		[[nodiscard]] MeshID createDynamic(size_t vertexCount, size_t triangleCount) override;
 		void release(MeshID handleID) override;

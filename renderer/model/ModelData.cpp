@@ -1,5 +1,6 @@
 #include "zlv/ModelData.hpp"
 
+#include <algorithm>
 #include "core/asset/AssetTable.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/mesh/IZelvoMesh.hpp"
@@ -9,15 +10,51 @@ namespace zlv
 {
 	namespace
 	{
-		// Mesh{geometry}, with the bounds it would work out given.
-		[[nodiscard]] Mesh MeshWithBounds(const MeshGeometry& geometry, const Sphere& sphere, const Box& box)
+		[[nodiscard]] Mesh MeshOf(const MeshID id)
 		{
-			AssetHandle<Mesh> created{ZELVO_ENGINE(Mesh)->create(geometry, sphere, box)};
+			AssetHandle<Mesh> created{id};
 			detail::ReportAssetCreated();
 			Mesh mesh;
 			mesh.swap(created);
 			return mesh;
 		}
+
+		// The meshes the reading writes its vertices and triangles into, so that they are not copied there after it.
+		// Those it does not finish (a reading that failed part way) are released with it.
+		class MeshesToWrite final : public ObjMeshStorage
+		{
+		public:
+			MeshesToWrite() = default;
+			MeshesToWrite(const MeshesToWrite&) = delete;
+			MeshesToWrite& operator=(const MeshesToWrite&) = delete;
+
+			~MeshesToWrite() override
+			{
+				for (const MeshID id : m_open)
+				{
+					ZELVO_ENGINE(Mesh)->release(id);
+				}
+			}
+
+			[[nodiscard]] MeshStorage reserve(const size_t vertexCount, const size_t triangleCount) override
+			{
+				const MeshStorage storage = ZELVO_ENGINE(Mesh)->createForWriting(vertexCount, triangleCount);
+				if (storage.vertices != nullptr)
+				{
+					m_open.push_back(storage.id);
+				}
+				return storage;
+			}
+
+			[[nodiscard]] MeshID finish(const MeshID id, const Sphere& sphere, const Box& box)
+			{
+				m_open.erase(std::remove(m_open.begin(), m_open.end(), id), m_open.end());
+				return ZELVO_ENGINE(Mesh)->finishWriting(id, sphere, box);
+			}
+
+		private:
+			Array<MeshID> m_open;
+		};
 	}
 
 	ModelData::ModelData() : initialized{true} {}
@@ -25,7 +62,8 @@ namespace zlv
 	ModelData::ModelData(const StringView path, const ModelColorOption colorOption)
 	{
 		// The bounds come with the geometries, worked out by the threads that built them.
-		ObjFile file = ReadObjFile(path, colorOption, ObjBounds::Compute);
+		MeshesToWrite storage;
+		ObjFile file = ReadObjFile(path, colorOption, ObjBounds::Compute, &storage);
 		if (!file.loaded)
 		{
 			return;
@@ -40,10 +78,17 @@ namespace zlv
 			object.meshes.reserve(source.meshes.size());
 			for (ObjMeshGeometry& part : source.meshes)
 			{
+				if (!part.writtenTo.isNull())
+				{
+					const MeshID id = storage.finish(part.writtenTo, part.boundingSphere, part.boundingBox);
+					object.meshes.push_back(ModelMesh{MeshOf(id), part.materialIndex});
+					continue;
+				}
 				// The mesh keeps its own copy on the GPU: the geometry goes as soon as it is uploaded.
 				const MeshGeometry geometry = std::move(part.geometry);
-				object.meshes.push_back(ModelMesh{MeshWithBounds(geometry, part.boundingSphere, part.boundingBox),
-				                                  part.materialIndex});
+				object.meshes.push_back(ModelMesh{
+				    MeshOf(ZELVO_ENGINE(Mesh)->create(geometry, part.boundingSphere, part.boundingBox)),
+				    part.materialIndex});
 			}
 			// The bounds come from the mesh component, so a mesh it could not create counts as the bounds it
 			// reports for the null mesh.

@@ -13,5 +13,5 @@ namespace zlv
 	[[nodiscard]] ObjFile ConvertObj(const tinyobj::attrib_t& attrib, const std::vector<tinyobj::shape_t>& shapes,
 	                                 const std::vector<tinyobj::material_t>& materials, const std::string& directory,
 	                                 StringView path, ModelColorOption colorOption,
-	                                 ObjBounds bounds = ObjBounds::Skip);
+	                                 ObjBounds bounds = ObjBounds::Skip, ObjMeshStorage* storage = nullptr);
 }

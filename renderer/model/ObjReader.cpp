@@ -326,10 +326,11 @@ namespace zlv
 		class ShapeConverter
 		{
 		public:
-			ShapeConverter(const tinyobj::attrib_t& attrib, const size_t materialCount, const bool bounds)
+			ShapeConverter(const tinyobj::attrib_t& attrib, const size_t materialCount, const bool bounds,
+			               ObjMeshStorage* const storage)
 			    : m_attrib{attrib}, m_vertexCount{attrib.vertices.size() / 3},
 			      m_normalCount{attrib.normals.size() / 3}, m_texcoordCount{attrib.texcoords.size() / 2},
-			      m_materialCount{materialCount}, m_bounds{bounds}
+			      m_materialCount{materialCount}, m_bounds{bounds}, m_storage{storage}
 			{
 			}
 
@@ -370,6 +371,23 @@ namespace zlv
 					++faceCounts[slot];
 				}
 
+				// Where each slot's vertices go, when the caller has storage for them.
+				Array<MeshStorage> outputs(m_materialCount + 1);
+				if (m_storage != nullptr)
+				{
+					for (size_t slot = 0; slot <= m_materialCount; ++slot)
+					{
+						if (faceCounts[slot] != 0)
+						{
+							outputs[slot] = m_storage->reserve(faceCounts[slot] * 3, faceCounts[slot]);
+							if ((outputs[slot].vertices == nullptr) || (outputs[slot].triangles == nullptr))
+							{
+								outputs[slot] = MeshStorage{};
+							}
+						}
+					}
+				}
+
 				// The slots are independent: a large shape with faces in several of them has them built on two
 				// threads, the slots shared out by face count. Each thread keeps geometries and counters of its
 				// own, so that neither writes next to what the other is writing.
@@ -393,7 +411,7 @@ namespace zlv
 					worker.start([&]() noexcept {
 						try
 						{
-							build(mesh, targets, faceCounts, owner, 1, theirs, theirFaults);
+							build(mesh, targets, faceCounts, outputs, owner, 1, theirs, theirFaults);
 						}
 						catch (...)
 						{
@@ -407,7 +425,7 @@ namespace zlv
 				}
 				try
 				{
-					build(mesh, targets, faceCounts, owner, 0, geometries, faults);
+					build(mesh, targets, faceCounts, outputs, owner, 0, geometries, faults);
 				}
 				catch (...)
 				{
@@ -440,10 +458,11 @@ namespace zlv
 				for (size_t slot = 0; slot <= m_materialCount; ++slot)
 				{
 					ObjMeshGeometry& built = geometries[slot];
-					if (built.geometry.vertices.empty())
+					if (faceCounts[slot] == 0)
 					{
 						continue;
 					}
+					built.writtenTo = outputs[slot].id;
 					built.materialIndex = (slot == noMaterial) ? Optional<size_t>{} : Optional<size_t>{slot};
 					object.meshes.push_back(std::move(built));
 				}
@@ -476,13 +495,15 @@ namespace zlv
 			// vertices are written, while they are still in the cache, instead of in computeNormals' zeroing,
 			// summing and normalising passes over the finished geometry. The faces a geometry took before its
 			// first missing normal are caught up with the next four.
+			//
+			// A slot with storage in `outputs` has its vertices and triangles written there, its geometry left empty.
 			void build(const tinyobj::mesh_t& mesh, const Array<uint32>& targets, const Array<size_t>& faceCounts,
-			           const Array<uint8>& owner, const uint8 side, Array<ObjMeshGeometry>& meshes,
-			           Faults& faults) const
+			           const Array<MeshStorage>& outputs, const Array<uint8>& owner, const uint8 side,
+			           Array<ObjMeshGeometry>& meshes, Faults& faults) const
 			{
 				for (size_t slot = 0; slot <= m_materialCount; ++slot)
 				{
-					if (owner[slot] == side)
+					if ((owner[slot] == side) && (outputs[slot].vertices == nullptr))
 					{
 						meshes[slot].geometry.vertices.reserve(faceCounts[slot] * 3);
 						meshes[slot].geometry.indices.reserve(faceCounts[slot]);
@@ -490,6 +511,8 @@ namespace zlv
 				}
 				Array<uint8> computing(m_materialCount + 1, 0);
 				Array<size_t> normalsFrom(m_materialCount + 1, 0);
+				// Triangles built so far, three vertices each.
+				Array<size_t> built(m_materialCount + 1, 0);
 				size_t corner = 0;
 				for (size_t f = 0; f < targets.size(); ++f)
 				{
@@ -500,40 +523,71 @@ namespace zlv
 						continue;
 					}
 					const uint32 slot = targets[f];
+					const MeshStorage& output = outputs[slot];
 					MeshGeometry& geometry = meshes[slot].geometry;
-					const auto n = static_cast<uint32>(geometry.vertices.size());
+					const size_t triangle = built[slot]++;
+					const auto n = static_cast<uint32>(triangle * 3);
 					bool missing = false;
+					Vertex3D corners[3];
 					for (size_t c = 0; c < 3; ++c)
 					{
-						const Vertex3D vertex = makeVertex(mesh.indices[first + c], faults);
-						missing |= vertex.normal.isZero();
-						geometry.vertices.push_back(vertex);
+						corners[c] = makeVertex(mesh.indices[first + c], faults);
+						missing |= corners[c].normal.isZero();
 					}
 					// z is negated, which mirrors the faces: reversing two corners keeps them facing outwards. The
 					// faces without material are mirrored too, so they get the same reversal.
-					geometry.indices.push_back(TriangleIndex32{n, n + 2, n + 1});
+					const TriangleIndex32 indices{n, n + 2, n + 1};
+					if (output.vertices != nullptr)
+					{
+						std::memcpy(output.vertices + n, corners, sizeof(corners));
+						output.triangles[triangle] = indices;
+					}
+					else
+					{
+						geometry.vertices.push_back(corners[0]);
+						geometry.vertices.push_back(corners[1]);
+						geometry.vertices.push_back(corners[2]);
+						geometry.indices.push_back(indices);
+					}
 					if (missing && (computing[slot] == 0) && NormalsFit(faceCounts[slot]))
 					{
 						computing[slot] = 1;
 					}
-					if ((computing[slot] != 0) && ((geometry.indices.size() - normalsFrom[slot]) >= 4))
+					if ((computing[slot] != 0) && ((built[slot] - normalsFrom[slot]) >= 4))
 					{
-						setNormalsFrom(geometry, normalsFrom[slot]);
+						setNormalsFrom(vertexData(meshes, outputs, slot), triangleData(meshes, outputs, slot),
+						               built[slot], normalsFrom[slot]);
 					}
 				}
 				for (size_t slot = 0; slot <= m_materialCount; ++slot)
 				{
 					if (computing[slot] != 0)
 					{
-						setNormalsFrom(meshes[slot].geometry, normalsFrom[slot]);
+						setNormalsFrom(vertexData(meshes, outputs, slot), triangleData(meshes, outputs, slot),
+						               built[slot], normalsFrom[slot]);
 					}
 					if (m_bounds && (owner[slot] == side))
 					{
-						ObjMeshGeometry& built = meshes[slot];
-						detail::BoundsFromPoints(built.geometry.vertices.data(), built.geometry.vertices.size(),
-						                         built.boundingSphere, built.boundingBox);
+						ObjMeshGeometry& geometry = meshes[slot];
+						detail::BoundsFromPoints(vertexData(meshes, outputs, slot), built[slot] * 3,
+						                         geometry.boundingSphere, geometry.boundingBox);
 					}
 				}
+			}
+
+			[[nodiscard]] static Vertex3D* vertexData(Array<ObjMeshGeometry>& meshes, const Array<MeshStorage>& outputs,
+			                                          const size_t slot) noexcept
+			{
+				return (outputs[slot].vertices != nullptr) ? outputs[slot].vertices
+				                                           : meshes[slot].geometry.vertices.data();
+			}
+
+			[[nodiscard]] static const TriangleIndex32* triangleData(Array<ObjMeshGeometry>& meshes,
+			                                                         const Array<MeshStorage>& outputs,
+			                                                         const size_t slot) noexcept
+			{
+				return (outputs[slot].triangles != nullptr) ? outputs[slot].triangles
+				                                            : meshes[slot].geometry.indices.data();
 			}
 
 			// computeNormals leaves a geometry of 2^32 - 1 vertices or more as it is.
@@ -542,12 +596,12 @@ namespace zlv
 				return faceCount < (std::numeric_limits<uint32>::max() / 3);
 			}
 
-			// The normals of the triangles from `from` on; `from` moves to the end.
-			static void setNormalsFrom(MeshGeometry& geometry, size_t& from) noexcept
+			// The normals of the triangles from `from` up to `count`; `from` moves to `count`.
+			static void setNormalsFrom(Vertex3D* const vertices, const TriangleIndex32* const triangles,
+			                           const size_t count, size_t& from) noexcept
 			{
-				detail::SetUnsharedCornerNormals(geometry.vertices.data(), geometry.indices.data() + from,
-				                                 geometry.indices.size() - from);
-				from = geometry.indices.size();
+				detail::SetUnsharedCornerNormals(vertices, triangles + from, count - from);
+				from = count;
 			}
 
 			const tinyobj::attrib_t& m_attrib;
@@ -556,6 +610,7 @@ namespace zlv
 			size_t m_texcoordCount;
 			size_t m_materialCount;
 			bool m_bounds;
+			ObjMeshStorage* m_storage;
 
 			[[nodiscard]] bool verticesInRange(const tinyobj::mesh_t& mesh, const size_t first) const noexcept
 			{
@@ -607,7 +662,8 @@ namespace zlv
 		};
 	}
 
-	ObjFile ReadObjFile(const StringView path, const ModelColorOption colorOption, const ObjBounds bounds)
+	ObjFile ReadObjFile(const StringView path, const ModelColorOption colorOption, const ObjBounds bounds,
+	                    ObjMeshStorage* const storage)
 	{
 		ObjFile file;
 		const std::string directory = TextCodec::ToSystem(FileSystem::ParentPath(path, 0));
@@ -660,12 +716,13 @@ namespace zlv
 			LogReaderMessage(warning, [](const String& line) { ZLV_LOG_WARNING(line); });
 		}
 
-		return ConvertObj(attrib, shapes, materials, directory, path, colorOption, bounds);
+		return ConvertObj(attrib, shapes, materials, directory, path, colorOption, bounds, storage);
 	}
 
 	ObjFile ConvertObj(const tinyobj::attrib_t& attrib, const std::vector<tinyobj::shape_t>& shapes,
 	                   const std::vector<tinyobj::material_t>& materials, const std::string& directory,
-	                   const StringView path, const ModelColorOption colorOption, const ObjBounds bounds)
+	                   const StringView path, const ModelColorOption colorOption, const ObjBounds bounds,
+	                   ObjMeshStorage* const storage)
 	{
 		ObjFile file;
 		const bool srgb = (colorOption == ModelColorOption::ApplySRGBCurve);
@@ -674,7 +731,7 @@ namespace zlv
 			file.materials.push_back(ToMaterial(material, directory, srgb));
 		}
 
-		ShapeConverter converter{attrib, file.materials.size(), bounds == ObjBounds::Compute};
+		ShapeConverter converter{attrib, file.materials.size(), bounds == ObjBounds::Compute, storage};
 		for (const tinyobj::shape_t& shape : shapes)
 		{
 			file.objects.push_back(converter.convert(shape, path));

@@ -2,6 +2,7 @@
 // The OBJ file as the engine sees it: materials and per-object geometries grouped by material, in the engine's
 // axes (z negated, texture v flipped). Models make meshes of it; keeping the conversion apart lets it be tested
 // and measured without a GPU.
+#include "graphics/mesh/IZelvoMesh.hpp"
 #include "zlv/MeshData.hpp"
 #include "zlv/ModelData.hpp"
 
@@ -15,6 +16,20 @@ namespace zlv
 		// them), zero otherwise.
 		Sphere boundingSphere;
 		Box boundingBox;
+		// The mesh the vertices and triangles were written into instead of `geometry` (which then stays empty),
+		// when the reading was given storage for them.
+		MeshID writtenTo = MeshID::NullAsset();
+	};
+
+	// Where a reading may write the vertices and triangles of its geometries in place of their own arrays. Asked on
+	// the reading thread once per geometry with triangles, in the order of the result, before anything is written
+	// (from that thread or another until the reading returns); storage with null pointers keeps the geometry in its
+	// own arrays.
+	class ObjMeshStorage
+	{
+	public:
+		virtual ~ObjMeshStorage() = default;
+		[[nodiscard]] virtual MeshStorage reserve(size_t vertexCount, size_t triangleCount) = 0;
 	};
 
 	enum class ObjBounds : bool
@@ -39,5 +54,5 @@ namespace zlv
 	};
 
 	[[nodiscard]] ObjFile ReadObjFile(StringView path, ModelColorOption colorOption,
-	                                  ObjBounds bounds = ObjBounds::Skip);
+	                                  ObjBounds bounds = ObjBounds::Skip, ObjMeshStorage* storage = nullptr);
 }

@@ -2,12 +2,15 @@
 // mesh component.
 #include <gtest/gtest.h>
 #include <array>
+#include <cstring>
+#include <string>
 #include "EngineTest.hpp"
 #include "ObjFixtures.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/GL4.hpp"
 #include "graphics/mesh/IZelvoMesh.hpp"
 #include "renderer/model/IZelvoModel.hpp"
+#include "renderer/model/ObjReader.hpp"
 #include "renderer/primitivemesh/IZelvoPrimitiveMesh.hpp"
 
 namespace
@@ -193,5 +196,78 @@ namespace
 		}
 		models->release(id);
 		EXPECT_TRUE(models->getObjects(id).empty());
+	}
+
+	// The model's meshes are written in place in the GL buffers: what the buffers hold is the converted geometry, to
+	// the byte, for a small file and for a shape large enough to be built on two threads (normals computed).
+	TEST(ModelGL, MeshBuffersHoldTheConvertedGeometry)
+	{
+		const TempDir dir;
+		Write(dir, "materials.mtl", MaterialsMtl);
+		std::string grid = "mtllib materials.mtl\no grid\n";
+		constexpr int Side = 100;
+		for (int y = 0; y <= Side; ++y)
+		{
+			for (int x = 0; x <= Side; ++x)
+			{
+				grid += "v " + std::to_string(x * 0.5) + " " + std::to_string((x * y) % 7 * 0.25) + " " +
+				        std::to_string(y * 0.5) + "\n";
+			}
+		}
+		for (int y = 0; y < Side; ++y)
+		{
+			grid += (y % 2 == 0) ? "usemtl red\n" : "usemtl blue\n";
+			for (int x = 0; x < Side; ++x)
+			{
+				const int a = y * (Side + 1) + x + 1, b = a + 1, c = a + Side + 1, d = c + 1;
+				grid += "f " + std::to_string(a) + " " + std::to_string(c) + " " + std::to_string(b) + "\nf " +
+				        std::to_string(b) + " " + std::to_string(c) + " " + std::to_string(d) + "\n";
+			}
+		}
+		IZelvoModel* const models = ZELVO_ENGINE(Model);
+		IZelvoMesh* const meshes = ZELVO_ENGINE(Mesh);
+		for (const std::string& path : {Write(dir, "materials.obj", MaterialsObj), Write(dir, "grid.obj", grid.c_str())})
+		{
+			SCOPED_TRACE(path);
+			const ObjFile file = ReadObjFile(TextCodec::FromUTF8(path), ModelColorOption::Default, ObjBounds::Compute);
+			const ModelID id = models->create(TextCodec::FromUTF8(path), ModelColorOption::Default);
+			ASSERT_NE(id, 0u);
+			const Array<ModelObject>& objects = models->getObjects(id);
+			ASSERT_EQ(objects.size(), file.objects.size());
+			size_t checked = 0;
+			for (size_t o = 0; o < objects.size(); ++o)
+			{
+				ASSERT_EQ(objects[o].meshes.size(), file.objects[o].meshes.size());
+				for (size_t m = 0; m < objects[o].meshes.size(); ++m)
+				{
+					const ObjMeshGeometry& expected = file.objects[o].meshes[m];
+					const Mesh& mesh = objects[o].meshes[m].mesh;
+					ASSERT_EQ(meshes->getVertexCount(mesh.id()), expected.geometry.vertices.size());
+					ASSERT_EQ(meshes->getIndexCount(mesh.id()), expected.geometry.indices.size() * 3);
+					EXPECT_EQ(mesh.boundingBox(), expected.boundingBox);
+					EXPECT_EQ(mesh.boundingSphere(), expected.boundingSphere);
+
+					Array<Vertex3D> vertices(expected.geometry.vertices.size());
+					Array<TriangleIndex32> triangles(expected.geometry.indices.size());
+					meshes->bindMeshToContext(mesh.id());
+					glGetBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex3D)),
+					                   vertices.data());
+					glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
+					                   static_cast<GLsizeiptr>(triangles.size() * sizeof(TriangleIndex32)),
+					                   triangles.data());
+					glBindVertexArray(0);
+					glBindBuffer(GL_ARRAY_BUFFER, 0);
+					EXPECT_EQ(std::memcmp(vertices.data(), expected.geometry.vertices.data(),
+					                      vertices.size() * sizeof(Vertex3D)),
+					          0);
+					EXPECT_EQ(std::memcmp(triangles.data(), expected.geometry.indices.data(),
+					                      triangles.size() * sizeof(TriangleIndex32)),
+					          0);
+					checked += expected.geometry.indices.size();
+				}
+			}
+			EXPECT_GT(checked, 0u);
+			models->release(id);
+		}
 	}
 }
