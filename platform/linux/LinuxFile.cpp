@@ -8,6 +8,36 @@
 
 namespace zlv::Platform
 {
+	namespace
+	{
+		// Repeats a read or write call until size bytes have moved, the file ends or the call fails (an
+		// interrupted call is repeated). Returns the bytes moved; failed tells an error from the end of the file.
+		template <class Call>
+		int64 TransferAll(const int64 size, bool& failed, Call call) noexcept
+		{
+			int64 done = 0;
+			while (done < size)
+			{
+				const ssize_t n = call(done);
+				if (n < 0)
+				{
+					if (errno == EINTR)
+					{
+						continue;
+					}
+					failed = true;
+					break;
+				}
+				if (n == 0)
+				{
+					break;
+				}
+				done += n;
+			}
+			return done;
+		}
+	}
+
 	int OpenFileForReading(const std::string& path, int64& size) noexcept
 	{
 		size = 0;
@@ -95,49 +125,25 @@ namespace zlv::Platform
 	int64 ReadFileAt(int fd, void* dst, int64 pos, int64 size) noexcept
 	{
 		auto* out = static_cast<unsigned char*>(dst);
-		int64 done = 0;
-		while (done < size)
-		{
-			const ssize_t n = ::pread(fd, out + done, static_cast<size_t>(size - done), static_cast<off_t>(pos + done));
-			if (n < 0)
-			{
-				if (errno == EINTR)
-				{
-					continue;
-				}
-				return -1;
-			}
-			if (n == 0)
-			{
-				break;
-			}
-			done += n;
-		}
-		return done;
+		bool failed = false;
+		const int64 done = TransferAll(size, failed, [&](int64 done) {
+			return ::pread(fd, out + done, static_cast<size_t>(size - done), static_cast<off_t>(pos + done));
+		});
+		return failed ? -1 : done;
+	}
+
+	int64 ReadFileAll(int fd, void* dst, int64 size) noexcept
+	{
+		auto* out = static_cast<unsigned char*>(dst);
+		bool failed = false;
+		return TransferAll(size, failed, [&](int64 done) { return ::read(fd, out + done, static_cast<size_t>(size - done)); });
 	}
 
 	int64 WriteFileAll(int fd, const void* src, int64 size) noexcept
 	{
 		const auto* in = static_cast<const unsigned char*>(src);
-		int64 done = 0;
-		while (done < size)
-		{
-			const ssize_t n = ::write(fd, in + done, static_cast<size_t>(size - done));
-			if (n < 0)
-			{
-				if (errno == EINTR)
-				{
-					continue;
-				}
-				break;
-			}
-			if (n == 0)
-			{
-				break;
-			}
-			done += n;
-		}
-		return done;
+		bool failed = false;
+		return TransferAll(size, failed, [&](int64 done) { return ::write(fd, in + done, static_cast<size_t>(size - done)); });
 	}
 
 	int64 SeekFile(int fd, int64 pos) noexcept

@@ -19,6 +19,10 @@ namespace zlv::Platform
 	// Reads up to size bytes at pos; fewer only at the end of the file. -1 on a read error.
 	[[nodiscard]] int64 ReadFileAt(int fd, void* dst, int64 pos, int64 size) noexcept;
 
+	// Reads at the current position until size bytes, the end of the file or an error; returns the number of
+	// bytes read.
+	[[nodiscard]] int64 ReadFileAll(int fd, void* dst, int64 size) noexcept;
+
 	// Writes at the current position until everything is written or an error stops it;
 	// returns the number of bytes written.
 	[[nodiscard]] int64 WriteFileAll(int fd, const void* src, int64 size) noexcept;

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include "graphics/mesh/FaceNormals.hpp"
 #include "graphics/mesh/MeshBounds.hpp"
+#include "platform/linux/LinuxFile.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Format.hpp"
@@ -84,20 +85,13 @@ namespace zlv
 						std::memcpy(larger.get(), file.m_data.get(), file.m_size);
 						file.m_data = std::move(larger);
 					}
-					const ssize_t n = ::read(fd, file.m_data.get() + file.m_size, capacity - file.m_size);
-					if (n < 0)
-					{
-						if (errno == EINTR)
-						{
-							continue;
-						}
-						break;
-					}
-					if (n == 0)
-					{
-						break;
-					}
+					const size_t wanted = capacity - file.m_size;
+					const int64 n = Platform::ReadFileAll(fd, file.m_data.get() + file.m_size, static_cast<int64>(wanted));
 					file.m_size += static_cast<size_t>(n);
+					if (static_cast<size_t>(n) < wanted)
+					{
+						break;
+					}
 				}
 				::close(fd);
 				return file;

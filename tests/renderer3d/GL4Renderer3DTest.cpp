@@ -117,6 +117,24 @@ namespace
 		return m;
 	}
 
+	// Grey50 with ambient and emission colours whose channels differ, for the tests that compare the lit shader's
+	// forms, and its shiny variant (a highlight).
+	[[nodiscard]] PhongMaterial PlainLit()
+	{
+		PhongMaterial m = Grey50();
+		m.ambientColor = ColorF{0.9, 0.7, 0.3, 1};
+		m.emissionColor = ColorF{0.013, 0.1, 0.0037, 1};
+		return m;
+	}
+
+	[[nodiscard]] PhongMaterial ShinyLit()
+	{
+		PhongMaterial m = PlainLit();
+		m.specularColor = ColorF{0.8, 0.9, 1.0, 1};
+		m.shininess = 7.5;
+		return m;
+	}
+
 	// The three faces the eye sees, by their centres and normals.
 	struct Face
 	{
@@ -384,12 +402,8 @@ namespace
 			PhongMaterial material;
 			ColorF sun;
 		};
-		PhongMaterial plain = Grey50();
-		plain.ambientColor = ColorF{0.9, 0.7, 0.3, 1};
-		plain.emissionColor = ColorF{0.013, 0.1, 0.0037, 1};
-		PhongMaterial shiny = plain;
-		shiny.specularColor = ColorF{0.8, 0.9, 1.0, 1};
-		shiny.shininess = 7.5;
+		const PhongMaterial plain = PlainLit();
+		const PhongMaterial shiny = ShinyLit();
 		PhongMaterial sampled = plain;
 		sampled.hasTexture = true;
 		sampled.diffuseColor = ColorF{0.77, 0.61, 0.93, 0.5};
@@ -504,12 +518,8 @@ void main()
 		ASSERT_FALSE(customVS.isEmpty());
 		const Mesh box{UnitBox()};
 
-		PhongMaterial plain = Grey50();
-		plain.ambientColor = ColorF{0.9, 0.7, 0.3, 1};
-		plain.emissionColor = ColorF{0.013, 0.1, 0.0037, 1};
-		PhongMaterial shiny = plain;
-		shiny.specularColor = ColorF{0.8, 0.9, 1.0, 1};
-		shiny.shininess = 7.5;
+		const PhongMaterial plain = PlainLit();
+		const PhongMaterial shiny = ShinyLit();
 		PhongMaterial sampledShiny = shiny;
 		sampledShiny.hasTexture = true;
 
