@@ -1,7 +1,7 @@
 #pragma once
 // The polygon code's bridge to Boost.Geometry, shared by the PolygonBoost*.cpp units: validity codes and the shared
 // conversions (PolygonBoost.cpp), repair and union (PolygonBoostUnion.cpp), the disjoint/intersects/relate tests
-// (PolygonBoostRelate.cpp), the polygon and shape buffers (PolygonBoostBuffer.cpp), the line buffers
+// (PolygonBoostRelate.cpp), the polygon and shape buffers (PolygonBoostBuffer.cpp), the line and spline buffers
 // (PolygonBoostLineBuffer.cpp), and centroid, convex hull, simplify and densify (PolygonBoostMisc.cpp). Each of the
 // library's heavy algorithms is instantiated in one unit only, so that no unit takes long to compile.
 // No Boost exception leaves these units: every library call is fenced and failures become the empty result.
@@ -14,6 +14,7 @@
 #pragma GCC diagnostic pop
 #include <initializer_list>
 #include <cstddef>
+#include <utility>
 #include "zlv/Array.hpp"
 #include "zlv/LineString.hpp"
 #include "zlv/PointVector.hpp"
@@ -84,13 +85,43 @@ namespace zlv::detail::polygon_boost
 		return line;
 	}
 
-	// The round-joined buffer of a line with round ends (PolygonBoostLineRoundEnds.cpp).
-	[[nodiscard]] BMultiPolygon RoundEndedBuffer(const BLineString& line, double distance,
-	                                             const bg::strategy::buffer::join_round& join, std::size_t endPoints,
-	                                             const bg::strategy::buffer::point_circle& point);
-
 	// The corners of a quad or a triangle with the fixed two-triangle split, as the shape's own polygon.
 	[[nodiscard]] Polygon CornerPolygon(const Array<Vec2>& corners);
+
+	// One of two library buffer strategies (joins, ends or point shapes), chosen at run time: each call goes to the
+	// one held, with the same arguments. The buffer algorithm is then built once per kind of geometry rather than
+	// once per combination of strategies, and every result is the one the held strategy gives by itself.
+	template <class First, class Second>
+	class EitherStrategy
+	{
+	public:
+		EitherStrategy(const First& first) : m_useSecond{false}, m_first{first} {}
+
+		EitherStrategy(const Second& second) : m_useSecond{true}, m_second{second} {}
+
+		template <class... Args>
+		decltype(auto) apply(Args&&... args) const
+		{
+			return m_useSecond ? m_second.apply(std::forward<Args>(args)...) : m_first.apply(std::forward<Args>(args)...);
+		}
+
+		template <class Numeric>
+		[[nodiscard]] Numeric max_distance(const Numeric& distance) const
+		{
+			return m_useSecond ? m_second.max_distance(distance) : m_first.max_distance(distance);
+		}
+
+		// Ends only: whether the end is flat.
+		[[nodiscard]] bg::strategy::buffer::piece_type get_piece_type() const
+		{
+			return m_useSecond ? m_second.get_piece_type() : m_first.get_piece_type();
+		}
+
+	private:
+		bool m_useSecond;
+		First m_first{};
+		Second m_second{};
+	};
 
 	template <class Geometry, class Join, class End, class PointStrategy>
 	[[nodiscard]] BMultiPolygon Buffer(const Geometry& geometry, const double distance, const Join& join,
