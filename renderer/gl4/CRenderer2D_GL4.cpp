@@ -21,6 +21,23 @@ namespace zlv
 		constexpr uint32 PixelBindingOffset = 12;
 
 		using recorder::KindValue;
+
+		// The alpha bits of the window's back buffer; 8 when the driver cannot tell, so alpha is kept.
+		[[nodiscard]] GLint WindowAlphaBits()
+		{
+			GLint drawFrameBuffer = 0;
+			glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFrameBuffer);
+			glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+			GLint bits = 8;
+			glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_BACK_LEFT,
+			                                      GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
+			if (glGetError() != GL_NO_ERROR)
+			{
+				bits = 8;
+			}
+			glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFrameBuffer));
+			return bits;
+		}
 	}
 
 	Mat3x2 ScreenMatrix2D(const float width, const float height) noexcept
@@ -59,7 +76,8 @@ namespace zlv
 		    .roundDotPS = Resource(U"engine/shader/glsl/round_dot.frag"),
 		    .texturePS = Resource(U"engine/shader/glsl/texture.frag"),
 		    .fullscreenTrianglePS = Resource(U"engine/shader/glsl/fullscreen_triangle.frag"),
-		    .multisampledCopyPS = Resource(U"engine/shader/glsl/fullscreen_triangle_ms.frag")};
+		    .multisampledCopyPS = Resource(U"engine/shader/glsl/fullscreen_triangle_ms.frag"),
+		    .multisampledOpaqueCopyPS = Resource(U"engine/shader/glsl/fullscreen_triangle_ms_opaque.frag")};
 	}
 
 	void CRenderer2D_GL4::init()
@@ -98,6 +116,10 @@ namespace zlv
 		}
 		// Only a shortcut of the scene copy: without it the copy resolves first and draws the resolved texture.
 		m_multisampledCopyPS = std::make_unique<PixelShader>(GLSL{paths.multisampledCopyPS, {}});
+		// A window without alpha bits (the usual X visual) drops what the copy writes to alpha; leaving alpha out
+		// spares a quarter of the averaging.
+		m_multisampledOpaqueCopyPS = std::make_unique<PixelShader>(GLSL{paths.multisampledOpaqueCopyPS, {}});
+		m_opaqueCopy = ((WindowAlphaBits() == 0) && (not m_multisampledOpaqueCopyPS->isEmpty()));
 
 		if (not m_gpuBatch.init())
 		{
@@ -158,8 +180,9 @@ namespace zlv
 		glDisable(GL_FRAMEBUFFER_SRGB);
 
 		m_pShader->setVS(m_standardVS->fullscreenTriangle.id());
-		m_pShader->setPS((multisampled && canCopyMultisampled()) ? m_multisampledCopyPS->id()
-		                                                          : m_standardPS->fullscreenTriangle.id());
+		m_pShader->setPS((multisampled && canCopyMultisampled())
+		                     ? (m_opaqueCopy ? m_multisampledOpaqueCopyPS->id() : m_multisampledCopyPS->id())
+		                     : m_standardPS->fullscreenTriangle.id());
 		m_pShader->usePipeline();
 
 		glBindVertexArray(m_emptyVertexArray);

@@ -59,6 +59,8 @@ namespace zlv
 			FilePath texturePS;
 			FilePath fullscreenTrianglePS;
 			FilePath multisampledCopyPS;
+			// The same copy for a window that keeps no alpha (optional too).
+			FilePath multisampledOpaqueCopyPS;
 		};
 		[[nodiscard]] static StandardShaderPaths DefaultShaderPaths();
 		void init(const StandardShaderPaths& paths);
@@ -75,6 +77,9 @@ namespace zlv
 		{
 			return m_multisampledCopyPS && (not m_multisampledCopyPS->isEmpty());
 		}
+		// Whether the multisampled copy averages alpha too. It leaves alpha out where the window's framebuffer has
+		// no alpha bits to store it in (and its shader could be made): the window then shows the very same pixels.
+		[[nodiscard]] bool multisampledCopyWritesAlpha() const noexcept { return (not m_opaqueCopy); }
 
 	private:
 		CRenderer_GL4* m_pRenderer = nullptr;
@@ -100,6 +105,8 @@ namespace zlv
 		std::unique_ptr<StandardVS> m_standardVS;
 		std::unique_ptr<StandardPS> m_standardPS;
 		std::unique_ptr<PixelShader> m_multisampledCopyPS;
+		std::unique_ptr<PixelShader> m_multisampledOpaqueCopyPS;
+		bool m_opaqueCopy = false;
 
 		ConstantBuffer<VSConstants2D> m_vsConstants2D;
 		ConstantBuffer<PSConstants2D> m_psConstants2D;

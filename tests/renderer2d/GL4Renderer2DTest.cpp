@@ -483,6 +483,51 @@ namespace
 		EXPECT_EQ((Color{red[0], red[1], red[2], 255}), (Color{255, 0, 0, 255}));
 	}
 
+	TEST_F(GL4Renderer2D, SceneCopyLeavesAlphaOutOnlyForAWindowWithoutAlpha)
+	{
+		GLint alphaBits = -1;
+		glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+		glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+		                                      &alphaBits);
+		ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+		EXPECT_EQ(Renderer2D().multisampledCopyWritesAlpha(), (alphaBits != 0));
+
+		// Scene pixels of every alpha, written as they are (blending off), reach the window with their colour.
+		Renderer2D().setBlendState(BlendState::Default3D());
+		Renderer2D().addRect(R(0, 0, 100, 100), Float4{1.0f, 0.5f, 0.25f, 0.0f});
+		Renderer2D().addRect(R(100, 0, 200, 100), Float4{0.25f, 1.0f, 0.5f, 0.5f});
+		Renderer2D().addTriangle(FloatTriangle{Float2{200, 0}, Float2{400, 0}, Float2{200, 97}},
+		                         Float4{0.5f, 0.25f, 1.0f, 0.75f});
+		Renderer().flush();
+		std::vector<uint8> window(800 * 600 * 4);
+		glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+		glReadBuffer(GL_BACK);
+		glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+		// The scene holds those alphas (a screenshot makes every pixel opaque, so the resolved scene is read).
+		const GLuint scene = Renderer().getBackBuffer().resolveScene();
+		ASSERT_NE(scene, 0u);
+		std::vector<uint8> sceneTexels(800 * 600 * 4);
+		glBindTexture(GL_TEXTURE_2D, scene);
+		glPixelStorei(GL_PACK_ALIGNMENT, 1);
+		glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, sceneTexels.data());
+		glBindTexture(GL_TEXTURE_2D, 0);
+		EXPECT_EQ(sceneTexels[static_cast<size_t>((50 * 800 + 50) * 4 + 3)], 0);
+		EXPECT_EQ(sceneTexels[static_cast<size_t>((50 * 800 + 150) * 4 + 3)], 128);
+		ASSERT_TRUE(Renderer().captureScreenshot());
+		const Image& resolved = Renderer().getScreenCapture();
+		int32 differing = 0;
+		for (int32 y = 0; y < 100; ++y)
+		{
+			for (int32 x = 0; x < 400; ++x)
+			{
+				const uint8* w = &window[static_cast<size_t>(((599 - y) * 800 + x) * 4)];
+				const Color c = resolved[y][x];
+				differing += (not Near(Color{w[0], w[1], w[2], 255}, Color{c.r, c.g, c.b, 255}, 1)) ? 1 : 0;
+			}
+		}
+		EXPECT_EQ(differing, 0);
+	}
+
 	TEST(GL4Renderer2DStartUp, MissingStandardShaderFailsWithItsMessage)
 	{
 		using Paths = CRenderer2D_GL4::StandardShaderPaths;
@@ -517,5 +562,13 @@ namespace
 		CRenderer2D_GL4 renderer;
 		EXPECT_NO_THROW(renderer.init(paths));
 		EXPECT_FALSE(renderer.canCopyMultisampled());
+
+		// Nor is the copy that leaves alpha out: without it the copy averages alpha too.
+		Paths noOpaque = CRenderer2D_GL4::DefaultShaderPaths();
+		noOpaque.multisampledOpaqueCopyPS = Resource(U"engine/shader/glsl/missing.frag");
+		CRenderer2D_GL4 keepsAlpha;
+		EXPECT_NO_THROW(keepsAlpha.init(noOpaque));
+		EXPECT_TRUE(keepsAlpha.canCopyMultisampled());
+		EXPECT_TRUE(keepsAlpha.multisampledCopyWritesAlpha());
 	}
 }
