@@ -1,4 +1,6 @@
-// Repair and union through Boost.Geometry (PolygonBoost.hpp).
+// Repair and union through Boost.Geometry (PolygonBoost.hpp). The union of two polygons goes through the union of
+// multi-polygons that repair needs anyway (with the same result), so that the library's overlay is built for one pair
+// of geometry types less.
 #include "PolygonBoost.hpp"
 #include "RingRepair.hpp"
 
@@ -77,7 +79,9 @@ namespace zlv
 		BMultiPolygon result;
 		try
 		{
-			bg::union_(ToLibrary(*this), ToLibrary(other), result);
+			const BMultiPolygon first{ToLibrary(*this)};
+			const BMultiPolygon second{ToLibrary(other)};
+			bg::union_(first, second, result);
 		}
 		catch (...)
 		{
