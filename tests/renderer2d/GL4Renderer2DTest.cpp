@@ -48,6 +48,34 @@ namespace
 		       (std::abs(a.b - b.b) <= tolerance) && (std::abs(a.a - b.a) <= tolerance);
 	}
 
+	// The 800 x 600 window's back buffer as GL reads it: bottom row first.
+	[[nodiscard]] std::vector<uint8> ReadWindow()
+	{
+		std::vector<uint8> window(800 * 600 * 4);
+		glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+		glReadBuffer(GL_BACK);
+		glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+		return window;
+	}
+
+	// How many pixels of the top-left width x height of the resolved scene the window shows in another colour
+	// (more than 1 off in a channel; alpha is not compared).
+	[[nodiscard]] int32 CountDiffering(const std::vector<uint8>& window, const Image& resolved, const int32 width,
+	                                   const int32 height)
+	{
+		int32 differing = 0;
+		for (int32 y = 0; y < height; ++y)
+		{
+			for (int32 x = 0; x < width; ++x)
+			{
+				const uint8* w = &window[static_cast<size_t>(((599 - y) * 800 + x) * 4)];
+				const Color c = resolved[y][x];
+				differing += (not Near(Color{w[0], w[1], w[2], 255}, Color{c.r, c.g, c.b, 255}, 1)) ? 1 : 0;
+			}
+		}
+		return differing;
+	}
+
 	::testing::AssertionResult PixelIs(const Image& image, const Point p, const Color expected,
 	                                   const int32 tolerance = 2)
 	{
@@ -454,26 +482,19 @@ namespace
 		Renderer2D().addTriangle(FloatTriangle{Float2{0, 0}, Float2{800, 0}, Float2{0, 597}}, White);
 		Renderer2D().addRect(R(700, 500, 710, 520), Red);
 		Renderer().flush();
-		std::vector<uint8> window(800 * 600 * 4);
-		glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-		glReadBuffer(GL_BACK);
-		glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+		const std::vector<uint8> window = ReadWindow();
 		ASSERT_TRUE(Renderer().captureScreenshot());
 		const Image& resolved = Renderer().getScreenCapture();
 
+		EXPECT_EQ(CountDiffering(window, resolved, 800, 600), 0);
 		int32 partial = 0;
-		int32 differing = 0;
 		for (int32 y = 0; y < 600; ++y)
 		{
 			for (int32 x = 0; x < 800; ++x)
 			{
-				const uint8* w = &window[static_cast<size_t>(((599 - y) * 800 + x) * 4)];
-				const Color c = resolved[y][x];
-				differing += (not Near(Color{w[0], w[1], w[2], 255}, Color{c.r, c.g, c.b, 255}, 1)) ? 1 : 0;
-				partial += ((0 < c.g) && (c.g < 255)) ? 1 : 0;
+				partial += ((0 < resolved[y][x].g) && (resolved[y][x].g < 255)) ? 1 : 0;
 			}
 		}
-		EXPECT_EQ(differing, 0);
 		// The slanted edge covers pixels partly: some of them are neither black nor white.
 		EXPECT_GT(partial, 100);
 		EXPECT_TRUE(PixelIs(resolved, {5, 5}, Color{255, 255, 255}));
@@ -499,10 +520,7 @@ namespace
 		Renderer2D().addTriangle(FloatTriangle{Float2{200, 0}, Float2{400, 0}, Float2{200, 97}},
 		                         Float4{0.5f, 0.25f, 1.0f, 0.75f});
 		Renderer().flush();
-		std::vector<uint8> window(800 * 600 * 4);
-		glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-		glReadBuffer(GL_BACK);
-		glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+		const std::vector<uint8> window = ReadWindow();
 		// The scene holds those alphas (a screenshot makes every pixel opaque, so the resolved scene is read).
 		const GLuint scene = Renderer().getBackBuffer().resolveScene();
 		ASSERT_NE(scene, 0u);
@@ -514,18 +532,7 @@ namespace
 		EXPECT_EQ(sceneTexels[static_cast<size_t>((50 * 800 + 50) * 4 + 3)], 0);
 		EXPECT_EQ(sceneTexels[static_cast<size_t>((50 * 800 + 150) * 4 + 3)], 128);
 		ASSERT_TRUE(Renderer().captureScreenshot());
-		const Image& resolved = Renderer().getScreenCapture();
-		int32 differing = 0;
-		for (int32 y = 0; y < 100; ++y)
-		{
-			for (int32 x = 0; x < 400; ++x)
-			{
-				const uint8* w = &window[static_cast<size_t>(((599 - y) * 800 + x) * 4)];
-				const Color c = resolved[y][x];
-				differing += (not Near(Color{w[0], w[1], w[2], 255}, Color{c.r, c.g, c.b, 255}, 1)) ? 1 : 0;
-			}
-		}
-		EXPECT_EQ(differing, 0);
+		EXPECT_EQ(CountDiffering(window, Renderer().getScreenCapture(), 400, 100), 0);
 	}
 
 	TEST(GL4Renderer2DStartUp, MissingStandardShaderFailsWithItsMessage)
