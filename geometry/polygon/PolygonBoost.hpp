@@ -1,9 +1,9 @@
 #pragma once
 // The polygon code's bridge to Boost.Geometry, shared by the PolygonBoost*.cpp units: validity codes and the shared
 // conversions (PolygonBoost.cpp), repair and union (PolygonBoostUnion.cpp), the disjoint/intersects/relate tests
-// (PolygonBoostRelate.cpp), the polygon and shape buffers (PolygonBoostBuffer.cpp), the line and spline buffers
-// (PolygonBoostLineBuffer.cpp), and centroid, convex hull, simplify and densify (PolygonBoostMisc.cpp). Each of the
-// library's heavy algorithms is instantiated in one unit only, so that no unit takes long to compile.
+// (PolygonBoostRelate.cpp), the polygon, shape, line and spline buffers (PolygonBoostBuffer.cpp), and centroid,
+// convex hull, simplify and densify (PolygonBoostMisc.cpp). Each of the library's heavy algorithms is instantiated
+// in one unit only, so that no unit takes long to compile.
 // No Boost exception leaves these units: every library call is fenced and failures become the empty result.
 // GCC's flow analysis, at -O1 with ThreadSanitizer's instrumentation, takes a member of Boost's rescale policy for
 // uninitialised where Boost always sets it first; the warning is about Boost's own code, so it is off for its headers.
