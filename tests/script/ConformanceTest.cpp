@@ -281,4 +281,37 @@ namespace zlv::ConformanceTests
 		EXPECT_EQ(script.getEngine()->GetObjectTypeCount(), types);
 		EXPECT_EQ(script.retrieveMessages(), Array<String>{});
 	}
+
+	namespace
+	{
+		// Checks, between registration steps, that each left the global namespace current.
+		std::vector<size_t> g_stepsLeavingANamespace;
+		size_t g_stepIndex = 0;
+
+		void CheckNamespace(asIScriptEngine* engine)
+		{
+			if (std::string{engine->GetDefaultNamespace()} != "")
+			{
+				g_stepsLeavingANamespace.push_back(g_stepIndex);
+			}
+			++g_stepIndex;
+		}
+	}
+
+	TEST(ScriptConformance, EveryStepEndsInTheGlobalNamespace)
+	{
+		std::vector<ScriptBinding::BindFunction> steps;
+		for (const ScriptBinding::BindFunction step : ScriptBinding::RegistrationOrder())
+		{
+			steps.push_back(step);
+			steps.push_back(&CheckNamespace);
+		}
+		g_stepsLeavingANamespace.clear();
+		g_stepIndex = 0;
+		CScript script{steps};
+		script.init();
+		EXPECT_TRUE(script.isInitialized());
+		EXPECT_EQ(g_stepIndex, ScriptBinding::RegistrationOrder().size());
+		EXPECT_EQ(g_stepsLeavingANamespace, std::vector<size_t>{});
+	}
 }

@@ -40,51 +40,6 @@ namespace zlv::test::DeclarationChecks
 		return out;
 	}
 
-	// A type of the host's engine by name; null without an engine.
-	inline const asITypeInfo* TypeNamed(const char* name)
-	{
-		asIScriptEngine* engine = Script::GetEngine();
-		return (engine == nullptr) ? nullptr : engine->GetTypeInfoByName(name);
-	}
-
-	// Methods in registration order, each found again by its declaration as written.
-	inline void ExpectMethods(const char* typeName, const std::vector<std::string>& declarations)
-	{
-		const asITypeInfo* type = TypeNamed(typeName);
-		ASSERT_NE(type, nullptr) << typeName;
-		ASSERT_EQ(type->GetMethodCount(), declarations.size()) << typeName;
-		for (size_t i = 0; i < declarations.size(); ++i)
-		{
-			const asIScriptFunction* byDeclaration = type->GetMethodByDecl(declarations[i].c_str());
-			EXPECT_NE(byDeclaration, nullptr) << declarations[i];
-			EXPECT_EQ(byDeclaration, type->GetMethodByIndex(static_cast<asUINT>(i), true)) << declarations[i];
-		}
-	}
-
-	// Free functions of one namespace, registered one after another in this order. Other groups put functions into
-	// the same namespace (the global one too): this run of them is searched for among all.
-	inline void ExpectFunctions(const char* nameSpace, const std::vector<std::string>& declarations)
-	{
-		asIScriptEngine* engine = Script::GetEngine();
-		ASSERT_NE(engine, nullptr);
-		std::vector<std::string> got;
-		for (asUINT i = 0; i < engine->GetGlobalFunctionCount(); ++i)
-		{
-			const asIScriptFunction* function = engine->GetGlobalFunctionByIndex(i);
-			if (std::string{function->GetNamespace()} == nameSpace)
-			{
-				got.push_back(Normalised(function->GetDeclaration(true, false, true)));
-			}
-		}
-		std::vector<std::string> want;
-		for (const std::string& declaration : declarations)
-		{
-			want.push_back(Normalised(declaration));
-		}
-		const auto first = std::search(got.begin(), got.end(), want.begin(), want.end());
-		EXPECT_NE(first, got.end()) << nameSpace << ": the functions are not registered in this order";
-	}
-
 	// What GetDeclaration(true, true, true) gives for a member of `type` declared as `declaration`.
 	inline std::string AsMember(const std::string& type, const std::string& declaration)
 	{
