@@ -38,7 +38,7 @@ namespace
 		{
 			for (int32 i = 0; i < 100; ++i)
 			{
-				Print::WriteLine(U"Print line with a number in it: 12345");
+				Print.writeln(U"Print line with a number in it: 12345");
 			}
 			print.draw();
 			ClearPrint();

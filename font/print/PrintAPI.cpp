@@ -4,14 +4,14 @@
 
 namespace zlv
 {
-	namespace Print
+	namespace detail
 	{
-		void Write(const String& text)
+		void Print_impl::write(const String& text) const
 		{
 			ZELVO_ENGINE(Print)->write(text);
 		}
 
-		void WriteLine(const String& text)
+		void Print_impl::writeln(const String& text) const
 		{
 			ZELVO_ENGINE(Print)->writeln(text);
 		}

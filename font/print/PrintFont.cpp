@@ -3,14 +3,14 @@
 #include "zlv/Font.hpp"
 #include "zlv/Print.hpp"
 
-namespace zlv::Print
+namespace zlv::detail
 {
-	void SetFont(const Font& font)
+	void Print_impl::setFont(const Font& font) const
 	{
 		ZELVO_ENGINE(Print)->setFont(font);
 	}
 
-	const Font& GetFont()
+	const Font& Print_impl::getFont() const
 	{
 		return ZELVO_ENGINE(Print)->getFont();
 	}

@@ -10,28 +10,8 @@ namespace zlv
 {
 	class Font;
 
-	namespace Print
-	{
-		// The font the overlay writes with.
-		void SetFont(const Font& font);
-		[[nodiscard]] const Font& GetFont();
-
-		void Write(const String& text);
-		void WriteLine(const String& text);
-	}
-
-	// A text for this frame only, centred on the position.
-	void PutText(const String& text, double x, double y);
-	void PutText(const String& text, Vec2 center);
-	void PutText(const String& text, Arg::Anchor<Arg::AnchorPoint::Center> center);
-	// A text for this frame only, its top-left corner at the position.
-	void PutTextTopLeft(const String& text, Vec2 topLeft);
-	void PutText(const String& text, Arg::Anchor<Arg::AnchorPoint::TopLeft> topLeft);
-
-	// Empties the overlay.
-	void ClearPrint();
-
-	// Collects values and writes them to the overlay as one line when it goes away.
+	// Collects values and writes them to the overlay as one line when it goes away (at the end of the statement
+	// for `Print << a << b;`).
 	class PrintBuffer
 	{
 	public:
@@ -51,4 +31,44 @@ namespace zlv
 	private:
 		std::unique_ptr<FormatState> m_state;
 	};
+
+	namespace detail
+	{
+		// The type of `Print`: holds nothing, so every copy is the same overlay.
+		struct Print_impl
+		{
+			// Starts a line: `Print << U"score: " << score;` writes "score: 12" as one line.
+			template <class Value>
+			PrintBuffer operator<<(const Value& value) const
+			{
+				PrintBuffer buffer;
+				buffer << value;
+				return buffer;
+			}
+
+			// Appends text to the line being written; a line feed in it starts a new line.
+			void write(const String& text) const;
+
+			// As write, then starts a new line.
+			void writeln(const String& text) const;
+
+			// The font the overlay writes with; setting one empties the overlay.
+			void setFont(const Font& font) const;
+			[[nodiscard]] const Font& getFont() const;
+		};
+	}
+
+	// The overlay's text stream.
+	inline constexpr detail::Print_impl Print;
+
+	// A text for this frame only, centred on the position.
+	void PutText(const String& text, double x, double y);
+	void PutText(const String& text, Vec2 center);
+	void PutText(const String& text, Arg::Anchor<Arg::AnchorPoint::Center> center);
+	// A text for this frame only, its top-left corner at the position.
+	void PutTextTopLeft(const String& text, Vec2 topLeft);
+	void PutText(const String& text, Arg::Anchor<Arg::AnchorPoint::TopLeft> topLeft);
+
+	// Empties the overlay.
+	void ClearPrint();
 }

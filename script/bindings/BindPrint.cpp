@@ -84,7 +84,7 @@ namespace zlv::ScriptBinding
 		{
 			static void Emit(const String& text)
 			{
-				Print::WriteLine(text);
+				Print.writeln(text);
 			}
 		};
 

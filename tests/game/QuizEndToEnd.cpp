@@ -2,17 +2,16 @@
 // X server, the sound from SDL's disk audio driver and the log from standard error.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include "AudioCapture.hpp"
 #include "ProgramOnDisplay.hpp"
 #include "TestSupport.hpp"
 #include "XScreen.hpp"
@@ -166,39 +165,6 @@ namespace zlv::test
 			}
 			return count;
 		}
-
-		// What the disk audio driver has written: 32-bit float stereo frames.
-		class AudioCapture
-		{
-		public:
-			explicit AudioCapture(std::string path) : m_path{std::move(path)} {}
-
-			[[nodiscard]] size_t size() const
-			{
-				struct stat s{};
-				return (stat(m_path.c_str(), &s) == 0) ? static_cast<size_t>(s.st_size) : 0;
-			}
-
-			// The loudest sample written at or after the byte offset.
-			[[nodiscard]] float peakSince(const size_t offset) const
-			{
-				const std::string bytes = ReadFileBytes(m_path);
-				float peak = 0.0f;
-				for (size_t at = offset - (offset % 4); at + 4 <= bytes.size(); at += 4)
-				{
-					float sample = 0.0f;
-					std::memcpy(&sample, bytes.data() + at, 4);
-					if (std::isfinite(sample))
-					{
-						peak = std::max(peak, std::fabs(sample));
-					}
-				}
-				return peak;
-			}
-
-		private:
-			std::string m_path;
-		};
 
 		class QuizEndToEnd : public testing::Test
 		{

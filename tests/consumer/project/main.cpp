@@ -108,7 +108,7 @@ namespace
 		Check(!LicenseManager::EnumLicenses().empty(), "LicenseManager::EnumLicenses");
 		Check(!ImageDecoder::Enum().empty(), "ImageDecoder::Enum");
 		Check(!ScreenCapture::GetScreenshotDirectory().empty(), "ScreenCapture::GetScreenshotDirectory");
-		Check(!Print::GetFont().isEmpty(), "Print::GetFont");
+		Check(!Print.getFont().isEmpty(), "Print.getFont");
 		(void)Profiler::GetStat();
 		(void)Scene::GetTextureFilter();
 	}

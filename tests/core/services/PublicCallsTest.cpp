@@ -147,8 +147,8 @@ namespace
 	TEST(PublicPrint, TheOverlayWritesWithTheFontGiven)
 	{
 		const Font font{18};
-		Print::SetFont(font);
-		EXPECT_EQ(Print::GetFont().id(), font.id());
+		Print.setFont(font);
+		EXPECT_EQ(Print.getFont().id(), font.id());
 	}
 
 	TEST(PublicFontAsset, RegisteredFontsLoadReleaseAndGo)

@@ -105,9 +105,9 @@ TEST_F(PrintGL, LinesAreWhiteOverADarkShadowFromTheTopLeftOneRowEach)
 	EXPECT_EQ(font.getBufferThickness(), 2);
 	const int32 h = font.height();
 
-	Print::WriteLine(U"HHHH");
-	Print::WriteLine(U"");
-	Print::WriteLine(U"WWWWWW");
+	Print.writeln(U"HHHH");
+	Print.writeln(U"");
+	Print.writeln(U"WWWWWW");
 	const Image frame = DrawnFrame();
 
 	// Line 0 at y 10, the empty line 1 takes its row, line 2 at y 10 + 2h.
@@ -200,7 +200,7 @@ TEST_F(PrintGL, OverflowKeepsTheNewestLinesAndScrollsHalfARow)
 	const size_t capacity = static_cast<size_t>(std::max(1, (Scene::Height() - 20) / h)) + 1;
 	for (int32 i = 0; i < 100; ++i)
 	{
-		Print::WriteLine(U"HHHHHHHH");
+		Print.writeln(U"HHHHHHHH");
 	}
 	const Image frame = DrawnFrame();
 	EXPECT_TRUE(Overlay().isOverflowed());
@@ -210,7 +210,7 @@ TEST_F(PrintGL, OverflowKeepsTheNewestLinesAndScrollsHalfARow)
 	EXPECT_GT(WhiteInRows(frame, 0, 3), 0);
 
 	ClearPrint();
-	Print::WriteLine(U"HHHHHHHH");
+	Print.writeln(U"HHHHHHHH");
 	EXPECT_EQ(WhiteInRows(DrawnFrame(), 0, 9), 0);
 }
 
@@ -243,7 +243,7 @@ TEST_F(PrintGL, ABitmapFontDrawsItsOwnShadowAndTheNullFontDrawsNothing)
 	Overlay().setFont(bitmap);
 	EXPECT_EQ(Overlay().getFont(), bitmap);
 
-	Print::WriteLine(U"HHHH");
+	Print.writeln(U"HHHH");
 	const RectF r = bitmap(U"HHHH").region(10, 10);
 	const Ink ink = Count(DrawnFrame(), RectF{r.x, r.y, r.w + 1, r.h + 1});
 	EXPECT_GT(ink.whiteIn, 40);
@@ -254,11 +254,53 @@ TEST_F(PrintGL, ABitmapFontDrawsItsOwnShadowAndTheNullFontDrawsNothing)
 	Overlay().setFont(Font{});
 	for (int32 i = 0; i < 5; ++i)
 	{
-		Print::WriteLine(U"HHHH");
+		Print.writeln(U"HHHH");
 	}
 	Overlay().put(U"HHHH", Vec2{300, 300}, 5);
 	EXPECT_EQ(Count(DrawnFrame(), RectF{0, 0, 1, 1}, 0).whiteOut, 0);
 
 	Overlay().setFont(original);
 	EXPECT_EQ(Overlay().getLines(), Array<String>{String{}});
+}
+
+TEST_F(PrintGL, StreamedValuesBecomeOneLineWhenTheStatementEnds)
+{
+	Print << U"a" << 1 << U" " << 2.5;
+	EXPECT_EQ(Overlay().getLines(), (Array<String>{U"a1 2.5", U""}));
+	const Image streamed = DrawnFrame();
+
+	// Pixel for pixel the frame of that one line written whole.
+	ClearPrint();
+	Print.writeln(U"a1 2.5");
+	const Image whole = DrawnFrame();
+	ASSERT_EQ(streamed.size(), whole.size());
+	int32 differing = 0;
+	for (int32 y = 0; y < static_cast<int32>(whole.height()); ++y)
+	{
+		for (int32 x = 0; x < static_cast<int32>(whole.width()); ++x)
+		{
+			differing += (streamed[y][x] != whole[y][x]);
+		}
+	}
+	EXPECT_EQ(differing, 0);
+
+	// The text is in the first row and nothing is below it.
+	const int32 h = Overlay().getFont().height();
+	const Ink ink = Count(streamed, Overlay().getFont()(U"a1 2.5").region(10, 10), 2.0);
+	EXPECT_GT(ink.whiteIn, 30);
+	EXPECT_EQ(ink.whiteOut, 0);
+	EXPECT_EQ(WhiteInRows(streamed, 10 + h + 2, Scene::Height()), 0);
+
+	// Each statement is a line of its own; a buffer kept alive writes when it goes.
+	ClearPrint();
+	{
+		PrintBuffer kept = Print << U"x";
+		Print << U"y";
+		kept << U"z";
+		EXPECT_EQ(Overlay().getLines(), (Array<String>{U"y", U""}));
+	}
+	EXPECT_EQ(Overlay().getLines(), (Array<String>{U"y", U"xz", U""}));
+	Print.write(U"p");
+	Print.write(U"q\nr");
+	EXPECT_EQ(Overlay().getLines(), (Array<String>{U"y", U"xz", U"pq", U"r"}));
 }
