@@ -1,5 +1,8 @@
 # Finds Debian's AngelScript (package angelscript-dev), which ships no CMake or pkg-config file.
 # Defines the imported target AngelScript::AngelScript: the static library and its include directory.
+# With ZELVO_ANGELSCRIPT_BUILT_IN set (the engine's own build and its package configuration), the library is the
+# patched one compiled into libzelvo.a (cmake/ZelvoAngelScript.cmake): the target then gives the header only, so
+# that Debian's library is never linked beside it.
 # Debian builds the library inside namespace AngelScript, so its users need AS_USE_NAMESPACE: Zelvo's package
 # configuration adds it to the target for programs; in this tree the script host's sources and tests set it.
 include_guard(GLOBAL)
@@ -15,15 +18,25 @@ if(AngelScript_INCLUDE_DIR AND EXISTS "${AngelScript_INCLUDE_DIR}/angelscript.h"
   unset(_as_version_line)
 endif()
 
+if(ZELVO_ANGELSCRIPT_BUILT_IN)
+  set(_as_required AngelScript_INCLUDE_DIR)
+else()
+  set(_as_required AngelScript_LIBRARY AngelScript_INCLUDE_DIR)
+endif()
 find_package_handle_standard_args(AngelScript
-  REQUIRED_VARS AngelScript_LIBRARY AngelScript_INCLUDE_DIR
+  REQUIRED_VARS ${_as_required}
   VERSION_VAR AngelScript_VERSION)
+unset(_as_required)
 
 if(AngelScript_FOUND AND NOT TARGET AngelScript::AngelScript)
   find_package(Threads REQUIRED)
-  add_library(AngelScript::AngelScript UNKNOWN IMPORTED)
+  if(ZELVO_ANGELSCRIPT_BUILT_IN)
+    add_library(AngelScript::AngelScript INTERFACE IMPORTED)
+  else()
+    add_library(AngelScript::AngelScript UNKNOWN IMPORTED)
+    set_target_properties(AngelScript::AngelScript PROPERTIES IMPORTED_LOCATION "${AngelScript_LIBRARY}")
+  endif()
   set_target_properties(AngelScript::AngelScript PROPERTIES
-    IMPORTED_LOCATION "${AngelScript_LIBRARY}"
     INTERFACE_INCLUDE_DIRECTORIES "${AngelScript_INCLUDE_DIR}"
     INTERFACE_LINK_LIBRARIES Threads::Threads)
 endif()

@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include <fmt/format.h>
 #include "script/bindings/StringFactory.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/String.hpp"
@@ -12,6 +13,24 @@ namespace zlv::ScriptBinding
 	namespace
 	{
 		constexpr const char* OutOfRange = "Out of range";
+
+		// The longest String a script can grow, in characters (256 MiB of UTF-32): far more than any text a script
+		// builds, and a runaway `s += s` or a giant resize becomes a script exception before the allocation instead
+		// of taking the machine's memory. Arrays have a cap of the same kind.
+		constexpr size_t MaxLength = size_t{1} << 26;
+
+		// Whether a String may grow from `length` by `added` characters; raises the script exception otherwise.
+		bool FitsLength(const size_t length, const size_t added)
+		{
+			if ((added <= MaxLength) && (length <= (MaxLength - added)))
+			{
+				return true;
+			}
+			const std::string text = fmt::format("Too large string size ({} characters; the limit is {})",
+			                                     static_cast<uint64>(length) + static_cast<uint64>(added), MaxLength);
+			RaiseScriptException(text.c_str());
+			return false;
+		}
 
 		// What a reference-returning wrapper returns after raising: the engine discards it.
 		char32& Discarded()
@@ -33,7 +52,10 @@ namespace zlv::ScriptBinding
 
 		String& String_opAddAssign(const String& other, String* self)
 		{
-			self->append(other);
+			if (FitsLength(self->size(), other.size()))
+			{
+				self->append(other);
+			}
 			return *self;
 		}
 
@@ -64,6 +86,10 @@ namespace zlv::ScriptBinding
 		String String_opAdd(const String& self, const String& other)
 		{
 			String result;
+			if (!FitsLength(self.size(), other.size()))
+			{
+				return result;
+			}
 			result.reserve(self.size() + other.size());
 			result.append(self).append(other);
 			return result;
@@ -86,7 +112,10 @@ namespace zlv::ScriptBinding
 
 		void String_resize(const uint32 length, String* self)
 		{
-			self->resize(length, U'\0');
+			if ((length <= self->size()) || FitsLength(0, length))
+			{
+				self->resize(length, U'\0');
+			}
 		}
 
 		bool String_empty(const String* self)
@@ -96,18 +125,27 @@ namespace zlv::ScriptBinding
 
 		String& String_opShl(const uint32 ch, String* self)
 		{
-			self->push_back(static_cast<char32>(ch));
+			if (FitsLength(self->size(), 1))
+			{
+				self->push_back(static_cast<char32>(ch));
+			}
 			return *self;
 		}
 
 		void String_push_front(const uint32 ch, String* self)
 		{
-			self->insert(self->begin(), static_cast<char32>(ch));
+			if (FitsLength(self->size(), 1))
+			{
+				self->insert(self->begin(), static_cast<char32>(ch));
+			}
 		}
 
 		void String_push_back(const uint32 ch, String* self)
 		{
-			self->push_back(static_cast<char32>(ch));
+			if (FitsLength(self->size(), 1))
+			{
+				self->push_back(static_cast<char32>(ch));
+			}
 		}
 
 		void String_pop_front(String* self)
@@ -175,7 +213,10 @@ namespace zlv::ScriptBinding
 				RaiseScriptException(OutOfRange);
 				return;
 			}
-			self->insert(pos, other);
+			if (FitsLength(self->size(), other.size()))
+			{
+				self->insert(pos, other);
+			}
 		}
 
 		void String_erase(const uint32 pos, const int32 count, String* self)

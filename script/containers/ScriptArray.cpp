@@ -42,11 +42,17 @@ namespace AngelScript
 				}
 				if (m_nested)
 				{
-					const asEContextState state = m_context->GetState();
+					const bool aborted = m_aborted || (m_context->GetState() == asEXECUTION_ABORTED);
 					m_context->PopState();
-					if (state == asEXECUTION_ABORTED)
+					// The nested call took the request for itself: it goes on to the outer execution. A suspension
+					// takes effect as soon as the native call that compared has returned.
+					if (aborted)
 					{
 						m_context->Abort();
+					}
+					else if (m_suspendOuter)
+					{
+						m_context->Suspend();
 					}
 				}
 				else if (m_fromSupply)
@@ -83,21 +89,54 @@ namespace AngelScript
 			[[nodiscard]] bool run(asIScriptFunction* method, void* object, void* argument)
 			{
 				asIScriptContext* context = get();
-				if ((context == nullptr) || (context->Prepare(method) < 0))
+				if (m_aborted || (context == nullptr) || (context->Prepare(method) < 0))
 				{
 					return false;
 				}
 				context->SetObject(object);
 				context->SetArgObject(0, argument);
-				return (context->Execute() == asEXECUTION_FINISHED);
+				return (execute() == asEXECUTION_FINISHED);
 			}
 
+			// Runs the callback `less` on (a, b); true when it finished and answered true.
+			[[nodiscard]] bool runLess(asIScriptFunction* less, void* a, void* b)
+			{
+				asIScriptContext* context = get();
+				if (m_aborted || (context == nullptr) || (context->Prepare(less) < 0))
+				{
+					return false;
+				}
+				context->SetArgAddress(0, a);
+				context->SetArgAddress(1, b);
+				return (execute() == asEXECUTION_FINISHED) && (context->GetReturnByte() != 0);
+			}
+
+			// Once a call was aborted, no further call runs: the outer execution ends as soon as the native call
+			// returns.
+			[[nodiscard]] bool aborted() const noexcept { return m_aborted; }
+
 		private:
+			// A suspension requested during a call (or before it, on the running context) cannot leave the native
+			// call half done: the call is resumed to its end and the outer execution suspended afterwards.
+			int execute()
+			{
+				int result = m_context->Execute();
+				while (result == asEXECUTION_SUSPENDED)
+				{
+					m_suspendOuter = m_nested;
+					result = m_context->Execute();
+				}
+				m_aborted = (result == asEXECUTION_ABORTED);
+				return result;
+			}
+
 			asIScriptEngine* m_engine;
 			asIScriptContext* m_context = nullptr;
 			bool m_fromSupply;
 			bool m_nested = false;
 			bool m_failed = false;
+			bool m_aborted = false;
+			bool m_suspendOuter = false;
 		};
 
 		// A merge sort that stays inside its range whatever the comparison answers: comparisons that run
@@ -154,6 +193,43 @@ namespace AngelScript
 			if (from != first)
 			{
 				std::memcpy(first, from, count * sizeof(void*));
+			}
+		}
+
+		// A stable bottom-up merge sort of positions: at most n·⌈log2 n⌉ comparisons, and within its range whatever
+		// the comparison answers.
+		template <class Before>
+		void MergeSortPositions(std::vector<uint32>& positions, Before&& before)
+		{
+			const size_t count = positions.size();
+			std::vector<uint32> scratch(count);
+			std::vector<uint32>* from = &positions;
+			std::vector<uint32>* to = &scratch;
+			for (size_t width = 1; width < count; width *= 2)
+			{
+				for (size_t begin = 0; begin < count; begin += 2 * width)
+				{
+					const size_t middle = std::min(count, begin + width);
+					const size_t end = std::min(count, begin + 2 * width);
+					size_t a = begin, b = middle, out = begin;
+					while ((a < middle) && (b < end))
+					{
+						(*to)[out++] = before((*from)[b], (*from)[a]) ? (*from)[b++] : (*from)[a++];
+					}
+					while (a < middle)
+					{
+						(*to)[out++] = (*from)[a++];
+					}
+					while (b < end)
+					{
+						(*to)[out++] = (*from)[b++];
+					}
+				}
+				std::swap(from, to);
+			}
+			if (from != &positions)
+			{
+				positions = *from;
 			}
 		}
 
@@ -1022,36 +1098,71 @@ namespace AngelScript
 			return;
 		}
 
+		const uint32 span = end - startAt;
 		ComparisonContext context{ m_arrayType->GetEngine(), true };
-		asIScriptContext* running = context.get();
-		if (running == nullptr)
+		if ((span < 2) || (context.get() == nullptr))
 		{
 			return;
 		}
-		for (uint32 i = startAt; i + 1 < end; ++i)
+		const auto before = [&](const uint32 a, const uint32 b) {
+			return context.runLess(less, valueAt(startAt + a), valueAt(startAt + b));
+		};
+
+		// The order a selection sort gives (at each position the first of the least remaining elements, swapped
+		// in), with O(n log n) callbacks instead of n²: a stable merge sort of the positions ranks the elements
+		// into classes of equal ones, and the selection sort then runs on the ranks alone, without callbacks.
+		std::vector<uint32> order(span);
+		for (uint32 i = 0; i < span; ++i)
 		{
-			uint32 best = i;
-			for (uint32 j = i + 1; j < end; ++j)
+			order[i] = i;
+		}
+		MergeSortPositions(order, before);
+		std::vector<uint32> rank(span, 0);
+		for (uint32 k = 1; k < span; ++k)
+		{
+			rank[order[k]] = rank[order[k - 1]] + (before(order[k - 1], order[k]) ? 1 : 0);
+		}
+		if (context.aborted())
+		{
+			// The array stays as it was; the outer execution ends when this call returns.
+			return;
+		}
+
+		// Minimum of (rank, position) over the positions not yet placed, as a tree over the positions.
+		size_t leaves = 1;
+		while (leaves < span)
+		{
+			leaves *= 2;
+		}
+		constexpr uint64 Placed = ~uint64{0};
+		std::vector<uint64> tree(2 * leaves, Placed);
+		const auto key = [&](const uint32 position) { return (static_cast<uint64>(rank[position]) << 32) | position; };
+		const auto update = [&](const uint32 position, const uint64 value) {
+			size_t node = leaves + position;
+			tree[node] = value;
+			for (node /= 2; node >= 1; node /= 2)
 			{
-				if (running->Prepare(less) < 0)
-				{
-					break;
-				}
-				running->SetArgAddress(0, valueAt(j));
-				running->SetArgAddress(1, valueAt(best));
-				if (running->Execute() != asEXECUTION_FINISHED)
-				{
-					break;
-				}
-				if (running->GetReturnByte())
-				{
-					best = j;
-				}
+				tree[node] = std::min(tree[2 * node], tree[2 * node + 1]);
 			}
+		};
+		for (uint32 p = 0; p < span; ++p)
+		{
+			tree[leaves + p] = key(p);
+		}
+		for (size_t node = leaves - 1; node >= 1; --node)
+		{
+			tree[node] = std::min(tree[2 * node], tree[2 * node + 1]);
+		}
+		for (uint32 i = 0; i + 1 < span; ++i)
+		{
+			const auto best = static_cast<uint32>(tree[1] & 0xFFFF'FFFFu);
 			if (best != i)
 			{
-				SwapStored(slot(i), slot(best), m_elementSize);
+				SwapStored(slot(startAt + i), slot(startAt + best), m_elementSize);
+				std::swap(rank[i], rank[best]);
+				update(best, key(best));
 			}
+			update(i, Placed);
 		}
 	}
 

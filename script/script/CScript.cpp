@@ -16,6 +16,12 @@ namespace zlv
 	{
 		constexpr asDWORD LibraryVersion = 23501;
 
+		// Limits of one context's script stack (bytes) and call stack (frames). Deep legitimate recursion fits many
+		// times over (a small function's frame takes a few dozen bytes of each); endless recursion ends as the
+		// library's "Stack overflow" exception within milliseconds instead of growing the process without bound.
+		constexpr asPWORD MaxContextStackBytes = asPWORD{16} << 20;
+		constexpr asPWORD MaxCallStackFrames = 100'000;
+
 		const char* MessageKind(const asEMsgType type) noexcept
 		{
 			switch (type)
@@ -109,6 +115,8 @@ namespace zlv
 			m_engine->SetEngineProperty(asEP_USE_CHARACTER_LITERALS, 1);
 			m_engine->SetEngineProperty(asEP_DISALLOW_EMPTY_LIST_ELEMENTS, 1);
 			m_engine->SetEngineProperty(asEP_ALLOW_UNSAFE_REFERENCES, 1);
+			m_engine->SetEngineProperty(asEP_MAX_STACK_SIZE, MaxContextStackBytes);
+			m_engine->SetEngineProperty(asEP_MAX_CALL_STACK_SIZE, MaxCallStackFrames);
 
 			for (const ScriptBinding::BindFunction bind : m_registration)
 			{
