@@ -54,9 +54,9 @@ namespace zlv
 			}
 		}
 
-		void LogFailure(const StringView text)
+		void LogFailure(const StringView text, const FilePathView path)
 		{
-			ZLV_LOG_FAIL(text);
+			ZLV_LOG_FAIL(path.empty() ? String{text} : (String{text} + U" (`" + path + U"`)"));
 			if (!t_lastError.empty())
 			{
 				ZLV_LOG_INFO(U"FFmpeg: " + TextCodec::FromUTF8(t_lastError));
@@ -240,7 +240,8 @@ namespace zlv
 
 	// Opens the first audio stream of the reader's data, from its current position, with the format's own
 	// demuxer and a converter to packed float; logs the failing step.
-	[[nodiscard]] static bool OpenSession(DecodeSession& s, IReader& reader, const AudioFormat audioFormat)
+	[[nodiscard]] static bool OpenSession(DecodeSession& s, IReader& reader, const AudioFormat audioFormat,
+	                                      const FilePathView path = {})
 	{
 		QuietFFmpegOnce();
 		if (!reader.isOpen())
@@ -281,13 +282,13 @@ namespace zlv
 			}
 			// avformat_open_input frees the context on failure.
 			s.format = nullptr;
-			LogFailure(U"✖ CAudioCodec::decode(): MFCreateSourceReaderFromByteStream");
+			LogFailure(U"✖ CAudioCodec::decode(): MFCreateSourceReaderFromByteStream", path);
 			return false;
 		}
 
-		const auto configureFailed = []
+		const auto configureFailed = [path]
 		{
-			LogFailure(U"✖ CAudioCodec::decode(): configureAudioStream (対応していないオーディオフォーマットです)");
+			LogFailure(U"✖ CAudioCodec::decode(): configureAudioStream (対応していないオーディオフォーマットです)", path);
 			return false;
 		};
 
@@ -366,13 +367,18 @@ namespace zlv
 		return true;
 	}
 
-	Wave CAudioCodec::decode(IReader& reader, const AudioFormat audioFormat)
+	Wave CAudioCodec::decode(IReader& reader, const AudioFormat audioFormat, const FilePathView path)
 	{
 		DecodeSession s;
-		if (!OpenSession(s, reader, audioFormat))
+		if (!OpenSession(s, reader, audioFormat, path))
 		{
 			return Wave{};
 		}
+		const auto readFailed = [path]
+		{
+			LogFailure(U"✖ CAudioCodec::decode(): ReadSample", path);
+			return Wave{};
+		};
 		const int streamIndex = s.streamIndex;
 		const int channels = s.channels;
 		const int sampleRate = s.sampleRate;
@@ -429,7 +435,7 @@ namespace zlv
 			}
 			if (r < 0)
 			{
-				return Wave{};
+				return readFailed();
 			}
 			if (s.packet->stream_index != streamIndex)
 			{
@@ -441,11 +447,11 @@ namespace zlv
 			// A damaged packet is dropped as the decoder would conceal it; anything else ends the decode.
 			if ((sent < 0) && (sent != AVERROR_INVALIDDATA) && (sent != AVERROR(EAGAIN)))
 			{
-				return Wave{};
+				return readFailed();
 			}
 			if (!drain())
 			{
-				return Wave{};
+				return readFailed();
 			}
 		}
 		if (!ended)
@@ -453,12 +459,13 @@ namespace zlv
 			avcodec_send_packet(s.codec, nullptr);
 			if (!drain())
 			{
-				return Wave{};
+				return readFailed();
 			}
 		}
 		sink.finish();
 		if (wave.isEmpty())
 		{
+			LogFailure(U"✖ CAudioCodec::decode(): The stream holds no samples", path);
 			return Wave{};
 		}
 		return wave;

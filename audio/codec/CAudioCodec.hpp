@@ -8,6 +8,6 @@ namespace zlv
 	public:
 		~CAudioCodec() override;
 		void init() override;
-		[[nodiscard]] Wave decode(IReader& reader, AudioFormat audioFormat) override;
+		[[nodiscard]] Wave decode(IReader& reader, AudioFormat audioFormat, FilePathView path = {}) override;
 	};
 }

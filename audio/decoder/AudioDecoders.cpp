@@ -5,7 +5,9 @@
 #include "audio/codec/IZelvoAudioCodec.hpp"
 #include "audio/soundfont/IZelvoSoundFont.hpp"
 #include "core/engine/EngineCore.hpp"
+#include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
+#include "zlv/Format.hpp"
 
 namespace zlv::audio
 {
@@ -29,6 +31,18 @@ namespace zlv::audio
 		}
 	}
 
+	void LogDecodeFail(const StringView where, const FilePathView path, const StringView reason)
+	{
+		if (path.empty())
+		{
+			ZLV_LOG_FAIL(Fmt(U"❌ {}: {}", where, reason));
+		}
+		else
+		{
+			ZLV_LOG_FAIL(Fmt(U"❌ {}: {} (`{}`)", where, reason, path));
+		}
+	}
+
 	bool WAVEDecoder::isHeader(const uint8 (&bytes)[48]) const
 	{
 		return Starts(bytes, "RIFF");
@@ -44,14 +58,14 @@ namespace zlv::audio
 		return Starts(bytes, "Ogg") && MentionsOpus(bytes);
 	}
 
-	Wave OpusDecoder::decode(IReader& reader, FilePathView) const
+	Wave OpusDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		// FFmpeg's Opus decoder always delivers 48 kHz, the rate Opus is coded at.
 		if ((!reader.isOpen()) || (!IsEngineActive()))
 		{
 			return Wave{};
 		}
-		return ZELVO_ENGINE(AudioCodec)->decode(reader, AudioFormat::Opus);
+		return ZELVO_ENGINE(AudioCodec)->decode(reader, AudioFormat::Opus, pathHint);
 	}
 
 	bool MIDIDecoder::isHeader(const uint8 (&bytes)[48]) const
@@ -60,13 +74,13 @@ namespace zlv::audio
 		return (std::memcmp(bytes, Signature, 8) == 0) && (bytes[8] == 0) && (bytes[9] <= 2);
 	}
 
-	Wave MIDIDecoder::decode(IReader& reader, FilePathView) const
+	Wave MIDIDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		if (!IsEngineActive())
 		{
 			return Wave{};
 		}
-		return ZELVO_ENGINE(SoundFont)->renderMIDI(reader, 44100, Duration{0.5});
+		return ZELVO_ENGINE(SoundFont)->renderMIDI(reader, 44100, Duration{0.5}, pathHint);
 	}
 
 	Wave MIDIDecoder::decode(const FilePathView path) const
@@ -78,13 +92,13 @@ namespace zlv::audio
 		return ZELVO_ENGINE(SoundFont)->renderMIDI(path, 44100, Duration{0.5});
 	}
 
-	Wave CodecAudioDecoder::decode(IReader& reader, FilePathView) const
+	Wave CodecAudioDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		if ((!reader.isOpen()) || (!IsEngineActive()))
 		{
 			return Wave{};
 		}
-		return ZELVO_ENGINE(AudioCodec)->decode(reader, audioFormat());
+		return ZELVO_ENGINE(AudioCodec)->decode(reader, audioFormat(), pathHint);
 	}
 
 	bool MP3Decoder::isHeader(const uint8 (&bytes)[48]) const

@@ -6,6 +6,10 @@
 
 namespace zlv::audio
 {
+	// The one Fail line of a sound that cannot be decoded: "❌ <where>: <reason>", followed by the file in
+	// backquotes when the caller knows it (a stream in memory has no name).
+	void LogDecodeFail(StringView where, FilePathView path, StringView reason);
+
 	// A decoder's fixed identity: its name, format and extensions.
 	class BasicAudioDecoder : public IAudioDecoder
 	{

@@ -14,7 +14,7 @@ namespace zlv::audio
 		switch (format)
 		{
 		case AudioFormat::WAVE:
-			return OpenWAVEStream(std::move(reader));
+			return OpenWAVEStream(std::move(reader), path);
 		case AudioFormat::OggVorbis:
 			return OpenOggVorbisStream(std::move(reader));
 		case AudioFormat::MP3:

@@ -18,7 +18,9 @@ namespace zlv::audio
 		[[nodiscard]] virtual uint64 frameCount() const noexcept = 0;
 	};
 
-	[[nodiscard]] std::unique_ptr<AudioStreamReader> OpenWAVEStream(std::unique_ptr<IReader> reader);
+	// The path names the file in the log line of a file that cannot be played.
+	[[nodiscard]] std::unique_ptr<AudioStreamReader> OpenWAVEStream(std::unique_ptr<IReader> reader,
+	                                                                FilePathView path = {});
 	[[nodiscard]] std::unique_ptr<AudioStreamReader> OpenOggVorbisStream(std::unique_ptr<IReader> reader);
 	// MP3 and FLAC through the codec layer, each read with its own format's demuxer.
 	[[nodiscard]] std::unique_ptr<AudioStreamReader> OpenCodecStream(std::unique_ptr<IReader> reader,

@@ -117,6 +117,12 @@ namespace zlv
 		}
 		if (!chosen)
 		{
+			// A missing file has been reported by its reader; anything else is data no decoder takes.
+			if (reader.isOpen())
+			{
+				audio::LogDecodeFail(U"AudioDecoder::Decode()", pathHint,
+				                     U"No audio decoder recognises the data (too short, or an unknown format)");
+			}
 			return Wave{};
 		}
 		return chosen->decode(reader, pathHint);

@@ -7,6 +7,7 @@
 
 #include "audio/decoder/AudioDecoders.hpp"
 #include "audio/decoder/AudioStreamReader.hpp"
+#include "zlv/Format.hpp"
 
 namespace zlv::audio
 {
@@ -171,17 +172,19 @@ namespace zlv::audio
 		return stream->open() ? std::move(stream) : nullptr;
 	}
 
-	Wave OggVorbisDecoder::decode(IReader& reader, FilePathView) const
+	Wave OggVorbisDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		if (!reader.isOpen())
 		{
 			return Wave{};
 		}
+		constexpr StringView Where = U"OggVorbisDecoder::decode()";
 
 		const ov_callbacks callbacks{ReadCallback, SeekCallback, CloseCallback, TellCallback};
 		OggVorbis_File file;
 		if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0)
 		{
+			LogDecodeFail(Where, pathHint, U"Not an Ogg Vorbis stream");
 			return Wave{};
 		}
 
@@ -189,6 +192,9 @@ namespace zlv::audio
 		const ogg_int64_t total = ov_pcm_total(&file, -1);
 		if ((!info) || (total <= 0) || ((info->channels != 1) && (info->channels != 2)))
 		{
+			LogDecodeFail(Where, pathHint,
+			              (!info || (total <= 0)) ? String{U"The stream holds no samples"}
+			                                      : Fmt(U"{} channels are not supported", info->channels));
 			ov_clear(&file);
 			return Wave{};
 		}
@@ -210,6 +216,7 @@ namespace zlv::audio
 			}
 			if (frames < 0)
 			{
+				LogDecodeFail(Where, pathHint, U"The stream is damaged (a hole or a bad page)");
 				ov_clear(&file);
 				return Wave{};
 			}

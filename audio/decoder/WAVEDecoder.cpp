@@ -1,4 +1,5 @@
-// RIFF WAVE, read by the engine itself: PCM of 8, 16 or 24 bits and 32-bit float, mono or stereo.
+// RIFF WAVE, read by the engine itself: PCM of 8, 16 or 24 bits, 32-bit float and 8-bit G.711 (A-law, mu-law), mono
+// or stereo. Any other format tag is compressed audio whose bytes are no samples: it is refused by name.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -6,12 +7,16 @@
 
 #include "audio/decoder/AudioDecoders.hpp"
 #include "audio/decoder/AudioStreamReader.hpp"
+#include "zlv/Format.hpp"
 
 namespace zlv::audio
 {
 	namespace
 	{
+		constexpr uint16 FormatPCM = 1;
 		constexpr uint16 FormatFloat = 3;
+		constexpr uint16 FormatALaw = 6;
+		constexpr uint16 FormatMuLaw = 7;
 		constexpr uint16 FormatExtensible = 0xFFFE;
 		constexpr size_t BlockFrames = 16384;
 
@@ -82,16 +87,73 @@ namespace zlv::audio
 			return static_cast<float>(v) * (1.0f / 8388608.0f);
 		}
 
-		[[nodiscard]] float ToValue(const uint8* p, const uint16 bits) noexcept
+		// G.711 (ITU-T, 8 bits a sample): the 13-bit (A-law) or 14-bit (mu-law) linear value, scaled to the same
+		// full scale as 16-bit PCM.
+		[[nodiscard]] constexpr int16 ALawToLinear(const uint8 code) noexcept
 		{
-			switch (bits)
+			const uint8 a = static_cast<uint8>(code ^ 0x55);
+			const int exponent = (a >> 4) & 0x07;
+			const int mantissa = a & 0x0F;
+			int magnitude = (exponent == 0) ? ((mantissa << 4) + 8) : (((mantissa << 4) + 0x108) << (exponent - 1));
+			return static_cast<int16>((a & 0x80) ? magnitude : -magnitude);
+		}
+
+		[[nodiscard]] constexpr int16 MuLawToLinear(const uint8 code) noexcept
+		{
+			const uint8 u = static_cast<uint8>(~code);
+			const int exponent = (u >> 4) & 0x07;
+			const int mantissa = u & 0x0F;
+			const int magnitude = (((mantissa << 3) + 0x84) << exponent) - 0x84;
+			return static_cast<int16>((u & 0x80) ? -magnitude : magnitude);
+		}
+
+		struct G711Tables
+		{
+			float alaw[256];
+			float mulaw[256];
+
+			G711Tables() noexcept
 			{
-			case 8:
+				for (int i = 0; i < 256; ++i)
+				{
+					alaw[i] = static_cast<float>(ALawToLinear(static_cast<uint8>(i))) * (1.0f / 32768.0f);
+					mulaw[i] = static_cast<float>(MuLawToLinear(static_cast<uint8>(i))) * (1.0f / 32768.0f);
+				}
+			}
+		};
+
+		const G711Tables& G711() noexcept
+		{
+			static const G711Tables tables;
+			return tables;
+		}
+
+		// How one stored value becomes a sample.
+		enum class Encoding : uint8
+		{
+			Unsigned8,
+			Signed16,
+			Signed24,
+			Float32,
+			ALaw,
+			MuLaw,
+		};
+
+		[[nodiscard]] float ToValue(const uint8* p, const Encoding encoding) noexcept
+		{
+			switch (encoding)
+			{
+			case Encoding::Unsigned8:
 				return static_cast<float>(static_cast<double>(p[0]) / 127.5 - 1.0);
-			case 16:
+			case Encoding::Signed16:
 				return static_cast<float>(static_cast<int16>(Get16(p))) * (1.0f / 32768.0f);
-			case 24:
+			case Encoding::Signed24:
 				return FromInt24(p);
+			case Encoding::ALaw:
+				return G711().alaw[p[0]];
+			case Encoding::MuLaw:
+				return G711().mulaw[p[0]];
+			case Encoding::Float32:
 			default:
 			{
 				float f;
@@ -104,14 +166,63 @@ namespace zlv::audio
 		struct DataLayout
 		{
 			WaveFormat format;
+			Encoding encoding = Encoding::Signed16;
 			uint32 bytesPerValue = 0;
 			uint32 frameSize = 0;
 			int64 dataStart = 0;
 			size_t frameCount = 0;
 		};
 
-		// Reads the header up to the first byte of the samples; false for anything the engine does not play.
-		[[nodiscard]] bool ReadLayout(IReader& reader, DataLayout& layout)
+		// The one Fail line of a file the decoder cannot play: the reason and, when it is known, the file.
+		void LayoutFail(const FilePathView path, const StringView reason)
+		{
+			LogDecodeFail(U"WAVEDecoder::decode()", path, reason);
+		}
+
+		// The encoding of a format tag and bit depth, or a reason why there is none.
+		[[nodiscard]] bool ChooseEncoding(const WaveFormat& format, Encoding& encoding, String& reason)
+		{
+			const uint16 bits = format.bitsPerSample;
+			switch (format.tag)
+			{
+			case FormatPCM:
+				if ((bits == 8) || (bits == 16) || (bits == 24))
+				{
+					encoding = (bits == 8) ? Encoding::Unsigned8 : (bits == 16) ? Encoding::Signed16 : Encoding::Signed24;
+					return true;
+				}
+				reason = Fmt(U"PCM with {} bits per sample is not supported", bits);
+				return false;
+			case FormatFloat:
+				if (bits == 32)
+				{
+					encoding = Encoding::Float32;
+					return true;
+				}
+				reason = Fmt(U"IEEE float with {} bits per sample is not supported", bits);
+				return false;
+			case FormatALaw:
+			case FormatMuLaw:
+				if (bits == 8)
+				{
+					encoding = (format.tag == FormatALaw) ? Encoding::ALaw : Encoding::MuLaw;
+					return true;
+				}
+				reason = Fmt(U"{} with {} bits per sample is not supported",
+				             (format.tag == FormatALaw) ? U"A-law" : U"mu-law", bits);
+				return false;
+			case FormatExtensible:
+				reason = U"The extensible format header names no known sub-format";
+				return false;
+			default:
+				reason = Fmt(U"Format tag 0x{:04X} is not supported", format.tag);
+				return false;
+			}
+		}
+
+		// Reads the header up to the first byte of the samples; false, with one Fail line, for anything the engine
+		// does not play.
+		[[nodiscard]] bool ReadLayout(IReader& reader, DataLayout& layout, const FilePathView path)
 		{
 			if (!reader.isOpen())
 			{
@@ -122,18 +233,26 @@ namespace zlv::audio
 			if ((reader.read(riff, 12) != 12) || (std::memcmp(riff, "RIFF", 4) != 0) ||
 			    (std::memcmp(riff + 8, "WAVE", 4) != 0))
 			{
+				LayoutFail(path, U"Not a RIFF WAVE file");
 				return false;
 			}
 
 			ChunkHeader chunk;
-			if ((!FindChunk(reader, "fmt ", chunk)) || (chunk.size < 16))
+			if (!FindChunk(reader, "fmt ", chunk))
 			{
+				LayoutFail(path, U"No \"fmt \" chunk");
+				return false;
+			}
+			if (chunk.size < 16)
+			{
+				LayoutFail(path, U"The \"fmt \" chunk is shorter than 16 bytes");
 				return false;
 			}
 			uint8 fields[40] = {};
 			const uint32 fieldBytes = std::min<uint32>(chunk.size, sizeof(fields));
 			if (reader.read(fields, fieldBytes) != static_cast<int64>(fieldBytes))
 			{
+				LayoutFail(path, U"The \"fmt \" chunk is cut short");
 				return false;
 			}
 			SkipChunkBody(reader, chunk.size - fieldBytes, chunk.size);
@@ -143,33 +262,42 @@ namespace zlv::audio
 			format.channels = Get16(fields + 2);
 			format.sampleRate = Get32(fields + 4);
 			format.bitsPerSample = Get16(fields + 14);
-			// The extensible layout names the real format in the first two bytes of its sub-format identifier.
-			if ((format.tag == FormatExtensible) && (fieldBytes >= 40))
+			// The extensible layout names the real format in the first two bytes of its sub-format identifier,
+			// when the other fourteen are those of the format-tag family (other identifiers are other codecs).
+			static constexpr uint8 TagFamily[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+			                                        0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+			if ((format.tag == FormatExtensible) && (fieldBytes >= 40) &&
+			    (std::memcmp(fields + 26, TagFamily, sizeof(TagFamily)) == 0))
 			{
 				format.tag = Get16(fields + 24);
 			}
 
+			if ((format.channels != 1) && (format.channels != 2))
+			{
+				LayoutFail(path, Fmt(U"{} channels are not supported", format.channels));
+				return false;
+			}
+			String reason;
+			if (!ChooseEncoding(format, layout.encoding, reason))
+			{
+				LayoutFail(path, reason);
+				return false;
+			}
+			// A rate of 0 would make every later duration a division by zero.
+			if (format.sampleRate == 0)
+			{
+				LayoutFail(path, U"The sample rate is 0");
+				return false;
+			}
+
 			if (!FindChunk(reader, "data", chunk))
 			{
+				LayoutFail(path, U"No \"data\" chunk after the \"fmt \" chunk");
 				return false;
 			}
 
 			layout.bytesPerValue = (format.bitsPerSample / 8u);
 			layout.frameSize = (layout.bytesPerValue * format.channels);
-			if (layout.frameSize == 0)
-			{
-				return false;
-			}
-
-			const bool accepted = ((format.channels == 1) || (format.channels == 2)) &&
-			                      ((format.bitsPerSample == 8) || (format.bitsPerSample == 16) ||
-			                       (format.bitsPerSample == 24) ||
-			                       ((format.bitsPerSample == 32) && (format.tag == FormatFloat)));
-			// A rate of 0 would make every later duration a division by zero.
-			if ((!accepted) || (format.sampleRate == 0))
-			{
-				return false;
-			}
 
 			// A size beyond the end of the data (a truncated file or a bogus header) is capped to what is there.
 			layout.dataStart = reader.getPos();
@@ -177,19 +305,24 @@ namespace zlv::audio
 			const uint64 dataSize = std::min<uint64>(chunk.size, static_cast<uint64>(bytesLeft));
 			layout.frameCount = static_cast<size_t>(dataSize / layout.frameSize);
 			// No frames at all: the one empty result of the decoders.
-			return (layout.frameCount != 0);
+			if (layout.frameCount == 0)
+			{
+				LayoutFail(path, U"The \"data\" chunk holds no whole frame");
+				return false;
+			}
+			return true;
 		}
 
 		// Converts whole frames from the file's layout into planar float channels.
 		void ConvertFrames(const DataLayout& layout, const uint8* p, const size_t frames, float* left, float* right)
 		{
-			const uint16 bits = layout.format.bitsPerSample;
+			const Encoding encoding = layout.encoding;
 			const uint32 step = layout.frameSize;
 			const uint32 second = (layout.format.channels == 1) ? 0 : layout.bytesPerValue;
 			for (size_t i = 0; i < frames; ++i, p += step)
 			{
-				left[i] = ToValue(p, bits);
-				right[i] = ToValue(p + second, bits);
+				left[i] = ToValue(p, encoding);
+				right[i] = ToValue(p + second, encoding);
 			}
 		}
 
@@ -245,24 +378,25 @@ namespace zlv::audio
 		};
 	}
 
-	std::unique_ptr<AudioStreamReader> OpenWAVEStream(std::unique_ptr<IReader> reader)
+	std::unique_ptr<AudioStreamReader> OpenWAVEStream(std::unique_ptr<IReader> reader, const FilePathView path)
 	{
 		DataLayout layout;
-		if (!reader || !ReadLayout(*reader, layout))
+		if (!reader || !ReadLayout(*reader, layout, path))
 		{
 			return nullptr;
 		}
 		return std::make_unique<WAVEStreamReader>(std::move(reader), layout);
 	}
 
-	Wave WAVEDecoder::decode(IReader& reader, FilePathView) const
+	Wave WAVEDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		DataLayout layout;
-		if (!ReadLayout(reader, layout))
+		if (!ReadLayout(reader, layout, pathHint))
 		{
 			return Wave{};
 		}
 		const WaveFormat& format = layout.format;
+		const Encoding encoding = layout.encoding;
 		const uint32 frameSize = layout.frameSize;
 		const uint32 bytesPerValue = layout.bytesPerValue;
 		const size_t frameCount = layout.frameCount;
@@ -282,15 +416,14 @@ namespace zlv::audio
 			{
 				for (size_t i = 0; i < frames; ++i, p += frameSize)
 				{
-					out[done + i] = WaveSample{ToValue(p, format.bitsPerSample)};
+					out[done + i] = WaveSample{ToValue(p, encoding)};
 				}
 			}
 			else
 			{
 				for (size_t i = 0; i < frames; ++i, p += frameSize)
 				{
-					out[done + i] = WaveSample{ToValue(p, format.bitsPerSample),
-					                           ToValue(p + bytesPerValue, format.bitsPerSample)};
+					out[done + i] = WaveSample{ToValue(p, encoding), ToValue(p + bytesPerValue, encoding)};
 				}
 			}
 			done += frames;

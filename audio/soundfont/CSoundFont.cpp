@@ -29,6 +29,13 @@ namespace zlv
 		constexpr StringView SoundFontName = U"GMGSx.sf2";
 		constexpr size_t BlockFrames = 64;
 
+		// One note goes out at the synthesiser's own level (0 dB, peaks of about 0.2 to 0.35 at full velocity). A
+		// Standard MIDI File sounds many voices at once and at 0 dB peaks far above full scale (2.5 for a busy
+		// General MIDI song), so files are rendered about 9 dB lower: a busy song then peaks below 1. Rarer, denser
+		// files are scaled down as a whole after rendering rather than clipped.
+		constexpr double NoteGain = 1.0;
+		constexpr double MidiFileGain = 0.35;
+
 		[[nodiscard]] FilePath CacheDirectory()
 		{
 			return EngineCacheFolder() + U"soundfont/";
@@ -49,7 +56,7 @@ namespace zlv
 		class Synth
 		{
 		public:
-			explicit Synth(const uint32 sampleRate)
+			Synth(const uint32 sampleRate, const double gain)
 			{
 				// FluidSynth's messages would go to standard error; the engine reports what matters itself. Done
 				// here, on the first render, so that the synthesiser is loaded only by a program that renders MIDI.
@@ -72,8 +79,7 @@ namespace zlv
 				fluid_settings_setint(m_settings, "synth.threadsafe-api", 0);
 				fluid_settings_setint(m_settings, "synth.cpu-cores", 1);
 				fluid_settings_setnum(m_settings, "synth.sample-rate", (sampleRate < 1) ? 44100.0 : sampleRate);
-				// 0 dB: the synthesiser's level goes out unchanged.
-				fluid_settings_setnum(m_settings, "synth.gain", 1.0);
+				fluid_settings_setnum(m_settings, "synth.gain", gain);
 				m_synth = new_fluid_synth(m_settings);
 				if (!m_synth)
 				{
@@ -125,21 +131,48 @@ namespace zlv
 			return static_cast<int>(std::clamp(std::lround(velocity * 127.0), 0L, 127L));
 		}
 
-		Wave RenderMessages(const Array<audio::MidiMessage>& messages, const uint32 sampleRate, const Duration& tail)
+		void RenderFail(const FilePathView path, const String& reason)
+		{
+			ZLV_LOG_FAIL(path.empty() ? (U"❌ SoundFont::renderMIDI(): " + reason)
+			                          : (U"❌ SoundFont::renderMIDI(): " + reason + U" (`" + path + U"`)"));
+		}
+
+		// Scales the whole wave down when its peak lies beyond full scale, so that it is never clipped.
+		void KeepWithinFullScale(Wave& wave)
+		{
+			float peak = 0.0f;
+			for (const WaveSample& s : wave)
+			{
+				peak = std::max({peak, std::fabs(s.left), std::fabs(s.right)});
+			}
+			if (peak <= 1.0f)
+			{
+				return;
+			}
+			const double scale = 1.0 / peak;
+			for (WaveSample& s : wave)
+			{
+				s.left = std::clamp(static_cast<float>(s.left * scale), -1.0f, 1.0f);
+				s.right = std::clamp(static_cast<float>(s.right * scale), -1.0f, 1.0f);
+			}
+		}
+
+		Wave RenderMessages(const Array<audio::MidiMessage>& messages, const uint32 sampleRate, const Duration& tail,
+		                    const FilePathView path)
 		{
 			// Checked before anything is reserved or synthesised: one event far away would otherwise ask for
 			// hours of samples.
 			const double seconds = messages.back().timeMs / 1000.0 + std::max(0.0, tail.count());
 			if (!(seconds <= MaxMidiRenderSeconds))
 			{
-				ZLV_LOG_FAIL(Fmt(U"❌ SoundFont::renderMIDI(): The MIDI file lasts {:.0f} s, longer than the {:.0f} s "
-				                 U"that can be rendered",
-				                 seconds, MaxMidiRenderSeconds));
+				RenderFail(path, Fmt(U"The MIDI file lasts {:.0f} s, longer than the {:.0f} s that can be rendered",
+				                     seconds, MaxMidiRenderSeconds));
 				return Wave{};
 			}
-			Synth synth{sampleRate};
+			Synth synth{sampleRate, MidiFileGain};
 			if (!synth.ok())
 			{
+				RenderFail(path, U"The engine's sound font cannot be loaded");
 				return Wave{};
 			}
 			fluid_synth_t* s = synth.get();
@@ -200,6 +233,7 @@ namespace zlv
 			wave.resize(used + tailFrames);
 			synth.render(wave.data() + used, tailFrames);
 			wave.fadeOut(sampleRate / 10);
+			KeepWithinFullScale(wave);
 			return wave;
 		}
 	}
@@ -255,7 +289,7 @@ namespace zlv
 		{
 			return Wave{};
 		}
-		Synth synth{sampleRate};
+		Synth synth{sampleRate, NoteGain};
 		if (!synth.ok())
 		{
 			return Wave{};
@@ -287,28 +321,46 @@ namespace zlv
 		return wave;
 	}
 
-	Wave CSoundFont::renderMIDI(IReader& reader, const uint32 sampleRate, const Duration& tail)
+	Wave CSoundFont::renderMIDI(IReader& reader, const uint32 sampleRate, const Duration& tail,
+	                            const FilePathView path)
 	{
-		if ((!m_available) || (!reader.isOpen()))
+		if (!reader.isOpen())
 		{
+			return Wave{};
+		}
+		if (!m_available)
+		{
+			RenderFail(path, U"The engine's sound font is not available");
 			return Wave{};
 		}
 		const int64 left = std::max<int64>(0, reader.size() - reader.getPos());
 		ByteArray bytes(static_cast<size_t>(left));
 		bytes.resize(static_cast<size_t>(std::max<int64>(0, reader.read(bytes.data(), left))));
 		const auto messages = audio::ParseMidiFile(std::span<const uint8>{bytes.data(), bytes.size()});
-		if (messages.empty() || (sampleRate < 1))
+		if (messages.empty())
 		{
+			RenderFail(path, U"Not a Standard MIDI File, or one without events");
 			return Wave{};
 		}
-		return RenderMessages(messages, sampleRate, tail);
+		if (sampleRate < 1)
+		{
+			RenderFail(path, U"The sample rate is 0");
+			return Wave{};
+		}
+		return RenderMessages(messages, sampleRate, tail, path);
 	}
 
 	Wave CSoundFont::renderMIDI(const FilePathView path, const uint32 sampleRate, const Duration& tail)
 	{
 		// A plain file only: an embedded resource is read through the reader overload.
-		if ((!m_available) || FileSystem::IsResourcePath(path))
+		if (!m_available)
 		{
+			RenderFail(path, U"The engine's sound font is not available");
+			return Wave{};
+		}
+		if (FileSystem::IsResourcePath(path))
+		{
+			RenderFail(path, U"An embedded resource is read through a reader, not by its path");
 			return Wave{};
 		}
 		BinaryReader reader{path};
@@ -316,6 +368,6 @@ namespace zlv
 		{
 			return Wave{};
 		}
-		return renderMIDI(reader, sampleRate, tail);
+		return renderMIDI(reader, sampleRate, tail, path);
 	}
 }

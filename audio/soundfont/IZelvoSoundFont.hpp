@@ -1,6 +1,7 @@
 #pragma once
 // General MIDI synthesis from the engine's sound font.
 #include "zlv/Duration.hpp"
+#include "zlv/FilePath.hpp"
 #include "zlv/IReader.hpp"
 #include "zlv/Wave.hpp"
 
@@ -20,7 +21,9 @@ namespace zlv
 		virtual bool init() = 0;
 		[[nodiscard]] virtual Wave render(GMInstrument instrument, uint8 key, const Duration& noteOn,
 		                                  const Duration& noteOff, double velocity, uint32 sampleRate) = 0;
-		[[nodiscard]] virtual Wave renderMIDI(IReader& reader, uint32 sampleRate, const Duration& tail) = 0;
+		// The path, when given, names the file in the Fail line of a file that cannot be rendered.
+		[[nodiscard]] virtual Wave renderMIDI(IReader& reader, uint32 sampleRate, const Duration& tail,
+		                                      FilePathView path = {}) = 0;
 		[[nodiscard]] virtual Wave renderMIDI(FilePathView path, uint32 sampleRate, const Duration& tail) = 0;
 	};
 }

@@ -98,9 +98,19 @@ namespace zlv
 	FontID FontComponentBase::create(const FilePathView path, const size_t faceIndex, const FontMethod method,
 	                                 const int32 fontSize, const FontStyle style)
 	{
+		// A size below one pixel has no glyphs to draw (FreeType would quietly make it one pixel while the font
+		// reported the size asked for): the null font, and a line that says why.
+		if (fontSize < 1)
+		{
+			ZLV_LOG_FAIL(Fmt(U"❌ Font: Font size {} is not supported; a font is at least 1 pixel high (`{}`)", fontSize,
+			                 path));
+			return FontID{0};
+		}
 		auto data = std::make_unique<FontData>(m_library, path, faceIndex, method, fontSize, style);
 		if (!data->isLoaded())
 		{
+			ZLV_LOG_FAIL(Fmt(U"❌ Font: Failed to load `{}` (face {}): {}", path, faceIndex,
+			                 data->loadFailure().empty() ? StringView{U"the face cannot be opened"} : data->loadFailure()));
 			return FontID{0};
 		}
 		return FontID{m_fonts.add(std::move(data))};

@@ -24,6 +24,8 @@ namespace zlv
 		FontData& operator=(const FontData&) = delete;
 
 		[[nodiscard]] bool isLoaded() const noexcept { return m_loaded; }
+		// Why the face could not be opened (empty when it was).
+		[[nodiscard]] StringView loadFailure() const noexcept { return m_face.openFailure(); }
 
 		[[nodiscard]] const FaceMetrics& getProperty() const noexcept { return m_face.metrics(); }
 

@@ -196,9 +196,10 @@ namespace zlv
 	                              const FontMethod method)
 	{
 		reset();
+		m_openFailure = U"";
 		if (!library || !data || (size <= 0))
 		{
-			return false;
+			return fail(U"The resource is empty or missing");
 		}
 		{
 			std::lock_guard lock{FreeTypeFaceMutex()};
@@ -206,7 +207,7 @@ namespace zlv
 			                       &m_face) != 0)
 			{
 				m_face = nullptr;
-				return false;
+				return fail(U"Not a font FreeType can read, or no face at that index");
 			}
 		}
 		return init(pixelSize, style, method);
@@ -216,10 +217,11 @@ namespace zlv
 	                    const int32 pixelSize, const FontStyle style, const FontMethod method)
 	{
 		reset();
+		m_openFailure = U"";
 		m_face = NewFace(library, path, faceIndex);
 		if (!m_face)
 		{
-			return false;
+			return fail(U"The file cannot be read as a font, or has no face at that index");
 		}
 		return init(pixelSize, style, method);
 	}
@@ -231,14 +233,14 @@ namespace zlv
 			const int32 strike = SelectNearestStrike(m_face, pixelSize);
 			if (strike == 0)
 			{
-				return false;
+				return fail(U"The face refuses the pixel size and has no bitmap strike to use instead");
 			}
 			pixelSize = strike;
 		}
 
 		if (!CreateShaping(m_face, m_hbFont, m_hbBuffer, m_skipKerning))
 		{
-			return false;
+			return fail(U"HarfBuzz cannot allocate its buffer");
 		}
 
 		FillNames(m_face, m_metrics);
@@ -249,7 +251,7 @@ namespace zlv
 		const std::span<const hb_glyph_info_t> space = Shape(m_hbFont, m_hbBuffer, U" ", Ligature::Yes, m_skipKerning);
 		if (space.empty())
 		{
-			return false;
+			return fail(U"The face has no glyph for a space");
 		}
 		const FontMethod spaceMethod = ((method != FontMethod::Bitmap) && !isScalable()) ? FontMethod::Bitmap : method;
 		m_metrics.spaceWidth = GetGlyphMetrics(m_face, space.front().codepoint, m_metrics, spaceMethod).xAdvance;

@@ -61,9 +61,18 @@ namespace zlv
 
 		[[nodiscard]] bool isScalable() const noexcept;
 
+		// Why the last open failed, for the font component's log line; empty after a successful open.
+		[[nodiscard]] StringView openFailure() const noexcept { return m_openFailure; }
+
 	private:
 		bool init(int32 pixelSize, FontStyle style, FontMethod method);
+		bool fail(const char32* reason) noexcept
+		{
+			m_openFailure = reason;
+			return false;
+		}
 
+		const char32* m_openFailure = U"";
 		FreeTypeFace m_face = nullptr;
 		hb_font_t* m_hbFont = nullptr;
 		hb_buffer_t* m_hbBuffer = nullptr;

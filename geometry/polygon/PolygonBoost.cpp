@@ -117,6 +117,7 @@ namespace zlv
 			}
 			catch (...)
 			{
+				// No line: the answer Unknown is itself the report, and validation runs for every polygon built.
 				return PolygonValidity::Unknown;
 			}
 			if (HasDuplicates(outer, count))

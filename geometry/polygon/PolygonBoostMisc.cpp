@@ -1,5 +1,6 @@
 // Centroid, convex hull, simplify and densify through Boost.Geometry (PolygonBoost.hpp).
 #include "PolygonBoost.hpp"
+#include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 
 namespace zlv
@@ -40,6 +41,7 @@ namespace zlv
 		}
 		catch (...)
 		{
+			ZLV_LOG_FAIL(U"❌ Polygon::centroid(): the geometry library failed; the first vertex stands in");
 			return outer().front();
 		}
 	}
@@ -59,6 +61,7 @@ namespace zlv
 		}
 		catch (...)
 		{
+			ZLV_LOG_FAIL(U"❌ Polygon::computeConvexHull(): the geometry library failed; the result is empty");
 			return {};
 		}
 		return Polygon{ToOpen(hull), {}, SkipValidation::No};
@@ -85,6 +88,7 @@ namespace zlv
 		}
 		catch (...)
 		{
+			ZLV_LOG_FAIL(U"❌ Polygon::simplified(): the geometry library failed; the result is empty");
 			return {};
 		}
 	}
@@ -112,6 +116,7 @@ namespace zlv
 		}
 		catch (...)
 		{
+			ZLV_LOG_FAIL(U"❌ LineString::densified(): the geometry library failed; the line is returned unchanged");
 			return *this;
 		}
 		LineString result{Array<Vec2>(out.begin(), out.end())};
@@ -141,6 +146,7 @@ namespace zlv
 		}
 		catch (...)
 		{
+			ZLV_LOG_FAIL(U"❌ LineString::simplified(): the geometry library failed; the line is returned unchanged");
 			return *this;
 		}
 		LineString result{Array<Vec2>(out.begin(), out.end())};

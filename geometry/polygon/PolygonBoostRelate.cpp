@@ -19,6 +19,8 @@ namespace zlv
 		}
 		catch (...)
 		{
+			// No line: a containment query that programs ask every frame (mouse-over tests) would repeat it each
+			// frame; geometry the library cannot relate counts as apart.
 			return false;
 		}
 	}
@@ -35,6 +37,7 @@ namespace zlv
 		}
 		catch (...)
 		{
+			// No line, as for the rectangle: a per-frame query.
 			return false;
 		}
 	}
@@ -53,6 +56,7 @@ namespace zlv
 			}
 			catch (...)
 			{
+				// No line, as for intersects: a per-frame query whose answer is false for what cannot be related.
 				return false;
 			}
 		}

@@ -3,6 +3,7 @@
 // of geometry types less.
 #include "PolygonBoost.hpp"
 #include "RingRepair.hpp"
+#include "zlv/EngineLog.hpp"
 
 namespace zlv
 {
@@ -54,6 +55,7 @@ namespace zlv
 		}
 		catch (...)
 		{
+			ZLV_LOG_FAIL(U"❌ Polygon::Repair(): the geometry library failed; no polygons result");
 			polygons.clear();
 		}
 		return polygons;
@@ -85,6 +87,7 @@ namespace zlv
 		}
 		catch (...)
 		{
+			ZLV_LOG_FAIL(U"❌ Polygon::append(): the geometry library failed; the polygon is unchanged");
 			return false;
 		}
 		if (result.size() != 1)

@@ -91,12 +91,12 @@ namespace zlv
 		return extensions;
 	}
 
-	Optional<ImageInfo> BMPDecoder::getImageInfo(IReader& reader, FilePathView) const
+	Optional<ImageInfo> BMPDecoder::getImageInfo(IReader& reader, const FilePathView pathHint) const
 	{
 		uint8 h[30];
 		if (reader.lookahead(h, sizeof(h)) != int64(sizeof(h)))
 		{
-			ZLV_LOG_FAIL(U"❌ BMPDecoder::getImageInfo(): Offset is invalid");
+			codec::LogDecodeFail(U"❌ BMPDecoder::getImageInfo(): Offset is invalid", pathHint);
 			return none;
 		}
 		const int32 width = static_cast<int32>(codec::ReadLE32(h + 18));
@@ -110,31 +110,32 @@ namespace zlv
 		return info;
 	}
 
-	Image BMPDecoder::decode(IReader& reader, FilePathView) const
+	Image BMPDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		uint8 h[HeaderSize];
 		if (reader.read(h, HeaderSize) != HeaderSize)
 		{
-			ZLV_LOG_FAIL(U"❌ BMPDecoder::decode(): Failed to read header");
+			codec::LogDecodeFail(U"❌ BMPDecoder::decode(): Failed to read header", pathHint);
 			return Image{};
 		}
 
 		const BMPHeader header = ParseHeader(h);
 		if (header.infoSize != 40)
 		{
-			ZLV_LOG_FAIL(U"❌ BMPDecoder::decode(): BMPHeader::biSize != 40");
+			codec::LogDecodeFail(U"❌ BMPDecoder::decode(): BMPHeader::biSize != 40", pathHint);
 			return Image{};
 		}
 		if (header.compression != 0)
 		{
-			ZLV_LOG_FAIL(U"❌ BMPDecoder::decode(): Compressed BMP is not supported");
+			codec::LogDecodeFail(U"❌ BMPDecoder::decode(): Compressed BMP is not supported", pathHint);
 			return Image{};
 		}
 
 		const int64 absHeight = std::llabs(int64(header.height));
 		if (header.width < 1 || !codec::SideOK(header.width) || absHeight < 1 || !codec::SideOK(absHeight))
 		{
-			ZLV_LOG_FAIL(Fmt(U"BMPDecoder::decode(): Image size {}x{} is not supported", header.width, absHeight));
+			codec::LogDecodeFail(
+			    Fmt(U"BMPDecoder::decode(): Image size {}x{} is not supported", header.width, absHeight), pathHint);
 			return Image{};
 		}
 

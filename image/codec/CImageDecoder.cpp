@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "image/codec/CodecUtil.hpp"
 #include "image/codec/ImageCodecSelection.hpp"
 
 namespace zlv
@@ -38,6 +39,13 @@ namespace zlv
 		if (const IImageDecoder* decoder = codec::FindDecoder(m_decoders, reader, pathHint, imageFormat))
 		{
 			return decoder->decode(reader, pathHint);
+		}
+		// A file that could not be opened has been reported by its reader; anything else is data no decoder takes.
+		if (reader.isOpen())
+		{
+			codec::LogDecodeFail(U"❌ ImageDecoder::Decode(): No image decoder recognises the data (too short, or an "
+			                     U"unknown format)",
+			                     pathHint);
 		}
 		return Image{};
 	}

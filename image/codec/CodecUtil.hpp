@@ -11,6 +11,20 @@
 
 namespace zlv::codec
 {
+	// The one Fail line of an image that cannot be decoded: the decoder's text, then the file in backquotes when
+	// the caller named one (a stream in memory has no name).
+	inline void LogDecodeFail(const StringView text, const StringView path)
+	{
+		if (path.empty())
+		{
+			ZLV_LOG_FAIL(text);
+		}
+		else
+		{
+			ZLV_LOG_FAIL(Fmt(U"{} (`{}`)", text, path));
+		}
+	}
+
 	[[nodiscard]] inline bool SideOK(const int64 side) noexcept
 	{
 		return 0 <= side && side <= int64(Image::MaxSide);

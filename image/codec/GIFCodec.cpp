@@ -6,6 +6,7 @@
 #include "image/codec/CodecUtil.hpp"
 #include "zlv/ImageCodecs.hpp"
 #include "zlv/MemoryWriter.hpp"
+#include "zlv/TextCodec.hpp"
 
 namespace zlv
 {
@@ -205,25 +206,34 @@ namespace zlv
 		return extensions;
 	}
 
-	Optional<ImageInfo> GIFDecoder::getImageInfo(IReader& reader, FilePathView) const
+	Optional<ImageInfo> GIFDecoder::getImageInfo(IReader& reader, const FilePathView pathHint) const
 	{
 		uint8 h[10];
 		if (reader.lookahead(h, sizeof(h)) != int64(sizeof(h)))
 		{
-			ZLV_LOG_FAIL(U"❌ GIFDecoder::getImageInfo(): File size is invalid");
+			codec::LogDecodeFail(U"❌ GIFDecoder::getImageInfo(): File size is invalid", pathHint);
 			return none;
 		}
 		return ImageInfo{Point{codec::ReadLE16(h + 6), codec::ReadLE16(h + 8)}, ImageFormat::GIF,
 		                 ImagePixelFormat::R8G8B8A8, false};
 	}
 
-	Image GIFDecoder::decode(IReader& reader, FilePathView) const
+	Image GIFDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
+		const auto fail = [pathHint](const StringView step, const int error)
+		{
+			// giflib has no error code for a file without an image or with one the engine refuses by size.
+			const char* text = (error != 0) ? GifErrorString(error) : nullptr;
+			codec::LogDecodeFail(Fmt(U"❌ GIFDecoder::decode(): {} failed: {}", step,
+			                         TextCodec::FromUTF8(text ? text : "no image of a supported size")),
+			                     pathHint);
+			return Image{};
+		};
 		int error = 0;
 		DecodeHandle handle{DGifOpen(&reader, ReadFromReader, &error)};
 		if (!handle.gif)
 		{
-			return Image{};
+			return fail(U"DGifOpen()", error);
 		}
 		GifFileType* gif = handle.gif;
 
@@ -231,12 +241,13 @@ namespace zlv
 		int32 transparent = -1;
 		if (!ReadFirstFrame(gif, raster, transparent))
 		{
-			return Image{};
+			return fail(U"Reading the first frame", gif->Error);
 		}
 
 		const ColorMapObject* map = gif->Image.ColorMap ? gif->Image.ColorMap : gif->SColorMap;
 		if (!map || !map->Colors)
 		{
+			codec::LogDecodeFail(U"❌ GIFDecoder::decode(): The first frame has no colour map", pathHint);
 			return Image{};
 		}
 

@@ -5,6 +5,7 @@
 #include "zlv/BinaryWriter.hpp"
 #include "zlv/ImageCodecs.hpp"
 #include "zlv/MemoryWriter.hpp"
+#include "zlv/TextCodec.hpp"
 
 namespace zlv
 {
@@ -121,17 +122,19 @@ namespace zlv
 		return ImageInfo{Point{width, height}, ImageFormat::JPEG, ImagePixelFormat::R8G8B8, false};
 	}
 
-	Image JPEGDecoder::decode(IReader& reader, FilePathView) const
+	Image JPEGDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		Array<uint8> data;
 		if (!codec::ReadRest(reader, data) || data.empty())
 		{
+			codec::LogDecodeFail(U"❌ JPEGDecoder::decode(): Failed to read the source", pathHint);
 			return Image{};
 		}
 
 		TJHandle tj{tjInitDecompress()};
 		if (!tj.handle)
 		{
+			codec::LogDecodeFail(U"❌ JPEGDecoder::decode(): tjInitDecompress() failed", pathHint);
 			return Image{};
 		}
 
@@ -139,12 +142,23 @@ namespace zlv
 		if (tjDecompressHeader3(tj.handle, data.data(), static_cast<unsigned long>(data.size()), &width, &height,
 		                        &subsampling, &colorspace) != 0)
 		{
+			codec::LogDecodeFail(Fmt(U"❌ JPEGDecoder::decode(): tjDecompressHeader3() failed: {}",
+			                         TextCodec::FromUTF8(tjGetErrorStr2(tj.handle))),
+			                     pathHint);
 			return Image{};
 		}
 
+		// The library reports a stream that ends before its frame header as a picture of no size.
+		if (width <= 0 || height <= 0)
+		{
+			codec::LogDecodeFail(U"❌ JPEGDecoder::decode(): The data ends before a frame header", pathHint);
+			return Image{};
+		}
 		Image image{size_t(uint32(width)), size_t(uint32(height))};
 		if (image.isEmpty())
 		{
+			codec::LogDecodeFail(Fmt(U"JPEGDecoder::decode(): Image size {}x{} is not supported", width, height),
+			                     pathHint);
 			return image;
 		}
 
@@ -153,7 +167,9 @@ namespace zlv
 		                  int(image.stride()), height, TJPF_RGBX, 0) != 0 &&
 		    tjGetErrorCode(tj.handle) == TJERR_FATAL)
 		{
-			ZLV_LOG_FAIL(U"❌ JPEGDecoder::decode(): tjDecompress2() failed");
+			codec::LogDecodeFail(Fmt(U"❌ JPEGDecoder::decode(): tjDecompress2() failed: {}",
+			                         TextCodec::FromUTF8(tjGetErrorStr2(tj.handle))),
+			                     pathHint);
 			return Image{};
 		}
 		return image;

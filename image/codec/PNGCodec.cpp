@@ -108,14 +108,15 @@ namespace zlv
 			return true;
 		}
 
-		void DecodeFail(const ReadStructs& s)
+		void DecodeFail(const ReadStructs& s, const FilePathView path)
 		{
-			ZLV_LOG_FAIL(Fmt(U"❌ PNGDecoder::decode(): {}", TextCodec::FromUTF8(s.error.text)));
+			codec::LogDecodeFail(Fmt(U"❌ PNGDecoder::decode(): {}", TextCodec::FromUTF8(s.error.text)), path);
 		}
 
-		void SizeFail(const Header& header)
+		void SizeFail(const Header& header, const FilePathView path)
 		{
-			ZLV_LOG_FAIL(Fmt(U"PNGDecoder::decode(): Image size {}x{} is not supported", header.width, header.height));
+			codec::LogDecodeFail(
+			    Fmt(U"PNGDecoder::decode(): Image size {}x{} is not supported", header.width, header.height), path);
 		}
 
 		void ApplyGamma(png_structp png, png_infop info)
@@ -293,22 +294,23 @@ namespace zlv
 		return detail::DecodePNG(reader, path);
 	}
 
-	Image detail::DecodePNGThroughLibpng(IReader& reader, FilePathView)
+	Image detail::DecodePNGThroughLibpng(IReader& reader, const FilePathView path)
 	{
 		ReadStructs s{reader};
 		Header header;
 		if (!s.ok())
 		{
+			codec::LogDecodeFail(U"❌ PNGDecoder::decode(): png_create_read_struct() failed", path);
 			return Image{};
 		}
 		if (!ReadHeader(s.png, s.info, &header))
 		{
-			DecodeFail(s);
+			DecodeFail(s, path);
 			return Image{};
 		}
 		if (header.width > Image::MaxSide || header.height > Image::MaxSide)
 		{
-			SizeFail(header);
+			SizeFail(header, path);
 			return Image{};
 		}
 
@@ -316,13 +318,13 @@ namespace zlv
 		Array<png_bytep> rows(header.height);
 		if (!ReadRGBA(s.png, s.info, &header, &image, &rows))
 		{
-			DecodeFail(s);
+			DecodeFail(s, path);
 			return Image{};
 		}
 		return image;
 	}
 
-	Grid<uint16> PNGDecoder::decodeGray16(IReader& reader, FilePathView) const
+	Grid<uint16> PNGDecoder::decodeGray16(IReader& reader, const FilePathView pathHint) const
 	{
 		ReadStructs s{reader};
 		Header header;
@@ -332,7 +334,7 @@ namespace zlv
 		}
 		if (header.width > Image::MaxSide || header.height > Image::MaxSide)
 		{
-			SizeFail(header);
+			SizeFail(header, pathHint);
 			return Grid<uint16>{};
 		}
 		if (header.colorType != PNG_COLOR_TYPE_GRAY || header.bitDepth != 16)

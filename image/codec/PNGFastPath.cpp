@@ -1,5 +1,7 @@
 #include "image/codec/PNGFastPath.hpp"
 
+#include "image/codec/CodecUtil.hpp"
+
 #include "zlv/EngineLog.hpp"
 #include "zlv/MemoryViewReader.hpp"
 
@@ -448,7 +450,7 @@ namespace zlv::detail
 			{
 				// A length no file of this size can hold: refused here, before libpng reserves room for it.
 				t_fileBytes.trim();
-				ZLV_LOG_FAIL(U"❌ PNGDecoder::decode(): chunk length exceeds the end of the file");
+				codec::LogDecodeFail(U"❌ PNGDecoder::decode(): chunk length exceeds the end of the file", path);
 				return Image{};
 			}
 			if (got == remaining)

@@ -201,12 +201,17 @@ namespace zlv
 		return ImageInfo{Point{int32(width), int32(height)}, ImageFormat::PPM, ImagePixelFormat::R8G8B8, false};
 	}
 
-	Image PPMDecoder::decode(IReader& reader, FilePathView) const
+	Image PPMDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
+		const auto fail = [pathHint](const StringView reason)
+		{
+			codec::LogDecodeFail(Fmt(U"❌ PPMDecoder::decode(): {}", reason), pathHint);
+			return Image{};
+		};
 		uint8 magic[2];
 		if (!ReadByte(reader, magic[0]) || !ReadByte(reader, magic[1]))
 		{
-			return Image{};
+			return fail(U"The file has no magic number");
 		}
 
 		uint8 sep[2] = {};
@@ -216,8 +221,13 @@ namespace zlv
 
 		uint64 w = 0, h = 0;
 		ReadSize(reader, w, h);
-		if (w > Image::MaxSide || h > Image::MaxSide || magic[0] != 'P' || magic[1] < '1' || magic[1] > '6')
+		if (magic[0] != 'P' || magic[1] < '1' || magic[1] > '6')
 		{
+			return fail(U"The magic number is not one of P1 to P6");
+		}
+		if (w > Image::MaxSide || h > Image::MaxSide)
+		{
+			codec::LogDecodeFail(Fmt(U"PPMDecoder::decode(): Image size {}x{} is not supported", w, h), pathHint);
 			return Image{};
 		}
 		const uint32 width = uint32(w), height = uint32(h);
@@ -329,18 +339,18 @@ namespace zlv
 		// Raw graymaps and pixmaps: the pixels are the last bytes of the stream.
 		if (maxValue > 255)
 		{
-			return Image{};
+			return fail(U"Raw samples of more than 8 bits are not supported");
 		}
 		const int64 bpp = (form == '5') ? 1 : 3;
 		const int64 bytes = int64(width) * height * bpp;
 		if (!reader.setPos(reader.size() - bytes))
 		{
-			return Image{};
+			return fail(U"The file is shorter than its pixels");
 		}
 		Array<uint8> data(static_cast<size_t>(bytes));
 		if (reader.read(data.data(), bytes) != bytes)
 		{
-			return Image{};
+			return fail(U"The file is shorter than its pixels");
 		}
 		Image image(width, height);
 		const uint8* src = data.data();

@@ -59,17 +59,17 @@ namespace zlv
 		};
 
 		[[nodiscard]] bool LoadDocument(IReader& reader, SVGDocument& document, int32& w, int32& h,
-		                                const char32* readFail, const char32* loadFail)
+		                                const char32* readFail, const char32* loadFail, const FilePathView path)
 		{
 			Array<uint8> data;
 			if (!codec::ReadRest(reader, data))
 			{
-				ZLV_LOG_FAIL(readFail);
+				codec::LogDecodeFail(readFail, path);
 				return false;
 			}
 			if (!document.loadFromData(data))
 			{
-				ZLV_LOG_FAIL(loadFail);
+				codec::LogDecodeFail(loadFail, path);
 				return false;
 			}
 			const double cw = std::ceil(document.width), ch = std::ceil(document.height);
@@ -101,30 +101,33 @@ namespace zlv
 		return extensions;
 	}
 
-	Optional<ImageInfo> SVGDecoder::getImageInfo(IReader& reader, FilePathView) const
+	Optional<ImageInfo> SVGDecoder::getImageInfo(IReader& reader, const FilePathView pathHint) const
 	{
 		SVGDocument document;
 		int32 w = 0, h = 0;
 		if (!LoadDocument(reader, document, w, h, U"❌ SVGDecoder::getImageInfo(): Failed to read the source",
-		                  U"❌ SVGDecoder::getImageInfo(): SVGDocument::loadFromData() failed"))
+		                  U"❌ SVGDecoder::getImageInfo(): SVGDocument::loadFromData() failed", pathHint))
 		{
 			return none;
 		}
 		return ImageInfo{Point{w, h}, ImageFormat::SVG, ImagePixelFormat::R8G8B8A8, false};
 	}
 
-	Image SVGDecoder::decode(IReader& reader, FilePathView) const
+	Image SVGDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		SVGDocument document;
 		int32 w = 0, h = 0;
 		if (!LoadDocument(reader, document, w, h, U"❌ SVGDecoder::decode(): Failed to read the source",
-		                  U"❌ SVGDecoder::decode(): SVGDocument::loadFromData() failed"))
+		                  U"❌ SVGDecoder::decode(): SVGDocument::loadFromData() failed", pathHint))
 		{
 			return Image{};
 		}
 		if (w > int32(Image::MaxSide) || h > int32(Image::MaxSide) || w <= 0 || h <= 0 || document.width <= 0 ||
 		    document.height <= 0)
 		{
+			codec::LogDecodeFail(Fmt(U"SVGDecoder::decode(): Image size {}x{} is not supported", document.width,
+			                         document.height),
+			                     pathHint);
 			return Image{};
 		}
 
@@ -132,6 +135,7 @@ namespace zlv
 		if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
 		{
 			cairo_surface_destroy(surface);
+			codec::LogDecodeFail(U"❌ SVGDecoder::decode(): cairo_image_surface_create() failed", pathHint);
 			return Image{};
 		}
 		cairo_t* cr = cairo_create(surface);

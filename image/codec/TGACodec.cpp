@@ -112,12 +112,12 @@ namespace zlv
 		return extensions;
 	}
 
-	Optional<ImageInfo> TGADecoder::getImageInfo(IReader& reader, FilePathView) const
+	Optional<ImageInfo> TGADecoder::getImageInfo(IReader& reader, const FilePathView pathHint) const
 	{
 		uint8 h[HeaderSize];
 		if (reader.lookahead(h, HeaderSize) != HeaderSize)
 		{
-			ZLV_LOG_FAIL(U"❌ TGADecoder::getImageInfo(): Failed to load the header");
+			codec::LogDecodeFail(U"❌ TGADecoder::getImageInfo(): Failed to load the header", pathHint);
 			return none;
 		}
 		ImagePixelFormat pixelFormat = ImagePixelFormat::Unknown;
@@ -132,16 +132,18 @@ namespace zlv
 		return ImageInfo{Point{codec::ReadLE16(h + 12), codec::ReadLE16(h + 14)}, ImageFormat::TGA, pixelFormat, false};
 	}
 
-	Image TGADecoder::decode(IReader& reader, FilePathView) const
+	Image TGADecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		uint8 h[HeaderSize];
 		if (reader.read(h, HeaderSize) != HeaderSize)
 		{
+			codec::LogDecodeFail(U"❌ TGADecoder::decode(): Failed to load the header", pathHint);
 			return Image{};
 		}
 		const int32 bits = h[16];
 		if (bits != 24 && bits != 32)
 		{
+			codec::LogDecodeFail(Fmt(U"❌ TGADecoder::decode(): {} bits per pixel are not supported", bits), pathHint);
 			return Image{};
 		}
 		if (h[0] != 0)
@@ -159,6 +161,8 @@ namespace zlv
 		const uint32 width = codec::ReadLE16(h + 12), height = codec::ReadLE16(h + 14);
 		if (width > Image::MaxSide || height > Image::MaxSide)
 		{
+			codec::LogDecodeFail(Fmt(U"TGADecoder::decode(): Image size {}x{} is not supported", width, height),
+			                     pathHint);
 			return Image{};
 		}
 
@@ -170,6 +174,10 @@ namespace zlv
 		// must all be there, and a run-length packet of 1 + bpp bytes makes at most 128 pixels.
 		if (rle ? (left / size_t(1 + bpp) * 128 < pixels) : (left < pixels * size_t(bpp)))
 		{
+			codec::LogDecodeFail(Fmt(U"❌ TGADecoder::decode(): The file ends before the {}x{} pixels its header "
+			                         U"declares",
+			                         width, height),
+			                     pathHint);
 			return Image{};
 		}
 

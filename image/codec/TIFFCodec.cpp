@@ -256,13 +256,14 @@ namespace zlv
 		return ImageInfo{Point{width, height}, ImageFormat::TIFF, ImagePixelFormat::R8G8B8A8, false};
 	}
 
-	Image TIFFDecoder::decode(IReader& reader, FilePathView) const
+	Image TIFFDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		ClientData client{&reader, reader.size()};
 		TIFFHandle handle{
 		    TIFFClientOpen("", "r", &client, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc, UnmapProc)};
 		if (!handle.tif)
 		{
+			codec::LogDecodeFail(U"❌ TIFFDecoder::decode(): TIFFClientOpen() failed", pathHint);
 			return Image{};
 		}
 		TIFF* tif = handle.tif;
@@ -278,6 +279,8 @@ namespace zlv
 
 		if (width == 0 || height == 0 || width > Image::MaxSide || height > Image::MaxSide)
 		{
+			codec::LogDecodeFail(Fmt(U"TIFFDecoder::decode(): Image size {}x{} is not supported", width, height),
+			                     pathHint);
 			return Image{};
 		}
 
@@ -288,7 +291,7 @@ namespace zlv
 		                         : ReadThroughRGBA(tif, image, samples == 2 || samples == 4);
 		if (!ok)
 		{
-			ZLV_LOG_FAIL(U"❌ TIFFDecoder::decode(): The image data cannot be read");
+			codec::LogDecodeFail(U"❌ TIFFDecoder::decode(): The image data cannot be read", pathHint);
 			return Image{};
 		}
 		return image;

@@ -76,12 +76,12 @@ namespace zlv
 		return extensions;
 	}
 
-	Optional<ImageInfo> WebPDecoder::getImageInfo(IReader& reader, FilePathView) const
+	Optional<ImageInfo> WebPDecoder::getImageInfo(IReader& reader, const FilePathView pathHint) const
 	{
 		uint8 head[32];
 		if (reader.lookahead(head, sizeof(head)) != int64(sizeof(head)))
 		{
-			ZLV_LOG_FAIL(U"❌ WebPDecoder::getImageInfo(): File size is invalid");
+			codec::LogDecodeFail(U"❌ WebPDecoder::getImageInfo(): File size is invalid", pathHint);
 			return none;
 		}
 
@@ -98,11 +98,12 @@ namespace zlv
 		return ImageInfo{Point{width, height}, ImageFormat::WebP, ImagePixelFormat::R8G8B8A8, false};
 	}
 
-	Image WebPDecoder::decode(IReader& reader, FilePathView) const
+	Image WebPDecoder::decode(IReader& reader, const FilePathView pathHint) const
 	{
 		WebPDecoderConfig config;
 		if (!WebPInitDecoderConfig(&config))
 		{
+			codec::LogDecodeFail(U"❌ WebPDecoder::decode(): WebPInitDecoderConfig() failed", pathHint);
 			return Image{};
 		}
 		config.output.colorspace = MODE_RGBA;
@@ -111,22 +112,29 @@ namespace zlv
 		Array<uint8> data;
 		if (!codec::ReadRest(reader, data) || data.empty())
 		{
+			codec::LogDecodeFail(U"❌ WebPDecoder::decode(): Failed to read the source", pathHint);
 			return Image{};
 		}
 
-		if (WebPGetFeatures(data.data(), data.size(), &config.input) != VP8_STATUS_OK)
+		if (const VP8StatusCode status = WebPGetFeatures(data.data(), data.size(), &config.input);
+		    status != VP8_STATUS_OK)
 		{
+			codec::LogDecodeFail(Fmt(U"❌ WebPDecoder::decode(): WebPGetFeatures() failed (status {})", int(status)),
+			                     pathHint);
 			return Image{};
 		}
 		// The bitstream declares its size before anything is allocated: refuse oversized pictures up front.
 		if (config.input.width > int(Image::MaxSide) || config.input.height > int(Image::MaxSide))
 		{
+			codec::LogDecodeFail(Fmt(U"WebPDecoder::decode(): Image size {}x{} is not supported", config.input.width,
+			                         config.input.height),
+			                     pathHint);
 			return Image{};
 		}
 		if (WebPDecode(data.data(), data.size(), &config) != VP8_STATUS_OK)
 		{
 			WebPFreeDecBuffer(&config.output);
-			ZLV_LOG_FAIL(U"❌ WebPDecoder::decode(): WebPDecode() failed");
+			codec::LogDecodeFail(U"❌ WebPDecoder::decode(): WebPDecode() failed", pathHint);
 			return Image{};
 		}
 
@@ -135,6 +143,8 @@ namespace zlv
 		if (width > int(Image::MaxSide) || height > int(Image::MaxSide))
 		{
 			WebPFreeDecBuffer(&config.output);
+			codec::LogDecodeFail(Fmt(U"WebPDecoder::decode(): Image size {}x{} is not supported", width, height),
+			                     pathHint);
 			return Image{};
 		}
 
@@ -147,7 +157,7 @@ namespace zlv
 		{
 			// A layout other than the one asked for would leave the picture blank: a failure, not an image.
 			WebPFreeDecBuffer(&config.output);
-			ZLV_LOG_FAIL(U"❌ WebPDecoder::decode(): WebPDecode() failed");
+			codec::LogDecodeFail(U"❌ WebPDecoder::decode(): WebPDecode() failed", pathHint);
 			return Image{};
 		}
 		WebPFreeDecBuffer(&config.output);

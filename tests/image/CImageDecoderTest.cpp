@@ -139,9 +139,10 @@ TEST(CImageDecoder, BadFilesGiveEmptyImagesAndAtMostOneFailLine)
 		std::string bytes;
 		size_t failLines;
 	};
+	// Data no decoder recognises (shorter than a header) is said so by the registry.
 	const Case cases[] = {
-	    {"empty.png", "", 0},
-	    {"short.png", png.substr(0, 10), 0},
+	    {"empty.png", "", 1},
+	    {"short.png", png.substr(0, 10), 1},
 	    {"magic.png", "not an image at all, just text", 1},
 	    {"cut.png", png.substr(0, png.size() / 2), 1},
 	    {"header.bmp", "BM" + std::string(20, '\0'), 1},
@@ -166,7 +167,60 @@ TEST(CImageDecoder, BadFilesGiveEmptyImagesAndAtMostOneFailLine)
 	wide[19] = char(0x40); // 16385
 	test::WriteFileBytes(dir.file("wide.bmp"), wide);
 	EXPECT_TRUE(Image(Path(dir, "wide.bmp")).isEmpty());
-	EXPECT_TRUE(sizeLog.contains(U"BMPDecoder::decode(): Image size 16385x1 is not supported"));
+	EXPECT_TRUE(sizeLog.contains(U"BMPDecoder::decode(): Image size 16385x1 is not supported (`" +
+	                             Path(dir, "wide.bmp") + U"`)"));
+}
+
+// Garbage given to each decoder (the format forced, so that no header test stands in the way) gives the empty image
+// and one Fail line that says which decoder refused it, why, and which file it was.
+TEST(CImageDecoder, EveryDecoderNamesTheFileAndTheReason)
+{
+	test::TempDir dir;
+	const std::string garbage = "not an image at all, only text that fills more than any header would need.";
+	struct Case
+	{
+		ImageFormat format;
+		const char* file;
+		std::string bytes;
+		const char32* reason; // a piece of the line after the decoder's name
+	};
+	const std::vector<Case> cases = {
+	    {ImageFormat::BMP, "bad.bmp", garbage, U"BMPHeader::biSize != 40"},
+	    {ImageFormat::PNG, "bad.png", garbage, U"Not a PNG file"},
+	    {ImageFormat::JPEG, "bad.jpg", garbage, U"tjDecompressHeader3() failed"},
+	    {ImageFormat::JPEG, "cut.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11), U"ends before a frame header"},
+	    {ImageFormat::JPEG, "empty.jpg", "", U"Failed to read the source"},
+	    {ImageFormat::WebP, "bad.webp", garbage, U"WebPGetFeatures() failed"},
+	    {ImageFormat::TGA, "bad.tga", garbage, U"bits per pixel are not supported"},
+	    {ImageFormat::TIFF, "bad.tif", garbage, U"TIFFClientOpen() failed"},
+	    {ImageFormat::SVG, "bad.svg", garbage, U"loadFromData() failed"},
+	    {ImageFormat::GIF, "bad.gif", garbage, U"DGifOpen() failed"},
+	    {ImageFormat::PPM, "bad.ppm", garbage, U"The magic number is not one of P1 to P6"},
+	    {ImageFormat::PPM, "deep.pgm", "P5\n1 1\n65535\n\x01\x02", U"more than 8 bits"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.file);
+		test::WriteFileBytes(dir.file(c.file), c.bytes);
+		const String path = Path(dir, c.file);
+		test::LogCapture log;
+		const Image image(path, c.format);
+		EXPECT_TRUE(image.isEmpty());
+		std::vector<String> fails;
+		for (const auto& line : log.lines())
+		{
+			if (line.level == EngineLogLevel::Fail)
+			{
+				fails.push_back(line.text);
+			}
+		}
+		ASSERT_EQ(fails.size(), 1u);
+		const String& line = fails[0];
+		const String decoder = String{ImageEncoder::EncoderName(c.format)} + U"Decoder::decode(): ";
+		EXPECT_NE(line.indexOf(decoder), String::npos) << line.toUTF8();
+		EXPECT_NE(line.indexOf(StringView{c.reason}), String::npos) << line.toUTF8();
+		EXPECT_TRUE(std::u32string_view{line}.ends_with(U" (`" + path + U"`)")) << line.toUTF8();
+	}
 }
 
 TEST(CImageDecoder, ImageConstructorsThroughTheRegistry)
@@ -266,8 +320,9 @@ TEST(CImageDecoder, HostileFilesAreRefusedQuicklyAndCheaply)
 	};
 	std::vector<Case> cases{
 	    {"badadler.png", hostile::BadAdlerPNG(), ImageFormat::PNG, U"❌ PNGDecoder::decode(): "},
-	    {"tga-header-only", hostile::HugeTGAHeader(), ImageFormat::TGA, nullptr},
-	    {"tga-rle-short", hostile::HugeRLETGA(), ImageFormat::TGA, nullptr},
+	    {"tga-header-only", hostile::HugeTGAHeader(), ImageFormat::TGA,
+	     U"❌ TGADecoder::decode(): The file ends before the "},
+	    {"tga-rle-short", hostile::HugeRLETGA(), ImageFormat::TGA, U"❌ TGADecoder::decode(): The file ends before the "},
 	};
 	for (const std::string& type : hostile::HugeChunkTypes())
 	{

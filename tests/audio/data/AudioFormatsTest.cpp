@@ -235,7 +235,7 @@ TEST_F(AudioFormats, DamagedAndMisnamedFiles)
 		const char* name;
 		std::string file;
 		std::string bytes;
-		const char* logLine; // expected in the log, or nullptr
+		const char* logLine; // expected start of the one Fail line, or nullptr
 	};
 	const std::vector<Case> cases = {
 		{"zero-length file", "empty.wav", "", nullptr},
@@ -256,9 +256,20 @@ TEST_F(AudioFormats, DamagedAndMisnamedFiles)
 		const Wave wave{U32(path)};
 		EXPECT_TRUE(wave.isEmpty()) << wave.size();
 		EXPECT_EQ(wave.sampleRate(), 44100u);
+		// Each failure is said once, naming the file.
+		std::vector<String> fails;
+		for (const auto& line : log.lines())
+		{
+			if (line.level == EngineLogLevel::Fail)
+			{
+				fails.push_back(line.text);
+			}
+		}
+		ASSERT_EQ(fails.size(), 1u);
+		EXPECT_TRUE(std::u32string_view{fails[0]}.ends_with(U" (`" + U32(path) + U"`)")) << fails[0].toUTF8();
 		if (c.logLine)
 		{
-			EXPECT_TRUE(log.contains(TextCodec::FromUTF8(c.logLine)));
+			EXPECT_TRUE(fails[0].starts_with(TextCodec::FromUTF8(c.logLine))) << fails[0].toUTF8();
 		}
 	}
 

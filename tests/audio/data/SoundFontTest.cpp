@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "AudioTestUtil.hpp"
@@ -263,4 +264,124 @@ TEST(SoundFont, DrumChannel)
 	const Wave wave = RenderMidi(Header(0, 1, 96) + Track(e));
 	ASSERT_FALSE(wave.isEmpty());
 	EXPECT_GT(PeakLevel(wave, 0, 8192), 0.01f);
+}
+
+namespace
+{
+	// A General MIDI file with `channels` melodic channels (each its own instrument, volume and expression at
+	// full) and the drum channel, playing `chords` chords of `voices` notes a channel at `velocity`, half a second
+	// each, every chord struck with a kick, a snare and a crash.
+	std::string DenseFile(int channels, int voices, int chords, uint8 velocity)
+	{
+		static constexpr uint8 Programs[15] = {0, 48, 61, 33, 16, 29, 56, 81, 19, 52, 65, 73, 24, 40, 87};
+		std::string e;
+		for (int c = 0; c < channels; ++c)
+		{
+			const int channel = (c < 9) ? c : c + 1;
+			Vlq(e, 0);
+			e.push_back(static_cast<char>(0xC0 | channel));
+			e.push_back(static_cast<char>(Programs[c % 15]));
+			for (const uint8 control : {7, 11})
+			{
+				Vlq(e, 0);
+				e.push_back(static_cast<char>(0xB0 | channel));
+				e.push_back(static_cast<char>(control));
+				e.push_back(static_cast<char>(127));
+			}
+		}
+		static constexpr int Chord[6] = {0, 7, 12, 16, 19, 24};
+		static constexpr int Roots[4] = {48, 53, 55, 45};
+		for (int k = 0; k < chords; ++k)
+		{
+			const int root = Roots[k % 4];
+			for (const bool on : {true, false})
+			{
+				for (int c = 0; c < channels; ++c)
+				{
+					const int channel = (c < 9) ? c : c + 1;
+					for (int v = 0; v < voices; ++v)
+					{
+						Vlq(e, 0);
+						e.push_back(static_cast<char>((on ? 0x90 : 0x80) | channel));
+						e.push_back(static_cast<char>(root + Chord[v % 6] + 12 * ((c % 3) - 1)));
+						e.push_back(static_cast<char>(on ? velocity : 0));
+					}
+				}
+				for (const uint8 drum : {36, 38, 49})
+				{
+					Vlq(e, 0);
+					e.push_back(static_cast<char>(on ? 0x99 : 0x89));
+					e.push_back(static_cast<char>(drum));
+					e.push_back(static_cast<char>(on ? 127 : 0));
+				}
+				if (on)
+				{
+					// Half a second at 96 ticks a beat and 500 ms a beat; the note-offs follow at once.
+					Vlq(e, 96);
+					e += std::string("\xFF\x01\x00", 3);
+				}
+			}
+		}
+		Vlq(e, 0);
+		e += std::string("\xFF\x2F\x00", 3);
+		return Header(0, 1, 96) + Track(e);
+	}
+}
+
+// Files sound many voices at once. A busy arrangement (four instruments in four-note chords, and drums, all near
+// full velocity) renders well inside full scale yet at a clear level; a far denser one (fifteen instruments in
+// six-note chords at full velocity) is scaled down as a whole instead of clipping; a single note keeps the
+// synthesiser's own level.
+TEST(SoundFont, DenseMidiFilesStayWithinFullScale)
+{
+	const Wave busy = RenderMidi(DenseFile(4, 4, 4, 112));
+	ASSERT_FALSE(busy.isEmpty());
+	const float busyPeak = PeakLevel(busy, 0, busy.size());
+	std::printf("busy file peak %.3f, RMS %.3f\n", busyPeak, Rms(busy));
+	EXPECT_LE(busyPeak, 1.0f);
+	EXPECT_GT(busyPeak, 0.3f);
+
+	const Wave dense = RenderMidi(DenseFile(15, 6, 4, 127));
+	ASSERT_FALSE(dense.isEmpty());
+	const float densePeak = PeakLevel(dense, 0, dense.size());
+	std::printf("dense file peak %.3f\n", densePeak);
+	EXPECT_LE(densePeak, 1.0f);
+	EXPECT_GT(densePeak, 0.99f);
+	// Scaled, not clipped: full scale is reached at a handful of samples, not held along a flat top.
+	size_t atFullScale = 0;
+	for (const WaveSample& s : dense)
+	{
+		atFullScale += (std::fabs(s.left) >= 0.999f) + (std::fabs(s.right) >= 0.999f);
+	}
+	EXPECT_LT(atFullScale, 8u);
+
+	// One note alone, through the instrument constructor: the synthesiser's own level.
+	const Wave note{GMInstrument::Piano1, PianoKey::A4, Duration{1.0}, Duration{0.5}};
+	const float notePeak = PeakLevel(note, 0, note.size());
+	std::printf("piano A4 note peak %.3f\n", notePeak);
+	EXPECT_GT(notePeak, 0.1f);
+	EXPECT_LE(notePeak, 1.0f);
+}
+
+// A file the renderer cannot use says so once, naming the file.
+TEST(SoundFont, UnusableMidiFilesLogOneFailLine)
+{
+	const TempDir dir;
+	const std::string headerOnly = Header(0, 1, 96) + std::string(20, '\0');
+	const std::string path = dir.file("broken.mid");
+	WriteFileBytes(path, headerOnly);
+	LogCapture log;
+	const Wave wave{TextCodec::FromUTF8(path)};
+	EXPECT_TRUE(wave.isEmpty());
+	std::vector<String> fails;
+	for (const auto& line : log.lines())
+	{
+		if (line.level == EngineLogLevel::Fail)
+		{
+			fails.push_back(line.text);
+		}
+	}
+	ASSERT_EQ(fails.size(), 1u);
+	EXPECT_TRUE(fails[0].starts_with(U"❌ SoundFont::renderMIDI(): Not a Standard MIDI File")) << fails[0].toUTF8();
+	EXPECT_NE(fails[0].indexOf(TextCodec::FromUTF8(path)), String::npos) << fails[0].toUTF8();
 }

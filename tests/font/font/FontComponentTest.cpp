@@ -22,6 +22,8 @@
 #include "zlv/Font.hpp"
 #include "zlv/Icon.hpp"
 #include "zlv/Resource.hpp"
+#include "zlv/TextCodec.hpp"
+#include "zlv/Format.hpp"
 
 using namespace zlv;
 
@@ -164,7 +166,22 @@ TEST(FontComponent, FontsThatCannotOpenAreTheNullFont)
 		EXPECT_TRUE(font.isEmpty());
 		EXPECT_TRUE(font(U"Abc").clusters.empty());
 	}
-	EXPECT_TRUE(log.lines().empty());
+	// Each says, once, which file could not be loaded.
+	const FilePath paths[] = {dir + U"zelvo-no-such-font.ttf", CachedRegular(), truncated, empty,
+	                          Resource(U"engine/font/no-such-font.woff")};
+	std::vector<String> fails;
+	for (const auto& line : log.lines())
+	{
+		if (line.level == EngineLogLevel::Fail)
+		{
+			fails.push_back(line.text);
+		}
+	}
+	ASSERT_EQ(fails.size(), std::size(paths));
+	for (size_t i = 0; i < fails.size(); ++i)
+	{
+		EXPECT_TRUE(fails[i].starts_with(U"❌ Font: Failed to load `" + paths[i] + U"`")) << fails[i].toUTF8();
+	}
 	FileSystem::Remove(truncated, false);
 	FileSystem::Remove(empty, false);
 }
@@ -709,5 +726,87 @@ TEST(GUIComponent, TheGUIFontFallsBackToTheIconFontsThatArePresent)
 	{
 		// A label may mix text and icons: the Awesome glass comes from the fallback.
 		EXPECT_NE(font.getGlyphClusters(U"\uF000", true).front().fontIndex, 0u);
+	}
+}
+
+namespace
+{
+	std::vector<String> FontFailLines(const test::LogCapture& log)
+	{
+		std::vector<String> texts;
+		for (const auto& line : log.lines())
+		{
+			if (line.level == EngineLogLevel::Fail)
+			{
+				texts.push_back(line.text);
+			}
+		}
+		return texts;
+	}
+}
+
+// A size below one pixel is refused: the null font, whose size is 0, and one line naming the size; one pixel is
+// a font.
+TEST(FontComponent, SizesBelowOnePixelGiveTheNullFontAndOneFailLine)
+{
+	for (const int32 size : {-20, 0})
+	{
+		SCOPED_TRACE(size);
+		test::LogCapture log;
+		const Font font{size};
+		EXPECT_TRUE(font.isEmpty());
+		EXPECT_EQ(font.fontSize(), 0);
+		const Font sdf{FontMethod::SDF, size, Typeface::Bold};
+		EXPECT_TRUE(sdf.isEmpty());
+		const std::vector<String> fails = FontFailLines(log);
+		ASSERT_EQ(fails.size(), 2u);
+		for (const String& line : fails)
+		{
+			EXPECT_TRUE(line.starts_with(Fmt(U"❌ Font: Font size {} is not supported", size))) << line.toUTF8();
+		}
+	}
+	test::LogCapture log;
+	const Font tiny{1};
+	EXPECT_FALSE(tiny.isEmpty());
+	EXPECT_EQ(tiny.fontSize(), 1);
+	EXPECT_TRUE(FontFailLines(log).empty());
+}
+
+// A file that is no font, a missing file and a face index past the last face: the null font and one line that
+// names the file and the reason.
+TEST(FontComponent, UnreadableFontFilesNameTheFileAndTheReason)
+{
+	const test::TempDir dir;
+	const std::string garbage = dir.file("garbage.ttf");
+	{
+		std::ofstream out(garbage, std::ios::binary);
+		out << std::string(2000, 'x');
+	}
+	struct Case
+	{
+		String path;
+		size_t faceIndex;
+		const char32* reason;
+	};
+	const FilePath regular = EngineFontCacheFolder() + U"mplus/mplus-1p-regular.ttf";
+	std::vector<Case> cases = {
+	    {TextCodec::FromUTF8(garbage), 0, U"cannot be read as a font"},
+	    {TextCodec::FromUTF8(dir.file("missing.otf")), 0, U"cannot be read as a font"},
+	};
+	if (FileSystem::Exists(regular))
+	{
+		cases.push_back({regular, 7, U"no face at that index"});
+	}
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.path.toUTF8());
+		test::LogCapture log;
+		const Font font{20, c.path, c.faceIndex};
+		EXPECT_TRUE(font.isEmpty());
+		const std::vector<String> fails = FontFailLines(log);
+		ASSERT_EQ(fails.size(), 1u);
+		EXPECT_TRUE(fails[0].starts_with(Fmt(U"❌ Font: Failed to load `{}` (face {}): ", c.path, c.faceIndex)))
+		    << fails[0].toUTF8();
+		EXPECT_NE(fails[0].indexOf(StringView{c.reason}), String::npos) << fails[0].toUTF8();
 	}
 }
