@@ -102,6 +102,9 @@ namespace zlv::detail
 		// shell script or a CI job does not take the run for a good one.
 		std::atomic<bool> g_mainThrew{false};
 
+		// Set when an engine error ended the frame loop (the asset monitor's check); also exit status 1.
+		std::atomic<bool> g_loopFailed{false};
+
 		String ErrorText(const Error& error)
 		{
 			return U"[" + String(error.type()) + U"] " + error.what();
@@ -418,6 +421,11 @@ namespace zlv::detail
 		}
 	}
 
+	void ReportLoopEndedByEngineError() noexcept
+	{
+		g_loopFailed.store(true);
+	}
+
 	int32 ReportSystemException(uint32 exceptionCode)
 	{
 		const StringView name = GetSystemExceptionName(exceptionCode);
@@ -500,7 +508,7 @@ namespace zlv::detail
 					SDL_Quit();
 				}
 				mainThread.wait();
-				return g_mainThrew.load() ? 1 : EngineHooks::detail::NormalExitCode();
+				return (g_mainThrew.load() || g_loopFailed.load()) ? 1 : EngineHooks::detail::NormalExitCode();
 			}
 
 			if (g_terminationSignal.exchange(false))

@@ -38,8 +38,10 @@ namespace zlv
 	{
 		if (m_warningEnabled.load(std::memory_order_relaxed) && AllPositive(m_created) && AllPositive(m_released))
 		{
-			ZLV_LOG_ERROR(U"🔥 Assets have been created and released every frame. Set "
-			              U"Profiler::EnableAssetCreationWarning(false) to suppress this assertion.");
+			ZLV_LOG_ERROR(U"🔥 Assets have been created and released every frame. Create each asset (Font, Texture, "
+			              U"Audio, Shader, ...) once, outside the frame loop, and keep it while it is used: "
+			              U"`const Font font{30};` before `while (System::Update())`, then `font(text).draw()` "
+			              U"inside. Set Profiler::EnableAssetCreationWarning(false) to suppress this assertion.");
 			return false;
 		}
 

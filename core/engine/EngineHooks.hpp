@@ -7,7 +7,8 @@
 namespace zlv::EngineHooks
 {
 	// Receives every line the logger writes (level and message text), after it reached standard error, on the
-	// thread that logged it, under the logger's lock: keep it short and never log from it.
+	// thread that logged it, under the logger's lock: keep it short and never log from it. Lines that the log
+	// level (ZELVO_LOG_LEVEL) keeps off standard error reach it all the same.
 	using LogHook = std::function<void(EngineLogLevel level, StringView text)>;
 	void SetLogHook(LogHook hook);
 

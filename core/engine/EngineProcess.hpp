@@ -11,7 +11,8 @@ namespace zlv::detail
 	using MainFunction = void (*)();
 
 	// The body of `main`: runs the window thread on the calling thread and `mainFunction` on the main thread;
-	// returns the process exit code (0 after a normal end, -1 after a failed start-up).
+	// returns the process exit code (0 after a normal end, 1 when Main threw or an engine error ended the frame loop,
+	// -1 after a failed start-up).
 	[[nodiscard]] int RunEngineProcess(int argc, char** argv, MainFunction mainFunction);
 
 	// The process's arguments as given (the engine interprets none of them).
@@ -44,6 +45,10 @@ namespace zlv::detail
 
 	// Windows-style names of processor and system exceptions, which the fault report uses.
 	[[nodiscard]] StringView GetSystemExceptionName(uint32 exceptionCode) noexcept;
+
+	// The frame loop ended because of an engine error (its Error line is logged): the process will exit with 1,
+	// as after an exception out of Main, so that a script or CI job does not take the run for a good one.
+	void ReportLoopEndedByEngineError() noexcept;
 
 	// Reports an exception that ended Main: log line, minimised window, notification box. Returns 1.
 	int32 ReportSystemException(uint32 exceptionCode);

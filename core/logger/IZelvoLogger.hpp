@@ -1,5 +1,5 @@
 #pragma once
-// The engine log: one line per call, to standard error.
+// The engine log: one line per call, to standard error from the threshold level up.
 #include "zlv/EngineLog.hpp"
 
 namespace zlv

@@ -4,6 +4,7 @@
 #include <ctime>
 #include "core/banner/StartupBanner.hpp"
 #include "core/engine/EngineCore.hpp"
+#include "core/engine/EngineProcess.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Error.hpp"
@@ -164,6 +165,7 @@ namespace zlv
 		if (!ZELVO_ENGINE(AssetMonitor)->update())
 		{
 			m_ended = true;
+			detail::ReportLoopEndedByEngineError();
 			return false;
 		}
 

@@ -15,7 +15,10 @@ namespace zlv
 		Verbose = 6,
 	};
 
-	// Writes one line through the logger component; dropped while no engine object exists.
+	// Writes one line through the logger component; dropped while no engine object exists. The line reaches
+	// standard error when its level is at or above the threshold that the environment variable ZELVO_LOG_LEVEL
+	// names (error, fail, warning, app, info, trace or verbose; by default app: everything but the engine's Info,
+	// Trace and Verbose lines).
 	void WriteEngineLog(EngineLogLevel level, StringView text);
 }
 

@@ -84,7 +84,9 @@ namespace zlv
 		void SetToggleFullscreenEnabled(bool enabled);
 		[[nodiscard]] bool IsToggleFullscreenEnabled();
 
-		// Sizes in virtual pixels, each in [1, 8192] (else Error). False when the window refuses the size.
+		// Sizes in virtual pixels, each in [1, 8192] (else Error). False when the window refuses the size. A virtual
+		// pixel is 1/96 inch: the device size is the virtual size times GetState().scaling (the screen's DPI / 96),
+		// so on a 100-DPI screen Resize(800, 600) gives an 833 x 625 window. ResizeActual sizes in device pixels.
 		bool ResizeVirtual(Point size, ::zlv::Centering centering = ::zlv::Centering::Yes);
 		bool ResizeVirtual(int32 width, int32 height, ::zlv::Centering centering = ::zlv::Centering::Yes);
 		bool Resize(Point size, ::zlv::Centering centering = ::zlv::Centering::Yes);

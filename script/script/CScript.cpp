@@ -4,6 +4,7 @@
 #include <exception>
 #include <fmt/format.h>
 #include "script/bindings/Bindings.hpp"
+#include "script/script/UncaughtExceptionLog.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/TextCodec.hpp"
@@ -110,6 +111,7 @@ namespace zlv
 				throw EngineError{U"SetMessageCallback() failed"};
 			}
 			m_engine->SetTranslateAppExceptionCallback(asFUNCTION(TranslateException), nullptr, asCALL_CDECL);
+			ScriptHost::SupplyLoggingContexts(m_engine);
 
 			m_engine->SetEngineProperty(asEP_REQUIRE_ENUM_SCOPE, 1);
 			m_engine->SetEngineProperty(asEP_USE_CHARACTER_LITERALS, 1);

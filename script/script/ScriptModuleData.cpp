@@ -4,6 +4,7 @@
 #include <angelscript.h>
 #include <uuid/uuid.h>
 #include "script/script/ScriptBuilder.hpp"
+#include "script/script/UncaughtExceptionLog.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/TextCodec.hpp"
 
@@ -142,6 +143,7 @@ namespace zlv
 			m_moduleName = NewModuleName();
 		}
 		m_module->context = m_context.engine->CreateContext();
+		ScriptHost::LogUncaughtExceptions(m_module->context);
 		m_module->lineCues = ((m_option & 1) != 0);
 		m_compiled = true;
 	}

@@ -1,4 +1,6 @@
 #include "ProgramOnDisplay.hpp"
+
+#include <algorithm>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,10 +21,17 @@ namespace zlv::test
 		for (char** e = environ; *e; ++e)
 		{
 			const std::string entry{*e};
-			if ((entry.rfind("DISPLAY=", 0) != 0) && (entry.rfind("SDL_", 0) != 0))
+			if ((entry.rfind("DISPLAY=", 0) != 0) && (entry.rfind("SDL_", 0) != 0) &&
+			    (entry.rfind("ZELVO_LOG_LEVEL=", 0) != 0))
 			{
 				env.push_back(entry);
 			}
+		}
+		// The tests read the whole log; `environment` may name another level.
+		if (std::none_of(environment.begin(), environment.end(),
+		                 [](const std::string& entry) { return entry.starts_with("ZELVO_LOG_LEVEL="); }))
+		{
+			env.push_back("ZELVO_LOG_LEVEL=verbose");
 		}
 		env.push_back("DISPLAY=" + display);
 		env.push_back("SDL_VIDEODRIVER=x11");

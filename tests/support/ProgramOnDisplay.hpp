@@ -11,8 +11,8 @@ namespace zlv::test
 	{
 	public:
 		// Starts the program on the display with the X11 video driver, no X authority, standard input and output
-		// on /dev/null and standard error into the log file. The caller's DISPLAY and SDL_ settings are dropped;
-		// `environment` adds its own (an audio driver, say).
+		// on /dev/null and standard error into the log file. The caller's DISPLAY, SDL_ and ZELVO_LOG_LEVEL settings
+		// are dropped (the program logs every level); `environment` adds its own (an audio driver, say).
 		ProgramOnDisplay(const std::string& program, const std::string& display, const std::string& logFile,
 		                 const std::vector<std::string>& environment = {});
 		// A program still running is killed.

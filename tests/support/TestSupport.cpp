@@ -1,5 +1,6 @@
 #include "TestSupport.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -91,7 +92,13 @@ namespace zlv::test
 		{
 			envStrings.emplace_back(*e);
 		}
-		for (const auto& extra : env)
+		std::vector<std::string> extras = env;
+		if (std::none_of(extras.begin(), extras.end(),
+		                 [](const std::string& s) { return s.starts_with("ZELVO_LOG_LEVEL="); }))
+		{
+			extras.insert(extras.begin(), "ZELVO_LOG_LEVEL=verbose");
+		}
+		for (const auto& extra : extras)
 		{
 			const auto name = extra.substr(0, extra.find('=') + 1);
 			std::erase_if(envStrings, [&](const std::string& s) { return s.rfind(name, 0) == 0; });

@@ -36,7 +36,9 @@ namespace zlv::test
 	};
 
 	// Runs a program with an argument vector (no shell), waits for it and captures both streams.
-	// `env` entries of the form "NAME=value" are added to the child's environment.
+	// `env` entries of the form "NAME=value" are added to the child's environment. Unless `env` sets
+	// ZELVO_LOG_LEVEL, the child logs every level (verbose), whatever the caller's own environment says, so that
+	// the tests read the engine's whole log.
 	[[nodiscard]] ProcessResult RunProcess(const std::vector<std::string>& argv,
 										   const std::vector<std::string>& env = {}, int timeoutSeconds = 120);
 }

@@ -176,8 +176,11 @@ namespace
 		test::LogCapture log;
 		EXPECT_EQ(FramesUntilTheMonitorFires(table, destroyed, true), 0);
 		EXPECT_EQ(FramesUntilTheMonitorFires(table, destroyed, false), 30);
-		EXPECT_TRUE(log.contains(U"🔥 Assets have been created and released every frame. Set "
-		                         U"Profiler::EnableAssetCreationWarning(false) to suppress this assertion."));
+		EXPECT_TRUE(log.contains(U"🔥 Assets have been created and released every frame. Create each asset (Font, "
+		                         U"Texture, Audio, Shader, ...) once, outside the frame loop, and keep it while it is "
+		                         U"used: `const Font font{30};` before `while (System::Update())`, then "
+		                         U"`font(text).draw()` inside. Set Profiler::EnableAssetCreationWarning(false) to "
+		                         U"suppress this assertion."));
 	}
 
 	TEST(Profiler, StatisticsNameTheRendererAndFrameRateStartsAtOne)

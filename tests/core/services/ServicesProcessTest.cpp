@@ -73,14 +73,16 @@ namespace
 		EXPECT_LE(previous, FindLine(run.lines, Initialized));
 	}
 
-	TEST(ServicesProcess, AssetsMadeEveryFrameEndTheLoopInTheThirtiethFrame)
+	TEST(ServicesProcess, AssetsMadeEveryFrameEndTheLoopInTheThirtiethFrameAndTheProcessFails)
 	{
 		const ScenarioRun run = RunScenario("asset-churn");
-		EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
+		EXPECT_EQ(run.result.exitCode, 1) << run.result.err;
 		const size_t fire =
 		    FindLine(run.lines, "[error]   \xF0\x9F\x94\xA5 Assets have been created and released every "
-		                        "frame. Set Profiler::EnableAssetCreationWarning(false) to suppress "
-		                        "this assertion.");
+		                        "frame. Create each asset (Font, Texture, Audio, Shader, ...) once, outside the "
+		                        "frame loop, and keep it while it is used: `const Font font{30};` before "
+		                        "`while (System::Update())`, then `font(text).draw()` inside. Set "
+		                        "Profiler::EnableAssetCreationWarning(false) to suppress this assertion.");
 		ASSERT_NE(fire, npos) << run.result.err;
 		EXPECT_TRUE(run.lines[fire].ends_with("this assertion.")) << run.lines[fire];
 		EXPECT_EQ(Reports(run), std::vector<std::string>{"frames 30"});
@@ -151,4 +153,83 @@ namespace
 		EXPECT_LT(app, engine);
 		EXPECT_NE(html.find("&lt;i&gt;ours&lt;/i&gt;"), npos);
 	}
+}
+
+namespace
+{
+	// One line per level from the program; what ZELVO_LOG_LEVEL lets through to standard error.
+	struct LevelCase
+	{
+		const char* setting;  // the variable's value (empty: as if not set)
+		int shownUpTo;        // the most detailed level of the program's lines on standard error
+		bool warned;          // one Warning line names the accepted values
+	};
+
+	void PrintTo(const LevelCase& c, std::ostream* os)
+	{
+		*os << '"' << c.setting << '"';
+	}
+
+	class ServicesLogLevel : public testing::TestWithParam<LevelCase>
+	{
+	};
+
+	TEST_P(ServicesLogLevel, KeepsMoreDetailedLinesOffStandardError)
+	{
+		const LevelCase& c = GetParam();
+		const ScenarioRun run = RunScenario("every-level", {std::string{"ZELVO_LOG_LEVEL="} + c.setting});
+		ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+
+		const char* const prefixes[] = {"[error]   ", "[fail]    ", "[warning] ", "",
+		                                "[info]    ", "[trace]   ", "[verbose] "};
+		for (int level = 0; level <= 6; ++level)
+		{
+			const std::string line = std::string{prefixes[level]} + "level " + std::to_string(level);
+			bool exact = false;
+			for (const std::string& l : run.lines)
+			{
+				exact = exact || l.ends_with(": " + line);
+			}
+			EXPECT_EQ(exact, level <= c.shownUpTo) << c.setting << " level " << level << "\n" << run.result.err;
+		}
+
+		// The engine's own lines obey the same threshold: every log line is at most that detailed.
+		for (const std::string& line : run.lines)
+		{
+			const size_t colon = line.find(": ");
+			if ((colon == npos) || (colon == 0) || (line.find_first_not_of("0123456789") != colon))
+			{
+				continue;
+			}
+			const std::string rest = line.substr(colon + 2);
+			for (int level = c.shownUpTo + 1; level <= 6; ++level)
+			{
+				if (level != 3)
+				{
+					EXPECT_FALSE(rest.starts_with(prefixes[level])) << c.setting << ": " << line;
+				}
+			}
+		}
+
+		size_t warnings = 0;
+		for (const std::string& line : run.lines)
+		{
+			if (line.find("ZELVO_LOG_LEVEL") != npos)
+			{
+				++warnings;
+				EXPECT_NE(line.find("[warning] "), npos) << line;
+				EXPECT_NE(line.find("error, fail, warning, app, info, trace, verbose"), npos) << line;
+				EXPECT_NE(line.find(std::string{"`"} + c.setting + "`"), npos) << line;
+			}
+		}
+		EXPECT_EQ(warnings, c.warned ? 1u : 0u) << run.result.err;
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Settings, ServicesLogLevel,
+	                         testing::Values(LevelCase{"", 3, false}, LevelCase{"error", 0, false},
+	                                         LevelCase{"warning", 2, false}, LevelCase{"app", 3, false},
+	                                         LevelCase{"INFO", 4, false}, LevelCase{"verbose", 6, false},
+	                                         LevelCase{"loud", 3, true}),
+	                         [](const testing::TestParamInfo<LevelCase>& info)
+	                         { return *info.param.setting ? std::string{info.param.setting} : std::string{"unset"}; });
 }

@@ -10,6 +10,7 @@
 #include "zlv/Console.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/EngineOptions.hpp"
+#include "zlv/Format.hpp"
 #include "zlv/LicenseManager.hpp"
 #include "zlv/Profiler.hpp"
 #include "zlv/System.hpp"
@@ -125,6 +126,13 @@ void Main()
 		LicenseManager::SetApplicationLicense(String{U"Quiz Game"},
 		                                      {String{U"Quiz"}, String{U"(c) Us"}, String{U"<i>ours</i>"}});
 		LicenseManager::ShowInBrowser();
+	}
+	else if (scenario == "every-level")
+	{
+		for (const uint8 level : {0, 1, 2, 3, 4, 5, 6})
+		{
+			WriteEngineLog(static_cast<EngineLogLevel>(level), U"level " + Format(level));
+		}
 	}
 	else if (scenario == "console")
 	{
