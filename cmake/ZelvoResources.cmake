@@ -4,6 +4,7 @@
 #
 # Every file below a folder becomes a resource named "<folder name>/<path below the folder>" with
 # "/" separators ("resources/example/a.png" is "example/a.png", opened as "//example/a.png").
+# A folder that does not exist stops the configuration.
 # Calls for one target accumulate; the program's table is generated once, when the target's
 # directory has been processed.
 #

@@ -3,6 +3,7 @@
 #   -DSTEP=relocation   no file under MOVED names SOURCE_DIR, BUILD_DIR, PREFIX or the staging folder
 #   -DSTEP=pkgconfig    the one-file program OUTPUT built with pkg-config alone against MOVED
 #   -DSTEP=deb          the .deb made from BUILD_DIR by CPack, its contents and Depends checked, unpacked into ROOT
+#   -DSTEP=fonts        each program of tests/consumer/fonts against PREFIX_PATH links the engine font set it chose
 #   -DSTEP=error        configuring tests/consumer/errors (ZELVO_CASE=CASE) fails with EXPECT and generates nothing
 cmake_minimum_required(VERSION 3.25)
 
@@ -123,6 +124,25 @@ elseif(STEP STREQUAL "deb")
   endforeach()
   message("deb: ${debs}\nDepends: ${depends}")
   run(dpkg-deb -x "${debs}" "${ROOT}")
+elseif(STEP STREQUAL "fonts")
+  set(build "${WORK}/fonts-build")
+  file(REMOVE_RECURSE "${build}")
+  run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/consumer/fonts" -B "${build}" -G Ninja
+      "-DCMAKE_PREFIX_PATH=${PREFIX_PATH}")
+  file(READ "${build}/build.ninja" ninja)
+  foreach(case IN ITEMS "full|fonts-full.o" "test|fonts-test.o" "none|")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 set)
+    list(GET case 1 wanted)
+    # The link statement of the program: from its "build" line to the next blank line.
+    string(REGEX MATCH "\nbuild fonts_${set}:[^\n]*(\n  [^\n]*)*" link "${ninja}")
+    string(REGEX MATCHALL "fonts-[a-z]+\\.o" linked "${link}")
+    list(REMOVE_DUPLICATES linked)
+    if(NOT "${linked}" STREQUAL "${wanted}" OR NOT link MATCHES "lib/zelvo/engine\\.o")
+      message(FATAL_ERROR "fonts_${set} links \"${linked}\" (wanted \"${wanted}\" beside engine.o):\n${link}")
+    endif()
+    message("fonts_${set}: engine.o ${linked}")
+  endforeach()
 elseif(STEP STREQUAL "error")
   set(build "${WORK}/${CASE}")
   file(REMOVE_RECURSE "${build}")
