@@ -27,8 +27,16 @@ set(package_files
 
 if(STEP STREQUAL "install")
   if(NOT EXISTS "${BUILD_DIR}/cmake_install.cmake")
-    message(FATAL_ERROR "No configured engine build at ${BUILD_DIR} to install: run `cmake --preset release` in "
-                        "${SOURCE_DIR} (or point ZELVO_PACKAGE_TREE at a configured tree without sanitizers)")
+    if(NOT BUILD_DIR STREQUAL "${SOURCE_DIR}/build/release")
+      message(FATAL_ERROR "No configured engine build at ${BUILD_DIR} to install (ZELVO_PACKAGE_TREE): configure "
+                          "a tree without sanitizers there")
+    endif()
+    message("package: configuring the release preset's tree to install its engine")
+    execute_process(COMMAND "${CMAKE_COMMAND}" --preset release WORKING_DIRECTORY "${SOURCE_DIR}"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "cmake --preset release failed:\n${out}")
+    endif()
   endif()
   file(STRINGS "${BUILD_DIR}/CMakeCache.txt" sanitizers REGEX "^ZELVO_SANITIZERS:")
   if(sanitizers MATCHES "=.+")

@@ -1,6 +1,7 @@
 // A one-file program built with `pkg-config --cflags --libs --static zelvo` alone, with one file of its own embedded
 // through the package's resource script: it draws a red rectangle and Japanese text and reads them back.
 #include <Zelvo.hpp>
+#include <angelscript.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,6 +37,8 @@ void Main()
 			++failures;
 		}
 	};
+	// The script library's own API, inside the namespace the package's Cflags select.
+	check(std::string{AngelScript::asGetLibraryVersion()}.rfind("2.", 0) == 0, "AngelScript::asGetLibraryVersion");
 	TextReader reader{U"//assets/greeting.txt"};
 	check(reader.readAll() == U"a file of the program itself\n", "the program's own resource");
 
