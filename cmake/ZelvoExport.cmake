@@ -102,6 +102,13 @@ install(FILES
   "${CMAKE_CURRENT_LIST_DIR}/FindAngelScript.cmake"
   DESTINATION "${ZELVO_INSTALL_CMAKEDIR}")
 
+set(ZELVO_EXPORTED_STATIC_LIBRARIES)
+foreach(_zelvo_target IN LISTS _zelvo_exported)
+  get_target_property(_zelvo_type ${_zelvo_target} TYPE)
+  if(_zelvo_type STREQUAL "STATIC_LIBRARY")
+    list(APPEND ZELVO_EXPORTED_STATIC_LIBRARIES ${_zelvo_target})
+  endif()
+endforeach()
 include(ZelvoPkgConfig)
 
 # The notices: the engine's own, and the Debian copyright files of the fonts and the sound font that the installed
