@@ -132,6 +132,8 @@ elseif(STEP STREQUAL "deb")
   endforeach()
   message("deb: ${debs}\nDepends: ${depends}")
   run(dpkg-deb -x "${debs}" "${ROOT}")
+  # CPack's staging copy of the files: as large as the package again.
+  file(REMOVE_RECURSE "${DEB_DIR}/_CPack_Packages")
 elseif(STEP STREQUAL "fonts")
   set(build "${WORK}/fonts-build")
   file(REMOVE_RECURSE "${build}")
