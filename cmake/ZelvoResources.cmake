@@ -4,6 +4,7 @@
 #
 # Every file below a folder becomes a resource named "<folder name>/<path below the folder>" with
 # "/" separators ("resources/example/a.png" is "example/a.png", opened as "//example/a.png").
+# A folder that does not exist stops the configuration.
 # Calls for one target accumulate; the program's table is generated once, when the target's
 # directory has been processed.
 #
@@ -165,7 +166,11 @@ endfunction()
 # Called once by the engine's build after the last zelvo_embed_engine_resources: assembles the engine's
 # resources and its two font sets, and puts them into the link interface of <target>, so that every executable
 # linking it (inside the tree or through find_package) carries them.
+#   zelvo_finish_engine_resources(<target> [INSTALL_DIR <dir below the prefix>] [INSTALLED_TEST_FONT_DIR <dir>])
+# With INSTALL_DIR the three objects are installed there and the installed package links them from there; the
+# installed package's ZELVO_TEST_FONT_DIR is INSTALLED_TEST_FONT_DIR below its prefix.
 function(zelvo_finish_engine_resources target)
+  cmake_parse_arguments(F "" "INSTALL_DIR;INSTALLED_TEST_FONT_DIR" "" ${ARGN})
   get_property(engine_dirs GLOBAL PROPERTY ZELVO_ENGINE_RESOURCE_DIR)
   list(REMOVE_DUPLICATES engine_dirs)
   _zelvo_engine_resource_object(engine_obj engine zlv_engine_resource_table ${engine_dirs})
@@ -176,15 +181,32 @@ function(zelvo_finish_engine_resources target)
   # The linking executable's ZELVO_ENGINE_FONTS picks the font set.
   set(fonts "$<TARGET_PROPERTY:ZELVO_ENGINE_FONTS>")
   target_link_libraries(${target} INTERFACE
-    "${engine_obj}"
-    "$<$<STREQUAL:${fonts},>:${full_obj}>"
-    "$<$<STREQUAL:${fonts},${ZELVO_TEST_FONT_DIR}>:${test_obj}>")
+    "$<BUILD_INTERFACE:${engine_obj}>"
+    "$<BUILD_INTERFACE:$<$<STREQUAL:${fonts},>:${full_obj}>>"
+    "$<BUILD_INTERFACE:$<$<STREQUAL:${fonts},${ZELVO_TEST_FONT_DIR}>:${test_obj}>>")
+  if(F_INSTALL_DIR)
+    install(FILES "${engine_obj}" "${full_obj}" "${test_obj}" DESTINATION "${F_INSTALL_DIR}")
+    # $<INSTALL_PREFIX> is written as the prefix the package is found under, wherever it has been moved.
+    set(dir "$<INSTALL_PREFIX>/${F_INSTALL_DIR}")
+    target_link_libraries(${target} INTERFACE
+      "$<INSTALL_INTERFACE:${dir}/engine.o>"
+      "$<INSTALL_INTERFACE:$<$<STREQUAL:${fonts},>:${dir}/fonts-full.o>>"
+      "$<INSTALL_INTERFACE:$<$<STREQUAL:${fonts},$<INSTALL_PREFIX>/${F_INSTALLED_TEST_FONT_DIR}>:${dir}/fonts-test.o>>")
+  endif()
 endfunction()
 
 function(zelvo_embed_resources target)
+  if(NOT TARGET ${target})
+    message(FATAL_ERROR "zelvo_embed_resources: there is no target \"${target}\" (call it after add_executable)")
+  endif()
   set(folders)
   foreach(folder IN LISTS ARGN)
     get_filename_component(folder "${folder}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    # A misspelt or missing folder would otherwise give a program without its files and no word about it.
+    if(NOT IS_DIRECTORY "${folder}")
+      message(FATAL_ERROR "zelvo_embed_resources(${target}): the resource folder \"${folder}\" does not exist "
+                          "or is not a folder")
+    endif()
     list(APPEND folders "${folder}")
   endforeach()
   get_target_property(scheduled ${target} ZELVO_RESOURCES_SCHEDULED)
