@@ -16,6 +16,7 @@
 #include "core/engine/EngineCore.hpp"
 #include "core/engine/EngineHooks.hpp"
 #include "engine/system/CSystem.hpp"
+#include "graphics/renderer/IZelvoRenderer.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
 #include "platform/linux/FaultSignals.hpp"
 #include "script/script/IZelvoScript.hpp"

@@ -22,6 +22,7 @@ extern "C"
 
 #include "zlv/EngineLog.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -729,3 +730,5 @@ namespace zlv::audio
 		return stream->open() ? std::move(stream) : nullptr;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(AudioCodec, CAudioCodec)

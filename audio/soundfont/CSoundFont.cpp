@@ -21,6 +21,7 @@
 #include "zlv/Format.hpp"
 #include "zlv/Resource.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -319,3 +320,5 @@ namespace zlv
 		return renderMIDI(reader, sampleRate, tail);
 	}
 }
+
+ZELVO_COMPONENT_CLASS(SoundFont, CSoundFont)

@@ -4,6 +4,7 @@
 #include "graphics/texture/IZelvoTexture.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Format.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -220,3 +221,5 @@ namespace zlv
 		return (it == assets->end()) ? nullptr : it->second.get();
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Asset, CAsset)

@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoSystem
 	{
 	public:
-		[[nodiscard]] static IZelvoSystem* Create();
-
 		virtual ~IZelvoSystem() = default;
 		virtual void init() = 0;
 		[[nodiscard]] virtual bool update() = 0;

@@ -1,4 +1,5 @@
 #include "font/font/CFont_Headless.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -81,3 +82,5 @@ namespace zlv
 		return *m_nullShader;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Font, CFont_Headless)

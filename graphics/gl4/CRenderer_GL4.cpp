@@ -15,6 +15,7 @@
 #include "zlv/Format.hpp"
 #include "zlv/System.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -312,3 +313,5 @@ namespace zlv
 		m_backBuffer->updateSceneSize();
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Renderer, CRenderer_GL4)

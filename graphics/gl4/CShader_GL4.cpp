@@ -8,6 +8,7 @@
 #include "zlv/Resource.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/TextReader.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -338,3 +339,5 @@ namespace zlv
 		return program ? program->program : 0;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Shader, CShader_GL4)

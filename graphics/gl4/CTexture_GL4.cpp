@@ -5,6 +5,7 @@
 #include "graphics/texture/TextureFill.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/System.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -379,3 +380,5 @@ namespace zlv
 		return texture ? texture->getFrameBuffer() : 0;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Texture, CTexture_GL4)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/codec/ImageCodecSelection.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -75,3 +76,5 @@ namespace zlv
 		std::erase_if(m_decoders, [name](const auto& decoder) { return decoder->name() == name; });
 	}
 }
+
+ZELVO_COMPONENT_CLASS(ImageDecoder, CImageDecoder)

@@ -11,6 +11,7 @@
 #include "zlv/Error.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Resource.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -390,3 +391,5 @@ namespace zlv
 		CheckOpenGLError();
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Renderer2D, CRenderer2D_GL4)

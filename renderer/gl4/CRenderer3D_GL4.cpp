@@ -13,6 +13,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Resource.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -441,3 +442,5 @@ namespace zlv
 		CheckOpenGLError();
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Renderer3D, CRenderer3D_GL4)

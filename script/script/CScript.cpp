@@ -7,6 +7,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -281,3 +282,5 @@ namespace zlv
 		return m_engine;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Script, CScript)

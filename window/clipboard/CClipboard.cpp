@@ -12,6 +12,7 @@
 #include "zlv/FileSystem.hpp"
 #include "zlv/MemoryViewReader.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -302,3 +303,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Clipboard, CClipboard)

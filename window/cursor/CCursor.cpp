@@ -7,6 +7,7 @@
 #include "window/mouse/CMouse.hpp"
 #include "window/window/CWindow.hpp"
 #include "zlv/Image.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -351,3 +352,5 @@ namespace zlv
 		    });
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Cursor, CCursor)

@@ -15,6 +15,7 @@
 #include "zlv/Scene.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/Time.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -396,3 +397,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(DragDrop, CDragDrop)

@@ -22,6 +22,7 @@
 #include "zlv/Scene.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/UserAction.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -790,3 +791,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Window, CWindow)
