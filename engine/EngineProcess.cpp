@@ -326,7 +326,7 @@ namespace zlv::detail
 			}
 
 			if (auto failure =
-			        RunStage(U"CSystem::init2", [] { static_cast<CSystem*>(ZELVO_ENGINE(System))->init2(); }))
+			        RunStage(U"CSystem::init2", [] { ZELVO_ENGINE(System)->init2(); }))
 			{
 				fail(*failure);
 				return;

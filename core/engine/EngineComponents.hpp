@@ -14,7 +14,7 @@
 	X(PrimitiveMesh,     CPrimitiveMesh,     CPrimitiveMesh) \
 	X(Print,             CPrint,             CPrint) \
 	X(GUI,               CGUI,               CGUI) \
-	X(Font,              CFont,              CFont_Headless) \
+	X(Font,              CFont,              CFont_Null) \
 	X(Model,             CModel,             CModel) \
 	X(ScreenCapture,     CScreenCapture,     CScreenCapture) \
 	X(Renderer3D,        CRenderer3D_GL4,    CRenderer3D_Null) \

@@ -1,4 +1,5 @@
 #include "graphics/gl4/CShader_GL4.hpp"
+#include "graphics/gl4/GL4Backend.hpp"
 
 #include <string>
 #include "graphics/gl4/ConstantBufferDetail_GL4.hpp"
@@ -293,7 +294,7 @@ namespace zlv
 
 	void CShader_GL4::setConstantBufferVS(const uint32 slot, const ConstantBufferCore& cb)
 	{
-		if (auto* detail = dynamic_cast<ConstantBufferDetail_GL4*>(const_cast<ConstantBufferCore&>(cb)._detail()))
+		if (auto* detail = GL4Backend::BufferDetail(const_cast<ConstantBufferCore&>(cb)))
 		{
 			glBindBufferBase(GL_UNIFORM_BUFFER, slot, detail->getHandle());
 		}
@@ -301,7 +302,7 @@ namespace zlv
 
 	void CShader_GL4::setConstantBufferPS(const uint32 slot, const ConstantBufferCore& cb)
 	{
-		if (auto* detail = dynamic_cast<ConstantBufferDetail_GL4*>(const_cast<ConstantBufferCore&>(cb)._detail()))
+		if (auto* detail = GL4Backend::BufferDetail(const_cast<ConstantBufferCore&>(cb)))
 		{
 			glBindBufferBase(GL_UNIFORM_BUFFER, slot + PixelBindingOffset, detail->getHandle());
 		}

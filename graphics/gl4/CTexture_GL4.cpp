@@ -1,4 +1,5 @@
 #include "graphics/gl4/CTexture_GL4.hpp"
+#include "graphics/gl4/GL4Backend.hpp"
 
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
@@ -307,7 +308,7 @@ namespace zlv
 	{
 		if (GL4Texture* texture = m_textures[handleID])
 		{
-			auto* renderer = dynamic_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
+			CRenderer_GL4* renderer = GL4Backend::FindRenderer();
 			if (renderer != nullptr)
 			{
 				// The scissor test and colour mask of the last draw must not cut the clear short.
