@@ -10,17 +10,12 @@ namespace zlv
 {
 	namespace
 	{
-		// Background texture creations are the texture component's; its interface gains the call with the
-		// OpenGL back end, and until then there is nothing to finish.
-		template <class Texture>
-		void UpdateAsyncTextureLoad(Texture* texture, const size_t maxUpdate)
+		// Background texture creations are the texture component's: it finishes them on this thread.
+		void UpdateAsyncTextureLoad(IZelvoTexture* texture, const size_t maxUpdate)
 		{
-			if constexpr (requires { texture->updateAsyncTextureLoad(maxUpdate); })
+			if (texture)
 			{
-				if (texture)
-				{
-					texture->updateAsyncTextureLoad(maxUpdate);
-				}
+				texture->updateAsyncTextureLoad(maxUpdate);
 			}
 		}
 
