@@ -2,15 +2,24 @@
 # they share are read, and the inline code those headers instantiate is compiled and sanitized, once per batch
 # instead of once per source. Under the dev preset's sanitizers this halves the build of the test binaries.
 #
-#   zelvo_unity_build(<target> [BATCH <n>] [ALONE <file name>...])
+#   zelvo_unity_build(<target> [BATCH <n>])
 #
-# A source named in ALONE (a header test that must include its header first, or one whose file-local names clash
-# with a neighbour's) compiles on its own. ZELVO_UNITY_BUILD=OFF turns every batch back into single sources.
+# A source that must compile on its own (a header test that includes its header first, one whose file-local names
+# clash with a neighbour's) says so beside itself, in its folder's CMakeLists.txt: zelvo_compile_alone(<file>...)
+# with a one-line reason. ZELVO_UNITY_BUILD=OFF turns every batch back into single sources.
 include_guard(GLOBAL)
 option(ZELVO_UNITY_BUILD "Compile Zelvo's engine and test targets in unity batches" ON)
 
+# zelvo_compile_alone(<file>...)
+# Sources of the calling folder that compile on their own, outside the unity batches, in the targets of this folder
+# and in the engine library's (made in the top folder).
+function(zelvo_compile_alone)
+  set_source_files_properties(${ARGN} DIRECTORY ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 function(zelvo_unity_build target)
-  cmake_parse_arguments(U "" "BATCH" "ALONE" ${ARGN})
+  cmake_parse_arguments(U "" "BATCH" "" ${ARGN})
   if(NOT ZELVO_UNITY_BUILD)
     return()
   endif()
@@ -21,26 +30,16 @@ function(zelvo_unity_build target)
   # Each batch includes its sources, so GCC takes a class deriving from a file-local fixture for a class defined
   # in a header; in a source of its own (which it is) nothing is wrong with it.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  if(U_ALONE)
-    get_target_property(sources ${target} SOURCES)
-    foreach(source IN LISTS sources)
-      get_filename_component(file_name "${source}" NAME)
-      if(file_name IN_LIST U_ALONE)
-        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
-  endif()
 endfunction()
 
 
-# zelvo_unity_folders(<target> ROOT <dir> [BATCH <n>] [SKIP <regex>] [ALONE <file name>...])
+# zelvo_unity_folders(<target> ROOT <dir> [BATCH <n>])
 #
 # Unity batches of a large library, cut along its folders: the sources of one top folder under ROOT go together,
 # in path order, split into batches of at most BATCH sources (default 12) of about equal size, so that a batch holds
-# neighbours that share most of their headers. Sources whose path matches SKIP, and those named in ALONE, compile
-# on their own.
+# neighbours that share most of their headers. Sources marked with zelvo_compile_alone compile on their own.
 function(zelvo_unity_folders target)
-  cmake_parse_arguments(U "" "ROOT;BATCH;SKIP" "ALONE" ${ARGN})
+  cmake_parse_arguments(U "" "ROOT;BATCH" "" ${ARGN})
   if(NOT ZELVO_UNITY_BUILD)
     return()
   endif()
@@ -53,11 +52,10 @@ function(zelvo_unity_folders target)
   # Sources per top folder, for C++ and C apart (a batch holds one language).
   set(folders)
   foreach(source IN LISTS sources)
-    get_filename_component(file_name "${source}" NAME)
     file(RELATIVE_PATH relative "${U_ROOT}" "${source}")
     string(FIND "${source}" "${CMAKE_BINARY_DIR}/" generated)
-    if(file_name IN_LIST U_ALONE OR relative MATCHES "^\\.\\." OR generated EQUAL 0
-       OR (U_SKIP AND relative MATCHES "${U_SKIP}") OR NOT source MATCHES "\\.(cpp|c)$")
+    get_source_file_property(alone "${source}" TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+    if(alone OR relative MATCHES "^\\.\\." OR generated EQUAL 0 OR NOT source MATCHES "\\.(cpp|c)$")
       continue()
     endif()
     string(REGEX REPLACE "/.*" "" folder "${relative}")

@@ -16,6 +16,7 @@
 #include "core/engine/EngineCore.hpp"
 #include "core/engine/EngineHooks.hpp"
 #include "engine/system/CSystem.hpp"
+#include "graphics/renderer/IZelvoRenderer.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
 #include "platform/linux/FaultSignals.hpp"
 #include "script/script/IZelvoScript.hpp"
@@ -328,7 +329,7 @@ namespace zlv::detail
 			}
 
 			if (auto failure =
-			        RunStage(U"CSystem::init2", [] { static_cast<CSystem*>(ZELVO_ENGINE(System))->init2(); }))
+			        RunStage(U"CSystem::init2", [] { ZELVO_ENGINE(System)->init2(); }))
 			{
 				fail(*failure);
 				return;

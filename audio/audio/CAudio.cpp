@@ -9,6 +9,7 @@
 #include "zlv/Error.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -714,3 +715,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Audio, CAudio)

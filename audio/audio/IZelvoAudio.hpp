@@ -46,8 +46,6 @@ namespace zlv
 	class IZelvoAudio
 	{
 	public:
-		[[nodiscard]] static IZelvoAudio* Create();
-
 		virtual ~IZelvoAudio() = default;
 		virtual void init() = 0;
 

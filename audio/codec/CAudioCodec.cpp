@@ -22,6 +22,7 @@ extern "C"
 
 #include "zlv/EngineLog.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -736,3 +737,5 @@ namespace zlv::audio
 		return stream->open() ? std::move(stream) : nullptr;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(AudioCodec, CAudioCodec)

@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoAudioCodec
 	{
 	public:
-		[[nodiscard]] static IZelvoAudioCodec* Create();
-
 		virtual ~IZelvoAudioCodec() = default;
 		virtual void init() = 0;
 		// The first audio stream of the reader's data, from its current position, as stereo float frames. The data

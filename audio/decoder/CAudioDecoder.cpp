@@ -5,6 +5,7 @@
 
 #include "audio/decoder/AudioDecoders.hpp"
 #include "zlv/FileSystem.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -152,3 +153,5 @@ namespace zlv
 		std::erase_if(m_decoders, [name](const auto& decoder) { return decoder->name() == name; });
 	}
 }
+
+ZELVO_COMPONENT_CLASS(AudioDecoder, CAudioDecoder)

@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoAudioDecoder
 	{
 	public:
-		[[nodiscard]] static IZelvoAudioDecoder* Create();
-
 		virtual ~IZelvoAudioDecoder() = default;
 		// Registers the built-in decoders: WAVE, OggVorbis, Opus, MIDI, MP3, AAC, WMA, FLAC.
 		virtual void init() = 0;

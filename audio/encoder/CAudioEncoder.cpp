@@ -7,6 +7,7 @@
 #include "zlv/BinaryWriter.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/MemoryWriter.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -184,3 +185,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(AudioEncoder, CAudioEncoder)

@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoAudioEncoder
 	{
 	public:
-		[[nodiscard]] static IZelvoAudioEncoder* Create();
-
 		virtual ~IZelvoAudioEncoder() = default;
 		// Registers WAVE, then OggVorbis.
 		virtual void init() = 0;

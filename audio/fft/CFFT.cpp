@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "core/engine/EngineCore.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -183,3 +184,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(FFT, CFFT)

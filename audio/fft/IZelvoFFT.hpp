@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoFFT
 	{
 	public:
-		[[nodiscard]] static IZelvoFFT* Create();
-
 		virtual ~IZelvoFFT() = default;
 		virtual void init() = 0;
 		virtual void fft(FFTResult& result, const float* samples, size_t count, uint32 sampleRate,

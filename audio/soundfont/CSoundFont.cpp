@@ -21,6 +21,7 @@
 #include "zlv/Format.hpp"
 #include "zlv/Resource.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -371,3 +372,5 @@ namespace zlv
 		return renderMIDI(reader, sampleRate, tail, path);
 	}
 }
+
+ZELVO_COMPONENT_CLASS(SoundFont, CSoundFont)

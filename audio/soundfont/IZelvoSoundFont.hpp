@@ -14,8 +14,6 @@ namespace zlv
 	class IZelvoSoundFont
 	{
 	public:
-		[[nodiscard]] static IZelvoSoundFont* Create();
-
 		virtual ~IZelvoSoundFont() = default;
 		// Finds the cached sound font or unpacks it from the engine's resources; false when neither works.
 		virtual bool init() = 0;

@@ -9,6 +9,7 @@
 #include "core/engine/EngineCore.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -412,3 +413,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(TextToSpeech, CTextToSpeech)

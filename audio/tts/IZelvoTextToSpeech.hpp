@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoTextToSpeech
 	{
 	public:
-		[[nodiscard]] static IZelvoTextToSpeech* Create();
-
 		virtual ~IZelvoTextToSpeech() = default;
 		// Nothing happens at start-up: the synthesiser is made on first use.
 		virtual void init() = 0;

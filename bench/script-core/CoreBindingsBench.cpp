@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <angelscript.h>
-#include "script/bindings/ScriptRandom.hpp"
+#include "core/random/RandomDraws.hpp"
 #include "zlv/Color.hpp"
 #include "bench/script/ScriptLoop.hpp"
 #include "zlv/EngineOptions.hpp"
@@ -76,7 +76,7 @@ void Main()
 		        int64 s = 0;
 		        for (int i = 0; i < Iterations; i++)
 		        {
-			        s += ScriptBinding::ScriptRandom::DrawDefault<int32>(0, 1000);
+			        s += RandomDraws::DrawDefault<int32>(0, 1000);
 		        }
 		        return static_cast<double>(s);
 	        });

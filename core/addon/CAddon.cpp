@@ -1,5 +1,6 @@
 #include "core/addon/CAddon.hpp"
 #include <algorithm>
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -101,3 +102,5 @@ namespace zlv
 		return nullptr;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Addon, CAddon)

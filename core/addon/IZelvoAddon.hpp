@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoAddon
 	{
 	public:
-		[[nodiscard]] static IZelvoAddon* Create();
-
 		virtual ~IZelvoAddon() = default;
 
 		// Takes the add-on unless the name is in use; then the caller keeps it and false is returned.

@@ -4,22 +4,18 @@
 #include "graphics/texture/IZelvoTexture.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Format.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
 	namespace
 	{
-		// Background texture creations are the texture component's; its interface gains the call with the
-		// OpenGL back end, and until then there is nothing to finish.
-		template <class Texture>
-		void UpdateAsyncTextureLoad(Texture* texture, const size_t maxUpdate)
+		// Background texture creations are the texture component's: it finishes them on this thread.
+		void UpdateAsyncTextureLoad(IZelvoTexture* texture, const size_t maxUpdate)
 		{
-			if constexpr (requires { texture->updateAsyncTextureLoad(maxUpdate); })
+			if (texture)
 			{
-				if (texture)
-				{
-					texture->updateAsyncTextureLoad(maxUpdate);
-				}
+				texture->updateAsyncTextureLoad(maxUpdate);
 			}
 		}
 
@@ -220,3 +216,5 @@ namespace zlv
 		return (it == assets->end()) ? nullptr : it->second.get();
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Asset, CAsset)

@@ -34,8 +34,6 @@ namespace zlv
 	class IZelvoAsset
 	{
 	public:
-		[[nodiscard]] static IZelvoAsset* Create();
-
 		virtual ~IZelvoAsset() = default;
 
 		// Once per frame: lets the texture component finish textures prepared on worker threads.

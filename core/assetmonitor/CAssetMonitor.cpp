@@ -2,6 +2,7 @@
 #include "core/asset/AssetTable.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "zlv/EngineLog.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -88,3 +89,5 @@ namespace zlv
 		history[1].store(history[0].exchange(0, std::memory_order_relaxed), std::memory_order_relaxed);
 	}
 }
+
+ZELVO_COMPONENT_CLASS(AssetMonitor, CAssetMonitor)

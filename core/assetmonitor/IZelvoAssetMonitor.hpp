@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoAssetMonitor
 	{
 	public:
-		[[nodiscard]] static IZelvoAssetMonitor* Create();
-
 		virtual ~IZelvoAssetMonitor() = default;
 
 		// Once per frame; false ends the frame loop.

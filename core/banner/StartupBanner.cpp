@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
-#include "platform/sdl/X11Monitors.hpp"
+#include "platform/x11/X11Monitors.hpp"
 #include "zlv/Date.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Format.hpp"

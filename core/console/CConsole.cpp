@@ -3,6 +3,7 @@
 #include "core/engine/EngineCore.hpp"
 #include "zlv/Console.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -82,3 +83,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Console, CConsole)

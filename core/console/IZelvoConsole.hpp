@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoConsole
 	{
 	public:
-		[[nodiscard]] static IZelvoConsole* Create();
-
 		virtual ~IZelvoConsole() = default;
 		virtual void open() = 0;
 		virtual void close() = 0;

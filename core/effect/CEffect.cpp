@@ -2,6 +2,7 @@
 #include <cmath>
 #include "zlv/Error.hpp"
 #include "zlv/Time.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -235,3 +236,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Effect, CEffect)

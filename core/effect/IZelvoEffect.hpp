@@ -8,8 +8,6 @@ namespace zlv
 	class IZelvoEffect
 	{
 	public:
-		[[nodiscard]] static IZelvoEffect* Create();
-
 		virtual ~IZelvoEffect() = default;
 		virtual void init() = 0;
 

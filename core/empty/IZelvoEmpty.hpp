@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoEmpty
 	{
 	public:
-		[[nodiscard]] static IZelvoEmpty* Create();
-
 		virtual ~IZelvoEmpty() = default;
 	};
 }

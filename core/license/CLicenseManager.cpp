@@ -7,6 +7,7 @@
 #include "zlv/Keyboard.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/TextWriter.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -163,3 +164,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(LicenseManager, CLicenseManager)

@@ -8,8 +8,6 @@ namespace zlv
 	class IZelvoLicenseManager
 	{
 	public:
-		[[nodiscard]] static IZelvoLicenseManager* Create();
-
 		virtual ~IZelvoLicenseManager() = default;
 
 		// Once per frame: F1 opens the page while the default trigger is on.

@@ -7,6 +7,7 @@
 #include "core/engine/EngineHooks.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/Time.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -162,3 +163,5 @@ namespace zlv
 		m_enabled.exchange(enabled);
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Logger, CLogger)

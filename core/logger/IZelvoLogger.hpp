@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoLogger
 	{
 	public:
-		[[nodiscard]] static IZelvoLogger* Create();
-
 		virtual ~IZelvoLogger() = default;
 		virtual void write(EngineLogLevel level, StringView text) = 0;
 		virtual void setEnabled(bool enabled) noexcept = 0;

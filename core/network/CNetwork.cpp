@@ -1,6 +1,7 @@
 #include "core/network/CNetwork.hpp"
 #include <curl/curl.h>
 #include "zlv/Error.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -29,3 +30,5 @@ namespace zlv
 		m_initialized = true;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Network, CNetwork)

@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoNetwork
 	{
 	public:
-		[[nodiscard]] static IZelvoNetwork* Create();
-
 		virtual ~IZelvoNetwork() = default;
 		virtual void init() = 0;
 	};

@@ -8,8 +8,6 @@ namespace zlv
 	class IZelvoProfiler
 	{
 	public:
-		[[nodiscard]] static IZelvoProfiler* Create();
-
 		virtual ~IZelvoProfiler() = default;
 		virtual void init() = 0;
 		virtual void endFrame() = 0;

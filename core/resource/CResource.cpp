@@ -1,4 +1,5 @@
 #include "core/resource/CResource.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -18,3 +19,5 @@ namespace zlv
 		return m_resourceOption;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Resource, CResource)

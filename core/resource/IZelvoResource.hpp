@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoResource
 	{
 	public:
-		[[nodiscard]] static IZelvoResource* Create();
-
 		virtual ~IZelvoResource() = default;
 		virtual void init() = 0;
 		virtual void setResourceOption(uint8 option) = 0;

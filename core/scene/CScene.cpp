@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "zlv/Time.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -38,3 +39,5 @@ namespace zlv
 		return m_sceneTime;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Scene, CScene)

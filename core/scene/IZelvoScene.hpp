@@ -16,8 +16,6 @@ namespace zlv
 	class IZelvoScene
 	{
 	public:
-		[[nodiscard]] static IZelvoScene* Create();
-
 		virtual ~IZelvoScene() = default;
 		virtual void update() = 0;
 		[[nodiscard]] virtual int32& getFrameCounter() noexcept = 0;

@@ -7,11 +7,12 @@ namespace zlv
 	class IZelvoSystem
 	{
 	public:
-		[[nodiscard]] static IZelvoSystem* Create();
-
 		virtual ~IZelvoSystem() = default;
 		virtual void init() = 0;
 		[[nodiscard]] virtual bool update() = 0;
+
+		// Second start-up stage: every remaining component in its fixed order. Throws Error.
+		virtual void init2() = 0;
 
 		// Window thread: a device arrived or left.
 		virtual void onDeviceChange() noexcept = 0;

@@ -2,6 +2,7 @@
 
 #include "zlv/EngineLog.hpp"
 #include "zlv/UserAction.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -65,3 +66,5 @@ namespace zlv
 		return true;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(UserAction, CUserAction)

@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoUserAction
 	{
 	public:
-		[[nodiscard]] static IZelvoUserAction* Create();
-
 		// Reported by System::Exit: ends the loop whatever the termination triggers are.
 		static constexpr uint32 ExitRequest = 0x10000000;
 		// Reported when the process is asked to end by SIGTERM, SIGINT or SIGHUP: ends the loop like ExitRequest.

@@ -9,6 +9,7 @@
 #include "window/window/IZelvoWindow.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/Time.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -183,3 +184,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Profiler, CProfiler)

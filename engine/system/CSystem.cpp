@@ -48,6 +48,7 @@
 #include "window/toast/IZelvoToastNotification.hpp"
 #include "window/window/IZelvoWindow.hpp"
 #include "window/xinput/IZelvoXInput.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -199,3 +200,5 @@ namespace zlv
 		m_deviceChanged.exchange(true);
 	}
 }
+
+ZELVO_COMPONENT_CLASS(System, CSystem)

@@ -16,8 +16,7 @@ namespace zlv
 		// One frame step; false ends the program's loop for good.
 		[[nodiscard]] bool update() override;
 
-		// Second start-up stage: every remaining component in its fixed order. Throws Error.
-		void init2();
+		void init2() override;
 
 		// Window thread: a device arrived or left.
 		void onDeviceChange() noexcept override;

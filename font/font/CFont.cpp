@@ -4,6 +4,7 @@
 #include "renderer/renderer2d/IZelvoRenderer2D.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Resource.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -188,3 +189,5 @@ namespace zlv
 		});
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Font, CFont)

@@ -24,8 +24,6 @@ namespace zlv
 	class IZelvoFont
 	{
 	public:
-		[[nodiscard]] static IZelvoFont* Create();
-
 		virtual ~IZelvoFont() = default;
 
 		virtual void init() = 0;

@@ -1,6 +1,7 @@
 #include "font/gui/CGUI.hpp"
 #include "font/gui/ColorWheel.hpp"
 #include "zlv/TextureDesc.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -46,3 +47,5 @@ namespace zlv
 		return *m_colorPickerTexture;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(GUI, CGUI)

@@ -10,8 +10,6 @@ namespace zlv
 	class IZelvoGUI
 	{
 	public:
-		[[nodiscard]] static IZelvoGUI* Create();
-
 		virtual ~IZelvoGUI() = default;
 		virtual void init() = 0;
 

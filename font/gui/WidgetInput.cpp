@@ -1,8 +1,6 @@
 // The widgets' input from the engine's own input components.
-#include <SDL2/SDL.h>
 #include "font/gui/WidgetBackend.hpp"
-#include "platform/sdl/WindowThreadQueue.hpp"
-#include "zlv/TextCodec.hpp"
+#include "zlv/Clipboard.hpp"
 
 namespace zlv::detail
 {
@@ -34,22 +32,15 @@ namespace zlv::detail
 
 			String rawInput() override { return TextInput::GetRawInput(); }
 
-			// SDL's clipboard belongs to the window thread, like every SDL video call.
+			// The clipboard component reads on the window thread, and reads back what this program copied.
 			Optional<String> clipboardText() override
 			{
-				Optional<String> result;
-				Platform::SDL::WindowThreadQueue::Get().run([&result] {
-					if ((SDL_WasInit(SDL_INIT_VIDEO) == 0) || (SDL_HasClipboardText() != SDL_TRUE))
-					{
-						return;
-					}
-					if (char* text = SDL_GetClipboardText())
-					{
-						result = TextCodec::FromUTF8(text);
-						SDL_free(text);
-					}
-				});
-				return result;
+				String text;
+				if (Clipboard::GetText(text))
+				{
+					return text;
+				}
+				return none;
 			}
 		};
 

@@ -6,6 +6,7 @@
 #include "zlv/Palette.hpp"
 #include "zlv/Resource.hpp"
 #include "zlv/Scene.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -376,3 +377,5 @@ namespace zlv
 		m_overflowed = false;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Print, CPrint)

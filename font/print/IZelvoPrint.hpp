@@ -10,8 +10,6 @@ namespace zlv
 	class IZelvoPrint
 	{
 	public:
-		[[nodiscard]] static IZelvoPrint* Create();
-
 		virtual ~IZelvoPrint() = default;
 		virtual void init() = 0;
 		// Appends the text, split at line feeds (the first piece continues the current line).

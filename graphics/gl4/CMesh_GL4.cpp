@@ -3,6 +3,7 @@
 #include <limits>
 #include "graphics/mesh/MeshBounds.hpp"
 #include "zlv/Error.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -314,3 +315,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Mesh, CMesh_GL4)

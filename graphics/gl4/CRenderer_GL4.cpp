@@ -3,18 +3,21 @@
 #include <SDL.h>
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CTexture_GL4.hpp"
+#include "graphics/gl4/GL4Backend.hpp"
 #include "graphics/mesh/IZelvoMesh.hpp"
 #include "graphics/shader/IZelvoShader.hpp"
 #include "platform/linux/HeapWarmUp.hpp"
 #include "renderer/gl4/CRenderer2D_GL4.hpp"
 #include "renderer/renderer2d/IZelvoRenderer2D.hpp"
 #include "renderer/renderer3d/IZelvoRenderer3D.hpp"
+#include "window/DesktopBackend.hpp"
 #include "window/window/CWindow.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/System.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -75,7 +78,7 @@ namespace zlv
 	void CRenderer_GL4::createContext()
 	{
 		// The window thread created the window with SDL_WINDOW_OPENGL and the core 4.1 attributes.
-		auto* window = dynamic_cast<CWindow*>(ZELVO_ENGINE(Window));
+		CWindow* window = DesktopBackend::Window();
 		m_window = (window != nullptr) ? window->getHandle() : nullptr;
 		if (m_window == nullptr)
 		{
@@ -168,7 +171,7 @@ namespace zlv
 		m_backBuffer = std::make_unique<GL4BackBuffer>(state.virtualSize, state.frameBufferSize, *m_blendState,
 		                                               *m_rasterizerState, *m_depthStencilState);
 
-		m_texture = static_cast<CTexture_GL4*>(ZELVO_ENGINE(Texture));
+		m_texture = &GL4Backend::Texture();
 		m_texture->init();
 		ZELVO_ENGINE(Shader)->init();
 		ZELVO_ENGINE(Mesh)->init();
@@ -189,7 +192,7 @@ namespace zlv
 		ZELVO_ENGINE(Renderer3D)->flush();
 		ZELVO_ENGINE(Renderer2D)->flush();
 
-		auto* renderer2D = dynamic_cast<CRenderer2D_GL4*>(ZELVO_ENGINE(Renderer2D));
+		CRenderer2D_GL4* renderer2D = GL4Backend::FindRenderer2D();
 		if ((renderer2D == nullptr) || (not m_backBuffer->hasScene()))
 		{
 			m_backBuffer->updateFromSceneBuffer();
@@ -312,3 +315,5 @@ namespace zlv
 		m_backBuffer->updateSceneSize();
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Renderer, CRenderer_GL4)

@@ -1,4 +1,5 @@
 #include "graphics/gl4/CShader_GL4.hpp"
+#include "graphics/gl4/GL4Backend.hpp"
 
 #include <string>
 #include "graphics/gl4/ConstantBufferDetail_GL4.hpp"
@@ -8,6 +9,7 @@
 #include "zlv/Resource.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/TextReader.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -292,7 +294,7 @@ namespace zlv
 
 	void CShader_GL4::setConstantBufferVS(const uint32 slot, const ConstantBufferCore& cb)
 	{
-		if (auto* detail = dynamic_cast<ConstantBufferDetail_GL4*>(const_cast<ConstantBufferCore&>(cb)._detail()))
+		if (auto* detail = GL4Backend::BufferDetail(const_cast<ConstantBufferCore&>(cb)))
 		{
 			glBindBufferBase(GL_UNIFORM_BUFFER, slot, detail->getHandle());
 		}
@@ -300,7 +302,7 @@ namespace zlv
 
 	void CShader_GL4::setConstantBufferPS(const uint32 slot, const ConstantBufferCore& cb)
 	{
-		if (auto* detail = dynamic_cast<ConstantBufferDetail_GL4*>(const_cast<ConstantBufferCore&>(cb)._detail()))
+		if (auto* detail = GL4Backend::BufferDetail(const_cast<ConstantBufferCore&>(cb)))
 		{
 			glBindBufferBase(GL_UNIFORM_BUFFER, slot + PixelBindingOffset, detail->getHandle());
 		}
@@ -338,3 +340,5 @@ namespace zlv
 		return program ? program->program : 0;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Shader, CShader_GL4)

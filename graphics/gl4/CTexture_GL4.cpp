@@ -1,10 +1,12 @@
 #include "graphics/gl4/CTexture_GL4.hpp"
+#include "graphics/gl4/GL4Backend.hpp"
 
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
 #include "graphics/texture/TextureFill.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/System.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -306,7 +308,7 @@ namespace zlv
 	{
 		if (GL4Texture* texture = m_textures[handleID])
 		{
-			auto* renderer = dynamic_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
+			CRenderer_GL4* renderer = GL4Backend::FindRenderer();
 			if (renderer != nullptr)
 			{
 				// The scissor test and colour mask of the last draw must not cut the clear short.
@@ -379,3 +381,5 @@ namespace zlv
 		return texture ? texture->getFrameBuffer() : 0;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Texture, CTexture_GL4)

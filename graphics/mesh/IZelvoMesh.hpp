@@ -16,8 +16,6 @@ namespace zlv
 	class IZelvoMesh
 	{
 	public:
-		[[nodiscard]] static IZelvoMesh* Create();
-
 		virtual ~IZelvoMesh() = default;
 		virtual void init() = 0;
 		[[nodiscard]] virtual MeshID create(const MeshGeometry& geometry) = 0;

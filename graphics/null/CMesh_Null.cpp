@@ -1,4 +1,5 @@
 #include "graphics/null/CMesh_Null.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -75,3 +76,5 @@ namespace zlv
 
 	void CMesh_Null::bindMeshToContext(MeshID) {}
 }
+
+ZELVO_COMPONENT_CLASS(Mesh, CMesh_Null)

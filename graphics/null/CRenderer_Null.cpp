@@ -4,6 +4,7 @@
 #include "graphics/mesh/IZelvoMesh.hpp"
 #include "graphics/shader/IZelvoShader.hpp"
 #include "zlv/Image.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -97,3 +98,5 @@ namespace zlv
 
 	void CRenderer_Null::updateSceneSize() {}
 }
+
+ZELVO_COMPONENT_CLASS(Renderer, CRenderer_Null)

@@ -1,4 +1,5 @@
 #include "graphics/null/CShader_Null.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -56,3 +57,5 @@ namespace zlv
 		return *m_nullPS;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Shader, CShader_Null)

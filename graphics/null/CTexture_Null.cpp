@@ -1,4 +1,5 @@
 #include "graphics/null/CTexture_Null.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -115,3 +116,5 @@ namespace zlv
 
 	void CTexture_Null::resolveMSRT(TextureID) {}
 }
+
+ZELVO_COMPONENT_CLASS(Texture, CTexture_Null)

@@ -28,8 +28,6 @@ namespace zlv
 	class IZelvoRenderer
 	{
 	public:
-		[[nodiscard]] static IZelvoRenderer* Create();
-
 		virtual ~IZelvoRenderer() = default;
 		[[nodiscard]] virtual EngineOption::Renderer getRendererType() const noexcept = 0;
 		// On the main thread while the window thread creates the window, before init: work that needs neither the

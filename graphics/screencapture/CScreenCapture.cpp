@@ -7,6 +7,7 @@
 #include "zlv/FileSystem.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Keyboard.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -111,3 +112,5 @@ namespace zlv
 		return directory + request;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(ScreenCapture, CScreenCapture)

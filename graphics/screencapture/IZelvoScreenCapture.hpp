@@ -12,8 +12,6 @@ namespace zlv
 	class IZelvoScreenCapture
 	{
 	public:
-		[[nodiscard]] static IZelvoScreenCapture* Create();
-
 		virtual ~IZelvoScreenCapture() = default;
 		virtual void init() = 0;
 		virtual void update() = 0;

@@ -12,8 +12,6 @@ namespace zlv
 	class IZelvoShader
 	{
 	public:
-		[[nodiscard]] static IZelvoShader* Create();
-
 		virtual ~IZelvoShader() = default;
 		virtual void init() = 0;
 		[[nodiscard]] virtual VertexShaderID createVSFromFile(FilePathView path, StringView entryPoint,

@@ -15,8 +15,6 @@ namespace zlv
 	class IZelvoTexture
 	{
 	public:
-		[[nodiscard]] static IZelvoTexture* Create();
-
 		virtual ~IZelvoTexture() = default;
 		// Finishes up to maxUpdate creations queued by other threads; SIZE_MAX cancels them all.
 		virtual void updateAsyncTextureLoad(size_t maxUpdate) = 0;

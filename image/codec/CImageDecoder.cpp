@@ -4,6 +4,7 @@
 
 #include "image/codec/CodecUtil.hpp"
 #include "image/codec/ImageCodecSelection.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -83,3 +84,5 @@ namespace zlv
 		std::erase_if(m_decoders, [name](const auto& decoder) { return decoder->name() == name; });
 	}
 }
+
+ZELVO_COMPONENT_CLASS(ImageDecoder, CImageDecoder)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/codec/ImageCodecSelection.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -77,3 +78,5 @@ namespace zlv
 		std::erase_if(m_encoders, [name](const auto& encoder) { return encoder->name() == name; });
 	}
 }
+
+ZELVO_COMPONENT_CLASS(ImageEncoder, CImageEncoder)

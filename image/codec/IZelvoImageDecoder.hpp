@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoImageDecoder
 	{
 	public:
-		[[nodiscard]] static IZelvoImageDecoder* Create();
-
 		virtual ~IZelvoImageDecoder() = default;
 		// Registers the built-in decoders.
 		virtual void init() = 0;

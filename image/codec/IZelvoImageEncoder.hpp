@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoImageEncoder
 	{
 	public:
-		[[nodiscard]] static IZelvoImageEncoder* Create();
-
 		virtual ~IZelvoImageEncoder() = default;
 		// Registers the built-in encoders.
 		virtual void init() = 0;

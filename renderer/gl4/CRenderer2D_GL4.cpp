@@ -1,4 +1,5 @@
 #include "renderer/gl4/CRenderer2D_GL4.hpp"
+#include "graphics/gl4/GL4Backend.hpp"
 
 #include "core/engine/EngineCore.hpp"
 #include "graphics/gl4/CRenderer_GL4.hpp"
@@ -11,6 +12,7 @@
 #include "zlv/Error.hpp"
 #include "zlv/Image.hpp"
 #include "zlv/Resource.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -87,9 +89,9 @@ namespace zlv
 
 	void CRenderer2D_GL4::init(const StandardShaderPaths& paths)
 	{
-		m_pRenderer = static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
-		m_pShader = static_cast<CShader_GL4*>(ZELVO_ENGINE(Shader));
-		m_pTexture = static_cast<CTexture_GL4*>(ZELVO_ENGINE(Texture));
+		m_pRenderer = &GL4Backend::Renderer();
+		m_pShader = &GL4Backend::Shader();
+		m_pTexture = &GL4Backend::Texture();
 
 		ZLV_LOG_INFO(U"📦 Loading vertex shaders for CRenderer2D_GL4:");
 		m_standardVS = std::make_unique<StandardVS>(StandardVS{GLSL{paths.spriteVS, {{U"VSConstants2D", 0}}},
@@ -369,7 +371,7 @@ namespace zlv
 				if (entry.vectorCount != 0)
 				{
 					ConstantBufferCore buffer = entry.buffer;
-					if (auto* detail = dynamic_cast<ConstantBufferDetail_GL4*>(buffer._detail()))
+					if (auto* detail = GL4Backend::BufferDetail(buffer))
 					{
 						const uint32 binding =
 						    (entry.stage == ShaderStage::Vertex) ? entry.slot : (entry.slot + PixelBindingOffset);
@@ -390,3 +392,5 @@ namespace zlv
 		CheckOpenGLError();
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Renderer2D, CRenderer2D_GL4)

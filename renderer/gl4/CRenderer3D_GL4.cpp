@@ -1,4 +1,5 @@
 #include "renderer/gl4/CRenderer3D_GL4.hpp"
+#include "graphics/gl4/GL4Backend.hpp"
 
 #include <cmath>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Resource.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -32,10 +34,10 @@ namespace zlv
 
 	void CRenderer3D_GL4::init()
 	{
-		m_pRenderer = static_cast<CRenderer_GL4*>(ZELVO_ENGINE(Renderer));
-		m_pShader = static_cast<CShader_GL4*>(ZELVO_ENGINE(Shader));
-		m_pTexture = static_cast<CTexture_GL4*>(ZELVO_ENGINE(Texture));
-		m_pMesh = static_cast<CMesh_GL4*>(ZELVO_ENGINE(Mesh));
+		m_pRenderer = &GL4Backend::Renderer();
+		m_pShader = &GL4Backend::Shader();
+		m_pTexture = &GL4Backend::Texture();
+		m_pMesh = &GL4Backend::Mesh();
 
 		ZLV_LOG_INFO(U"📦 Loading vertex shaders for CRenderer3D_GL4:");
 		m_standardVS = std::make_unique<StandardVS>(StandardVS{
@@ -388,7 +390,7 @@ namespace zlv
 				if (entry.numVectors != 0)
 				{
 					ConstantBufferCore buffer = entry.buffer;
-					if (auto* detail = dynamic_cast<ConstantBufferDetail_GL4*>(buffer._detail()))
+					if (auto* detail = GL4Backend::BufferDetail(buffer))
 					{
 						const uint32 binding =
 							(entry.stage == ShaderStage::Vertex) ? entry.slot : (entry.slot + PixelBindingOffset3D);
@@ -441,3 +443,5 @@ namespace zlv
 		CheckOpenGLError();
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Renderer3D, CRenderer3D_GL4)

@@ -1,6 +1,7 @@
 #include "renderer/model/CModel.hpp"
 
 #include "zlv/Error.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -65,3 +66,5 @@ namespace zlv
 		return find(handleID).boundingBox;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Model, CModel)

@@ -7,8 +7,6 @@ namespace zlv
 	class IZelvoModel
 	{
 	public:
-		[[nodiscard]] static IZelvoModel* Create();
-
 		// Releases every model, and with them their meshes.
 		virtual ~IZelvoModel() = default;
 		virtual void init() = 0;

@@ -1,5 +1,6 @@
 #include "renderer/null/CRenderer2D_Null.hpp"
 #include "zlv/Texture.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -187,3 +188,5 @@ namespace zlv
 
 	void CRenderer2D_Null::flush() {}
 }
+
+ZELVO_COMPONENT_CLASS(Renderer2D, CRenderer2D_Null)

@@ -2,6 +2,7 @@
 
 #include "renderer/renderer3d/Renderer3DConstants.hpp"
 #include "renderer/renderer3d/Renderer3DRecorder.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -133,3 +134,5 @@ namespace zlv
 
 	void CRenderer3D_Null::flush() {}
 }
+
+ZELVO_COMPONENT_CLASS(Renderer3D, CRenderer3D_Null)

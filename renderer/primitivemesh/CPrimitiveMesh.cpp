@@ -1,6 +1,7 @@
 #include "renderer/primitivemesh/CPrimitiveMesh.hpp"
 
 #include "zlv/MeshData.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -37,3 +38,5 @@ namespace zlv
 		return *m_nullMesh;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(PrimitiveMesh, CPrimitiveMesh)

@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoPrimitiveMesh
 	{
 	public:
-		[[nodiscard]] static IZelvoPrimitiveMesh* Create();
-
 		virtual ~IZelvoPrimitiveMesh() = default;
 		virtual void init() = 0;
 		// The null mesh for an index outside the table or before init.

@@ -35,8 +35,6 @@ namespace zlv
 	class IZelvoRenderer2D
 	{
 	public:
-		[[nodiscard]] static IZelvoRenderer2D* Create();
-
 		virtual ~IZelvoRenderer2D() = default;
 		virtual void init() = 0;
 		virtual void update() = 0;

@@ -22,8 +22,6 @@ namespace zlv
 	class IZelvoRenderer3D
 	{
 	public:
-		[[nodiscard]] static IZelvoRenderer3D* Create();
-
 		virtual ~IZelvoRenderer3D() = default;
 		virtual void init() = 0;
 		[[nodiscard]] virtual const Renderer3DStat& getStat() const = 0;

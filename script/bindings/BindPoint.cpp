@@ -157,7 +157,6 @@ namespace zlv::ScriptBinding
 		    Method(T, "bool intersects(const RoundRect& in) const",
 		           asMETHODPR(Point, intersects<RoundRect>, (const RoundRect&) const, bool), asCALL_THISCALL),
 		};
-		// Polygon owns memory: it is declared with its behaviours, and until then Point has no test against it.
 		const Row polygonRows[] = {
 		    Method(T, "bool intersects(const Polygon& in) const",
 		           asMETHODPR(Point, intersects<Polygon>, (const Polygon&) const, bool), asCALL_THISCALL),
@@ -193,10 +192,7 @@ namespace zlv::ScriptBinding
 		    Namespace(""),
 		};
 		Apply(engine, rows);
-		if (TypeDeclared(engine, "Polygon"))
-		{
-			Apply(engine, polygonRows);
-		}
+		Apply(engine, polygonRows);
 		Apply(engine, laterRows);
 	}
 }

@@ -174,15 +174,11 @@ namespace zlv::ScriptBinding
 			};
 			ApplyTwinRows(engine, shapeRows, twin);
 
-			// Polygon owns memory: it is declared with its behaviours, and until then there is no test against it.
 			const Row polygonRows[] = {
 			    Method(T, "bool intersects(const Polygon& in) const",
 			           asMETHODPR(V, template intersects<Polygon>, (const Polygon&) const, bool), asCALL_THISCALL),
 			};
-			if (TypeDeclared(engine, "Polygon"))
-			{
-				ApplyTwinRows(engine, polygonRows, twin);
-			}
+			ApplyTwinRows(engine, polygonRows, twin);
 
 			const Row laterRows[] = {
 			    Method(T, "size_t hash() const", HashMethod<V, S>(), asCALL_CDECL_OBJLAST),

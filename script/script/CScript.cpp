@@ -8,6 +8,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -291,3 +292,5 @@ namespace zlv
 		return m_engine;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Script, CScript)

@@ -13,8 +13,6 @@ namespace zlv
 	class IZelvoScript
 	{
 	public:
-		[[nodiscard]] static IZelvoScript* Create();
-
 		virtual ~IZelvoScript() = default;
 
 		virtual void init() = 0;

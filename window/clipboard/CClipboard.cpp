@@ -1,4 +1,5 @@
 #include "window/clipboard/CClipboard.hpp"
+#include "window/DesktopBackend.hpp"
 #include <SDL2/SDL.h>
 #include <unistd.h>
 #include "core/engine/EngineCore.hpp"
@@ -12,6 +13,7 @@
 #include "zlv/FileSystem.hpp"
 #include "zlv/MemoryViewReader.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -249,8 +251,7 @@ namespace zlv
 			    if (SDLVideo() && (SDL_SetClipboardText(utf8.c_str()) == 0))
 			    {
 				    // SDL owns the selection through a window of its own; its owner changes are ours.
-				    EngineCore* core = detail::GetEngineCore();
-				    const auto* window = core ? dynamic_cast<const CWindow*>(core->pWindow) : nullptr;
+				    const CWindow* window = DesktopBackend::Window();
 				    Platform::SDL::SyncX11(window ? window->getHandle() : nullptr);
 				    x.addOwnWindow(x.owner());
 			    }
@@ -302,3 +303,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Clipboard, CClipboard)

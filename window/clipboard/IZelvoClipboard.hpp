@@ -12,8 +12,6 @@ namespace zlv
 	class IZelvoClipboard
 	{
 	public:
-		[[nodiscard]] static IZelvoClipboard* Create();
-
 		virtual ~IZelvoClipboard() = default;
 		virtual void init() = 0;
 		// True when another program changed the clipboard since the previous call (or init).

@@ -1,4 +1,5 @@
 #include "window/cursor/CCursor.hpp"
+#include "window/DesktopBackend.hpp"
 #include <SDL2/SDL.h>
 #include <cmath>
 #include "core/engine/EngineCore.hpp"
@@ -7,6 +8,7 @@
 #include "window/mouse/CMouse.hpp"
 #include "window/window/CWindow.hpp"
 #include "zlv/Image.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -14,8 +16,7 @@ namespace zlv
 	{
 		CWindow* GetSDLWindow() noexcept
 		{
-			EngineCore* engine = detail::GetEngineCore();
-			return engine ? dynamic_cast<CWindow*>(engine->pWindow) : nullptr;
+			return DesktopBackend::Window();
 		}
 
 		const WindowStatus* GetWindowStatus() noexcept
@@ -280,8 +281,7 @@ namespace zlv
 
 	CCursor::PointerPosition CCursor::pollPosition() const
 	{
-		EngineCore* engine = detail::GetEngineCore();
-		if (const auto* mouse = engine ? dynamic_cast<const CMouse*>(engine->pMouse) : nullptr)
+		if (const CMouse* mouse = DesktopBackend::Mouse())
 		{
 			const auto [touchPos, touchDown] = mouse->getTouchState();
 			if (touchDown)
@@ -351,3 +351,5 @@ namespace zlv
 		    });
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Cursor, CCursor)

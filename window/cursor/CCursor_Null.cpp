@@ -1,4 +1,5 @@
 #include "window/cursor/CCursor_Null.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -45,3 +46,5 @@ namespace zlv
 		return true;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Cursor, CCursor_Null)

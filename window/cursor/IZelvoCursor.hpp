@@ -10,8 +10,6 @@ namespace zlv
 	class IZelvoCursor
 	{
 	public:
-		[[nodiscard]] static IZelvoCursor* Create();
-
 		virtual ~IZelvoCursor() = default;
 		virtual void init() = 0;
 		virtual bool update() = 0;

@@ -1,4 +1,5 @@
 #include "window/dragdrop/CDragDrop.hpp"
+#include "window/DesktopBackend.hpp"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -15,6 +16,7 @@
 #include "zlv/Scene.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/Time.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -22,8 +24,7 @@ namespace zlv
 	{
 		CWindow* WindowComponent() noexcept
 		{
-			EngineCore* core = detail::GetEngineCore();
-			return core ? dynamic_cast<CWindow*>(core->pWindow) : nullptr;
+			return DesktopBackend::Window();
 		}
 
 		Point ToScene(const Point client)
@@ -396,3 +397,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(DragDrop, CDragDrop)

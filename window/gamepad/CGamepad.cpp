@@ -4,6 +4,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -368,3 +369,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Gamepad, CGamepad)

@@ -8,6 +8,7 @@
 #include "zlv/Time.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/UserAction.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -330,3 +331,5 @@ namespace zlv
 		m_systemHeld.fill(0);
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Keyboard, CKeyboard)

@@ -21,8 +21,6 @@ namespace zlv
 	class IZelvoKeyboard
 	{
 	public:
-		[[nodiscard]] static IZelvoKeyboard* Create();
-
 		virtual ~IZelvoKeyboard() = default;
 		virtual void init() = 0;
 		virtual void update() = 0;

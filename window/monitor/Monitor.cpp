@@ -1,6 +1,6 @@
 #include "zlv/Monitor.hpp"
 #include "core/engine/EngineCore.hpp"
-#include "platform/sdl/X11Monitors.hpp"
+#include "platform/x11/X11Monitors.hpp"
 #include "window/window/IZelvoWindow.hpp"
 #include "zlv/Error.hpp"
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "window/mouse/CMouse.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "window/keyboard/IZelvoKeyboard.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -138,3 +139,5 @@ namespace zlv
 		return {m_touchPos, m_touchDown};
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Mouse, CMouse)

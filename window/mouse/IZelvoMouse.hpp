@@ -10,8 +10,6 @@ namespace zlv
 	class IZelvoMouse
 	{
 	public:
-		[[nodiscard]] static IZelvoMouse* Create();
-
 		virtual ~IZelvoMouse() = default;
 		virtual void init() = 0;
 		virtual void update() = 0;

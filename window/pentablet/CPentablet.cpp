@@ -5,6 +5,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -113,3 +114,5 @@ namespace zlv
 		return m_state;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Pentablet, CPentablet)

@@ -8,8 +8,6 @@ namespace zlv
 	class IZelvoPentablet
 	{
 	public:
-		[[nodiscard]] static IZelvoPentablet* Create();
-
 		virtual ~IZelvoPentablet() = default;
 		virtual void init() = 0;
 		virtual void update() = 0;

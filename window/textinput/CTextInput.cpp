@@ -3,6 +3,7 @@
 #include "core/engine/EngineCore.hpp"
 #include "platform/sdl/WindowThreadQueue.hpp"
 #include "window/keyboard/IZelvoKeyboard.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -144,3 +145,5 @@ namespace zlv
 		m_windowChars += chars;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(TextInput, CTextInput)

@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoTextInput
 	{
 	public:
-		[[nodiscard]] static IZelvoTextInput* Create();
-
 		virtual ~IZelvoTextInput() = default;
 		virtual void init() = 0;
 		virtual void update() = 0;

@@ -6,6 +6,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -332,3 +333,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(ToastNotification, CToastNotification)

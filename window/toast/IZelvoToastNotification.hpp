@@ -9,8 +9,6 @@ namespace zlv
 	class IZelvoToastNotification
 	{
 	public:
-		[[nodiscard]] static IZelvoToastNotification* Create();
-
 		virtual ~IZelvoToastNotification() = default;
 		virtual void init() = 0;
 		[[nodiscard]] virtual bool isAvailable() = 0;

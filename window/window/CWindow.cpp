@@ -1,4 +1,5 @@
 #include "window/window/CWindow.hpp"
+#include "window/DesktopBackend.hpp"
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "zlv/Scene.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/UserAction.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -36,31 +38,31 @@ namespace zlv
 
 		CKeyboard* GetKeyboardComponent() noexcept
 		{
-			return Core() ? dynamic_cast<CKeyboard*>(Core()->pKeyboard) : nullptr;
+			return DesktopBackend::Keyboard();
 		}
 		CMouse* GetMouseComponent() noexcept
 		{
-			return Core() ? dynamic_cast<CMouse*>(Core()->pMouse) : nullptr;
+			return DesktopBackend::Mouse();
 		}
 		CCursor* GetCursorComponent() noexcept
 		{
-			return Core() ? dynamic_cast<CCursor*>(Core()->pCursor) : nullptr;
+			return DesktopBackend::Cursor();
 		}
 		CTextInput* GetTextInputComponent() noexcept
 		{
-			return Core() ? dynamic_cast<CTextInput*>(Core()->pTextInput) : nullptr;
+			return DesktopBackend::TextInput();
 		}
 		CGamepad* GetGamepadComponent() noexcept
 		{
-			return Core() ? dynamic_cast<CGamepad*>(Core()->pGamepad) : nullptr;
+			return DesktopBackend::Gamepad();
 		}
 		CClipboard* GetClipboardComponent() noexcept
 		{
-			return Core() ? dynamic_cast<CClipboard*>(Core()->pClipboard) : nullptr;
+			return DesktopBackend::Clipboard();
 		}
 		CDragDrop* GetDragDropComponent() noexcept
 		{
-			return Core() ? dynamic_cast<CDragDrop*>(Core()->pDragDrop) : nullptr;
+			return DesktopBackend::DragDrop();
 		}
 
 		void ReportUserAction(const uint32 action) noexcept
@@ -790,3 +792,5 @@ namespace zlv
 		}
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Window, CWindow)

@@ -1,4 +1,5 @@
 #include "window/window/CWindow_Null.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -43,3 +44,5 @@ namespace zlv
 	void CWindow_Null::processMessages() {}
 	void CWindow_Null::destroyWindow() {}
 }
+
+ZELVO_COMPONENT_CLASS(Window, CWindow_Null)

@@ -21,8 +21,6 @@ namespace zlv
 	class IZelvoWindow
 	{
 	public:
-		[[nodiscard]] static IZelvoWindow* Create();
-
 		virtual ~IZelvoWindow() = default;
 		virtual void init() = 0;
 		virtual void update() = 0;

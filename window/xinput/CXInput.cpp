@@ -6,6 +6,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/Time.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -336,3 +337,5 @@ namespace zlv
 		u.lastRumbleMs = Time::GetMillisec();
 	}
 }
+
+ZELVO_COMPONENT_CLASS(XInput, CXInput)

@@ -8,8 +8,6 @@ namespace zlv
 	class IZelvoXInput
 	{
 	public:
-		[[nodiscard]] static IZelvoXInput* Create();
-
 		virtual ~IZelvoXInput() = default;
 		virtual void init() = 0;
 		virtual void update(bool deviceChanged) = 0;

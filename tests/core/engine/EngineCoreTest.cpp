@@ -4,11 +4,12 @@
 #include "core/engine/EngineCore.hpp"
 #include "core/logger/IZelvoLogger.hpp"
 #include "core/useraction/CUserAction.hpp"
-#include "font/font/CFont_Headless.hpp"
+#include "font/font/CFont_Null.hpp"
 #include "graphics/null/CRenderer_Null.hpp"
 #include "graphics/null/CShader_Null.hpp"
 #include "window/cursor/CCursor_Null.hpp"
 #include "window/window/CWindow_Null.hpp"
+#include "window/DesktopBackend.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/UserAction.hpp"
 
@@ -21,10 +22,19 @@ namespace
 		ASSERT_TRUE(IsEngineActive());
 		EXPECT_NE(dynamic_cast<CWindow_Null*>(ZELVO_ENGINE(Window)), nullptr);
 		EXPECT_NE(dynamic_cast<CCursor_Null*>(ZELVO_ENGINE(Cursor)), nullptr);
-		EXPECT_NE(dynamic_cast<CFont_Headless*>(ZELVO_ENGINE(Font)), nullptr);
+		EXPECT_NE(dynamic_cast<CFont_Null*>(ZELVO_ENGINE(Font)), nullptr);
 		EXPECT_NE(dynamic_cast<CRenderer_Null*>(ZELVO_ENGINE(Renderer)), nullptr);
 		EXPECT_NE(dynamic_cast<CShader_Null*>(ZELVO_ENGINE(Shader)), nullptr);
 		EXPECT_EQ(Graphics::GetRendererType(), EngineOption::Renderer::Headless);
+	}
+
+	TEST(EngineCore, TheDesktopPiecesAreAbsentUnderHeadless)
+	{
+		// The typed accessor answers for the class in the slot, not for the slot being filled.
+		EXPECT_EQ(DesktopBackend::Window(), nullptr);
+		EXPECT_EQ(DesktopBackend::Cursor(), nullptr);
+		EXPECT_NE(ZELVO_ENGINE(Window), nullptr);
+		EXPECT_NE(ZELVO_ENGINE(Cursor), nullptr);
 	}
 
 	TEST(EngineCore, EveryInterfaceHasItsSlotFilled)

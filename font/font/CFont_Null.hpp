@@ -6,11 +6,11 @@ namespace zlv
 {
 	// The font component of the headless renderer: fonts open, shape and measure exactly as with a drawing
 	// renderer, but nothing is drawn and no atlas texture is touched.
-	class CFont_Headless final : public FontComponentBase
+	class CFont_Null final : public FontComponentBase
 	{
 	public:
-		CFont_Headless();
-		~CFont_Headless() override;
+		CFont_Null();
+		~CFont_Null() override;
 
 		void init() override;
 

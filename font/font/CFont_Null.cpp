@@ -1,19 +1,20 @@
-#include "font/font/CFont_Headless.hpp"
+#include "font/font/CFont_Null.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
-	CFont_Headless::CFont_Headless() = default;
+	CFont_Null::CFont_Null() = default;
 
-	CFont_Headless::~CFont_Headless() = default;
+	CFont_Null::~CFont_Null() = default;
 
-	void CFont_Headless::init()
+	void CFont_Null::init()
 	{
 		initLibraryAndNullFont();
-		initEngineFaces(U"CFont_Headless");
+		initEngineFaces(U"CFont_Null");
 		m_nullShader = std::make_unique<PixelShader>();
 	}
 
-	Glyph CFont_Headless::getGlyph(const FontID handleID, const StringView ch)
+	Glyph CFont_Null::getGlyph(const FontID handleID, const StringView ch)
 	{
 		Glyph glyph;
 		if (ch.empty())
@@ -27,7 +28,7 @@ namespace zlv
 		return glyph;
 	}
 
-	Array<Glyph> CFont_Headless::getGlyphs(const FontID handleID, const StringView text, const Ligature ligature)
+	Array<Glyph> CFont_Null::getGlyphs(const FontID handleID, const StringView text, const Ligature ligature)
 	{
 		FontData& font = lookup(handleID);
 		Array<Glyph> result;
@@ -42,42 +43,44 @@ namespace zlv
 		return result;
 	}
 
-	bool CFont_Headless::draw(FontID, StringView, const Array<ShapedGlyph>&, const RectF&, double, const TextStyle&,
+	bool CFont_Null::draw(FontID, StringView, const Array<ShapedGlyph>&, const RectF&, double, const TextStyle&,
 	                          const ColorF&, double)
 	{
 		return false;
 	}
 
-	RectF CFont_Headless::draw(const FontID handleID, const StringView text, const Array<ShapedGlyph>& clusters,
+	RectF CFont_Null::draw(const FontID handleID, const StringView text, const Array<ShapedGlyph>& clusters,
 	                           const Vec2& pos, const double fontSize, const TextStyle&, const ColorF&,
 	                           const double lineHeightScale)
 	{
 		return region(handleID, text, clusters, pos, fontSize, lineHeightScale);
 	}
 
-	RectF CFont_Headless::drawBase(const FontID handleID, const StringView text, const Array<ShapedGlyph>& clusters,
+	RectF CFont_Null::drawBase(const FontID handleID, const StringView text, const Array<ShapedGlyph>& clusters,
 	                               const Vec2& pos, const double fontSize, const TextStyle&, const ColorF&,
 	                               const double lineHeightScale)
 	{
 		return regionBase(handleID, text, clusters, pos, fontSize, lineHeightScale);
 	}
 
-	RectF CFont_Headless::drawFallback(const FontID handleID, const ShapedGlyph& cluster, const Vec2& pos,
+	RectF CFont_Null::drawFallback(const FontID handleID, const ShapedGlyph& cluster, const Vec2& pos,
 	                                   const double fontSize, const TextStyle&, const ColorF&,
 	                                   const double lineHeightScale)
 	{
 		return regionFallback(handleID, cluster, pos, fontSize, lineHeightScale);
 	}
 
-	RectF CFont_Headless::drawBaseFallback(const FontID handleID, const ShapedGlyph& cluster, const Vec2& pos,
+	RectF CFont_Null::drawBaseFallback(const FontID handleID, const ShapedGlyph& cluster, const Vec2& pos,
 	                                       const double fontSize, const TextStyle&, const ColorF&,
 	                                       const double lineHeightScale)
 	{
 		return regionBaseFallback(handleID, cluster, pos, fontSize, lineHeightScale);
 	}
 
-	const PixelShader& CFont_Headless::getFontShader(FontMethod, TextStyle::Type, bool) const
+	const PixelShader& CFont_Null::getFontShader(FontMethod, TextStyle::Type, bool) const
 	{
 		return *m_nullShader;
 	}
 }
+
+ZELVO_COMPONENT_CLASS(Font, CFont_Null)

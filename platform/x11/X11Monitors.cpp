@@ -1,4 +1,4 @@
-#include "platform/sdl/X11Monitors.hpp"
+#include "platform/x11/X11Monitors.hpp"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
