@@ -155,6 +155,42 @@ namespace zlv::test::RectBindingTests
 
 	// Sums past the int32 range wrap (the process survives, the sanitizers stay quiet) and centres beyond it
 	// saturate, as in C++.
+	// A declared Rect or RectF starts as (0, 0, 0, 0) even where the script's stack held another value before: in the
+	// same function after a block, and in a function called after one that filled the same frame.
+	TEST(RectBinding, DeclaredRectanglesStartAtZero)
+	{
+		for (const std::string type : {"Rect", "RectF"})
+		{
+			const std::string fill = type + " Fill() { " + type + " a(999, 999, 7, 1083127808); " + type +
+			                         " c(-5, 6, 7, 8); return a; }\n";
+			const std::string fresh = type + " Fresh() { " + type + " b; " + type + " d; return b == d ? b : d; }\n";
+			const std::string bodies[] = {
+			    "{ " + type + " a(999, 999, 7, 1083127808); } " + type + " b; return b;",
+			    "Fill(); return Fresh();",
+			    "Fill(); " + type + " b; return b;",
+			};
+			for (const std::string& body : bodies)
+			{
+				const std::string code = fill + fresh + type + " main() { " + body + " }";
+				const String result = (type == "Rect")
+				                          ? RunScript(TextCodec::FromUTF8(code), U"Rect", [](const void* object) {
+					                            Rect value;
+					                            std::memcpy(static_cast<void*>(&value), object, sizeof(value));
+					                            return Text(value);
+				                            })
+				                          : RunScript(TextCodec::FromUTF8(code), U"RectF", [](const void* object) {
+					                            RectF value;
+					                            std::memcpy(static_cast<void*>(&value), object, sizeof(value));
+					                            return Text(value);
+				                            });
+				EXPECT_EQ(TextCodec::ToUTF8(result), TextCodec::ToUTF8(type == "Rect" ? Text(Rect{0, 0, 0, 0}) : Text(RectF{0, 0, 0, 0})))
+				    << body;
+			}
+		}
+		// The next script still runs.
+		EXPECT_EQ(Evaluate(U"int32", U"Rect(1, 2, 3, 4).area()"), U"12");
+	}
+
 	TEST(RectBinding, IntegerEdgesWrapAndCentresSaturate)
 	{
 		const Rect edge{Max, Max, 1, 1};

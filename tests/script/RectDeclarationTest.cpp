@@ -30,6 +30,7 @@ namespace zlv::test::RectDeclarationTests
 		};
 
 		const std::vector<std::string> RectConstructors = {
+		    "void f()",
 		    "void f(const Rect& in)",
 		    "void f(int32 size) explicit",
 		    "void f(int32 w, int32 h)",
@@ -174,6 +175,7 @@ namespace zlv::test::RectDeclarationTests
 		};
 
 		const std::vector<std::string> RectFConstructors = {
+		    "void f()",
 		    "void f(const RectF& in)",
 		    "void f(const Rect& in)",
 		    "void f(double size) explicit",
