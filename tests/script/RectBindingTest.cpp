@@ -232,6 +232,10 @@ namespace zlv::test::RectBindingTests
 		    {"RectF", "RectF(1, 1, 2, 2).scaledAt(Vec2(0, 0), 2)", Text(RectF{2, 2, 4, 4})},
 		    {"Quad", "RectF(0, 0, 10, 10).shearedX(2)", Text(Quad{2, 0, 12, 0, 8, 10, -2, 10})},
 		    {"Quad", "RectF(0, 0, 10, 10).shearedY(2)", Text(Quad{0, -2, 10, 2, 10, 12, 0, 8})},
+		    // The script's shear and the engine's are one parallelogram.
+		    {"Quad", "RectF(3, -4, 10, 6).shearedY(1.5)", Text(RectF{3, -4, 10, 6}.shearedY(1.5))},
+		    {"Quad", "RectF(3, -4, 10, 6).shearedY(-7)", Text(RectF{3, -4, 10, 6}.shearedY(-7))},
+		    {"Quad", "Rect(3, -4, 10, 6).shearedY(2)", Text(Rect{3, -4, 10, 6}.shearedY(2))},
 		    {"Rect", "RectF(1.5, -1.5, 2.5, 2.5).asRect()", Text(Rect{1, -1, 2, 2})},
 		    {"Rect", "RectF(1e300, -1e300, 2.5, 2.5).asRect()", Text(Rect{Max, Min, 2, 2})},
 		    {"Rect", "RectF(Math::NaN, 3, 2.5, Math::NaN).asRect()", Text(Rect{0, 3, 2, 0})},
