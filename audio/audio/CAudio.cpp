@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 #include "audio/tts/IZelvoTextToSpeech.hpp"
 #include "core/engine/EngineCore.hpp"
 #include "zlv/AudioDecoder.hpp"
@@ -23,11 +24,9 @@ namespace zlv
 	CAudio::~CAudio()
 	{
 		// Sounds first (their voices stop with their sources), then the buses, then the output, then the library
-		// the pitch shifters of the buses used.
-		if (m_outputThread.joinable())
-		{
-			m_outputThread.join();
-		}
+		// the pitch shifters of the buses used. The device may still be opening: the mixer is not ours to tear down
+		// before that has ended.
+		waitForOutput();
 		m_speech.reset();
 		m_audios.destroy();
 		for (auto& bus : m_buses)
@@ -54,7 +53,10 @@ namespace zlv
 		m_audios.setNullData(std::move(null));
 
 		m_outputReady = false;
-		m_outputThread = std::thread{[this] { openOutput(); }};
+		// Detached: its end is the ready flag, which everything that needs the output (and the destructor) waits
+		// for, so a program that ends by exit, abort or a signal before the engine is destroyed leaves no finished
+		// thread behind unjoined.
+		std::thread{[this] { openOutput(); }}.detach();
 	}
 
 	void CAudio::openOutput()
@@ -83,10 +85,10 @@ namespace zlv
 			ZLV_LOG_ERROR(U"Failed to initialize audio engine");
 		}
 
-		{
-			std::lock_guard lock{m_outputMutex};
-			m_outputReady = true;
-		}
+		// The last touch of this object on this thread, signalled with the lock held: the destructor may run as soon
+		// as it sees the flag.
+		std::lock_guard lock{m_outputMutex};
+		m_outputReady = true;
 		m_outputOpened.notify_all();
 	}
 

@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include "audio/audio/AudioBus.hpp"
 #include "audio/audio/AudioObject.hpp"
 #include "audio/audio/IZelvoAudio.hpp"
@@ -118,8 +117,7 @@ namespace zlv
 		// The output device opens on a thread of its own while the program starts (SDL's search for a device takes
 		// tens of milliseconds, more without a sound card); the pitch shifter's library loads there too. Whatever
 		// depends on either waits for that thread; voices do not: they play from the start and the mixer begins to
-		// advance them once the output runs.
-		std::thread m_outputThread;
+		// advance them once the output runs. The thread ends right after it sets the ready flag.
 		mutable std::mutex m_outputMutex;
 		mutable std::condition_variable m_outputOpened;
 		bool m_outputReady = true; // until init starts the thread

@@ -157,12 +157,14 @@ namespace zlv
 		    *std::find_if(monitors.begin(), monitors.end(), [](const MonitorInfo& m) { return m.isPrimary; });
 		const double s = primary.scaling.value_or(1.0);
 		m_dpi = static_cast<uint32>(std::round(s * 96.0));
-		m_state.scaling = (m_dpi / 96.0);
-		m_state.frameBufferSize =
-		    Point{static_cast<int32>(m_state.virtualSize.x * s), static_cast<int32>(m_state.virtualSize.y * s)};
+		std::unique_lock stateLock{m_stateMutex};
+		m_windowState.scaling = (m_dpi / 96.0);
+		m_windowState.frameBufferSize = Point{static_cast<int32>(m_windowState.virtualSize.x * s),
+		                                      static_cast<int32>(m_windowState.virtualSize.y * s)};
+		const Point size = m_windowState.frameBufferSize;
 
-		const int32 x = primary.monitorRect.x + std::max(0, (primary.workArea.w - m_state.frameBufferSize.x) / 2);
-		const int32 y = primary.monitorRect.y + std::max(0, (primary.workArea.h - m_state.frameBufferSize.y) / 2);
+		const int32 x = primary.monitorRect.x + std::max(0, (primary.workArea.w - size.x) / 2);
+		const int32 y = primary.monitorRect.y + std::max(0, (primary.workArea.h - size.y) / 2);
 
 		// The OpenGL renderer makes its context later on the main thread; the pixel format is fixed now.
 		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
@@ -177,14 +179,16 @@ namespace zlv
 		{
 			flags |= SDL_WINDOW_HIDDEN;
 		}
-		m_window = SDL_CreateWindow(TextCodec::ToUTF8(m_actualTitle).c_str(), x, y, m_state.frameBufferSize.x,
-		                            m_state.frameBufferSize.y, flags);
+		m_window = SDL_CreateWindow(TextCodec::ToUTF8(m_actualTitle).c_str(), x, y, size.x, size.y, flags);
 		if (not m_window)
 		{
 			throw EngineError{U"SDL_CreateWindow() failed: " + TextCodec::FromUTF8(SDL_GetError())};
 		}
 		applyStyleFlags(m_state.style);
 		onBoundsUpdate();
+		stateLock.unlock();
+		// The main thread waits for this start-up stage to end, and reads the status only after it.
+		publishState();
 
 		if (SDL_GetNumTouchDevices() > 0)
 		{
@@ -199,6 +203,9 @@ namespace zlv
 
 	void CWindow::update()
 	{
+		// The frame's status: what the program and the components read until the next frame.
+		publishState();
+
 		if (m_toggleFullscreenEnabled && m_toggleFullscreenRequested)
 		{
 			// Full screen by the toggle shows the scene as it is, letterboxed; leaving it brings back the mode
@@ -254,7 +261,7 @@ namespace zlv
 			show();
 		}
 		m_state.style = style;
-		runOnWindowThread(
+		changeOnWindowThread(
 		    [&]
 		    {
 			    applyStyleFlags(style);
@@ -271,7 +278,7 @@ namespace zlv
 		{
 			return;
 		}
-		runOnWindowThread(
+		changeOnWindowThread(
 		    [&]
 		    {
 			    int top = 0, left = 0, bottom = 0, right = 0;
@@ -328,7 +335,7 @@ namespace zlv
 		{
 			return false;
 		}
-		runOnWindowThread(
+		changeOnWindowThread(
 		    [&]
 		    {
 			    SDL_SetWindowSize(m_window, size.x, size.y);
@@ -367,7 +374,7 @@ namespace zlv
 
 	void CWindow::show()
 	{
-		runOnWindowThread(
+		changeOnWindowThread(
 		    [&]
 		    {
 			    SDL_ShowWindow(m_window);
@@ -398,9 +405,13 @@ namespace zlv
 		SDL_PumpEvents();
 		SDL_Event events[MaxEventsPerPass];
 		const int count = SDL_PeepEvents(events, MaxEventsPerPass, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-		for (int i = 0; i < count; ++i)
 		{
-			dispatchEvent(events[i]);
+			// One pass is one change of the record: a move and a resize that arrive together are never seen apart.
+			std::lock_guard stateLock{m_stateMutex};
+			for (int i = 0; i < count; ++i)
+			{
+				dispatchEvent(events[i]);
+			}
 		}
 		if (CClipboard* clipboard = GetClipboardComponent())
 		{
@@ -589,8 +600,8 @@ namespace zlv
 					CMouse::TouchRecord record;
 					record.contactId = event.tfinger.fingerId;
 					record.screenPos =
-					    Point{origin.x + static_cast<int32>(event.tfinger.x * m_state.frameBufferSize.x),
-					          origin.y + static_cast<int32>(event.tfinger.y * m_state.frameBufferSize.y)};
+					    Point{origin.x + static_cast<int32>(event.tfinger.x * m_windowState.frameBufferSize.x),
+					          origin.y + static_cast<int32>(event.tfinger.y * m_windowState.frameBufferSize.y)};
 					record.isUp = (event.type == SDL_FINGERUP);
 					mouse->onTouchInput(Array<CMouse::TouchRecord>{record});
 				}
@@ -654,9 +665,9 @@ namespace zlv
 		}
 		m_clientX = x;
 		m_clientY = y;
-		m_state.bounds = Rect{x - left, y - top, w + left + right, h + top + bottom};
-		m_state.frameSize = Point{left, bottom};
-		m_state.titleBarHeight = (top - bottom);
+		m_windowState.bounds = Rect{x - left, y - top, w + left + right, h + top + bottom};
+		m_windowState.frameSize = Point{left, bottom};
+		m_windowState.titleBarHeight = (top - bottom);
 	}
 
 	void CWindow::onResize(const Point clientSize)
@@ -665,22 +676,22 @@ namespace zlv
 		{
 			return;
 		}
-		m_state.frameBufferSize = clientSize;
-		m_state.virtualSize = Point{static_cast<int32>(clientSize.x * (1.0 / m_state.scaling)),
-		                            static_cast<int32>(clientSize.y * (1.0 / m_state.scaling))};
+		m_windowState.frameBufferSize = clientSize;
+		m_windowState.virtualSize = Point{static_cast<int32>(clientSize.x * (1.0 / m_windowState.scaling)),
+		                                  static_cast<int32>(clientSize.y * (1.0 / m_windowState.scaling))};
 	}
 
 	void CWindow::onMinimizeMaximize(const bool minimized, const bool maximized)
 	{
 		if (minimized)
 		{
-			m_state.minimized = true;
-			m_state.maximized = false;
+			m_windowState.minimized = true;
+			m_windowState.maximized = false;
 		}
 		else
 		{
-			m_state.minimized = false;
-			m_state.maximized = maximized;
+			m_windowState.minimized = false;
+			m_windowState.maximized = maximized;
 		}
 	}
 
@@ -690,7 +701,7 @@ namespace zlv
 		{
 			ReportUserAction(UserAction::WindowDeactivated);
 		}
-		m_state.focused = focused;
+		m_windowState.focused = focused;
 	}
 
 	void CWindow::applyFullscreen(const bool on, size_t monitorIndex, const bool fromToggle)
@@ -711,7 +722,7 @@ namespace zlv
 				monitorIndex = System::GetCurrentMonitorIndex();
 			}
 			const Rect target = monitors[std::min(monitorIndex, monitors.size() - 1)].monitorRect;
-			runOnWindowThread(
+			changeOnWindowThread(
 			    [&]
 			    {
 				    int x = 0, y = 0, w = 0, h = 0;
@@ -732,11 +743,12 @@ namespace zlv
 		}
 		else
 		{
-			runOnWindowThread(
+			const WindowStyle style = m_state.style;
+			changeOnWindowThread(
 			    [&]
 			    {
 				    SDL_SetWindowAlwaysOnTop(m_window, SDL_FALSE);
-				    applyStyleFlags(m_state.style);
+				    applyStyleFlags(style);
 				    SDL_SetWindowSize(m_window, m_rectBeforeFullscreen.w, m_rectBeforeFullscreen.h);
 				    SDL_SetWindowPosition(m_window, m_rectBeforeFullscreen.x, m_rectBeforeFullscreen.y);
 				    SDL_ShowWindow(m_window);
@@ -790,6 +802,30 @@ namespace zlv
 		{
 			Platform::SDL::WindowThreadQueue::Get().run(task);
 		}
+	}
+
+	void CWindow::changeOnWindowThread(const std::function<void()>& task)
+	{
+		runOnWindowThread(
+		    [&]
+		    {
+			    std::lock_guard stateLock{m_stateMutex};
+			    task();
+		    });
+		publishState();
+	}
+
+	void CWindow::publishState()
+	{
+		WindowStatus state;
+		{
+			std::lock_guard stateLock{m_stateMutex};
+			state = m_windowState;
+		}
+		state.style = m_state.style;
+		state.fullscreen = m_state.fullscreen;
+		state.minFrameBufferSize = m_state.minFrameBufferSize;
+		m_state = state;
 	}
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include "window/window/IZelvoWindow.hpp"
 #include "zlv/Scene.hpp"
 
@@ -11,6 +12,14 @@ namespace zlv
 {
 	// The SDL window. Created, pumped and destroyed on the window thread; the main thread's operations that change
 	// the window run there through the window-thread request queue, so every SDL video call stays on one thread.
+	//
+	// The status has two copies. The window thread keeps the window's own record (sizes, bounds, frame metrics,
+	// scaling and the minimised, maximised, focus and size-move flags) under a lock, and changes it only while it
+	// holds that lock for a whole pass of events or a whole request, so the record always describes one state the
+	// window really had. `getState` hands out the main thread's copy, taken from that record by `update` once per
+	// frame and again after each of the main thread's own operations that wait for the window thread, so that a
+	// resize or a move is visible as soon as it returns. The main thread alone writes the style, the fullscreen
+	// flag and the minimum size, straight into its copy.
 	class CWindow final : public IZelvoWindow
 	{
 	public:
@@ -49,10 +58,11 @@ namespace zlv
 		// Confines the pointer to the window, or releases it.
 		void confinePointer(bool confine);
 
-		// Window thread: one SDL event, as the message loop hands it over.
+	private:
+		// Window thread, with m_stateMutex held: one SDL event, as the message loop hands it over.
 		void dispatchEvent(const SDL_Event& event);
 
-	private:
+		// These write the window thread's record; the caller holds m_stateMutex.
 		void onBoundsUpdate();
 		void onResize(Point clientSize);
 		void onMinimizeMaximize(bool minimized, bool maximized);
@@ -61,11 +71,18 @@ namespace zlv
 		void applyFullscreen(bool on, size_t monitorIndex, bool fromToggle);
 		void applyStyleFlags(WindowStyle style);
 		void runOnWindowThread(const std::function<void()>& task);
+		// Runs `task` on the window thread with the record locked, then takes the main thread's copy.
+		void changeOnWindowThread(const std::function<void()>& task);
+		// Main thread: copies the window thread's record into the status `getState` hands out.
+		void publishState();
 
 		SDL_Window* m_window = nullptr;
 		String m_title;
 		String m_actualTitle;
+		// The main thread's copy (see above).
 		WindowStatus m_state;
+		mutable std::mutex m_stateMutex;
+		WindowStatus m_windowState;
 		uint32 m_dpi = 96;
 		std::atomic<int32> m_clientX{0};
 		std::atomic<int32> m_clientY{0};

@@ -98,6 +98,22 @@ namespace
 		EXPECT_EQ(run.value("toggle-disabled"), "virtual=700x500 frame=700x500 scaling=1.000 style=0 fullscreen=0");
 	}
 
+	TEST(Window, StatusUnderXResizesAndMovesIsOneRealStateStableForTheFrame)
+	{
+		const WindowRun run = RunWindowProgram("state-under-x");
+		ASSERT_EQ(run.result.exitCode, 0) << run.dump();
+		ASSERT_TRUE(run.hasLine("done")) << run.dump();
+		EXPECT_TRUE(run.values("timeout").empty()) << run.dump();
+		EXPECT_EQ(run.value("driver-exit"), "0") << run.dump();
+		// Every frame saw a size and a place the window had, whole, and the same status at both reads.
+		EXPECT_TRUE(run.values("foreign-state").empty()) << run.dump();
+		const std::string counts = run.value("under-x");
+		EXPECT_NE(counts.find(" foreign=0 unstable=0"), std::string::npos) << run.dump();
+		// The frames did run while the window changed: more than the first and the last size reached them.
+		EXPECT_GE(std::stoi("0" + run.value("sizes-seen")), 3) << run.dump();
+		EXPECT_EQ(run.value("final"), "frame=840x620 virtual=840x620 bounds=320,210 840x620") << run.dump();
+	}
+
 	struct EndCase
 	{
 		const char* scenario;

@@ -337,6 +337,131 @@ namespace
 		Out("toggle-disabled %s", State().c_str());
 	}
 
+	bool SameStatus(const WindowStatus& a, const WindowStatus& b)
+	{
+		return (a.virtualSize == b.virtualSize) && (a.frameBufferSize == b.frameBufferSize) &&
+		       (a.minFrameBufferSize == b.minFrameBufferSize) && (a.scaling == b.scaling) && (a.bounds == b.bounds) &&
+		       (a.style == b.style) && (a.frameSize == b.frameSize) && (a.titleBarHeight == b.titleBarHeight) &&
+		       (a.fullscreen == b.fullscreen) && (a.minimized == b.minimized) && (a.maximized == b.maximized) &&
+		       (a.focused == b.focused) && (a.sizeMove == b.sizeMove);
+	}
+
+	// Another X client resizes and moves the window through a list of sizes and places while every frame reads the
+	// status twice, a few milliseconds apart. Each size and each place grows on both axes at once, so a width of one
+	// size with the height of another (or x of one place with y of another) is in neither list.
+	void ScenarioStateUnderX()
+	{
+		test::XProbe x;
+		if (not WaitShown(x))
+		{
+			return;
+		}
+		// No window manager runs here: the window's edges are its client area's.
+		Window::SetStyle(WindowStyle::Sizable);
+		FramesUntil([&] { return not x.facts().sizeLocked; }, "sizable");
+
+		const Point initialSize = Window::GetState().frameBufferSize;
+		const Point initialPos{Window::GetState().bounds.x, Window::GetState().bounds.y};
+		std::vector<Point> sizes{initialSize};
+		std::vector<Point> places{initialPos};
+		std::vector<std::string> args{"xdotool"};
+		const std::string id = std::to_string(x.windowId());
+		constexpr int Steps = 60;
+		for (int k = 1; k <= Steps; ++k)
+		{
+			const Point size{300 + 9 * k, 200 + 7 * k};
+			const Point place{20 + 5 * k, 30 + 3 * k};
+			sizes.push_back(size);
+			places.push_back(place);
+			for (const std::string& arg :
+			     {std::string{"windowsize"}, id, std::to_string(size.x), std::to_string(size.y), std::string{"windowmove"},
+			      id, std::to_string(place.x), std::to_string(place.y), std::string{"sleep"}, std::string{"0.01"}})
+			{
+				args.push_back(arg);
+			}
+		}
+		const auto known = [](const std::vector<Point>& list, const Point p)
+		{ return std::find(list.begin(), list.end(), p) != list.end(); };
+
+		std::vector<char*> argv;
+		for (auto& a : args)
+		{
+			argv.push_back(a.data());
+		}
+		argv.push_back(nullptr);
+		std::fflush(stdout);
+		pid_t driver = 0;
+		if (posix_spawnp(&driver, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+		{
+			Out("spawn-failed xdotool");
+			return;
+		}
+
+		int frames = 0, foreign = 0, unstable = 0;
+		std::vector<Point> seen;
+		const auto check = [&](const WindowStatus& s)
+		{
+			const Point boundsSize{s.bounds.w, s.bounds.h};
+			const bool ok = known(sizes, s.frameBufferSize) && (s.virtualSize == s.frameBufferSize) &&
+			                known(sizes, boundsSize) && known(places, Point{s.bounds.x, s.bounds.y});
+			if (not ok)
+			{
+				if (foreign++ < 5)
+				{
+					Out("foreign-state frame=%dx%d virtual=%dx%d bounds=%d,%d %dx%d", s.frameBufferSize.x,
+					    s.frameBufferSize.y, s.virtualSize.x, s.virtualSize.y, s.bounds.x, s.bounds.y, s.bounds.w,
+					    s.bounds.h);
+				}
+			}
+			if (not known(seen, s.frameBufferSize))
+			{
+				seen.push_back(s.frameBufferSize);
+			}
+		};
+		const Point lastSize = sizes.back();
+		const Point lastPlace = places.back();
+		bool driverDone = false;
+		int driverStatus = -1;
+		const auto limit = Clock::now() + std::chrono::duration<double>(TimeLimit);
+		while (Clock::now() < limit)
+		{
+			const WindowStatus first = Window::GetState();
+			check(first);
+			// The window thread goes on pumping the X events meanwhile; the frame's status stays as it was.
+			std::this_thread::sleep_for(std::chrono::milliseconds(2));
+			if (not SameStatus(first, Window::GetState()))
+			{
+				++unstable;
+			}
+			if ((not driverDone) && (waitpid(driver, &driverStatus, WNOHANG) == driver))
+			{
+				driverDone = true;
+			}
+			if (driverDone && (first.frameBufferSize == lastSize) && (first.bounds.x == lastPlace.x) &&
+			    (first.bounds.y == lastPlace.y))
+			{
+				break;
+			}
+			if (not System::Update())
+			{
+				g_loopEnded = true;
+				break;
+			}
+			++frames;
+		}
+		if (not driverDone)
+		{
+			waitpid(driver, &driverStatus, 0);
+			Out("timeout state under x");
+		}
+		const WindowStatus& s = Window::GetState();
+		Out("driver-exit %d", WIFEXITED(driverStatus) ? WEXITSTATUS(driverStatus) : -1);
+		Out("under-x frames=%d foreign=%d unstable=%d", frames, foreign, unstable);
+		Out("sizes-seen %zu", seen.size());
+		Out("final frame=%dx%d virtual=%dx%d bounds=%d,%d %dx%d", s.frameBufferSize.x, s.frameBufferSize.y,
+		    s.virtualSize.x, s.virtualSize.y, s.bounds.x, s.bounds.y, s.bounds.w, s.bounds.h);
+	}
+
 	// Runs frames until the main loop ends by itself.
 	void RunToEnd()
 	{
@@ -883,6 +1008,7 @@ void Main()
 	    {"window", ScenarioWindow},
 	    {"styles", ScenarioStyles},
 	    {"fullscreen", ScenarioFullscreen},
+	    {"state-under-x", ScenarioStateUnderX},
 	    {"escape", ScenarioEscape},
 	    {"close", ScenarioClose},
 	    {"keys", ScenarioKeys},
