@@ -495,9 +495,12 @@ namespace zlv::detail
 		{
 			if (IsReady(mainThread))
 			{
-				if (SDL_WasInit(0) != 0)
+				// Every SDL subsystem but audio: the audio device is closed by now, and quitting the audio
+				// subsystem would wait for the ALSA driver's device-watch thread (up to 100 ms), which the end of
+				// the process stops anyway.
+				if (const Uint32 others = (SDL_WasInit(0) & ~SDL_INIT_AUDIO); others != 0)
 				{
-					SDL_Quit();
+					SDL_QuitSubSystem(others);
 				}
 				mainThread.wait();
 				return g_mainThrew.load() ? 1 : EngineHooks::detail::NormalExitCode();

@@ -1,5 +1,5 @@
-// A program on the engine that returns after its first frame: prints the monotonic clock when the first
-// System::Update has returned, so that the driver (startup_bench.py) can take the time from the moment it
+// A program on the engine that ends after its first frame: prints the monotonic clock when the first
+// System::Update has returned (and when the last one has returned false), so that the driver (startup_bench.py) can take the time from the moment it
 // started the process. ZELVO_STARTUP_MODE=windowed uses the OpenGL renderer, anything else the headless one.
 #include <Zelvo.hpp>
 #include <cstdio>
@@ -18,11 +18,22 @@ namespace
 	}();
 }
 
+namespace
+{
+	void PrintClock(const char* what, const bool running)
+	{
+		timespec now{};
+		clock_gettime(CLOCK_MONOTONIC, &now);
+		std::printf("%s %lld.%09ld %d\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec, running ? 1 : 0);
+		std::fflush(stdout);
+	}
+}
+
+// The second frame ends the loop the way a program does (System::Exit, then System::Update returns false): the
+// driver takes the time from then to the end of the process as the exit time.
 void Main()
 {
-	const bool running = zlv::System::Update();
-	timespec now{};
-	clock_gettime(CLOCK_MONOTONIC, &now);
-	std::printf("first-update %lld.%09ld %d\n", static_cast<long long>(now.tv_sec), now.tv_nsec, running ? 1 : 0);
-	std::fflush(stdout);
+	PrintClock("first-update", zlv::System::Update());
+	zlv::System::Exit();
+	PrintClock("last-update", zlv::System::Update());
 }
