@@ -107,11 +107,19 @@ namespace zlv::detail
 			return U"[" + String(error.type()) + U"] " + error.what();
 		}
 
-		// Start-up failures bypass the logger: they go to standard error as they are.
+		// Start-up failures go to standard error as they are, whether or not the logger is up yet.
 		void WriteDebugOutput(StringView text)
 		{
 			const std::string utf8 = TextCodec::ToUTF8(text);
 			[[maybe_unused]] const auto written = ::write(STDERR_FILENO, utf8.data(), utf8.size());
+		}
+
+		// Every way a start-up can end (with status 255) says why in the log too, at level Error, so that a
+		// log file or a log reader that filters by level shows it beside the plain line above.
+		void ReportStartupFailure(const String& text)
+		{
+			ZLV_LOG_ERROR(U"🛑 Start-up failed: " + text);
+			WriteDebugOutput(text + U"\n");
 		}
 
 		void SleepOneMillisecond() noexcept
@@ -288,7 +296,47 @@ namespace zlv::detail
 			Platform::UninstallFaultHandlers();
 		}
 
+		void MainThreadStages(MainFunction mainFunction);
+
+		// Whatever escapes the stages (the engine object's own construction, say) ends the start-up the same way
+		// as a failed stage, with its cause on standard error and in the log, instead of leaving the window
+		// thread waiting.
 		void MainThread(MainFunction mainFunction)
+		{
+			Optional<String> failure;
+			try
+			{
+				MainThreadStages(mainFunction);
+				return;
+			}
+			catch (const Error& error)
+			{
+				failure = ErrorText(error);
+			}
+			catch (const std::exception& error)
+			{
+				failure = U"[std::exception] " + TextCodec::FromSystem(error.what());
+			}
+			catch (...)
+			{
+				failure = String{U"[Unknown Exception]"};
+			}
+			std::unique_lock lock{g_startup.mutex};
+			if (g_startup.phase >= EngineInitialized)
+			{
+				// Past the start-up: RunMainGuarded has its own handlers; this is the script shutdown or the
+				// pump's stop, which end the process as before.
+				lock.unlock();
+				WriteDebugOutput(*failure + U"\n");
+				return;
+			}
+			WriteDebugOutput(*failure + U"\n");
+			g_startup.failed = true;
+			lock.unlock();
+			g_startup.signal.notify_all();
+		}
+
+		void MainThreadStages(MainFunction mainFunction)
 		{
 			EngineCore engine;
 
@@ -296,7 +344,7 @@ namespace zlv::detail
 
 			const auto fail = [&lock](const String& text)
 			{
-				WriteDebugOutput(text + U"\n");
+				ReportStartupFailure(text);
 				NotifyEngineError(text);
 				g_startup.failed = true;
 				lock.unlock();
@@ -312,8 +360,10 @@ namespace zlv::detail
 			g_startup.phase = SystemInitialized;
 			lock.unlock();
 			g_startup.signal.notify_one();
-			// The window thread creates the window now; the renderer uses the wait.
-			ZELVO_ENGINE(Renderer)->prepare(g_windowStageEnded);
+			// The window thread creates the window now; the renderer uses the wait. What it throws fails the
+			// start-up once the window stage has ended (the window thread must not be left waiting).
+			const Optional<String> prepareFailure =
+			    RunStage(U"CRenderer::prepare", [] { ZELVO_ENGINE(Renderer)->prepare(g_windowStageEnded); });
 			lock.lock();
 			g_startup.signal.wait(lock, [] { return (g_startup.phase >= WindowCreated) || g_startup.failed; });
 
@@ -321,6 +371,12 @@ namespace zlv::detail
 			{
 				lock.unlock();
 				g_startup.signal.notify_one();
+				return;
+			}
+
+			if (prepareFailure)
+			{
+				fail(*prepareFailure);
 				return;
 			}
 
@@ -464,7 +520,7 @@ namespace zlv::detail
 		g_windowStageEnded.store(true, std::memory_order_release);
 		if (failure)
 		{
-			WriteDebugOutput(*failure + U"\n");
+			ReportStartupFailure(*failure);
 			g_startup.failed = true;
 			lock.unlock();
 			g_startup.signal.notify_one();

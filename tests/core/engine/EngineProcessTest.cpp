@@ -217,6 +217,9 @@ namespace
 		}
 		EXPECT_EQ(copies, c.copies) << run.result.err;
 		EXPECT_EQ(FindLine(run.lines, Initialized) != npos, c.initialized) << run.result.err;
+		// Whichever thread's stage failed, the log says why at level Error.
+		EXPECT_NE(FindLine(run.lines, std::string{"[error]   \xF0\x9F\x9B\x91 Start-up failed: "} + c.text), npos)
+		    << run.result.err;
 	}
 
 	INSTANTIATE_TEST_SUITE_P(
@@ -224,7 +227,9 @@ namespace
 	    testing::Values(FailureCase{"fail:CSystem::init", "[EngineError] Injected failure in CSystem::init", 2, false},
 	                    FailureCase{"fail:CWindow::init", "[EngineError] Injected failure in CWindow::init", 1, false},
 	                    FailureCase{"fail:CSystem::init2", "[EngineError] Injected failure in CSystem::init2", 2,
-	                                false}));
+	                                false},
+	                    FailureCase{"fail:CRenderer::prepare", "[EngineError] Injected failure in CRenderer::prepare",
+	                                2, false}));
 
 	TEST(EngineProcess, DeltaTimeIsZeroOnTheFirstFrameThenCapped)
 	{
