@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <signal.h>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/system/CSystem.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
 #include "platform/linux/FaultSignals.hpp"
+#include "platform/sdl/X11Monitors.hpp"
 #include "script/script/IZelvoScript.hpp"
 #include "window/window/IZelvoWindow.hpp"
 #include "zlv/EngineLog.hpp"
@@ -336,8 +338,26 @@ namespace zlv::detail
 			g_startup.signal.notify_all();
 		}
 
+		// The connection that keeps the X server from resetting between the banner's monitor query and the
+		// window's own connections (see HoldConnectionDuringStartup); dropped once the start-up has ended, well
+		// or not.
+		struct StartupConnection
+		{
+			StartupConnection()
+			{
+				if (GetEngineRendererOption() != EngineOption::Renderer::Headless)
+				{
+					Platform::X11::HoldConnectionDuringStartup();
+				}
+			}
+			~StartupConnection() { Platform::X11::ReleaseStartupConnection(); }
+			StartupConnection(const StartupConnection&) = delete;
+			StartupConnection& operator=(const StartupConnection&) = delete;
+		};
+
 		void MainThreadStages(MainFunction mainFunction)
 		{
+			std::optional<StartupConnection> startupConnection{std::in_place};
 			EngineCore engine;
 
 			std::unique_lock lock{g_startup.mutex};
@@ -387,6 +407,7 @@ namespace zlv::detail
 				return;
 			}
 
+			startupConnection.reset();
 			g_startup.phase = EngineInitialized;
 			lock.unlock();
 			g_startup.signal.notify_one();

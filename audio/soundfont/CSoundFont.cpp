@@ -279,7 +279,6 @@ namespace zlv
 
 	CSoundFont::~CSoundFont() = default;
 
-
 	bool CSoundFont::init()
 	{
 		const FilePath directory = CacheDirectory();

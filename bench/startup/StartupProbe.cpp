@@ -20,6 +20,13 @@ namespace
 
 namespace
 {
+	double Now()
+	{
+		timespec now{};
+		clock_gettime(CLOCK_MONOTONIC, &now);
+		return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+	}
+
 	void PrintClock(const char* what, const bool running)
 	{
 		timespec now{};
@@ -29,11 +36,17 @@ namespace
 	}
 }
 
-// The second frame ends the loop the way a program does (System::Exit, then System::Update returns false): the
+// The second frame is timed beside the first; the third ends the loop the way a program does (System::Exit, then System::Update returns false): the
 // driver takes the time from then to the end of the process as the exit time.
 void Main()
 {
+	const double beforeFirst = Now();
 	PrintClock("first-update", zlv::System::Update());
+	const double afterFirst = Now();
+	// A later frame, for the cost of the first one beside it.
+	(void)zlv::System::Update();
+	const double afterSecond = Now();
+	std::printf("update-ms %.3f %.3f\n", (afterFirst - beforeFirst) * 1e3, (afterSecond - afterFirst) * 1e3);
 	zlv::System::Exit();
 	PrintClock("last-update", zlv::System::Update());
 }

@@ -14,7 +14,8 @@ lives in a private folder for the run.
 Reported: the median of each program, and the median over rounds of the windowed / bare ratio (paired: both were
 measured in the same round, so a noisy moment of the machine touches both). The exit time runs from the moment the
 last System::Update has returned false (the bare program: its frame is presented) to the end of the process; a
-build whose probe prints no "last-update" line is timed from its first frame.
+build whose probe prints no "last-update" line is timed from its first frame. The probe also times its first
+System::Update and the one after it (printed per program as medians, with their ratio and difference).
 
 --dbus runs a private session bus (dbus-daemon) for the programs, as a desktop has one; without it the programs
 see no session bus at all. A start that prints no first frame is counted and its status and the last lines of its
@@ -52,15 +53,18 @@ def run_once(command, env, cpus):
                           errors="replace", preexec_fn=lambda: os.sched_setaffinity(0, cpus), timeout=120)
     end = time.clock_gettime(time.CLOCK_MONOTONIC)
     first = last = None
+    updates = None
     for line in proc.stdout.splitlines():
         if line.startswith("first-update "):
             first = float(line.split()[1])
         elif line.startswith("last-update "):
             last = float(line.split()[1])
+        elif line.startswith("update-ms "):
+            updates = tuple(float(x) for x in line.split()[1:3])
     if first is None:
         tail = "\n    ".join(proc.stderr.splitlines()[-8:])
         raise FailedStart(f"{command[0]} printed no first-update line (exit {proc.returncode}):\n    {tail}")
-    return first - start, end - start, end - (last if last is not None else first)
+    return first - start, end - start, end - (last if last is not None else first), updates
 
 
 def start_session_bus():
@@ -122,6 +126,7 @@ def measure(args, cpus, home, bus_address):
     times = {name: [] for name in programs}
     exits = {name: [] for name in programs}
     exit_times = {name: [] for name in programs}
+    update_times = {name: [] for name in programs}
     failures = {name: 0 for name in programs}
     starts = {name: 0 for name in programs}
     ratios = {label: [] for label in builds}
@@ -134,7 +139,7 @@ def measure(args, cpus, home, bus_address):
             command, env = programs[name]
             starts[name] += 1
             try:
-                first, total, exit_time = run_once(command, env, cpus)
+                first, total, exit_time, updates = run_once(command, env, cpus)
             except FailedStart as failure:
                 failures[name] += 1
                 print(f"  failed start of {name}: {failure}", flush=True)
@@ -143,6 +148,8 @@ def measure(args, cpus, home, bus_address):
             times[name].append(first)
             exits[name].append(total)
             exit_times[name].append(exit_time)
+            if updates:
+                update_times[name].append(updates)
         for label in builds:
             if bare_name not in this_round:
                 continue
@@ -167,6 +174,13 @@ def measure(args, cpus, home, bus_address):
         if ratios[label] and headless_ratios[label]:
             print(f"  {label}: windowed / bare SDL2 {statistics.median(ratios[label]):.2f}x, headless / bare SDL2 "
                   f"{statistics.median(headless_ratios[label]):.2f}x (medians of paired rounds)")
+    for name in programs:
+        if update_times[name]:
+            firsts = [u[0] for u in update_times[name]]
+            laters = [u[1] for u in update_times[name]]
+            print(f"  {name}: the first System::Update median {statistics.median(firsts):.1f} ms, the second "
+                  f"{statistics.median(laters):.1f} ms: ratio {statistics.median(a / b for a, b in update_times[name]):.2f}x, "
+                  f"{statistics.median(a - b for a, b in update_times[name]):.1f} ms more (medians over starts)")
     for name in programs:
         if failures[name]:
             print(f"  {name}: {failures[name]} of {starts[name]} starts printed no first frame")

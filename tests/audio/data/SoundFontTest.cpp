@@ -172,8 +172,8 @@ TEST(SoundFont, NoteLengthsFadesAndVelocity)
 
 // Notes play the sound font loaded once and kept; each must equal, sample for sample, the same note made on a
 // synthesiser of its own. The table mixes instruments, lengths that end inside the synthesiser's 64-frame blocks,
-// a note without release, a silent note and a second sample rate, one after another on the kept font, and
-// the whole sequence twice.
+// a note without release, a silent note and a second sample rate, one after another on the kept font (the first
+// on the synthesiser that loaded it), and the whole sequence twice.
 TEST(SoundFont, NotesOnTheKeptFontEqualNotesOnAFontOfTheirOwn)
 {
 	struct Case
@@ -193,7 +193,10 @@ TEST(SoundFont, NotesOnTheKeptFontEqualNotesOnAFontOfTheirOwn)
 	    {GMInstrument::NylonGuitar, PianoKey::G3, 0.4, 0.61, 0.5, 22050},
 	    {GMInstrument::Piano1, PianoKey::C4, 0.77, 0.5, 1.0, 44100},
 	};
-	auto* const soundFont = static_cast<CSoundFont*>(ZELVO_ENGINE(SoundFont));
+	// A sound font of its own, so that its first note is the first on the kept font whichever tests ran before.
+	CSoundFont own;
+	ASSERT_TRUE(own.init());
+	CSoundFont* const soundFont = &own;
 	for (int pass = 0; pass < 2; ++pass)
 	{
 		for (const Case& c : cases)
