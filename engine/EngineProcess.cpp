@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <signal.h>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "graphics/renderer/IZelvoRenderer.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
 #include "platform/linux/FaultSignals.hpp"
+#include "platform/sdl/X11Monitors.hpp"
 #include "script/script/IZelvoScript.hpp"
 #include "window/window/IZelvoWindow.hpp"
 #include "zlv/EngineLog.hpp"
@@ -111,11 +113,19 @@ namespace zlv::detail
 			return U"[" + String(error.type()) + U"] " + error.what();
 		}
 
-		// Start-up failures bypass the logger: they go to standard error as they are.
+		// Start-up failures go to standard error as they are, whether or not the logger is up yet.
 		void WriteDebugOutput(StringView text)
 		{
 			const std::string utf8 = TextCodec::ToUTF8(text);
 			[[maybe_unused]] const auto written = ::write(STDERR_FILENO, utf8.data(), utf8.size());
+		}
+
+		// Every way a start-up can end (with status 255) says why in the log too, at level Error, so that a
+		// log file or a log reader that filters by level shows it beside the plain line above.
+		void ReportStartupFailure(const String& text)
+		{
+			ZLV_LOG_ERROR(U"🛑 Start-up failed: " + text);
+			WriteDebugOutput(text + U"\n");
 		}
 
 		void SleepOneMillisecond() noexcept
@@ -292,15 +302,73 @@ namespace zlv::detail
 			Platform::UninstallFaultHandlers();
 		}
 
+		void MainThreadStages(MainFunction mainFunction);
+
+		// Whatever escapes the stages (the engine object's own construction, say) ends the start-up the same way
+		// as a failed stage, with its cause on standard error and in the log, instead of leaving the window
+		// thread waiting.
 		void MainThread(MainFunction mainFunction)
 		{
+			Optional<String> failure;
+			try
+			{
+				MainThreadStages(mainFunction);
+				return;
+			}
+			catch (const Error& error)
+			{
+				failure = ErrorText(error);
+			}
+			catch (const std::exception& error)
+			{
+				failure = U"[std::exception] " + TextCodec::FromSystem(error.what());
+			}
+			catch (...)
+			{
+				failure = String{U"[Unknown Exception]"};
+			}
+			std::unique_lock lock{g_startup.mutex};
+			if (g_startup.phase >= EngineInitialized)
+			{
+				// Past the start-up: RunMainGuarded has its own handlers; this is the script shutdown or the
+				// pump's stop, which end the process as before.
+				lock.unlock();
+				WriteDebugOutput(*failure + U"\n");
+				return;
+			}
+			WriteDebugOutput(*failure + U"\n");
+			g_startup.failed = true;
+			lock.unlock();
+			g_startup.signal.notify_all();
+		}
+
+		// The connection that keeps the X server from resetting between the banner's monitor query and the
+		// window's own connections (see HoldConnectionDuringStartup); dropped once the start-up has ended, well
+		// or not.
+		struct StartupConnection
+		{
+			StartupConnection()
+			{
+				if (GetEngineRendererOption() != EngineOption::Renderer::Headless)
+				{
+					Platform::X11::HoldConnectionDuringStartup();
+				}
+			}
+			~StartupConnection() { Platform::X11::ReleaseStartupConnection(); }
+			StartupConnection(const StartupConnection&) = delete;
+			StartupConnection& operator=(const StartupConnection&) = delete;
+		};
+
+		void MainThreadStages(MainFunction mainFunction)
+		{
+			std::optional<StartupConnection> startupConnection{std::in_place};
 			EngineCore engine;
 
 			std::unique_lock lock{g_startup.mutex};
 
 			const auto fail = [&lock](const String& text)
 			{
-				WriteDebugOutput(text + U"\n");
+				ReportStartupFailure(text);
 				NotifyEngineError(text);
 				g_startup.failed = true;
 				lock.unlock();
@@ -316,8 +384,10 @@ namespace zlv::detail
 			g_startup.phase = SystemInitialized;
 			lock.unlock();
 			g_startup.signal.notify_one();
-			// The window thread creates the window now; the renderer uses the wait.
-			ZELVO_ENGINE(Renderer)->prepare(g_windowStageEnded);
+			// The window thread creates the window now; the renderer uses the wait. What it throws fails the
+			// start-up once the window stage has ended (the window thread must not be left waiting).
+			const Optional<String> prepareFailure =
+			    RunStage(U"CRenderer::prepare", [] { ZELVO_ENGINE(Renderer)->prepare(g_windowStageEnded); });
 			lock.lock();
 			g_startup.signal.wait(lock, [] { return (g_startup.phase >= WindowCreated) || g_startup.failed; });
 
@@ -328,6 +398,12 @@ namespace zlv::detail
 				return;
 			}
 
+			if (prepareFailure)
+			{
+				fail(*prepareFailure);
+				return;
+			}
+
 			if (auto failure =
 			        RunStage(U"CSystem::init2", [] { ZELVO_ENGINE(System)->init2(); }))
 			{
@@ -335,6 +411,7 @@ namespace zlv::detail
 				return;
 			}
 
+			startupConnection.reset();
 			g_startup.phase = EngineInitialized;
 			lock.unlock();
 			g_startup.signal.notify_one();
@@ -473,7 +550,7 @@ namespace zlv::detail
 		g_windowStageEnded.store(true, std::memory_order_release);
 		if (failure)
 		{
-			WriteDebugOutput(*failure + U"\n");
+			ReportStartupFailure(*failure);
 			g_startup.failed = true;
 			lock.unlock();
 			g_startup.signal.notify_one();
@@ -504,9 +581,12 @@ namespace zlv::detail
 		{
 			if (IsReady(mainThread))
 			{
-				if (SDL_WasInit(0) != 0)
+				// Every SDL subsystem but audio: the audio device is closed by now, and quitting the audio
+				// subsystem would wait for the ALSA driver's device-watch thread (up to 100 ms), which the end of
+				// the process stops anyway.
+				if (const Uint32 others = (SDL_WasInit(0) & ~SDL_INIT_AUDIO); others != 0)
 				{
-					SDL_Quit();
+					SDL_QuitSubSystem(others);
 				}
 				mainThread.wait();
 				return (g_mainThrew.load() || g_loopFailed.load()) ? 1 : EngineHooks::detail::NormalExitCode();

@@ -39,6 +39,21 @@ namespace zlv::mix
 			               });
 		}
 
+		// SDL's audio subsystem, started once and kept for the process. Quitting it joins the ALSA driver's
+		// device-watch thread, which looks at its stop flag only every 100 ms: the exit (or the fall-back to the
+		// silent back end) waited up to that long for a thread that holds nothing of the program's. A closed device
+		// is what stops the sound; the subsystem itself is left to the end of the process (the engine's exit quits
+		// every other SDL subsystem, see RunEngineProcess).
+		bool AudioSubsystem()
+		{
+			static const bool started = []
+			{
+				SilenceAlsa();
+				return (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0);
+			}();
+			return started;
+		}
+
 		class SDLBackend final : public Backend
 		{
 		public:
@@ -47,12 +62,10 @@ namespace zlv::mix
 
 			bool start(Mixer& mixer) override
 			{
-				SilenceAlsa();
-				if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+				if (!AudioSubsystem())
 				{
 					return false;
 				}
-				m_subsystem = true;
 				m_mixer = &mixer;
 
 				SDL_AudioSpec want{};
@@ -86,11 +99,6 @@ namespace zlv::mix
 					SDL_CloseAudioDevice(m_device);
 					m_device = 0;
 				}
-				if (m_subsystem)
-				{
-					SDL_QuitSubSystem(SDL_INIT_AUDIO);
-					m_subsystem = false;
-				}
 				m_mixer = nullptr;
 			}
 
@@ -108,7 +116,6 @@ namespace zlv::mix
 
 			uint32_t m_bufferFrames;
 			SDL_AudioDeviceID m_device = 0;
-			bool m_subsystem = false;
 			Mixer* m_mixer = nullptr;
 			std::string m_driver;
 		};

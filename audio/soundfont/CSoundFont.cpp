@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <unistd.h>
+#include <vector>
 
 #include "audio/soundfont/MidiFile.hpp"
 #include "zlv/BinaryReader.hpp"
@@ -21,7 +22,6 @@
 #include "zlv/Format.hpp"
 #include "zlv/Resource.hpp"
 #include "zlv/TextCodec.hpp"
-#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -53,34 +53,51 @@ namespace zlv
 			return (frames > 0.0) ? static_cast<size_t>(frames) : 0;
 		}
 
-		// One synthesiser with the sound font loaded: made per render, as each render reads the font anew.
+		// The settings of every synthesiser. Made anew, they cost more than the note: FluidSynth's audio driver
+		// options look through the sound cards.
+		fluid_settings_t* MakeSettings(const uint32 sampleRate, const double gain = NoteGain)
+		{
+			// FluidSynth's messages would go to standard error; the engine reports what matters itself. Done
+			// here, on the first render, so that the synthesiser is loaded only by a program that renders MIDI.
+			static std::once_flag quiet;
+			std::call_once(quiet,
+			               []
+			               {
+				               for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+				               {
+					               fluid_set_log_function(level, nullptr, nullptr);
+				               }
+			               });
+			fluid_settings_t* const settings = new_fluid_settings();
+			if (!settings)
+			{
+				return nullptr;
+			}
+			fluid_settings_setint(settings, "synth.reverb.active", 0);
+			fluid_settings_setint(settings, "synth.chorus.active", 0);
+			fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+			fluid_settings_setint(settings, "synth.cpu-cores", 1);
+			fluid_settings_setnum(settings, "synth.sample-rate", (sampleRate < 1) ? 44100.0 : sampleRate);
+			fluid_settings_setnum(settings, "synth.gain", gain);
+			// The font's samples stay pageable: locking them into memory touched every page of the font as it
+			// loaded (the samples are the same either way).
+			fluid_settings_setint(settings, "synth.lock-memory", 0);
+			return settings;
+		}
+
+		// One synthesiser: a MIDI render makes its own, reading the font anew; a note plays the kept font.
 		class Synth
 		{
 		public:
+			// A new synthesiser with settings of its own that loads the sound font itself.
 			Synth(const uint32 sampleRate, const double gain)
 			{
-				// FluidSynth's messages would go to standard error; the engine reports what matters itself. Done
-				// here, on the first render, so that the synthesiser is loaded only by a program that renders MIDI.
-				static std::once_flag quiet;
-				std::call_once(quiet,
-				               []
-				               {
-					               for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-					               {
-						               fluid_set_log_function(level, nullptr, nullptr);
-					               }
-				               });
-				m_settings = new_fluid_settings();
+				m_settings = MakeSettings(sampleRate, gain);
+				m_ownsSettings = true;
 				if (!m_settings)
 				{
 					return;
 				}
-				fluid_settings_setint(m_settings, "synth.reverb.active", 0);
-				fluid_settings_setint(m_settings, "synth.chorus.active", 0);
-				fluid_settings_setint(m_settings, "synth.threadsafe-api", 0);
-				fluid_settings_setint(m_settings, "synth.cpu-cores", 1);
-				fluid_settings_setnum(m_settings, "synth.sample-rate", (sampleRate < 1) ? 44100.0 : sampleRate);
-				fluid_settings_setnum(m_settings, "synth.gain", gain);
 				m_synth = new_fluid_synth(m_settings);
 				if (!m_synth)
 				{
@@ -89,14 +106,42 @@ namespace zlv
 				m_fontId = fluid_synth_sfload(m_synth, TextCodec::ToUTF8(CacheFile()).c_str(), 1);
 			}
 
+			// A new synthesiser on settings made by MakeSettings, which must outlive it and not change while it
+			// lives; it plays a font another synthesiser has loaded (which must outlive it too), or loads the font
+			// itself when sharedFont is null.
+			Synth(fluid_settings_t* const sharedSettings, fluid_sfont_t* const sharedFont)
+			{
+				m_settings = sharedSettings;
+				if (!m_settings)
+				{
+					return;
+				}
+				m_synth = new_fluid_synth(m_settings);
+				if (!m_synth)
+				{
+					return;
+				}
+				if (!sharedFont)
+				{
+					m_fontId = fluid_synth_sfload(m_synth, TextCodec::ToUTF8(CacheFile()).c_str(), 1);
+					return;
+				}
+				m_fontId = fluid_synth_add_sfont(m_synth, sharedFont);
+				m_sharedFont = (m_fontId != FLUID_FAILED) ? sharedFont : nullptr;
+			}
+
 			~Synth()
 			{
 				if (m_synth)
 				{
 					fluid_synth_system_reset(m_synth);
+					if (m_sharedFont != nullptr)
+					{
+						fluid_synth_remove_sfont(m_synth, m_sharedFont);
+					}
 					delete_fluid_synth(m_synth);
 				}
-				if (m_settings)
+				if (m_settings && m_ownsSettings)
 				{
 					delete_fluid_settings(m_settings);
 				}
@@ -108,6 +153,7 @@ namespace zlv
 			[[nodiscard]] bool ok() const noexcept { return m_synth && (m_fontId != FLUID_FAILED); }
 			[[nodiscard]] fluid_synth_t* get() const noexcept { return m_synth; }
 			[[nodiscard]] int fontId() const noexcept { return m_fontId; }
+			[[nodiscard]] fluid_sfont_t* font() const noexcept { return fluid_synth_get_sfont_by_id(m_synth, m_fontId); }
 
 			// Renders count stereo frames into frames[0, count).
 			void render(WaveSample* frames, const size_t count)
@@ -124,8 +170,34 @@ namespace zlv
 		private:
 			fluid_settings_t* m_settings = nullptr;
 			fluid_synth_t* m_synth = nullptr;
+			bool m_ownsSettings = false;
 			int m_fontId = FLUID_FAILED;
+			// The font another synthesiser loaded: it stays that one's, so it leaves this one before it ends.
+			fluid_sfont_t* m_sharedFont = nullptr;
 		};
+
+		// One note on a synthesiser in the state of a new one.
+		Wave RenderNote(Synth& synth, const GMInstrument instrument, const uint8 key, const size_t onFrames,
+		                const size_t offFrames, const int midiVelocity, const uint32 sampleRate)
+		{
+			Wave wave(onFrames + offFrames, sampleRate);
+			fluid_synth_t* s = synth.get();
+			fluid_synth_program_select(s, 0, synth.fontId(), 0, static_cast<int>(instrument));
+			const int note = std::min<int>(key, 127);
+			if (midiVelocity > 0)
+			{
+				fluid_synth_noteon(s, 0, note, midiVelocity);
+			}
+			synth.render(wave.data(), onFrames);
+			if (offFrames != 0)
+			{
+				fluid_synth_noteoff(s, 0, note);
+				synth.render(wave.data() + onFrames, offFrames);
+				wave.fadeOut(std::min<size_t>(offFrames, sampleRate / 10));
+			}
+			wave.removeSilenceFromEnd();
+			return wave;
+		}
 
 		[[nodiscard]] int MidiVelocity(const double velocity) noexcept
 		{
@@ -283,15 +355,55 @@ namespace zlv
 		return ok;
 	}
 
+	// The sound font loaded once and kept: loading it is most of a new synthesiser's cost, many times the note
+	// itself. Each note still gets a new synthesiser (cheap without the loading), so it starts from exactly the
+	// state a note on a synthesiser of its own starts from; FluidSynth plays a loaded font in any synthesiser.
+	struct CSoundFont::NoteSynth
+	{
+		struct RateSettings
+		{
+			uint32 sampleRate;
+			fluid_settings_t* settings;
+		};
+
+		std::mutex mutex;
+		std::unique_ptr<Synth> loader;
+		// Per sample rate, never changed once made (a synthesiser may watch some of its settings).
+		std::vector<RateSettings> settings;
+
+		~NoteSynth()
+		{
+			loader.reset();
+			for (const RateSettings& entry : settings)
+			{
+				delete_fluid_settings(entry.settings);
+			}
+		}
+
+		fluid_settings_t* settingsFor(const uint32 sampleRate)
+		{
+			for (const RateSettings& entry : settings)
+			{
+				if (entry.sampleRate == sampleRate)
+				{
+					return entry.settings;
+				}
+			}
+			fluid_settings_t* const made = MakeSettings(sampleRate);
+			if (made)
+			{
+				settings.push_back({sampleRate, made});
+			}
+			return made;
+		}
+	};
+
+	CSoundFont::CSoundFont() : m_noteSynth{std::make_unique<NoteSynth>()} {}
+
 	Wave CSoundFont::render(const GMInstrument instrument, const uint8 key, const Duration& noteOn,
 	                        const Duration& noteOff, const double velocity, const uint32 sampleRate)
 	{
 		if (!m_available)
-		{
-			return Wave{};
-		}
-		Synth synth{sampleRate, NoteGain};
-		if (!synth.ok())
 		{
 			return Wave{};
 		}
@@ -301,25 +413,52 @@ namespace zlv
 		{
 			return Wave{};
 		}
-		Wave wave(onFrames + offFrames, sampleRate);
 
-		fluid_synth_t* s = synth.get();
-		fluid_synth_program_select(s, 0, synth.fontId(), 0, static_cast<int>(instrument));
-		const int midiVelocity = MidiVelocity(velocity);
-		const int note = std::min<int>(key, 127);
-		if (midiVelocity > 0)
+		// The shared font is used by one note at a time; another thread's note meanwhile loads its own.
+		std::unique_lock lock{m_noteSynth->mutex, std::try_to_lock};
+		if (!lock.owns_lock())
 		{
-			fluid_synth_noteon(s, 0, note, midiVelocity);
+			return renderWithNewSynth(instrument, key, noteOn, noteOff, velocity, sampleRate);
 		}
-		synth.render(wave.data(), onFrames);
-		if (offFrames != 0)
+		if (!m_noteSynth->loader)
 		{
-			fluid_synth_noteoff(s, 0, note);
-			synth.render(wave.data() + onFrames, offFrames);
-			wave.fadeOut(std::min<size_t>(offFrames, sampleRate / 10));
+			auto loader = std::make_unique<Synth>(m_noteSynth->settingsFor(sampleRate), nullptr);
+			if (!loader->ok())
+			{
+				return Wave{};
+			}
+			m_noteSynth->loader = std::move(loader);
+			// New, it is in the state a note starts from: the first note plays on it, later ones beside it.
+			return RenderNote(*m_noteSynth->loader, instrument, key, onFrames, offFrames, MidiVelocity(velocity),
+			                  sampleRate);
 		}
-		wave.removeSilenceFromEnd();
-		return wave;
+		Synth synth{m_noteSynth->settingsFor(sampleRate), m_noteSynth->loader->font()};
+		if (!synth.ok())
+		{
+			return Wave{};
+		}
+		return RenderNote(synth, instrument, key, onFrames, offFrames, MidiVelocity(velocity), sampleRate);
+	}
+
+	Wave CSoundFont::renderWithNewSynth(const GMInstrument instrument, const uint8 key, const Duration& noteOn,
+	                                    const Duration& noteOff, const double velocity, const uint32 sampleRate)
+	{
+		if (!m_available)
+		{
+			return Wave{};
+		}
+		const size_t onFrames = FramesOf(noteOn, sampleRate);
+		const size_t offFrames = FramesOf(noteOff, sampleRate);
+		if ((onFrames + offFrames) == 0)
+		{
+			return Wave{};
+		}
+		Synth synth{sampleRate, NoteGain};
+		if (!synth.ok())
+		{
+			return Wave{};
+		}
+		return RenderNote(synth, instrument, key, onFrames, offFrames, MidiVelocity(velocity), sampleRate);
 	}
 
 	Wave CSoundFont::renderMIDI(IReader& reader, const uint32 sampleRate, const Duration& tail,
@@ -372,5 +511,3 @@ namespace zlv
 		return renderMIDI(reader, sampleRate, tail, path);
 	}
 }
-
-ZELVO_COMPONENT_CLASS(SoundFont, CSoundFont)

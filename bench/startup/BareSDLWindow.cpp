@@ -38,6 +38,7 @@ int main(int, char**)
 	timespec now{};
 	clock_gettime(CLOCK_MONOTONIC, &now);
 	std::printf("first-update %lld.%09ld 1\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+	std::printf("last-update %lld.%09ld 0\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
 	std::fflush(stdout);
 	SDL_GL_DeleteContext(context);
 	SDL_DestroyWindow(window);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace zlv::Platform::X11
 {
@@ -249,5 +250,26 @@ namespace zlv::Platform::X11
 	{
 		const DisplayPtr display = OpenDisplay();
 		return display ? ReadDPI(display.get()) : 0.0;
+	}
+
+	namespace
+	{
+		std::mutex g_startupMutex;
+		DisplayPtr g_startupConnection;
+	}
+
+	void HoldConnectionDuringStartup()
+	{
+		std::lock_guard lock{g_startupMutex};
+		if (!g_startupConnection)
+		{
+			g_startupConnection = OpenDisplay();
+		}
+	}
+
+	void ReleaseStartupConnection() noexcept
+	{
+		std::lock_guard lock{g_startupMutex};
+		g_startupConnection.reset();
 	}
 }

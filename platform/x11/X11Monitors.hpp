@@ -25,4 +25,13 @@ namespace zlv::Platform::X11
 	// The desktop's DPI: the Xft.dpi resource when set, else the screen's pixels per inch
 	// (rounded to a whole number); 0 without an X display.
 	[[nodiscard]] double DesktopDPI();
+
+	// An X server without -noreset (Xvfb as xvfb-run starts it) resets itself when its last client leaves, and
+	// refuses connections while it does. The start-up asks the server about its monitors over a connection of its
+	// own, closed at once, and opens the window's connections a few milliseconds later: the window then failed to
+	// open now and then ("x11 not available") when no other client was connected. One connection held across the
+	// start-up keeps the server from resetting in between. Both are no-ops without a display; Release may be
+	// called more than once.
+	void HoldConnectionDuringStartup();
+	void ReleaseStartupConnection() noexcept;
 }

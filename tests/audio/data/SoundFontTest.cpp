@@ -1,6 +1,7 @@
 // The sound font: its cache file, single notes and Standard MIDI Files rendered through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -168,6 +169,60 @@ TEST(SoundFont, NoteLengthsFadesAndVelocity)
 	const Wave other{GMInstrument::Piano1, PianoKey::A4, Duration{0.5}, 1.0, 22050};
 	EXPECT_EQ(other.sampleRate(), 22050u);
 	EXPECT_LE(other.size(), 22050u + 11025u);
+}
+
+// Notes play the sound font loaded once and kept; each must equal, sample for sample, the same note made on a
+// synthesiser of its own. The table mixes instruments, lengths that end inside the synthesiser's 64-frame blocks,
+// a note without release, a silent note and a second sample rate, one after another on the kept font (the first
+// on the synthesiser that loaded it), and the whole sequence twice.
+TEST(SoundFont, NotesOnTheKeptFontEqualNotesOnAFontOfTheirOwn)
+{
+	struct Case
+	{
+		GMInstrument instrument;
+		uint8 key;
+		double on;
+		double off;
+		double velocity;
+		uint32 rate;
+	};
+	const Case cases[] = {
+	    {GMInstrument::Piano1, PianoKey::A4, 1.0, 1.0, 1.0, 44100},
+	    {GMInstrument::Violin, PianoKey::E4, 0.3001, 0.2003, 0.7, 44100},
+	    {GMInstrument::Flute, PianoKey::C5, 0.5, 0.0, 1.0, 44100},
+	    {GMInstrument::Piano1, PianoKey::A4, 0.25, 0.25, 0.0, 44100},
+	    {GMInstrument::NylonGuitar, PianoKey::G3, 0.4, 0.61, 0.5, 22050},
+	    {GMInstrument::Piano1, PianoKey::C4, 0.77, 0.5, 1.0, 44100},
+	};
+	// A sound font of its own, so that its first note is the first on the kept font whichever tests ran before.
+	CSoundFont own;
+	ASSERT_TRUE(own.init());
+	CSoundFont* const soundFont = &own;
+	for (int pass = 0; pass < 2; ++pass)
+	{
+		for (const Case& c : cases)
+		{
+			SCOPED_TRACE(testing::Message() << "pass " << pass << ", instrument " << static_cast<int>(c.instrument)
+			                                << ", key " << int{c.key} << ", " << c.on << " + " << c.off << " s");
+			const Wave kept = soundFont->render(c.instrument, c.key, Duration{c.on}, Duration{c.off}, c.velocity, c.rate);
+			const Wave alone =
+			    soundFont->renderWithNewSynth(c.instrument, c.key, Duration{c.on}, Duration{c.off}, c.velocity, c.rate);
+			ASSERT_FALSE(alone.isEmpty());
+			EXPECT_EQ(kept.sampleRate(), alone.sampleRate());
+			ASSERT_EQ(kept.size(), alone.size());
+			size_t differing = 0;
+			size_t first = kept.size();
+			for (size_t i = 0; i < kept.size(); ++i)
+			{
+				if ((kept[i].left != alone[i].left) || (kept[i].right != alone[i].right))
+				{
+					first = std::min(first, i);
+					++differing;
+				}
+			}
+			EXPECT_EQ(differing, 0u) << "the first at frame " << first << " of " << kept.size();
+		}
+	}
 }
 
 TEST(SoundFont, MidiFileTimedByTheBlockClock)

@@ -1,6 +1,9 @@
 // Whole engine processes: start-up, Main, shutdown and exit codes, read from standard error.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 #include "EngineTest.hpp"
@@ -214,6 +217,9 @@ namespace
 		}
 		EXPECT_EQ(copies, c.copies) << run.result.err;
 		EXPECT_EQ(FindLine(run.lines, Initialized) != npos, c.initialized) << run.result.err;
+		// Whichever thread's stage failed, the log says why at level Error.
+		EXPECT_NE(FindLine(run.lines, std::string{"[error]   \xF0\x9F\x9B\x91 Start-up failed: "} + c.text), npos)
+		    << run.result.err;
 	}
 
 	INSTANTIATE_TEST_SUITE_P(
@@ -221,7 +227,9 @@ namespace
 	    testing::Values(FailureCase{"fail:CSystem::init", "[EngineError] Injected failure in CSystem::init", 2, false},
 	                    FailureCase{"fail:CWindow::init", "[EngineError] Injected failure in CWindow::init", 1, false},
 	                    FailureCase{"fail:CSystem::init2", "[EngineError] Injected failure in CSystem::init2", 2,
-	                                false}));
+	                                false},
+	                    FailureCase{"fail:CRenderer::prepare", "[EngineError] Injected failure in CRenderer::prepare",
+	                                2, false}));
 
 	TEST(EngineProcess, DeltaTimeIsZeroOnTheFirstFrameThenCapped)
 	{
@@ -238,5 +246,33 @@ namespace
 		          npos)
 		    << run.result.err;
 		EXPECT_EQ(FindLine(run.lines, Initialized), npos);
+	}
+
+	// The exit path is quick, but not at the cost of what the program wrote: the file closed by its writer as Main
+	// ends and the screenshot of the last presented frame are whole on disk once the process has ended.
+	TEST(EngineProcess, WhatMainWroteIsWholeOnDiskAfterTheExit)
+	{
+		if (std::getenv("DISPLAY") == nullptr)
+		{
+			GTEST_SKIP() << "needs an X display";
+		}
+		const zlv::test::TempDir dir;
+		const ScenarioRun run = RunScenario({"write-and-capture", dir.path().string()});
+		ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+		EXPECT_NE(FindLine(run.lines, ": last update false"), npos) << run.result.err;
+
+		std::ifstream file{dir.path() / "main.txt", std::ios::binary};
+		const std::string text{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
+		// The writer's default form: UTF-8 with a byte-order mark, CR LF line ends.
+		std::string expected = "\xEF\xBB\xBF";
+		for (int i = 0; i < 100000; ++i)
+		{
+			expected += "line " + std::to_string(i) + "\r\n";
+		}
+		EXPECT_EQ(text.size(), expected.size());
+		EXPECT_TRUE(text == expected);
+
+		const ScenarioRun shot = RunScenario({"read-shot", (dir.path() / "shot.png").string()});
+		EXPECT_NE(FindLine(shot.lines, ": shot 800x600 255,0,0 0,0,255"), npos) << shot.result.err;
 	}
 }

@@ -16,9 +16,14 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Error.hpp"
+#include "zlv/Format.hpp"
+#include "zlv/Image.hpp"
+#include "zlv/Rect.hpp"
 #include "zlv/Scene.hpp"
+#include "zlv/ScreenCapture.hpp"
 #include "zlv/System.hpp"
 #include "zlv/TextCodec.hpp"
+#include "zlv/TextWriter.hpp"
 
 namespace
 {
@@ -71,9 +76,11 @@ namespace
 
 	[[maybe_unused]] const bool g_setUp = []
 	{
-		SetEngineOption(EngineOption::Renderer::Headless);
-
 		const std::string scenario = ScenarioFromProcess();
+		// The one scenario that needs presented pixels.
+		SetEngineOption((scenario == "write-and-capture") ? EngineOption::Renderer::OpenGL
+		                                                  : EngineOption::Renderer::Headless);
+
 		if (scenario == "handle-before-engine")
 		{
 			static TestHandle handle;
@@ -200,6 +207,43 @@ void Main()
 		(void)System::Update();
 		const bool capped = (Scene::DeltaTime() == 0.01) && (Scene::Time() == 0.01) && (Scene::FrameCount() == 2);
 		Report(fmt::format("delta {} {} {}", firstFrame, afterFirstUpdate, capped));
+		return;
+	}
+
+	if (scenario == "write-and-capture")
+	{
+		// write-and-capture <folder>: a file written in Main (closed by its writer as Main ends) and a screenshot
+		// of the last presented frame, then the loop ends as soon as it can: both must be whole on disk after the
+		// process has ended.
+		const String folder = detail::GetCommandLineArgs()[2];
+		TextWriter writer{folder + U"/main.txt"};
+		for (int i = 0; i < 100000; ++i)
+		{
+			writer.writeln(U"line " + Format(i));
+		}
+		Scene::SetBackground(ColorF{0.0, 0.0, 1.0});
+		(void)System::Update();
+		Rect{0, 0, 100, 100}.draw(ColorF{1.0, 0.0, 0.0});
+		ScreenCapture::SaveCurrentFrame(folder + U"/shot.png");
+		(void)System::Update();
+		System::Exit();
+		Report(fmt::format("last update {}", System::Update()));
+		return;
+	}
+
+	if (scenario == "read-shot")
+	{
+		// read-shot <path>: the size and two pixels of a saved screenshot.
+		const Image image{detail::GetCommandLineArgs()[2]};
+		if (image.isEmpty())
+		{
+			Report("shot unreadable");
+			return;
+		}
+		const Color red = image[50][50];
+		const Color blue = image[image.height() - 1][image.width() - 1];
+		Report(fmt::format("shot {}x{} {},{},{} {},{},{}", image.width(), image.height(), red.r, red.g, red.b, blue.r,
+		                   blue.g, blue.b));
 		return;
 	}
 
