@@ -20,7 +20,7 @@
 #include "graphics/renderer/IZelvoRenderer.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
 #include "platform/linux/FaultSignals.hpp"
-#include "platform/sdl/X11Monitors.hpp"
+#include "platform/x11/X11Monitors.hpp"
 #include "script/script/IZelvoScript.hpp"
 #include "window/window/IZelvoWindow.hpp"
 #include "zlv/EngineLog.hpp"

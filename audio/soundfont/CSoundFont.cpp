@@ -22,6 +22,7 @@
 #include "zlv/Format.hpp"
 #include "zlv/Resource.hpp"
 #include "zlv/TextCodec.hpp"
+#include "core/engine/EngineComponents.hpp"
 
 namespace zlv
 {
@@ -511,3 +512,5 @@ namespace zlv
 		return renderMIDI(reader, sampleRate, tail, path);
 	}
 }
+
+ZELVO_COMPONENT_CLASS(SoundFont, CSoundFont)
