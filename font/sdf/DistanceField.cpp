@@ -124,9 +124,11 @@ namespace zlv::sdf
 			double t = 0.0;
 			const Piece* piece = nullptr;
 
+			// Distances this close are ties, broken by orthogonality.
+			static constexpr double Epsilon = 1e-9;
+
 			[[nodiscard]] bool closerThan(const Nearest& other) const noexcept
 			{
-				constexpr double Epsilon = 1e-9;
 				if (distance < other.distance - Epsilon)
 				{
 					return true;
@@ -552,8 +554,28 @@ namespace zlv::sdf
 				int32 winding = 0;
 				for (const Piece& piece : flat.pieces)
 				{
-					const Nearest n = NearestOn(piece, p);
 					winding += WindingStep(piece, p);
+					// A piece farther than every nearest it could replace (overall and its channels') by more than
+					// the tie tolerance replaces none of them: skip its square roots. The margin keeps the squared
+					// test on the safe side of rounding, so the field is the one the full test gives.
+					double limit = overall.distance;
+					for (int32 c = 0; c < 3; ++c)
+					{
+						if ((piece.color >> c) & 1)
+						{
+							limit = std::max(limit, channel[c].distance);
+						}
+					}
+					limit += Nearest::Epsilon;
+					const Vec2 ap{p.x - piece.a.x, p.y - piece.a.y};
+					const double t = std::clamp(Dot(ap, piece.d) * piece.invLengthSq, 0.0, 1.0);
+					const double qx = ap.x - piece.d.x * t;
+					const double qy = ap.y - piece.d.y * t;
+					if ((qx * qx + qy * qy) > (limit * limit * (1.0 + 1e-9)))
+					{
+						continue;
+					}
+					const Nearest n = NearestOn(piece, p);
 					if (n.closerThan(overall))
 					{
 						overall = n;
