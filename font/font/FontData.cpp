@@ -204,6 +204,11 @@ namespace zlv
 		return RenderMSDFGlyph(m_face.face(), glyphIndex, buffer, m_face.metrics());
 	}
 
+	FieldOutline FontData::prepareField(const GlyphIndex glyphIndex, const int32 buffer, const bool multiChannel) const
+	{
+		return PrepareFieldOutline(m_face.face(), glyphIndex, buffer, m_face.metrics(), multiChannel);
+	}
+
 	OutlineGlyph FontData::renderOutline(const GlyphIndex glyphIndex, const CloseRing closeRing) const
 	{
 		return RenderOutlineGlyph(m_face.face(), glyphIndex, closeRing, m_face.metrics());

@@ -3,6 +3,7 @@
 #include <memory>
 #include "font/font/FontFace.hpp"
 #include "font/font/GlyphCache.hpp"
+#include "font/font/GlyphRenderer.hpp"
 #include "zlv/Font.hpp"
 
 namespace zlv
@@ -49,6 +50,8 @@ namespace zlv
 		[[nodiscard]] BitmapGlyph renderBitmap(GlyphIndex glyphIndex) const;
 		[[nodiscard]] SDFGlyph renderSDF(GlyphIndex glyphIndex, int32 buffer) const;
 		[[nodiscard]] MSDFGlyph renderMSDF(GlyphIndex glyphIndex, int32 buffer) const;
+		// The outline of a distance-field glyph; GenerateFieldImage makes its image on any thread.
+		[[nodiscard]] FieldOutline prepareField(GlyphIndex glyphIndex, int32 buffer, bool multiChannel) const;
 		[[nodiscard]] OutlineGlyph renderOutline(GlyphIndex glyphIndex, CloseRing closeRing) const;
 		[[nodiscard]] Array<OutlineGlyph> renderOutlines(StringView text, CloseRing closeRing, Ligature ligature) const;
 		[[nodiscard]] PolygonGlyph renderPolygon(GlyphIndex glyphIndex) const;

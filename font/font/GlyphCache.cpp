@@ -1,6 +1,15 @@
 #include "font/font/GlyphCache.hpp"
 
+#include <absl/container/flat_hash_set.h>
+#include <sched.h>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include "core/engine/EngineCore.hpp"
 #include "font/font/FontData.hpp"
 #include "font/font/IZelvoFont.hpp"
@@ -8,6 +17,7 @@
 #include "zlv/EngineLog.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/Graphics.hpp"
+#include "zlv/Threading.hpp"
 
 namespace zlv
 {
@@ -36,6 +46,77 @@ namespace zlv
 		{
 			return (cluster.cluster < text.size()) ? text[cluster.cluster] : U'\0';
 		}
+	}
+
+	namespace
+	{
+		// The CPUs this process may run on (its affinity mask), at least one.
+		[[nodiscard]] size_t UsableCPUs() noexcept
+		{
+			cpu_set_t set;
+			CPU_ZERO(&set);
+			if (sched_getaffinity(0, sizeof(set), &set) == 0)
+			{
+				return std::max(1, CPU_COUNT(&set));
+			}
+			return Threading::GetConcurrency();
+		}
+	}
+
+	Array<Image> GenerateFieldImages(const Array<FieldOutline>& outlines)
+	{
+		Array<Image> images(outlines.size());
+		size_t jobs = 0;
+		for (const FieldOutline& outline : outlines)
+		{
+			jobs += outline.generate;
+		}
+		// The drawing thread works too; a helper per further CPU, a few at most: a text's new glyphs are tens.
+		constexpr size_t MaxHelpers = 3;
+		static const size_t cpus = UsableCPUs();
+		const size_t helpers = (jobs < 2) ? 0 : std::min({cpus - 1, jobs - 1, MaxHelpers});
+
+		std::atomic<size_t> next{0};
+		std::mutex failureMutex;
+		std::exception_ptr failure;
+		const auto work = [&]() noexcept {
+			for (size_t i = next.fetch_add(1); i < outlines.size(); i = next.fetch_add(1))
+			{
+				try
+				{
+					images[i] = GenerateFieldImage(outlines[i]);
+				}
+				catch (...)
+				{
+					const std::lock_guard lock{failureMutex};
+					if (!failure)
+					{
+						failure = std::current_exception();
+					}
+				}
+			}
+		};
+		{
+			std::vector<std::jthread> threads;
+			threads.reserve(helpers);
+			try
+			{
+				for (size_t k = 0; k < helpers; ++k)
+				{
+					threads.emplace_back(work);
+				}
+			}
+			catch (const std::system_error&)
+			{
+				// No thread to be had: the glyphs left are made here.
+			}
+			work();
+		}
+		if (failure)
+		{
+			std::rethrow_exception(failure);
+		}
+		return images;
 	}
 
 	namespace GlyphLayout
@@ -210,18 +291,52 @@ namespace zlv
 			m_hasPendingUpload = true;
 		}
 
+		if (m_kind == GlyphKind::Bitmap)
+		{
+			for (const ShapedGlyph& cluster : clusters)
+			{
+				if ((skipFallback && (cluster.fontIndex != 0)) || m_glyphTable.contains(cluster.glyphIndex))
+				{
+					continue;
+				}
+				const Rendered rendered = renderGlyph(font, cluster.glyphIndex);
+				if (m_glyphTable.contains(rendered.metrics.glyphIndex))
+				{
+					continue;
+				}
+				if (!packGlyph(metrics, rendered.image, rendered.metrics))
+				{
+					reportFull(font);
+					return false;
+				}
+				m_hasPendingUpload = true;
+			}
+			return true;
+		}
+
+		// Distance fields cost milliseconds a glyph: the outlines are read here (the face is not shared between
+		// threads), the fields of the text's new glyphs are made side by side, and the glyphs are packed in the
+		// text's order, so the atlas is the one glyph-by-glyph generation makes and the text is whole when drawn.
+		Array<FieldOutline> outlines;
+		absl::flat_hash_set<GlyphIndex> queued;
 		for (const ShapedGlyph& cluster : clusters)
 		{
-			if ((skipFallback && (cluster.fontIndex != 0)) || m_glyphTable.contains(cluster.glyphIndex))
+			if ((skipFallback && (cluster.fontIndex != 0)) || m_glyphTable.contains(cluster.glyphIndex) ||
+			    !queued.insert(cluster.glyphIndex).second)
 			{
 				continue;
 			}
-			const Rendered rendered = renderGlyph(font, cluster.glyphIndex);
-			if (m_glyphTable.contains(rendered.metrics.glyphIndex))
+			outlines.push_back(font.prepareField(cluster.glyphIndex, m_bufferThickness, (m_kind == GlyphKind::MSDF)));
+		}
+		const Array<Image> images = GenerateFieldImages(outlines);
+		for (size_t i = 0; i < outlines.size(); ++i)
+		{
+			const GlyphMetrics& glyph = outlines[i].metrics;
+			if (m_glyphTable.contains(glyph.glyphIndex))
 			{
 				continue;
 			}
-			if (!packGlyph(metrics, rendered.image, rendered.metrics))
+			if (!packGlyph(metrics, images[i], glyph))
 			{
 				reportFull(font);
 				return false;

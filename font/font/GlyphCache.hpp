@@ -153,6 +153,11 @@ namespace zlv
 		bool m_reportedFull = false;
 	};
 
+	struct FieldOutline;
+
+	// The images of the outlines' fields, in their order, made on the calling thread and a few helper threads.
+	[[nodiscard]] Array<Image> GenerateFieldImages(const Array<FieldOutline>& outlines);
+
 	namespace GlyphLayout
 	{
 		// True when ch is a control character; it has then been applied to the pen.

@@ -385,6 +385,131 @@ namespace zlv
 			return static_cast<uint8>(std::clamp(static_cast<int32>(v * 256.0f), 0, 255));
 		}
 
+		// The field's texels from a prepared outline; touches no FreeType state, so it may run on any thread.
+		[[nodiscard]] Image GenerateField(const FieldOutline& outline)
+		{
+			if (!outline.generate)
+			{
+				return Image{};
+			}
+			const int32 w = outline.width;
+			const int32 h = outline.height;
+			std::vector<float> field;
+			Image image{static_cast<size_t>(w), static_cast<size_t>(h)};
+			if (outline.multiChannel)
+			{
+				sdf::GenerateMSDF(field, w, h, outline.shape, 4.0, Vec2{1, 1}, outline.translate, 1.001);
+				for (int32 y = 0; y < h; ++y)
+				{
+					const float* row = &field[static_cast<size_t>(h - 1 - y) * w * 3];
+					for (int32 x = 0; x < w; ++x)
+					{
+						image[y][x] = Color{ToByte(row[x * 3]), ToByte(row[x * 3 + 1]), ToByte(row[x * 3 + 2]), 255};
+					}
+				}
+			}
+			else
+			{
+				sdf::GenerateSDF(field, w, h, outline.shape, 8.0, Vec2{1, 1}, outline.translate);
+				for (int32 y = 0; y < h; ++y)
+				{
+					const float* row = &field[static_cast<size_t>(h - 1 - y) * w];
+					for (int32 x = 0; x < w; ++x)
+					{
+						image[y][x] = Color{255, 255, 255, ToByte(row[x])};
+					}
+				}
+			}
+			return image;
+		}
+	}
+
+	FieldOutline PrepareFieldOutline(const FreeTypeFace face, const GlyphIndex glyphIndex, const int32 requestedBuffer,
+	                                 const FaceMetrics& metrics, const bool multiChannel)
+	{
+		FieldOutline result;
+		result.multiChannel = multiChannel;
+		if (!LoadGlyphOutline(face, glyphIndex, metrics.style))
+		{
+			return result;
+		}
+		const int32 buffer = std::max(0, requestedBuffer);
+
+		ShapeWalk walk;
+		const FT_Outline_Funcs funcs{ShapeMove, ShapeLine, ShapeConic, ShapeCubic, 0, 0};
+		if ((face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) ||
+		    (FT_Outline_Decompose(&face->glyph->outline, &funcs, &walk) != 0))
+		{
+			return result;
+		}
+		// A file decides how many edges a glyph has: past this the glyph is refused before any per-edge work.
+		size_t edgeCount = 0;
+		for (const sdf::Contour& contour : walk.shape.contours)
+		{
+			edgeCount += contour.edges.size();
+		}
+		if (edgeCount > MaxFieldEdges)
+		{
+			ZLV_LOG_FAIL(Fmt(U"❌ Font: glyph {} has {} edges, more than a distance field is made of ({})", glyphIndex,
+			                 edgeCount, MaxFieldEdges));
+			return result;
+		}
+		CloseContours(walk.shape);
+		walk.shape.normalize();
+		walk.shape.orientContours();
+		sdf::EdgeColoringSimple(walk.shape, 3.0, 0);
+
+		GlyphMetrics& m = result.metrics;
+		FillAdvances(face, m);
+		FillFace(metrics, m);
+		m.glyphIndex = glyphIndex;
+		m.buffer = buffer;
+
+		if (walk.shape.contours.empty())
+		{
+			return result;
+		}
+
+		double l = std::numeric_limits<double>::infinity(), b = l;
+		double r = -std::numeric_limits<double>::infinity(), t = r;
+		walk.shape.bounds(l, b, r, t);
+		const int32 L = RoundAwayToInt32(l), B = RoundAwayToInt32(b), R = RoundAwayToInt32(r),
+		            T = RoundAwayToInt32(t);
+		const int32 w = (R - L) + 2 * buffer;
+		const int32 h = (T - B) + 2 * buffer;
+		m.left = static_cast<int16>(L);
+		m.top = static_cast<int16>(T);
+		m.width = static_cast<int16>(R - L);
+		m.height = static_cast<int16>(T - B);
+		if ((w <= 0) || (h <= 0) || (w > MaxImageSide) || (h > MaxImageSide))
+		{
+			return result;
+		}
+		// Every texel measures against every flattened piece: a glyph far larger than its font size, or made
+		// of a great many edges, would keep the generator busy for seconds.
+		const double work = static_cast<double>(w) * h * static_cast<double>(sdf::CountPieces(walk.shape));
+		if (work > MaxFieldWork)
+		{
+			ZLV_LOG_FAIL(Fmt(U"❌ Font: glyph {} ({}x{} texels, {} edges) is too costly for a distance field",
+			                 glyphIndex, w, h, edgeCount));
+			return result;
+		}
+
+		result.translate = Vec2{static_cast<double>(buffer - L), static_cast<double>(buffer - B)};
+		result.width = w;
+		result.height = h;
+		result.shape = std::move(walk.shape);
+		result.generate = true;
+		return result;
+	}
+
+	Image GenerateFieldImage(const FieldOutline& outline)
+	{
+		return GenerateField(outline);
+	}
+
+	namespace
+	{
 		struct FieldGlyph
 		{
 			GlyphMetrics metrics;
@@ -394,101 +519,8 @@ namespace zlv
 		[[nodiscard]] FieldGlyph RenderField(const FT_Face face, const GlyphIndex glyphIndex, const int32 requestedBuffer,
 		                                     const FaceMetrics& metrics, const bool multiChannel)
 		{
-			FieldGlyph result;
-			if (!LoadGlyphOutline(face, glyphIndex, metrics.style))
-			{
-				return result;
-			}
-			const int32 buffer = std::max(0, requestedBuffer);
-
-			ShapeWalk walk;
-			const FT_Outline_Funcs funcs{ShapeMove, ShapeLine, ShapeConic, ShapeCubic, 0, 0};
-			if ((face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) ||
-			    (FT_Outline_Decompose(&face->glyph->outline, &funcs, &walk) != 0))
-			{
-				return result;
-			}
-			// A file decides how many edges a glyph has: past this the glyph is refused before any per-edge work.
-			size_t edgeCount = 0;
-			for (const sdf::Contour& contour : walk.shape.contours)
-			{
-				edgeCount += contour.edges.size();
-			}
-			if (edgeCount > MaxFieldEdges)
-			{
-				ZLV_LOG_FAIL(Fmt(U"❌ Font: glyph {} has {} edges, more than a distance field is made of ({})", glyphIndex,
-				                 edgeCount, MaxFieldEdges));
-				return result;
-			}
-			CloseContours(walk.shape);
-			walk.shape.normalize();
-			walk.shape.orientContours();
-			sdf::EdgeColoringSimple(walk.shape, 3.0, 0);
-
-			GlyphMetrics& m = result.metrics;
-			FillAdvances(face, m);
-			FillFace(metrics, m);
-			m.glyphIndex = glyphIndex;
-			m.buffer = buffer;
-
-			if (walk.shape.contours.empty())
-			{
-				return result;
-			}
-
-			double l = std::numeric_limits<double>::infinity(), b = l;
-			double r = -std::numeric_limits<double>::infinity(), t = r;
-			walk.shape.bounds(l, b, r, t);
-			const int32 L = RoundAwayToInt32(l), B = RoundAwayToInt32(b), R = RoundAwayToInt32(r),
-			            T = RoundAwayToInt32(t);
-			const int32 w = (R - L) + 2 * buffer;
-			const int32 h = (T - B) + 2 * buffer;
-			m.left = static_cast<int16>(L);
-			m.top = static_cast<int16>(T);
-			m.width = static_cast<int16>(R - L);
-			m.height = static_cast<int16>(T - B);
-			if ((w <= 0) || (h <= 0) || (w > MaxImageSide) || (h > MaxImageSide))
-			{
-				return result;
-			}
-			// Every texel measures against every flattened piece: a glyph far larger than its font size, or made
-			// of a great many edges, would keep the generator busy for seconds.
-			const double work = static_cast<double>(w) * h * static_cast<double>(sdf::CountPieces(walk.shape));
-			if (work > MaxFieldWork)
-			{
-				ZLV_LOG_FAIL(Fmt(U"❌ Font: glyph {} ({}x{} texels, {} edges) is too costly for a distance field",
-				                 glyphIndex, w, h, edgeCount));
-				return result;
-			}
-
-			const Vec2 translate{static_cast<double>(buffer - L), static_cast<double>(buffer - B)};
-			std::vector<float> field;
-			result.image = Image{static_cast<size_t>(w), static_cast<size_t>(h)};
-			if (multiChannel)
-			{
-				sdf::GenerateMSDF(field, w, h, walk.shape, 4.0, Vec2{1, 1}, translate, 1.001);
-				for (int32 y = 0; y < h; ++y)
-				{
-					const float* row = &field[static_cast<size_t>(h - 1 - y) * w * 3];
-					for (int32 x = 0; x < w; ++x)
-					{
-						result.image[y][x] = Color{ToByte(row[x * 3]), ToByte(row[x * 3 + 1]), ToByte(row[x * 3 + 2]), 255};
-					}
-				}
-			}
-			else
-			{
-				sdf::GenerateSDF(field, w, h, walk.shape, 8.0, Vec2{1, 1}, translate);
-				for (int32 y = 0; y < h; ++y)
-				{
-					const float* row = &field[static_cast<size_t>(h - 1 - y) * w];
-					for (int32 x = 0; x < w; ++x)
-					{
-						result.image[y][x] = Color{255, 255, 255, ToByte(row[x])};
-					}
-				}
-			}
-			return result;
+			FieldOutline outline = PrepareFieldOutline(face, glyphIndex, requestedBuffer, metrics, multiChannel);
+			return FieldGlyph{outline.metrics, GenerateField(outline)};
 		}
 	}
 

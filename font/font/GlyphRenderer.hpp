@@ -2,6 +2,7 @@
 // One glyph of a face at its current pixel size made into metrics, outline rings, a bitmap or a distance field.
 #include "font/font/FaceMetrics.hpp"
 #include "font/font/FontFace.hpp"
+#include "font/sdf/DistanceField.hpp"
 #include "zlv/Glyph.hpp"
 
 namespace zlv
@@ -22,6 +23,25 @@ namespace zlv
 
 	[[nodiscard]] MSDFGlyph RenderMSDFGlyph(FreeTypeFace face, GlyphIndex glyphIndex, int32 buffer,
 	                                        const FaceMetrics& metrics);
+
+	// A distance-field glyph in two steps: the outline read from the face (FreeType, the face's thread) and the
+	// field made from it (no face state: any thread). Both together are RenderSDFGlyph / RenderMSDFGlyph.
+	struct FieldOutline
+	{
+		GlyphMetrics metrics;
+		sdf::Shape shape;
+		Vec2 translate{0, 0};
+		int32 width = 0;
+		int32 height = 0;
+		bool multiChannel = false;
+		// False when the glyph has no field (no outline, empty, refused as too large): its image stays empty.
+		bool generate = false;
+	};
+
+	[[nodiscard]] FieldOutline PrepareFieldOutline(FreeTypeFace face, GlyphIndex glyphIndex, int32 buffer,
+	                                               const FaceMetrics& metrics, bool multiChannel);
+
+	[[nodiscard]] Image GenerateFieldImage(const FieldOutline& outline);
 
 	// Size metrics of the face's current size: ascender in whole pixels, descender positive below the baseline.
 	void ReadSizeMetrics(FreeTypeFace face, FaceMetrics& metrics);

@@ -236,3 +236,68 @@ TEST(GlyphCache, RegionsOfLinesAndSizes)
 	EXPECT_DOUBLE_EQ(advances[2], 8 * font.spaceWidth() - advances[1]);
 }
 
+
+namespace
+{
+	// FNV-1a over the atlas's bytes.
+	uint64 AtlasHash(const Image& atlas)
+	{
+		uint64 hash = 14695981039346656037ull;
+		const auto* bytes = reinterpret_cast<const uint8*>(atlas.data());
+		for (size_t i = 0; i < atlas.size_bytes(); ++i)
+		{
+			hash = (hash ^ bytes[i]) * 1099511628211ull;
+		}
+		return hash;
+	}
+
+	const String FortyIdeographs = U"一石二鳥本末転倒起承転結温故知新四字熟語晴耕雨読花鳥風月以心伝心天下無双明鏡止水";
+}
+
+TEST_F(GlyphCacheAtlas, FortyNewDistanceFieldGlyphsAtOnceFillTheAtlasAsOneAtATime)
+{
+	// A text's new glyphs are made side by side; the atlas holds the same texels at the same places as when
+	// each glyph is made on its own (and the one-glyph batch is made on the drawing thread alone).
+	const std::pair<FontMethod, GlyphKind> cases[] = {
+	    {FontMethod::MSDF, GlyphKind::MSDF},
+	    {FontMethod::SDF, GlyphKind::SDF},
+	};
+	for (const auto& [method, kind] : cases)
+	{
+		FontData& font = open(method, 48);
+		const Array<ShapedGlyph> clusters = font.getGlyphClusters(FortyIdeographs, false, Ligature::Yes);
+		GlyphCache together{kind};
+		ASSERT_TRUE(together.renderMissingGlyphs(font, clusters, true));
+		GlyphCache oneByOne{kind};
+		for (const ShapedGlyph& cluster : clusters)
+		{
+			ASSERT_TRUE(oneByOne.renderMissingGlyphs(font, Array<ShapedGlyph>{cluster}, true));
+		}
+		for (const ShapedGlyph& cluster : clusters)
+		{
+			const GlyphCacheEntry* const a = together.find(cluster.glyphIndex);
+			const GlyphCacheEntry* const b = oneByOne.find(cluster.glyphIndex);
+			ASSERT_TRUE(a && b);
+			EXPECT_GT(a->w * a->h, 0);
+			EXPECT_EQ(std::tie(a->x, a->y, a->w, a->h), std::tie(b->x, b->y, b->w, b->h));
+		}
+		EXPECT_EQ(together.atlas().size(), oneByOne.atlas().size());
+		EXPECT_EQ(AtlasHash(together.atlas()), AtlasHash(oneByOne.atlas())) << static_cast<int>(kind);
+		// Every glyph has ink: an MSDF texel inside the outline has its median above one half.
+		for (const ShapedGlyph& cluster : clusters)
+		{
+			const GlyphCacheEntry& e = *together.find(cluster.glyphIndex);
+			int32 inside = 0;
+			for (int32 y = e.y; y < e.y + e.h; ++y)
+			{
+				for (int32 x = e.x; x < e.x + e.w; ++x)
+				{
+					const Color c = together.atlas()[y][x];
+					const int32 median = std::max(std::min(c.r, c.g), std::min(std::max(c.r, c.g), c.b));
+					inside += (kind == GlyphKind::MSDF) ? (median > 128) : (c.a > 128);
+				}
+			}
+			EXPECT_GT(inside, 20) << cluster.glyphIndex;
+		}
+	}
+}
