@@ -65,6 +65,24 @@ namespace zlv
 			{
 				const LineEnd flat{bg::strategy::buffer::end_flat{}};
 				Polygon result = FromLine(line, distance, join, flat, point);
+				if (closing and (points.size() >= 3) and (not result.isEmpty()) and (result.num_holes() == 0) and
+				    (LineBuffer(points, distance, true).num_holes() != 0))
+				{
+					// Round joins over the doubled first segment can come back as the filled outline, the hole lost.
+					// Round joins cover less than mitred ones, so where the sharp band keeps a hole the round band
+					// has one too: the same ring started at a later point describes the same band.
+					for (size_t start = 1; start < points.size(); ++start)
+					{
+						LineString rotated(points.begin() + start, points.end());
+						rotated.insert(rotated.end(), points.begin(), points.begin() + start);
+						Polygon retry = FromLine(ToLineString(rotated, true), distance, join, flat, point);
+						if (retry.num_holes() != 0)
+						{
+							result = std::move(retry);
+							break;
+						}
+					}
+				}
 				if (result.isEmpty() and closing and (points.size() >= 3))
 				{
 					// Round joins over the doubled first segment of a smooth ring can come back self-crossing;

@@ -62,10 +62,12 @@ namespace zlv
 			return {x + s, y, x + w + s, y, x + w - s, y + h, x - s, y + h};
 		}
 
+		// The vertical counterpart of ShearedX: the right edge moves down by s and the left edge up by s, both keeping
+		// their length h, so the result is a parallelogram (tl, tr, br, bl).
 		[[nodiscard]] Quad ShearedY(const double x, const double y, const double w, const double h,
 		                            const double s) noexcept
 		{
-			return {x, y - s, x + w, y + s, x + w, y + h - s, x, y + h + s};
+			return {x, y - s, x + w, y + s, x + w, y + h + s, x, y + h - s};
 		}
 
 		[[nodiscard]] Quad RotatedCorners(const Quad& q, const Vec2 pos, const double angle) noexcept

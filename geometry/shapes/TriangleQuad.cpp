@@ -14,7 +14,14 @@ namespace zlv
 {
 	namespace
 	{
-		constexpr double Sqrt3 = 1.7320508075688772;
+		// The circumradius per unit side, √3/3, and the inradius's divisor, 2·√3: multiplying by the first is not
+		// dividing by √3 (the two differ in the last place for most sides), and every triangle of a side length is
+		// built with the same constants.
+		constexpr double CircumradiusPerSide = 0.5773502691896257;
+		constexpr double TwiceSqrt3 = 3.4641016151377544;
+		// 120 and 240 degrees as the doubles one unit in the last place above the nearest to 2π/3 and 4π/3.
+		constexpr double Turn120 = 2.0943951023931957;
+		constexpr double Turn240 = 4.188790204786391;
 
 		[[nodiscard]] RectF BoundsOf(const Vec2* points, const size_t count) noexcept
 		{
@@ -74,12 +81,12 @@ namespace zlv
 
 		[[nodiscard]] Triangle Equilateral(const double sides, const double angle) noexcept
 		{
-			const double radius = sides / Sqrt3;
+			const double radius = sides * CircumradiusPerSide;
+			const double angles[3] = {angle, angle + Turn120, angle + Turn240};
 			Vec2 p[3];
 			for (int32 i = 0; i < 3; ++i)
 			{
-				const double a = angle + i * (2 * Math::Pi / 3);
-				p[i] = Vec2{radius * std::sin(a), -radius * std::cos(a)};
+				p[i] = Vec2{radius * std::sin(angles[i]), -radius * std::cos(angles[i])};
 			}
 			return {p[0], p[1], p[2]};
 		}
@@ -88,7 +95,7 @@ namespace zlv
 	// Triangle
 
 	Triangle::Triangle(const double sides) noexcept
-	    : p0{0, -sides / Sqrt3}, p1{sides / 2, sides / (2 * Sqrt3)}, p2{-sides / 2, sides / (2 * Sqrt3)}
+	    : p0{0, -(sides * CircumradiusPerSide)}, p1{sides * 0.5, sides / TwiceSqrt3}, p2{-(sides * 0.5), sides / TwiceSqrt3}
 	{
 	}
 	Triangle::Triangle(const double x, const double y, const double sides) noexcept

@@ -848,29 +848,17 @@ namespace zlv
 		{
 			return std::isnan(x) || std::isnan(y) || std::isnan(z) || std::isnan(w);
 		}
+		// min(min(w, z), min(y, x)) with min(a, b) = (a < b ? a : b), and max likewise: the same for ordinary
+		// values as any order, and the order fixes which component a NaN hides (Vec4(3, 2, NaN, 1) gives 2 and 3).
 		[[nodiscard]] constexpr value_type minComponent() const noexcept
 		{
-			value_type m = x;
-			for (const value_type c : {y, z, w})
-			{
-				if (c < m)
-				{
-					m = c;
-				}
-			}
-			return m;
+			constexpr auto lesser = [](const value_type a, const value_type b) { return (a < b) ? a : b; };
+			return lesser(lesser(w, z), lesser(y, x));
 		}
 		[[nodiscard]] constexpr value_type maxComponent() const noexcept
 		{
-			value_type m = x;
-			for (const value_type c : {y, z, w})
-			{
-				if (c > m)
-				{
-					m = c;
-				}
-			}
-			return m;
+			constexpr auto greater = [](const value_type a, const value_type b) { return (a > b) ? a : b; };
+			return greater(greater(w, z), greater(y, x));
 		}
 		constexpr void clear() noexcept { x = y = z = w = 0; }
 		constexpr Vector4D& set(value_type _x, value_type _y, value_type _z, value_type _w) noexcept

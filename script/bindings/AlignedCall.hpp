@@ -23,13 +23,17 @@
 
 namespace zlv::ScriptBinding
 {
-	// The bytes of an object held somewhere else, at its alignment: never constructed or destroyed here, a copy copies
-	// the bytes. For objects that hold no pointer into themselves.
+	// The bytes of an object held somewhere else, at its alignment: never constructed or destroyed here. For objects
+	// that hold no pointer into themselves. Not copyable: the object is read back only from the bytes memcpy filled
+	// (a copy of the holder copies bytes of the holder's type, from which the optimiser may not read a T).
 	template <class T>
 	class AlignedBytes
 	{
 	public:
 		explicit AlignedBytes(const void* source) noexcept { std::memcpy(m_bytes, source, sizeof(T)); }
+
+		AlignedBytes(const AlignedBytes&) = delete;
+		AlignedBytes& operator=(const AlignedBytes&) = delete;
 
 		[[nodiscard]] T& get() noexcept { return *std::launder(reinterpret_cast<T*>(m_bytes)); }
 		[[nodiscard]] const unsigned char* data() const noexcept { return m_bytes; }

@@ -61,6 +61,8 @@ namespace zlv::ScriptBinding
 		    ObjectProperty("Rect", "Point pos", offsetof(Rect, pos)),
 		    ObjectProperty("Rect", "Point size", offsetof(Rect, size)),
 
+		    // `Rect r;` starts as (0, 0, 0, 0), not as whatever the script's memory held before.
+		    Behaviour("Rect", asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Rect>(), asCALL_CDECL_OBJLAST),
 		    Behaviour("Rect", asBEHAVE_CONSTRUCT, "void f(const Rect& in)", CopyConstructor<Rect>(), asCALL_CDECL_OBJLAST),
 		    Behaviour("Rect", asBEHAVE_CONSTRUCT, "void f(int32 size) explicit",
 		              asFUNCTIONPR(Rect_Construct<int32>, (int32, void*), void), asCALL_CDECL_OBJLAST),

@@ -54,6 +54,8 @@ namespace zlv::ScriptBinding
 		    ObjectProperty("RectF", "Vec2 pos", offsetof(RectF, pos)),
 		    ObjectProperty("RectF", "Vec2 size", offsetof(RectF, size)),
 
+		    // `RectF r;` starts as (0, 0, 0, 0), not as whatever the script's memory held before.
+		    Behaviour("RectF", asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<RectF>(), asCALL_CDECL_OBJLAST),
 		    Behaviour("RectF", asBEHAVE_CONSTRUCT, "void f(const RectF& in)", CopyConstructor<RectF>(), asCALL_CDECL_OBJLAST),
 		    Behaviour("RectF", asBEHAVE_CONSTRUCT, "void f(const Rect& in)",
 		              asFUNCTIONPR(RectF_Construct<const Rect&>, (const Rect&, void*), void), asCALL_CDECL_OBJLAST),

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -31,22 +30,53 @@ namespace zlv::ScriptBinding
 		template <class T>
 		using Bytes = AlignedBytes<T>;
 
-		// One argument of a generic call, held at its alignment for the length of the call.
+		// One argument of a generic call, held at its alignment for the length of the call. It is built where it is
+		// used, as a temporary of the call's own expression, and never copied: a copy of the holder would be a copy
+		// of some other type's bytes, which the optimiser may take to say nothing about the argument read back from
+		// it (it did: the release build dropped the reads and passed whatever the stack held). Plain data is held as
+		// a value of its own type, filled bytewise; a handle as its bytes, never destroyed here.
 		template <class A>
 		class Argument
 		{
 			using T = std::remove_cvref_t<A>;
+			static constexpr bool Plain = std::is_trivially_copyable_v<T>;
+			using Storage = std::conditional_t<Plain, T, Bytes<T>>;
 
 		public:
-			Argument(asIScriptGeneric* generic, const asUINT index)
-			    : m_bytes{std::is_class_v<T> ? generic->GetArgObject(index) : generic->GetAddressOfArg(index)}
+			Argument(asIScriptGeneric* generic, const asUINT index) : m_storage{Fill(generic, index)} {}
+
+			Argument(const Argument&) = delete;
+			Argument& operator=(const Argument&) = delete;
+
+			[[nodiscard]] A get() noexcept
 			{
+				if constexpr (Plain)
+				{
+					return m_storage;
+				}
+				else
+				{
+					return m_storage.get();
+				}
 			}
 
-			[[nodiscard]] A get() noexcept { return m_bytes.get(); }
-
 		private:
-			Bytes<T> m_bytes;
+			[[nodiscard]] static Storage Fill(asIScriptGeneric* generic, const asUINT index) noexcept
+			{
+				const void* source = std::is_class_v<T> ? generic->GetArgObject(index) : generic->GetAddressOfArg(index);
+				if constexpr (Plain)
+				{
+					T value;
+					std::memcpy(static_cast<void*>(&value), source, sizeof(T));
+					return value;
+				}
+				else
+				{
+					return Storage{source};
+				}
+			}
+
+			Storage m_storage;
 		};
 
 		// The script passes a bool where the engine takes its scale-up flag.
@@ -120,24 +150,24 @@ namespace zlv::ScriptBinding
 		{
 			void* original = generic->GetObject();
 			Bytes<C> self(original);
-			std::tuple<Argument<A>...> arguments{Argument<A>(generic, static_cast<asUINT>(I))...};
-			Return<R>(generic, self.get(), original,
-			          [&]() -> R { return (self.get().*member)(std::get<I>(arguments).get()...); });
+			// The arguments live until the member returns (temporaries of the full expression).
+			Return<R>(generic, self.get(), original, [&]() -> R {
+				return (self.get().*member)(Argument<A>(generic, static_cast<asUINT>(I)).get()...);
+			});
 		}
 
 		template <class C, class R, class... A, size_t... I, class M>
 		void InvokeChanging(asIScriptGeneric* generic, M member, std::index_sequence<I...>)
 		{
 			AlignedInPlace<C> self(static_cast<C*>(generic->GetObject()));
-			std::tuple<Argument<A>...> arguments{Argument<A>(generic, static_cast<asUINT>(I))...};
 			if constexpr (std::is_void_v<R>)
 			{
-				(self.get().*member)(std::get<I>(arguments).get()...);
+				(self.get().*member)(Argument<A>(generic, static_cast<asUINT>(I)).get()...);
 			}
 			else
 			{
 				static_assert(!std::is_reference_v<R> && !std::is_class_v<R>, "changing members here return scalars");
-				const R result = (self.get().*member)(std::get<I>(arguments).get()...);
+				const R result = (self.get().*member)(Argument<A>(generic, static_cast<asUINT>(I)).get()...);
 				new (generic->GetAddressOfReturnLocation()) R(result);
 			}
 		}
@@ -181,8 +211,7 @@ namespace zlv::ScriptBinding
 		template <class T, class... A, size_t... I>
 		void ConstructFrom(asIScriptGeneric* generic, std::index_sequence<I...>)
 		{
-			std::tuple<Argument<A>...> arguments{Argument<A>(generic, static_cast<asUINT>(I))...};
-			MoveInto(T(std::get<I>(arguments).get()...), generic->GetObject());
+			MoveInto(T(Argument<A>(generic, static_cast<asUINT>(I)).get()...), generic->GetObject());
 		}
 
 		template <class T, class... A>

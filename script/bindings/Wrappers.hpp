@@ -291,17 +291,22 @@ namespace zlv::ScriptBinding
 
 	namespace detail
 	{
+		// The argument block holds values in 4-byte steps (a double or an object there is off its alignment), so
+		// plain data is copied out bytewise rather than read through a pointer of its type.
 		template <class A>
 		std::remove_cvref_t<A> GenericArgument(asIScriptGeneric* generic, const asUINT index)
 		{
 			using T = std::remove_cvref_t<A>;
-			if constexpr (std::is_class_v<T>)
+			const void* source = std::is_class_v<T> ? generic->GetArgObject(index) : generic->GetAddressOfArg(index);
+			if constexpr (std::is_trivially_copyable_v<T>)
 			{
-				return *static_cast<const T*>(generic->GetArgObject(index));
+				T value;
+				std::memcpy(static_cast<void*>(&value), source, sizeof(T));
+				return value;
 			}
 			else
 			{
-				return *static_cast<const T*>(generic->GetAddressOfArg(index));
+				return *static_cast<const T*>(source);
 			}
 		}
 

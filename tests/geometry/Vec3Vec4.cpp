@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include "zlv/PointVector.hpp"
 
@@ -64,6 +65,18 @@ TEST(Vec4, ConstructionSwizzlesAndComponents)
 	EXPECT_EQ(expected.elem(4), 0);
 	EXPECT_EQ(Vec4(1, 2, 3, -4).minComponent(), -4);
 	EXPECT_EQ(expected.maxComponent(), 4);
+	// min(min(w, z), min(y, x)) and max(max(w, z), max(y, x)), each pair taking its second value unless the first
+	// compares less (greater): where a component is NaN the order decides what comes out.
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	EXPECT_EQ(Vec4(3, 2, nan, 1).minComponent(), 2);
+	EXPECT_EQ(Vec4(3, 2, nan, 1).maxComponent(), 3);
+	EXPECT_EQ(Vec4(1, 2, nan, 3).maxComponent(), 2);
+	EXPECT_EQ(Vec4(1, 2, nan, 3).minComponent(), 1);
+	EXPECT_TRUE(std::isnan(Vec4(nan, 5, 7, 6).minComponent()));
+	EXPECT_TRUE(std::isnan(Vec4(nan, 5, 7, 6).maxComponent()));
+	EXPECT_EQ(Vec4(5, nan, 1, 2).minComponent(), 1);
+	EXPECT_EQ(Vec4(-1, -2, -3, -4).minComponent(), -4);
+	EXPECT_EQ(Vec4(-4, -3, -2, -1).maxComponent(), -1);
 	EXPECT_EQ(2.0 * expected, Vec4(2, 4, 6, 8));
 	EXPECT_DOUBLE_EQ(Vec4(1, 1, 1, 1).length(), 2);
 	EXPECT_EQ(Vec4(0, 0, 0, 0).withLength(3), Vec4(0, 0, 0, 0));

@@ -155,6 +155,42 @@ namespace zlv::test::RectBindingTests
 
 	// Sums past the int32 range wrap (the process survives, the sanitizers stay quiet) and centres beyond it
 	// saturate, as in C++.
+	// A declared Rect or RectF starts as (0, 0, 0, 0) even where the script's stack held another value before: in the
+	// same function after a block, and in a function called after one that filled the same frame.
+	TEST(RectBinding, DeclaredRectanglesStartAtZero)
+	{
+		for (const std::string type : {"Rect", "RectF"})
+		{
+			const std::string fill = type + " Fill() { " + type + " a(999, 999, 7, 1083127808); " + type +
+			                         " c(-5, 6, 7, 8); return a; }\n";
+			const std::string fresh = type + " Fresh() { " + type + " b; " + type + " d; return b == d ? b : d; }\n";
+			const std::string bodies[] = {
+			    "{ " + type + " a(999, 999, 7, 1083127808); } " + type + " b; return b;",
+			    "Fill(); return Fresh();",
+			    "Fill(); " + type + " b; return b;",
+			};
+			for (const std::string& body : bodies)
+			{
+				const std::string code = fill + fresh + type + " main() { " + body + " }";
+				const String result = (type == "Rect")
+				                          ? RunScript(TextCodec::FromUTF8(code), U"Rect", [](const void* object) {
+					                            Rect value;
+					                            std::memcpy(static_cast<void*>(&value), object, sizeof(value));
+					                            return Text(value);
+				                            })
+				                          : RunScript(TextCodec::FromUTF8(code), U"RectF", [](const void* object) {
+					                            RectF value;
+					                            std::memcpy(static_cast<void*>(&value), object, sizeof(value));
+					                            return Text(value);
+				                            });
+				EXPECT_EQ(TextCodec::ToUTF8(result), TextCodec::ToUTF8(type == "Rect" ? Text(Rect{0, 0, 0, 0}) : Text(RectF{0, 0, 0, 0})))
+				    << body;
+			}
+		}
+		// The next script still runs.
+		EXPECT_EQ(Evaluate(U"int32", U"Rect(1, 2, 3, 4).area()"), U"12");
+	}
+
 	TEST(RectBinding, IntegerEdgesWrapAndCentresSaturate)
 	{
 		const Rect edge{Max, Max, 1, 1};
@@ -196,6 +232,10 @@ namespace zlv::test::RectBindingTests
 		    {"RectF", "RectF(1, 1, 2, 2).scaledAt(Vec2(0, 0), 2)", Text(RectF{2, 2, 4, 4})},
 		    {"Quad", "RectF(0, 0, 10, 10).shearedX(2)", Text(Quad{2, 0, 12, 0, 8, 10, -2, 10})},
 		    {"Quad", "RectF(0, 0, 10, 10).shearedY(2)", Text(Quad{0, -2, 10, 2, 10, 12, 0, 8})},
+		    // The script's shear and the engine's are one parallelogram.
+		    {"Quad", "RectF(3, -4, 10, 6).shearedY(1.5)", Text(RectF{3, -4, 10, 6}.shearedY(1.5))},
+		    {"Quad", "RectF(3, -4, 10, 6).shearedY(-7)", Text(RectF{3, -4, 10, 6}.shearedY(-7))},
+		    {"Quad", "Rect(3, -4, 10, 6).shearedY(2)", Text(Rect{3, -4, 10, 6}.shearedY(2))},
 		    {"Rect", "RectF(1.5, -1.5, 2.5, 2.5).asRect()", Text(Rect{1, -1, 2, 2})},
 		    {"Rect", "RectF(1e300, -1e300, 2.5, 2.5).asRect()", Text(Rect{Max, Min, 2, 2})},
 		    {"Rect", "RectF(Math::NaN, 3, 2.5, Math::NaN).asRect()", Text(Rect{0, 3, 2, 0})},

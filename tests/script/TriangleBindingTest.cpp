@@ -52,6 +52,9 @@ namespace zlv::test::TriangleBindingTests
 			EXPECT_EQ(Regular.p1.y, Regular.p2.y);
 			EXPECT_EQ(Regular.p0.x, 0.0);
 			EXPECT_LT(Regular.p0.y, 0.0);
+			// p0.y is −sides·(√3/3) with √3/3 = 0.5773502691896257, to the bit (−6/√3 is one unit lower).
+			EXPECT_EQ(Evaluate(U"double", U"Triangle(6).p0.y"), ScriptText(-3.4641016151377544));
+			EXPECT_EQ(Evaluate(U"double", U"Triangle(6, 0).p1.x"), ScriptText(2.999999999999999));
 		}
 
 		TEST(TriangleBinding, EqualitySettersAndTransformations)

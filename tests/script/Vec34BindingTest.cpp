@@ -90,8 +90,11 @@ namespace zlv::test::Vec34BindingTests
 			    {"double", "Vec4(1, 1, 1, 1).length()", ScriptText(2.0)},
 			    {"double", "Vec4(1, 2, 3, 4).minComponent()", ScriptText(1.0)},
 			    {"double", "Vec4(1, 2, 3, 4).maxComponent()", ScriptText(4.0)},
-			    // The engine scans x to w: a NaN in z does not stop the scan.
-			    {"double", "Vec4(3, 2, NaN(), 1).minComponent()", ScriptText(Vec4{3, 2, std::nan(""), 1}.minComponent())},
+			    // min(min(w, z), min(y, x)) and max(max(w, z), max(y, x)): the order decides what a NaN hides.
+			    {"double", "Vec4(3, 2, NaN(), 1).minComponent()", ScriptText(2.0)},
+			    {"double", "Vec4(1, 2, NaN(), 3).maxComponent()", ScriptText(2.0)},
+			    {"double", "Vec4(3, 2, NaN(), 1).maxComponent()", ScriptText(Vec4{3, 2, std::nan(""), 1}.maxComponent())},
+			    {"double", "Vec4(1, 2, NaN(), 3).minComponent()", ScriptText(Vec4{1, 2, std::nan(""), 3}.minComponent())},
 			    {"Vec4", "Vec4::UnitW()", ValueText(Vec4{0, 0, 0, 1})},
 			    {"Vec4", "Vec4::All(1.0 / 2)", ValueText(Vec4{0.5, 0.5, 0.5, 0.5})},
 			    {"Float4", "Float4(Vec4(0.1, 0.2, 0.3, 0.4))", ValueText(Float4{0.1f, 0.2f, 0.3f, 0.4f})},

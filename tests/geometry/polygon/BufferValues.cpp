@@ -64,9 +64,10 @@ namespace
 		    {"open line round -", [] { return ZigZag.calculateRoundBuffer(-1.5); }, 49, 0, 0x7bf4fda99a5bb6f6ull},
 		    {"open line round, quality 5", [] { return ZigZag.calculateRoundBuffer(1.5, 5); }, 19, 0, 0x89f39e34ada930abull},
 		    {"open line round, quality 0", [] { return ZigZag.calculateRoundBuffer(1.5, 0); }, 15, 0, 0xe5624bea85ffeb0eull},
-		    {"ring round +", [] { return Loop.calculateRoundBufferClosed(2); }, 30, 0, 0xe761b8f9154d1d67ull},
-		    {"ring round -", [] { return Loop.calculateRoundBufferClosed(-2); }, 30, 0, 0xe761b8f9154d1d67ull},
-		    {"ring round, quality 7", [] { return Loop.calculateRoundBufferClosed(2, 7); }, 14, 0, 0x4555414237681420ull},
+		    // The round bands of this ring keep their hole, as its sharp bands do (Buffers.RoundClosedBandKeepsItsHole).
+		    {"ring round +", [] { return Loop.calculateRoundBufferClosed(2); }, 30, 1, 0x3a15d3745349ddc3ull},
+		    {"ring round -", [] { return Loop.calculateRoundBufferClosed(-2); }, 30, 1, 0x3a15d3745349ddc3ull},
+		    {"ring round, quality 7", [] { return Loop.calculateRoundBufferClosed(2, 7); }, 14, 1, 0x58fb589791c81624ull},
 		    {"line back to its start round +", [] { return BackToStart.calculateRoundBuffer(1); }, 20, 1, 0x1676212bdd74cd0full},
 		    {"spline ring round +", [] { return RingSpline.calculateRoundBuffer(2, 6, 12); }, 53, 1, 0x875e1f3d4c51c641ull},
 		    {"open spline round +", [] { return OpenSpline.calculateRoundBuffer(2, 6, 12); }, 48, 0, 0x230e9770449331b6ull},

@@ -88,6 +88,41 @@ namespace
 		EXPECT_EQ(roundFrame.num_holes(), 1u);
 	}
 
+	// The round band of a ring is the same band wherever the ring starts, and it keeps the hole the sharp band of
+	// the same ring has (round joins cover less than mitred ones). This ring's round band came back filled once.
+	TEST(Buffers, RoundClosedBandKeepsItsHole)
+	{
+		const Array<Vec2> ring{{0, 0}, {20, 0}, {25, 10}, {5, 12}};
+		const LineString loop{ring};
+		const Polygon sharp = loop.calculateBufferClosed(2);
+		ASSERT_EQ(sharp.num_holes(), 1u);
+		for (const int32 quality : {24, 7, 3})
+		{
+			const Polygon band = loop.calculateRoundBufferClosed(2, quality);
+			ASSERT_EQ(band.num_holes(), 1u) << quality;
+			EXPECT_LT(band.area(), sharp.area()) << quality;
+			EXPECT_GT(band.area(), 240.0) << quality;
+			EXPECT_FALSE(band.contains(Vec2{12, 6})) << "the inside of the ring is the hole, quality " << quality;
+			for (const Vec2& corner : ring)
+			{
+				EXPECT_TRUE(band.contains(corner)) << corner.x << " " << corner.y << ", quality " << quality;
+			}
+			for (size_t start = 1; start < ring.size(); ++start)
+			{
+				Array<Vec2> rotated(ring.begin() + start, ring.end());
+				rotated.insert(rotated.end(), ring.begin(), ring.begin() + start);
+				const Polygon other = LineString{rotated}.calculateRoundBufferClosed(2, quality);
+				EXPECT_EQ(other.num_holes(), 1u) << start << ", quality " << quality;
+				EXPECT_NEAR(other.area(), band.area(), 1e-6) << start << ", quality " << quality;
+			}
+		}
+		// Wide enough, the band fills the ring and has no hole, sharp or round.
+		EXPECT_EQ(loop.calculateBufferClosed(8).num_holes(), 0u);
+		const Polygon filled = loop.calculateRoundBufferClosed(8);
+		EXPECT_FALSE(filled.isEmpty());
+		EXPECT_EQ(filled.num_holes(), 0u);
+	}
+
 	TEST(Buffers, SplineRoundBuffer)
 	{
 		const Spline2D ring{Array<Vec2>{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, CloseRing::Yes};

@@ -156,10 +156,35 @@ namespace zlv
 			EXPECT_DOUBLE_EQ(RectF(0, 0, 1.5, 2).area(), 3.0);
 			EXPECT_DOUBLE_EQ(RectF(0, 0, 1.5, 2).perimeter(), 7.0);
 			EXPECT_EQ(Rect(0, 0, 10, 5).shearedX(2), Quad(2, 0, 12, 0, 8, 5, -2, 5));
-			EXPECT_EQ(Rect(0, 0, 10, 5).shearedY(1), Quad(0, -1, 10, 1, 10, 4, 0, 6));
+			EXPECT_EQ(Rect(0, 0, 10, 5).shearedY(1), Quad(0, -1, 10, 1, 10, 6, 0, 4));
 			EXPECT_EQ(Rect(1, 2, 3, 4).rounded(5), RoundRect(1, 2, 3, 4, 5));
 			EXPECT_EQ(RectF(-1.7, 2.9, 3.5, -0.2).asRect(), Rect(-1, 2, 3, 0));
 			EXPECT_EQ(Rect(0, 0, 10, 10).lerp(Rect(10, 20, 30, 40), 0.5), RectF(5, 10, 20, 25));
+		}
+
+		// A shear moves each edge along itself, so both shears give parallelograms: opposite sides are the same
+		// vector, the sheared edges keep their length and the area is the rectangle's. shearedY moves the right edge
+		// down by s and the left edge up by s, as a whole (a trapezoid, with one edge shrunk and the other grown by 2s,
+		// is no shear).
+		TEST(Rect, ShearsAreParallelograms)
+		{
+			const auto expectParallelogram = [](const Quad& q, const double w, const double h, const char* what) {
+				EXPECT_EQ(q.p1 - q.p0, q.p2 - q.p3) << what;
+				EXPECT_EQ(q.p3 - q.p0, q.p2 - q.p1) << what;
+				EXPECT_DOUBLE_EQ(q.area(), w * h) << what;
+			};
+			for (const double s : {2.0, -1.5, 0.0, 40.0})
+			{
+				const RectF r{3, -4, 10, 6};
+				const Quad y = r.shearedY(s);
+				EXPECT_EQ(y, Quad(3, -4 - s, 13, -4 + s, 13, 2 + s, 3, 2 - s)) << s;
+				expectParallelogram(y, 10, 6, "RectF::shearedY");
+				EXPECT_EQ(y.p2 - y.p1, Vec2(0, 6)) << "the right edge keeps its length, " << s;
+				EXPECT_EQ(y.p3 - y.p0, Vec2(0, 6)) << "the left edge keeps its length, " << s;
+				expectParallelogram(r.shearedX(s), 10, 6, "RectF::shearedX");
+				EXPECT_EQ(Rect(3, -4, 10, 6).shearedY(s), y) << "Rect and RectF shear alike, " << s;
+			}
+			EXPECT_EQ(RectF(0, 0, 10, 10).shearedY(2), Quad(0, -2, 10, 2, 10, 12, 0, 8));
 		}
 
 		TEST(Rect, OverlapOfTouchingAndDisjointRectangles)

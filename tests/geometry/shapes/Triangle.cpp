@@ -40,6 +40,28 @@ namespace zlv
 			ExpectNear(movedTurned.p0, {5 + 5.773502691896258, 6});
 		}
 
+		// The regular triangles are built from the constants √3/3 = 0.5773502691896257 and 2·√3 = 3.4641016151377544
+		// (multiplied and divided as written), and the turned ones at 2.0943951023931957 and 4.188790204786391 from
+		// the first point: the exact doubles below, which dividing by √3 or adding i·2π/3 misses in the last place.
+		TEST(Triangle, RegularTrianglesToTheBit)
+		{
+			const Triangle t{6.0};
+			EXPECT_EQ(t.p0, Vec2(0, -3.4641016151377544));
+			EXPECT_EQ(t.p1, Vec2(3, 1.7320508075688774));
+			EXPECT_EQ(t.p2, Vec2(-3, 1.7320508075688774));
+			EXPECT_EQ(Triangle(10.0).p0, Vec2(0, -5.773502691896257));
+			EXPECT_EQ(Triangle(1, 2, 6.0).p0, Vec2(1, 2 - 3.4641016151377544));
+
+			const Triangle turned{6.0, 0.0};
+			EXPECT_EQ(turned.p0, Vec2(0, -3.4641016151377544));
+			EXPECT_EQ(turned.p1, Vec2(2.999999999999999, 1.7320508075688779));
+			EXPECT_EQ(turned.p2, Vec2(-3.0000000000000004, 1.7320508075688759));
+			const Triangle half{6.0, 0.5};
+			EXPECT_EQ(half.p0, Vec2(1.6607787826171074, -3.0400351700611687));
+			EXPECT_EQ(half.p1, Vec2(1.8023582943625636, 2.9582942008431936));
+			EXPECT_EQ(half.p2, Vec2(-3.4631370769796717, 0.0817409692179738));
+		}
+
 		TEST(Triangle, TransformsAndCentroid)
 		{
 			EXPECT_EQ(Right.movedBy(1, 2), Triangle(1, 2, 11, 2, 1, 12));
