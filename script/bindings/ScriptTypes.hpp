@@ -147,10 +147,12 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Vec2> : Members<&Vec2::x, &Vec2::y>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Float2> : Members<&Float2::x, &Float2::y>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Vec3> : Members<&Vec3::x, &Vec3::y, &Vec3::z>
@@ -211,14 +213,17 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<ColorF> : Members<&ColorF::r, &ColorF::g, &ColorF::b, &ColorF::a>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<HSV> : Members<&HSV::h, &HSV::s, &HSV::v, &HSV::a>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Color> : Members<&Color::r, &Color::g, &Color::b, &Color::a>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Circular> : Members<&Circular::r, &Circular::theta>
@@ -280,6 +285,7 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<WaveSample> : Members<&WaveSample::left, &WaveSample::right>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<XInputVibration> : Members<&XInputVibration::leftMotor, &XInputVibration::rightMotor>
