@@ -43,7 +43,6 @@ namespace zlv::ScriptBinding
 	void BindColor(asIScriptEngine* engine)
 	{
 		using namespace ScriptColor;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
 		const ClassRows<Color> color{"Color"};
 
 		const Row rows[] = {
@@ -61,14 +60,13 @@ namespace zlv::ScriptBinding
 		    color.constructor<const ColorF&, uint8>("void f(const ColorF& in, uint8 a)"),
 		    color.constructor<const HSV&>("void f(const HSV& in)"),
 		    color.constructor<const HSV&, uint8>("void f(const HSV& in, uint8 a)"),
-		    color.behaviour(asBEHAVE_CONSTRUCT, "void f(const String& in) explicit",
-		              asFUNCTIONPR(ConstructFromCode, (const String&, void*), void), OBJLAST),
+		    color.behaviour<void (*)(const String&, void*), &ConstructFromCode>(asBEHAVE_CONSTRUCT, "void f(const String& in) explicit"),
 
 		    color.method<Color& (Color::*)(const Color&), &Color::operator= >("Color& opAssign(const Color& in)"),
 		    color.method<Color& (Color::*)(const ColorF&), &Color::operator= >("Color& opAssign(const ColorF& in)"),
 		    color.method<Color& (Color::*)(const HSV&), &Color::operator= >("Color& opAssign(const HSV& in)"),
 		    color.method<Color (Color::*)() const, &Color::operator~ >("Color opCom() const"),
-		    color.method("bool opEquals(const Color& in) const", EqualsMethod<Color>(), OBJLAST),
+		    color.equals("bool opEquals(const Color& in) const"),
 		    color.method<Color& (Color::*)(uint32), &Color::setR>("Color& setR(uint32 r)"),
 		    color.method<Color& (Color::*)(uint32), &Color::setG>("Color& setG(uint32 g)"),
 		    color.method<Color& (Color::*)(uint32), &Color::setB>("Color& setB(uint32 b)"),
@@ -94,15 +92,15 @@ namespace zlv::ScriptBinding
 		    color.method<uint64 (Color::*)() const, &Color::hash>("size_t hash() const"),
 
 		    Namespace("Color"),
-		    GlobalFunction("Color Zero()", asFUNCTIONPR(Color::Zero, (), Color)),
-		    GlobalFunction("uint8 ToUint8(float)", asFUNCTIONPR(Color::ToUint8, (float), uint8)),
-		    GlobalFunction("uint8 ToUint8(double)", asFUNCTIONPR(Color::ToUint8, (double), uint8)),
-		    GlobalFunction("Color FromRGBA(uint32)", asFUNCTIONPR(Color::FromRGBA, (uint32), Color)),
-		    GlobalFunction("Color FromABGR(uint32)", asFUNCTIONPR(Color::FromABGR, (uint32), Color)),
+		    Function<static_cast<Color (*)()>(&Color::Zero)>("Color Zero()"),
+		    Function<static_cast<uint8 (*)(float)>(&Color::ToUint8)>("uint8 ToUint8(float)"),
+		    Function<static_cast<uint8 (*)(double)>(&Color::ToUint8)>("uint8 ToUint8(double)"),
+		    Function<static_cast<Color (*)(uint32)>(&Color::FromRGBA)>("Color FromRGBA(uint32)"),
+		    Function<static_cast<Color (*)(uint32)>(&Color::FromABGR)>("Color FromABGR(uint32)"),
 		    Namespace(""),
-		    GlobalFunction("Color Alpha(uint32)", asFUNCTIONPR(Alpha, (uint32), Color)),
-		    GlobalFunction("Color ToColor(float)", asFUNCTIONPR(ToColor, (float), Color)),
-		    GlobalFunction("Color ToColor(double)", asFUNCTIONPR(ToColor, (double), Color)),
+		    Function<static_cast<Color (*)(uint32)>(&Alpha)>("Color Alpha(uint32)"),
+		    Function<static_cast<Color (*)(float)>(&ToColor)>("Color ToColor(float)"),
+		    Function<static_cast<Color (*)(double)>(&ToColor)>("Color ToColor(double)"),
 		};
 		static_assert(std::size(rows) == 4 + 9 + 28 + 5 + 3 + 2,
 		              "four channels, nine constructors, 28 methods, five Color:: and three global functions");

@@ -32,7 +32,7 @@ namespace zlv::ScriptBinding
 		    colorF.property("double b", offsetof(ColorF, b)),
 		    colorF.property("double a", offsetof(ColorF, a)),
 
-		    colorF.behaviour(asBEHAVE_CONSTRUCT, "void f(const ColorF& in)", CopyConstructor<ColorF>(), OBJLAST),
+		    colorF.copyConstructor("void f(const ColorF& in)"),
 		    colorF.constructor<double, double, double, double>("void f(double r, double g, double b, double a = 1.0)"),
 		    colorF.constructor<double, double>("void f(double rgb, double a = 1.0) explicit"),
 		    colorF.constructor<const ColorF&, double>("void f(const ColorF& in, double)"),
@@ -43,8 +43,7 @@ namespace zlv::ScriptBinding
 		    colorF.constructor<const Color&, double>("void f(const Color& in, double a)"),
 		    colorF.constructor<const HSV&>("void f(const HSV& in)"),
 		    colorF.constructor<const HSV&, double>("void f(const HSV& in, double a)"),
-		    colorF.behaviour(asBEHAVE_CONSTRUCT, "void f(const String& in) explicit",
-		              asFUNCTIONPR(ConstructFromCode, (const String&, void*), void), OBJLAST),
+		    colorF.behaviour<void (*)(const String&, void*), &ConstructFromCode>(asBEHAVE_CONSTRUCT, "void f(const String& in) explicit"),
 
 		    colorF.method<double (ColorF::*)(size_t) const, &ColorF::elem>("double elem(size_t) const"),
 		    colorF.method<ColorF& (ColorF::*)(const ColorF&), &ColorF::operator= >("ColorF& opAssign(const ColorF& in)"),
@@ -59,7 +58,7 @@ namespace zlv::ScriptBinding
 		    colorF.method<ColorF (ColorF::*)(const ColorF&) const, &ColorF::operator* >("ColorF opMul(const ColorF &in) const"),
 		    colorF.method<ColorF& (ColorF::*)(const ColorF&), &ColorF::operator*= >("ColorF& opMulAssign(const ColorF &in)"),
 		    colorF.method("ColorF opMul_r(double) const", MulReversedMethod<ColorF, double>(), OBJLAST),
-		    colorF.method("bool opEquals(const ColorF& in) const", EqualsMethod<ColorF>(), OBJLAST),
+		    colorF.equals("bool opEquals(const ColorF& in) const"),
 		    colorF.method<ColorF& (ColorF::*)(double), &ColorF::setR>("ColorF& setR(double r)"),
 		    colorF.method<ColorF& (ColorF::*)(double), &ColorF::setG>("ColorF& setG(double g)"),
 		    colorF.method<ColorF& (ColorF::*)(double), &ColorF::setB>("ColorF& setB(double b)"),
@@ -96,11 +95,11 @@ namespace zlv::ScriptBinding
 		    colorF.method<Vec4 (ColorF::*)() const, &ColorF::abgr>("Vec4 abgr() const"),
 
 		    Namespace("ColorF"),
-		    GlobalFunction("ColorF Zero()", asFUNCTIONPR(ColorF::Zero, (), ColorF)),
-		    GlobalFunction("ColorF One()", asFUNCTIONPR(ColorF::One, (), ColorF)),
+		    Function<static_cast<ColorF (*)()>(&ColorF::Zero)>("ColorF Zero()"),
+		    Function<static_cast<ColorF (*)()>(&ColorF::One)>("ColorF One()"),
 		    Namespace(""),
-		    GlobalFunction("ColorF AlphaF(double)", asFUNCTIONPR(AlphaF, (double), ColorF)),
-		    GlobalFunction("ColorF Transparency(double)", asFUNCTIONPR(Transparency, (double), ColorF)),
+		    Function<static_cast<ColorF (*)(double)>(&AlphaF)>("ColorF AlphaF(double)"),
+		    Function<static_cast<ColorF (*)(double)>(&Transparency)>("ColorF Transparency(double)"),
 		};
 		Apply(engine, rows);
 	}

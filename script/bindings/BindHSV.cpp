@@ -20,7 +20,6 @@ namespace zlv::ScriptBinding
 
 	void BindHSV(asIScriptEngine* engine)
 	{
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
 		const ClassRows<HSV> hsv{"HSV"};
 
 		const Row rows[] = {
@@ -29,8 +28,8 @@ namespace zlv::ScriptBinding
 		    hsv.property("double v", offsetof(HSV, v)),
 		    hsv.property("double a", offsetof(HSV, a)),
 
-		    hsv.behaviour(asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(ScriptHSV::DefaultConstruct, (void*), void), OBJLAST),
-		    hsv.behaviour(asBEHAVE_CONSTRUCT, "void f(const HSV& in)", CopyConstructor<HSV>(), OBJLAST),
+		    hsv.behaviour<void (*)(void*), &ScriptHSV::DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    hsv.copyConstructor("void f(const HSV& in)"),
 		    hsv.constructor<double, double>("void f(double h, double a = 1.0) explicit"),
 		    hsv.constructor<double, double, double, double>("void f(double h, double s, double v, double a = 1.0)"),
 		    hsv.constructor<const HSV&, double>("void f(const HSV& in, double a)"),
@@ -40,7 +39,7 @@ namespace zlv::ScriptBinding
 		    hsv.method<double (HSV::*)(size_t) const, &HSV::elem>("double elem(size_t) const"),
 		    hsv.method<HSV (HSV::*)(const HSV&) const, &HSV::operator+ >("HSV opAdd(const HSV& in) const"),
 		    hsv.method<HSV (HSV::*)(const HSV&) const, &HSV::operator- >("HSV opSub(const HSV& in) const"),
-		    hsv.method("bool opEquals(const HSV& in) const", EqualsMethod<HSV>(), OBJLAST),
+		    hsv.equals("bool opEquals(const HSV& in) const"),
 		    hsv.method<HSV& (HSV::*)(double), &HSV::setH>("HSV& setH(double h)"),
 		    hsv.method<HSV& (HSV::*)(double), &HSV::setS>("HSV& setS(double s)"),
 		    hsv.method<HSV& (HSV::*)(double), &HSV::setV>("HSV& setV(double v)"),
@@ -61,10 +60,10 @@ namespace zlv::ScriptBinding
 		    hsv.method<Vec4 (HSV::*)() const, &HSV::hsva>("Vec4 hsva() const"),
 
 		    Namespace("HSV"),
-		    GlobalFunction("HSV Zero()", asFUNCTIONPR(HSV::Zero, (), HSV)),
+		    Function<static_cast<HSV (*)()>(&HSV::Zero)>("HSV Zero()"),
 		    Namespace(""),
-		    GlobalFunction("Color HueToColor(double)", asFUNCTIONPR(HueToColor, (double), Color)),
-		    GlobalFunction("ColorF HueToColorF(double)", asFUNCTIONPR(HueToColorF, (double), ColorF)),
+		    Function<static_cast<Color (*)(double)>(&HueToColor)>("Color HueToColor(double)"),
+		    Function<static_cast<ColorF (*)(double)>(&HueToColorF)>("ColorF HueToColorF(double)"),
 		};
 		Apply(engine, rows);
 	}

@@ -53,14 +53,12 @@ namespace zlv::ScriptBinding
 			    vec.property("double x", offsetof(V, x)),
 			    vec.property("double y", offsetof(V, y)),
 
-			    vec.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<V>(), asCALL_CDECL_OBJLAST),
-			    vec.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in)", CopyConstructor<V>(), asCALL_CDECL_OBJLAST),
+			    vec.zeroConstructor("void f()"),
+			    vec.copyConstructor("void f(const Vec2& in)"),
 			    // Built in script loops: a generic call reading the two values off the script's stack.
 			    vec.template constructor<S, S>("void f(double x, double y)"),
-			    vec.behaviour(asBEHAVE_CONSTRUCT, "void f(const Point& in)", asFUNCTIONPR(FromPoint<V>, (const Point&, void*), void),
-			              asCALL_CDECL_OBJLAST),
-			    vec.behaviour(asBEHAVE_CONSTRUCT, "void f(const Float2& in)",
-			              asFUNCTIONPR(FromTwin<V>, (const OtherTwin<V>&, void*), void), asCALL_CDECL_OBJLAST),
+			    vec.template behaviour<void (*)(const Point&, void*), &FromPoint<V>>(asBEHAVE_CONSTRUCT, "void f(const Point& in)"),
+			    vec.template behaviour<void (*)(const OtherTwin<V>&, void*), &FromTwin<V>>(asBEHAVE_CONSTRUCT, "void f(const Float2& in)"),
 			    vec.behaviour(asBEHAVE_LIST_CONSTRUCT, "void f(const double& in) {double, double}", FieldListConstructor<V, S, S>(),
 			              asCALL_CDECL_OBJLAST),
 
@@ -79,7 +77,7 @@ namespace zlv::ScriptBinding
 			    vec.template method<V& (V::*)(V), &V::operator*= >("Vec2& opMulAssign(Vec2)"),
 			    vec.template method<V& (V::*)(S), &V::operator/= >("Vec2& opDivAssign(double)"),
 			    vec.template method<V& (V::*)(V), &V::operator/= >("Vec2& opDivAssign(Vec2)"),
-			    vec.method("bool opEquals(const Vec2& in) const", EqualsMethod<V>(), asCALL_CDECL_OBJLAST),
+			    vec.equals("bool opEquals(const Vec2& in) const"),
 			    vec.template method<bool (V::*)(V, S) const, &V::epsilonEquals>("bool epsilonEquals(Vec2, double) const"),
 			    vec.template method<bool (V::*)(V) const, &V::hasSameDirection>("bool hasSameDirection(Vec2) const"),
 			    vec.template method<bool (V::*)(V) const, &V::hasOppositeDirection>("bool hasOppositeDirection(Vec2) const"),

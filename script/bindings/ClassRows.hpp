@@ -89,6 +89,23 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+	// A behaviour made by a function that takes the script's memory last (`void f(A..., void* memory)`), by the
+	// path of T.
+	template <class T, auto Function>
+	[[nodiscard]] Entry MemoryLastEntry()
+	{
+		using F = decltype(Function);
+		static_assert(std::is_same_v<LastArgument<F>, void*>, "the memory comes last");
+		if constexpr (CallPathOf<T> == CallPath::Direct)
+		{
+			return {StackGenericObjectLast<F, Function>(), asCALL_GENERIC};
+		}
+		else
+		{
+			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST};
+		}
+	}
+
 	// T(A...) in the script's memory, by the path of T.
 	template <class T, class... A>
 	[[nodiscard]] Entry ConstructorEntry()
@@ -161,6 +178,31 @@ namespace zlv::ScriptBinding
 			const Entry entry = ConstructorEntry<T, A...>();
 			return Behaviour(m_name, asBEHAVE_CONSTRUCT, declaration, entry.function, entry.callConv);
 		}
+
+		// A behaviour made by a function that takes the script's memory last.
+		template <auto Callee>
+		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration) const
+		{
+			const Entry entry = MemoryLastEntry<T, Callee>();
+			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+		}
+
+		template <class F, F Callee>
+		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration) const
+		{
+			const Entry entry = MemoryLastEntry<T, Callee>();
+			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+		}
+
+		// `T(const T&)`, the object's zero fill (`T t;` never reads what the memory held) and `opEquals` by T's own ==.
+		[[nodiscard]] Row copyConstructor(const char* declaration) const { return constructor<const T&>(declaration); }
+
+		[[nodiscard]] Row zeroConstructor(const char* declaration) const
+		{
+			return behaviour<&ZeroConstruct<T>>(asBEHAVE_CONSTRUCT, declaration);
+		}
+
+		[[nodiscard]] Row equals(const char* declaration) const { return method<&Equals<T>>(declaration); }
 
 		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration, const asSFuncPtr& function,
 		                            const asDWORD callConv) const

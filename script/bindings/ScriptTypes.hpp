@@ -179,6 +179,7 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Point> : Members<&Point::x, &Point::y>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Arg::topLeft_Vec2> : Members<&Arg::topLeft_Vec2::value>
@@ -228,10 +229,12 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Circular> : Members<&Circular::r, &Circular::theta>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<OffsetCircular> : Members<&OffsetCircular::center, &OffsetCircular::r, &OffsetCircular::theta>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Mat3x2>
@@ -261,10 +264,12 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Circle> : Members<&Circle::x, &Circle::y, &Circle::r>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Ellipse> : Members<&Ellipse::x, &Ellipse::y, &Ellipse::a, &Ellipse::b>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Triangle> : Members<&Triangle::p0, &Triangle::p1, &Triangle::p2>
@@ -281,6 +286,14 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<FloatRect> : Members<&FloatRect::left, &FloatRect::top, &FloatRect::right, &FloatRect::bottom>
 	{
+	};
+	// Every row of Wave is a wrapper that works on an aligned copy of its own: they are called straight off the
+	// argument block.
+	template <>
+	struct ScriptLayout<Wave>
+	{
+		static constexpr bool described = false;
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<WaveSample> : Members<&WaveSample::left, &WaveSample::right>

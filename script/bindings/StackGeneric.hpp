@@ -319,7 +319,7 @@ namespace zlv::ScriptBinding
 		struct ObjectLastSplit
 		{
 			using Self = std::tuple_element_t<sizeof...(P) - 1, std::tuple<P...>>;
-			static_assert(std::is_pointer_v<Self> || std::is_reference_v<Self>, "the object comes last");
+			static_assert(std::is_pointer_v<Self> || std::is_reference_v<Self>, "the object (or its memory) comes last");
 
 			template <auto Function, size_t... I>
 			static void Call(asIScriptGeneric* generic, std::index_sequence<I...>)
