@@ -17,16 +17,10 @@ namespace zlv::ScriptBinding
 		static_assert(offsetof(Circle, x) == 0 && offsetof(Circle, y) == 8 && offsetof(Circle, r) == 16 &&
 		              offsetof(Circle, center) == 0 && sizeof(Circle) == 24);
 
-		template <class... Args>
-		void Circle_Construct(Args... args, void* memory)
-		{
-			new (memory) Circle(args...);
-		}
 	}
 
 #define ZLV_CIRCLE_SHAPE_ROW(member, Shape)                                                                            \
-	circle.method("bool " #member "(const " #Shape "& in) const",                                                    \
-	       asMETHODPR(Circle, member<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+	circle.method<bool (Circle::*)(const Shape&) const, &Circle::member<Shape>>("bool " #member "(const " #Shape "& in) const")
 
 	void BindCircle(asIScriptEngine* engine)
 	{
@@ -40,11 +34,9 @@ namespace zlv::ScriptBinding
 		    // `Circle c;` starts as (0, 0, 0) instead of whatever the memory held.
 		    circle.zeroConstructor("void f()"),
 		    circle.copyConstructor("void f(const Circle& in)"),
-		    circle.behaviour<void (*)(double, void*), &Circle_Construct<double>>(asBEHAVE_CONSTRUCT, "void f(double) explicit"),
-		    circle.behaviour<void (*)(double, double, double, void*), &(Circle_Construct<double, double, double>)>(asBEHAVE_CONSTRUCT, "void f(double, double, double)"),
-		    circle.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double)",
-		              asFUNCTIONPR((Circle_Construct<const Vec2&, double>), (const Vec2&, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    circle.constructor<double>("void f(double) explicit"),
+		    circle.constructor<double, double, double>("void f(double, double, double)"),
+		    circle.constructor<const Vec2&, double>("void f(const Vec2& in, double)"),
 
 		    circle.equals("bool opEquals(const Circle& in) const"),
 		    circle.method("Circle& set(double, double, double)", SetMethod<Circle, double, double, double>(),

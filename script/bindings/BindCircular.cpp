@@ -21,12 +21,6 @@ namespace zlv::ScriptBinding
 			new (memory) Circular(args...);
 		}
 
-		template <class... Args>
-		void OffsetCircular_Construct(Args... args, void* memory)
-		{
-			new (memory) OffsetCircular(args...);
-		}
-
 		Vec2 Circular_opNeg(const Circular* self)
 		{
 			return (-*self).toVec2();
@@ -53,9 +47,8 @@ namespace zlv::ScriptBinding
 		    // `Circular c;` starts at (0, 0) rather than at whatever the stack slot held.
 		    circular.zeroConstructor("void f()"),
 		    circular.copyConstructor("void f(const Circular &in)"),
-		    circular.behaviour<void (*)(double, double, void*), &(Circular_Construct<double, double>)>(asBEHAVE_CONSTRUCT, "void f(double r, double theta)"),
-		    circular.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in)",
-		              asFUNCTIONPR(Circular_Construct<const Vec2&>, (const Vec2&, void*), void), asCALL_CDECL_OBJLAST),
+		    circular.constructor<double, double>("void f(double r, double theta)"),
+		    circular.constructor<const Vec2&>("void f(const Vec2& in)"),
 
 		    circular.method<Vec2 (*)(const Circular*), &Circular_opNeg>("Vec2 opNeg() const"),
 		    circular.method<Vec2 (Circular::*)(Vec2) const, &Circular::operator+ >("Vec2 opAdd(Vec2) const"),
@@ -85,13 +78,8 @@ namespace zlv::ScriptBinding
 
 		    offsetCircular.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<O>(), asCALL_CDECL_OBJLAST),
 		    offsetCircular.behaviour(asBEHAVE_CONSTRUCT, "void f(const OffsetCircular &in)", CopyConstructor<O>(), asCALL_CDECL_OBJLAST),
-		    offsetCircular.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double r = 0.0, double theta = 0.0)",
-		              asFUNCTIONPR((OffsetCircular_Construct<const Vec2&, double, double>),
-		                           (const Vec2&, double, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    offsetCircular.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in)",
-		              asFUNCTIONPR((OffsetCircular_Construct<const Vec2&, const Vec2&>), (const Vec2&, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    offsetCircular.constructor<const Vec2&, double, double>("void f(const Vec2& in, double r = 0.0, double theta = 0.0)"),
+		    offsetCircular.constructor<const Vec2&, const Vec2&>("void f(const Vec2& in, const Vec2& in)"),
 
 		    offsetCircular.method("Vec2 opAdd(Vec2) const", asFUNCTIONPR(OffsetCircular_opAdd, (Vec2, const O*), Vec2),
 		           asCALL_CDECL_OBJLAST),

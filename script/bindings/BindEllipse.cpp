@@ -19,12 +19,6 @@ namespace zlv::ScriptBinding
 		              offsetof(Ellipse, a) == 16 && offsetof(Ellipse, b) == 24 && sizeof(Ellipse) == 32);
 
 		template <class... Args>
-		void Ellipse_Construct(Args... args, void* memory)
-		{
-			new (memory) Ellipse(args...);
-		}
-
-		template <class... Args>
 		Ellipse& Ellipse_set(Args... args, Ellipse* self)
 		{
 			return self->set(args...);
@@ -67,8 +61,7 @@ namespace zlv::ScriptBinding
 		const ClassRows<Ellipse> ellipse{"Ellipse"};
 		using E = Ellipse;
 #define ZLV_ELLIPSE_SHAPE_ROW(member, Shape)                                                                         \
-	ellipse.method("bool " #member "(const " #Shape "& in) const",                                                          \
-	       asMETHODPR(E, member<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+	ellipse.method<bool (E::*)(const Shape&) const, &E::member<Shape>>("bool " #member "(const " #Shape "& in) const")
 		const Row rows[] = {
 		    ellipse.property("double x", offsetof(E, x)),
 		    ellipse.property("double y", offsetof(E, y)),
@@ -79,30 +72,17 @@ namespace zlv::ScriptBinding
 		    // `Ellipse e;` starts at (0, 0, 0, 0) rather than at whatever the stack slot held.
 		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<E>(), asCALL_CDECL_OBJLAST),
 		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f(const Ellipse& in)", CopyConstructor<E>(), asCALL_CDECL_OBJLAST),
-		    ellipse.behaviour<void (*)(double, void*), &Ellipse_Construct<double>>(asBEHAVE_CONSTRUCT, "void f(double r) explicit"),
-		    ellipse.behaviour<void (*)(double, double, void*), &(Ellipse_Construct<double, double>)>(asBEHAVE_CONSTRUCT, "void f(double a, double b)"),
-		    ellipse.behaviour<void (*)(double, double, double, void*), &(Ellipse_Construct<double, double, double>)>(asBEHAVE_CONSTRUCT, "void f(double x, double y, double r)"),
-		    ellipse.behaviour<void (*)(double, double, double, double, void*), &(Ellipse_Construct<double, double, double, double>)>(asBEHAVE_CONSTRUCT, "void f(double x, double y, double a, double b)"),
-		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in center) explicit",
-		              asFUNCTIONPR(Ellipse_Construct<const Vec2&>, (const Vec2&, void*), void), asCALL_CDECL_OBJLAST),
-		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in center, double r)",
-		              asFUNCTIONPR((Ellipse_Construct<const Vec2&, double>), (const Vec2&, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in center, double a, double b)",
-		              asFUNCTIONPR((Ellipse_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*),
-		                           void),
-		              asCALL_CDECL_OBJLAST),
-		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f(double x, double y, const Vec2&in axis)",
-		              asFUNCTIONPR((Ellipse_Construct<double, double, const Vec2&>), (double, double, const Vec2&, void*),
-		                           void),
-		              asCALL_CDECL_OBJLAST),
-		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in center, const Vec2&in axis)",
-		              asFUNCTIONPR((Ellipse_Construct<const Vec2&, const Vec2&>), (const Vec2&, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f(const Circle& in)",
-		              asFUNCTIONPR(Ellipse_Construct<const Circle&>, (const Circle&, void*), void), asCALL_CDECL_OBJLAST),
-		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f(const RectF& in) explicit",
-		              asFUNCTIONPR(Ellipse_Construct<const RectF&>, (const RectF&, void*), void), asCALL_CDECL_OBJLAST),
+		    ellipse.constructor<double>("void f(double r) explicit"),
+		    ellipse.constructor<double, double>("void f(double a, double b)"),
+		    ellipse.constructor<double, double, double>("void f(double x, double y, double r)"),
+		    ellipse.constructor<double, double, double, double>("void f(double x, double y, double a, double b)"),
+		    ellipse.constructor<const Vec2&>("void f(const Vec2& in center) explicit"),
+		    ellipse.constructor<const Vec2&, double>("void f(const Vec2& in center, double r)"),
+		    ellipse.constructor<const Vec2&, double, double>("void f(const Vec2& in center, double a, double b)"),
+		    ellipse.constructor<double, double, const Vec2&>("void f(double x, double y, const Vec2&in axis)"),
+		    ellipse.constructor<const Vec2&, const Vec2&>("void f(const Vec2& in center, const Vec2&in axis)"),
+		    ellipse.constructor<const Circle&>("void f(const Circle& in)"),
+		    ellipse.constructor<const RectF&>("void f(const RectF& in) explicit"),
 
 		    ellipse.method("bool opEquals(const Ellipse& in) const", EqualsMethod<E>(), asCALL_CDECL_OBJLAST),
 		    ellipse.method("Ellipse& set(double x, double y, double a, double b)",

@@ -14,12 +14,6 @@ namespace zlv::ScriptBinding
 	{
 		static_assert(offsetof(Line, begin) == 0 && offsetof(Line, end) == 16 && sizeof(Line) == 32);
 
-		template <class... Args>
-		void Line_Construct(Args... args, void* memory)
-		{
-			new (memory) Line(args...);
-		}
-
 		// The engine's accessor gives `end` for every index but 0; a script index past the end is an error.
 		Vec2& Line_p(const size_t index, Line* self)
 		{
@@ -73,16 +67,10 @@ namespace zlv::ScriptBinding
 		    // `Line l;` starts as (0, 0)-(0, 0) instead of whatever the memory held.
 		    line.zeroConstructor("void f()"),
 		    line.copyConstructor("void f(const Line& in)"),
-		    line.behaviour<void (*)(double, double, double, double, void*), &(Line_Construct<double, double, double, double>)>(asBEHAVE_CONSTRUCT, "void f(double x0, double y0, double x1, double y1)"),
-		    line.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double x1, double y1)",
-		              asFUNCTIONPR((Line_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    line.behaviour(asBEHAVE_CONSTRUCT, "void f(double x0, double y0, const Vec2& in)",
-		              asFUNCTIONPR((Line_Construct<double, double, const Vec2&>), (double, double, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    line.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in)",
-		              asFUNCTIONPR((Line_Construct<const Vec2&, const Vec2&>), (const Vec2&, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    line.constructor<double, double, double, double>("void f(double x0, double y0, double x1, double y1)"),
+		    line.constructor<const Vec2&, double, double>("void f(const Vec2& in, double x1, double y1)"),
+		    line.constructor<double, double, const Vec2&>("void f(double x0, double y0, const Vec2& in)"),
+		    line.constructor<const Vec2&, const Vec2&>("void f(const Vec2& in, const Vec2& in)"),
 
 		    line.equals("bool opEquals(const Line& in) const"),
 		    line.method("Line& set(double, double, double, double)", SetMethod<Line, double, double, double, double>(),

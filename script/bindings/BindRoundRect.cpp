@@ -18,12 +18,6 @@ namespace zlv::ScriptBinding
 		              offsetof(RoundRect, h) == 24 && offsetof(RoundRect, r) == 32 && offsetof(RoundRect, rect) == 0 &&
 		              sizeof(RoundRect) == 40);
 
-		template <class... Args>
-		void RoundRect_Construct(Args... args, void* memory)
-		{
-			new (memory) RoundRect(args...);
-		}
-
 		// The radius the shape really has: the one the hit tests and the drawing use, at most half the shorter side
 		// and never below 0 (a stored radius of 8 on a 10 x 10 shape is a disc of radius 5).
 		double UsableRadius(const RoundRect& shape) noexcept
@@ -74,22 +68,12 @@ namespace zlv::ScriptBinding
 		    // `RoundRect s;` starts as (0, 0, 0, 0, 0) instead of whatever the memory held.
 		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<R>(), asCALL_CDECL_OBJLAST),
 		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f(const RoundRect& in)", CopyConstructor<R>(), asCALL_CDECL_OBJLAST),
-		    roundRect.behaviour<void (*)(double, double, double, double, double, void*), &(RoundRect_Construct<double, double, double, double, double>)>(asBEHAVE_CONSTRUCT, "void f(double _x, double _y, double _w, double _h, double _r)"),
-		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, double _w, double _h, double _r)",
-		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, double, double, double>),
-		                           (const Vec2&, double, double, double, void*), void), asCALL_CDECL_OBJLAST),
-		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f(double _x, double _y, const Vec2 &in, double _r)",
-		              asFUNCTIONPR((RoundRect_Construct<double, double, const Vec2&, double>),
-		                           (double, double, const Vec2&, double, void*), void), asCALL_CDECL_OBJLAST),
-		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, double size, double r)",
-		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*),
-		                           void), asCALL_CDECL_OBJLAST),
-		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, const Vec2 &in, double r)",
-		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, const Vec2&, double>),
-		                           (const Vec2&, const Vec2&, double, void*), void), asCALL_CDECL_OBJLAST),
-		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f(const RectF &in, double r)",
-		              asFUNCTIONPR((RoundRect_Construct<const RectF&, double>), (const RectF&, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    roundRect.constructor<double, double, double, double, double>("void f(double _x, double _y, double _w, double _h, double _r)"),
+		    roundRect.constructor<const Vec2&, double, double, double>("void f(const Vec2 &in, double _w, double _h, double _r)"),
+		    roundRect.constructor<double, double, const Vec2&, double>("void f(double _x, double _y, const Vec2 &in, double _r)"),
+		    roundRect.constructor<const Vec2&, double, double>("void f(const Vec2 &in, double size, double r)"),
+		    roundRect.constructor<const Vec2&, const Vec2&, double>("void f(const Vec2 &in, const Vec2 &in, double r)"),
+		    roundRect.constructor<const RectF&, double>("void f(const RectF &in, double r)"),
 
 		    roundRect.method("bool opEquals(const RoundRect& in) const", EqualsMethod<R>(), asCALL_CDECL_OBJLAST),
 		    roundRect.method("RoundRect& set(double, double, double, double, double)",

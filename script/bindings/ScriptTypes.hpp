@@ -256,10 +256,12 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Rect> : Members<&Rect::x, &Rect::y, &Rect::w, &Rect::h>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<RectF> : Members<&RectF::x, &RectF::y, &RectF::w, &RectF::h>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Circle> : Members<&Circle::x, &Circle::y, &Circle::r>
