@@ -141,17 +141,67 @@ namespace zlv::ScriptBinding
 			OnStack,
 		};
 
+		// Whether the first argument is an object passed by value: the interface then answers with the object's
+		// address, which the block holds, not with the argument's place in the block.
+		[[nodiscard]] inline bool FirstIsObjectByValue(asIScriptGeneric* generic)
+		{
+			asDWORD flags = 0;
+			const int typeId = generic->GetArgTypeId(0, &flags);
+			return ((typeId & asTYPEID_MASK_OBJECT) != 0) && ((typeId & asTYPEID_OBJHANDLE) == 0) &&
+			       ((flags & asTM_INOUTREF) == 0);
+		}
+
+		[[nodiscard]] inline bool ArgumentsAnswer(asIScriptGeneric* generic)
+		{
+			unsigned char* block = Field<offsetof(GenericFields, arguments), unsigned char*>(generic);
+			if (FirstIsObjectByValue(generic))
+			{
+				void* object;
+				std::memcpy(&object, block, sizeof(object));
+				return object == generic->GetAddressOfArg(0);
+			}
+			return block == generic->GetAddressOfArg(0);
+		}
+
 		// Whether the fields read in place are the interface's answers for this call.
 		template <bool Arguments, Returned Result>
 		[[nodiscard]] bool FieldsAnswer(asIScriptGeneric* generic)
 		{
 			return (Field<offsetof(GenericFields, object), void*>(generic) == generic->GetObject()) &&
-			       (!Arguments ||
-			        (Field<offsetof(GenericFields, arguments), void*>(generic) == generic->GetAddressOfArg(0))) &&
+			       (!Arguments || ArgumentsAnswer(generic)) &&
 			       ((Result != Returned::InRegister) ||
 			        (ValueRegister(generic) == generic->GetAddressOfReturnLocation())) &&
 			       ((Result != Returned::OnStack) || (StackReturnSlot(generic) == generic->GetAddressOfReturnLocation()));
 		}
+
+		// Argument `index` of C++ type A copied to `at` as the block holds it.
+		template <class A>
+		void CopyArgument(asIScriptGeneric* generic, const asUINT index, unsigned char* at)
+		{
+			using T = std::remove_cvref_t<A>;
+			if constexpr (!std::is_reference_v<A> && std::is_class_v<T>)
+			{
+				void* object = generic->GetArgObject(index);
+				std::memcpy(at, &object, sizeof(object));
+			}
+			else
+			{
+				std::memcpy(at, generic->GetAddressOfArg(index), 4 * Words<A>());
+			}
+		}
+
+		template <class... A, size_t... I>
+		void CopyBlock(asIScriptGeneric* generic, unsigned char* block, std::index_sequence<I...>)
+		{
+			(CopyArgument<A>(generic, static_cast<asUINT>(I), block + 4 * Offset<I, A...>()), ...);
+		}
+
+		// Room for a copy of the argument block of A...
+		template <class... A>
+		struct BlockCopy
+		{
+			alignas(8) unsigned char bytes[4 * (Words<A>() + ... + 0) + 8];
+		};
 
 		// The same for a call that returns nothing or a value in the register.
 		template <bool Arguments, bool Value>
@@ -177,6 +227,9 @@ namespace zlv::ScriptBinding
 				return m_inPlace ? Field<offsetof(GenericFields, object), void*>(m_generic) : m_generic->GetObject();
 			}
 
+			[[nodiscard]] bool inPlace() const noexcept { return m_inPlace; }
+
+			// The argument block in place (only when inPlace()).
 			[[nodiscard]] const unsigned char* arguments() const
 			{
 				if constexpr (!Arguments)
@@ -185,9 +238,27 @@ namespace zlv::ScriptBinding
 				}
 				else
 				{
-					return static_cast<const unsigned char*>(
-					    m_inPlace ? Field<offsetof(GenericFields, arguments), void*>(m_generic)
-					              : m_generic->GetAddressOfArg(0));
+					return Field<offsetof(GenericFields, arguments), const unsigned char*>(m_generic);
+				}
+			}
+
+			// The argument block of A...: in place, or else a copy laid out the same, made from the interface's
+			// answers (the interface does not say where an object passed by value lies in the block).
+			template <class... A>
+			[[nodiscard]] const unsigned char* arguments(unsigned char* copy) const
+			{
+				if constexpr (!Arguments)
+				{
+					return nullptr;
+				}
+				else
+				{
+					if (m_inPlace)
+					{
+						return arguments();
+					}
+					CopyBlock<A...>(m_generic, copy, std::index_sequence_for<A...>{});
+					return copy;
 				}
 			}
 
@@ -250,7 +321,8 @@ namespace zlv::ScriptBinding
 		{
 			const Frame<(sizeof...(A) != 0), ReturnedAs<R>> frame(generic);
 			auto* self = static_cast<C*>(frame.object());
-			[[maybe_unused]] const unsigned char* block = frame.arguments();
+			[[maybe_unused]] BlockCopy<A...> copy;
+			[[maybe_unused]] const unsigned char* block = frame.template arguments<A...>(copy.bytes);
 			Return<R>(generic, frame, [&]() -> R { return (self->*member)(Read<A>(block + 4 * Offset<I, A...>())...); });
 		}
 
@@ -279,7 +351,8 @@ namespace zlv::ScriptBinding
 		void InvokeFree(asIScriptGeneric* generic, F function, std::index_sequence<I...>)
 		{
 			const Frame<(sizeof...(A) != 0), ReturnedAs<R>> frame(generic);
-			[[maybe_unused]] const unsigned char* block = frame.arguments();
+			[[maybe_unused]] BlockCopy<A...> copy;
+			[[maybe_unused]] const unsigned char* block = frame.template arguments<A...>(copy.bytes);
 			Return<R>(generic, frame, [&]() -> R { return function(Read<A>(block + 4 * Offset<I, A...>())...); });
 		}
 
@@ -302,7 +375,8 @@ namespace zlv::ScriptBinding
 		{
 			const Frame<(sizeof...(A) != 0), ReturnedAs<R>> frame(generic);
 			auto* self = static_cast<std::remove_reference_t<std::remove_pointer_t<Self>>*>(frame.object());
-			[[maybe_unused]] const unsigned char* block = frame.arguments();
+			[[maybe_unused]] BlockCopy<A...> copy;
+			[[maybe_unused]] const unsigned char* block = frame.template arguments<A...>(copy.bytes);
 			Return<R>(generic, frame, [&]() -> R {
 				if constexpr (std::is_pointer_v<Self>)
 				{
@@ -345,7 +419,8 @@ namespace zlv::ScriptBinding
 		void ConstructFrom(asIScriptGeneric* generic, std::index_sequence<I...>)
 		{
 			const Frame<(sizeof...(A) != 0), Returned::Nothing> frame(generic);
-			[[maybe_unused]] const unsigned char* block = frame.arguments();
+			[[maybe_unused]] BlockCopy<A...> copy;
+			[[maybe_unused]] const unsigned char* block = frame.template arguments<A...>(copy.bytes);
 			new (frame.object()) T(Read<A>(block + 4 * Offset<I, A...>())...);
 		}
 

@@ -2,6 +2,7 @@
 // every width arrive in their places, values come back, and the library's generic object is the one they read in
 // place (were it laid out otherwise, every call would still work, asking the interface, but at its old cost).
 #include <gtest/gtest.h>
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <string>
@@ -56,6 +57,24 @@ namespace zlv::test::StackGenericTests
 		{
 			g_inPlaceOnStack = StackGeneric::FieldsAnswer<true, StackGeneric::Returned::OnStack>(generic);
 			new (generic->GetAddressOfReturnLocation()) Probe{11};
+		}
+
+		// A call whose first argument is an object passed by value: the fields still answer, and the copy of the
+		// block made from the interface (for a library laid out otherwise) holds what the block holds.
+		bool g_objectFirstInPlace = false;
+		bool g_copySame = false;
+
+		void CheckObjectFirst(asIScriptGeneric* generic)
+		{
+			g_objectFirstInPlace = StackGeneric::FieldsAnswer<true, StackGeneric::Returned::InRegister>(generic);
+			StackGeneric::BlockCopy<Probe, int32, double> copy;
+			StackGeneric::CopyBlock<Probe, int32, double>(generic, copy.bytes, std::index_sequence_for<Probe, int32, double>{});
+			const auto* block = *reinterpret_cast<unsigned char* const*>(reinterpret_cast<const unsigned char*>(generic) +
+			                                                             offsetof(StackGeneric::GenericFields, arguments));
+			g_copySame = (std::memcmp(copy.bytes, block, 4 * (2 + 1 + 2)) == 0);
+			const Probe p = StackGeneric::Read<Probe>(copy.bytes);
+			const double result = p.a * 100 + StackGeneric::Read<int32>(copy.bytes + 8) + StackGeneric::Read<double>(copy.bytes + 12);
+			std::memcpy(generic->GetAddressOfReturnLocation(), &result, sizeof(result));
 		}
 
 		bool g_inPlace = false;
@@ -120,6 +139,9 @@ namespace zlv::test::StackGenericTests
 				                                           asCALL_GENERIC),
 				          0);
 				ASSERT_GE(m_engine->RegisterGlobalFunction("void check(int, double)", asFUNCTION(CheckFields), asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterGlobalFunction("double objectFirst(Probe, int, double)",
+				                                           asFUNCTION(CheckObjectFirst), asCALL_GENERIC),
 				          0);
 				ASSERT_GE(m_engine->RegisterGlobalFunction("int checkNone()", asFUNCTION(CheckFieldsNoArguments),
 				                                           asCALL_GENERIC),
@@ -193,6 +215,11 @@ namespace zlv::test::StackGenericTests
 		{
 			EXPECT_EQ(Run(c.code), c.expected) << c.code;
 		}
+		g_objectFirstInPlace = false;
+		g_copySame = false;
+		EXPECT_EQ(Run("double main() { return objectFirst(Probe(4), -3, 0.5); }"), 400 - 3 + 0.5);
+		EXPECT_TRUE(g_objectFirstInPlace);
+		EXPECT_TRUE(g_copySame);
 		g_inPlaceOnStack = false;
 		Run("double main() { return checkOnStack(5).a; }");
 		EXPECT_TRUE(g_inPlaceOnStack);
