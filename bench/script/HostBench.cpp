@@ -121,7 +121,7 @@ namespace
 		std::printf("  %-28s %9.2f ms  %6.2f ns/call%s\n", "LuaJIT 2.1", jit / 1e6, jit / Calls,
 		            jitSame ? "" : "  (different sum!)");
 		std::printf("  %-28s %9.2f ms  %6.2f ns/call\n", "C++ through a pointer", native / 1e6, native / Calls);
-		std::printf("  ratios: host / Lua 5.4 = %.2f (goal <= 1.0), host / LuaJIT = %.2f, host / C++ = %.1f\n\n",
+		std::printf("  ratios: host / Lua 5.4 = %.2f (goal <= 0.7), host / LuaJIT = %.2f (goal <= 1.2), host / C++ = %.1f\n\n",
 		            host / lua54, host / jit, host / native);
 	}
 

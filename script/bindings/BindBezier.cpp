@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -109,36 +110,36 @@ namespace zlv::ScriptBinding
 
 	void BindBezier2(asIScriptEngine* engine)
 	{
-		constexpr const char* T = "Bezier2";
+		const ClassRows<Bezier2> bezier{"Bezier2"};
 		using B = Bezier2;
 		const Row rows[] = {
-		    ObjectProperty(T, "Vec2 p0", offsetof(B, p0)),
-		    ObjectProperty(T, "Vec2 p1", offsetof(B, p1)),
-		    ObjectProperty(T, "Vec2 p2", offsetof(B, p2)),
+		    bezier.property("Vec2 p0", offsetof(B, p0)),
+		    bezier.property("Vec2 p1", offsetof(B, p1)),
+		    bezier.property("Vec2 p2", offsetof(B, p2)),
 
 		    // `Bezier2 b;` starts with its points at the origin instead of whatever the memory held.
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<B>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Bezier2 &in)", CopyConstructor<B>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)",
+		    bezier.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<B>(), asCALL_CDECL_OBJLAST),
+		    bezier.behaviour(asBEHAVE_CONSTRUCT, "void f(const Bezier2 &in)", CopyConstructor<B>(), asCALL_CDECL_OBJLAST),
+		    bezier.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)",
 		              asFUNCTIONPR((Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&>),
 		                           (const Vec2&, const Vec2&, const Vec2&, void*), void), asCALL_CDECL_OBJLAST),
 
-		    Method(T, "Vec2& p(size_t)", asFUNCTIONPR(Bezier2_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
-		    Method(T, "const Vec2& p(size_t) const", asFUNCTIONPR(Bezier2_pConst, (size_t, const B*), const Vec2&),
+		    bezier.method("Vec2& p(size_t)", asFUNCTIONPR(Bezier2_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
+		    bezier.method("const Vec2& p(size_t) const", asFUNCTIONPR(Bezier2_pConst, (size_t, const B*), const Vec2&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 point(size_t) const", ZLV_BEZIER_MEMBER(B, point, (size_t) const, Vec2),
+		    bezier.method("Vec2 point(size_t) const", ZLV_BEZIER_MEMBER(B, point, (size_t) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 getPos(double) const", ZLV_BEZIER_MEMBER(B, getPos, (double) const, Vec2),
+		    bezier.method("Vec2 getPos(double) const", ZLV_BEZIER_MEMBER(B, getPos, (double) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
+		    bezier.method("Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "LineString getLineString(int32 quality = 24) const",
+		    bezier.method("LineString getLineString(int32 quality = 24) const",
 		           ZLV_BEZIER_MEMBER(B, getLineString, (int32) const, LineString), asCALL_CDECL_OBJLAST),
-		    Method(T, "LineString getLineString(double start, double end, int32 quality = 24) const",
+		    bezier.method("LineString getLineString(double start, double end, int32 quality = 24) const",
 		           ZLV_BEZIER_MEMBER(B, getLineString, (double, double, int32) const, LineString), asCALL_CDECL_OBJLAST),
-		    Method(T, "RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
+		    bezier.method("RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
+		    bezier.method("size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Point),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Vec2),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Line),
@@ -148,13 +149,12 @@ namespace zlv::ScriptBinding
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Ellipse),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Triangle),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Quad),
-		    Method(T, "const Bezier2& draw(const ColorF& in = Palette::White, int32 quality = 24) const",
+		    bezier.method("const Bezier2& draw(const ColorF& in = Palette::White, int32 quality = 24) const",
 		           asFUNCTIONPR(Bezier_draw<B>, (const ColorF&, int32, const B*), const B&), asCALL_CDECL_OBJLAST),
-		    Method(T, "const Bezier2& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const",
+		    bezier.method("const Bezier2& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const",
 		           asFUNCTIONPR(Bezier_drawThick<B>, (double, const ColorF&, int32, const B*), const B&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T,
-		           "const Bezier2& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
+		    bezier.method("const Bezier2& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
 		           "24) const",
 		           asFUNCTIONPR(Bezier_drawStyled<B>, (const LineStyle&, double, const ColorF&, int32, const B*), const B&),
 		           asCALL_CDECL_OBJLAST),
@@ -164,48 +164,47 @@ namespace zlv::ScriptBinding
 
 	void BindBezier3(asIScriptEngine* engine)
 	{
-		constexpr const char* T = "Bezier3";
+		const ClassRows<Bezier3> bezier3{"Bezier3"};
 		using B = Bezier3;
 		const Row rows[] = {
-		    ObjectProperty(T, "Vec2 p0", offsetof(B, p0)),
-		    ObjectProperty(T, "Vec2 p1", offsetof(B, p1)),
-		    ObjectProperty(T, "Vec2 p2", offsetof(B, p2)),
-		    ObjectProperty(T, "Vec2 p3", offsetof(B, p3)),
+		    bezier3.property("Vec2 p0", offsetof(B, p0)),
+		    bezier3.property("Vec2 p1", offsetof(B, p1)),
+		    bezier3.property("Vec2 p2", offsetof(B, p2)),
+		    bezier3.property("Vec2 p3", offsetof(B, p3)),
 
 		    // `Bezier3 b;` starts with its points at the origin instead of whatever the memory held.
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<B>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Bezier3 &in)", CopyConstructor<B>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)",
+		    bezier3.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<B>(), asCALL_CDECL_OBJLAST),
+		    bezier3.behaviour(asBEHAVE_CONSTRUCT, "void f(const Bezier3 &in)", CopyConstructor<B>(), asCALL_CDECL_OBJLAST),
+		    bezier3.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)",
 		              asFUNCTIONPR((Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&, const Vec2&>),
 		                           (const Vec2&, const Vec2&, const Vec2&, const Vec2&, void*), void),
 		              asCALL_CDECL_OBJLAST),
 
-		    Method(T, "Vec2& p(size_t)", asFUNCTIONPR(Bezier3_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
-		    Method(T, "const Vec2& p(size_t) const", asFUNCTIONPR(Bezier3_pConst, (size_t, const B*), const Vec2&),
+		    bezier3.method("Vec2& p(size_t)", asFUNCTIONPR(Bezier3_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
+		    bezier3.method("const Vec2& p(size_t) const", asFUNCTIONPR(Bezier3_pConst, (size_t, const B*), const Vec2&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 point(size_t) const", ZLV_BEZIER_MEMBER(B, point, (size_t) const, Vec2),
+		    bezier3.method("Vec2 point(size_t) const", ZLV_BEZIER_MEMBER(B, point, (size_t) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 getPos(double) const", ZLV_BEZIER_MEMBER(B, getPos, (double) const, Vec2),
+		    bezier3.method("Vec2 getPos(double) const", ZLV_BEZIER_MEMBER(B, getPos, (double) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
+		    bezier3.method("Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "LineString getLineString(int32 quality = 24) const",
+		    bezier3.method("LineString getLineString(int32 quality = 24) const",
 		           ZLV_BEZIER_MEMBER(B, getLineString, (int32) const, LineString), asCALL_CDECL_OBJLAST),
-		    Method(T, "LineString getLineString(double start, double end, int32 quality = 24) const",
+		    bezier3.method("LineString getLineString(double start, double end, int32 quality = 24) const",
 		           ZLV_BEZIER_MEMBER(B, getLineString, (double, double, int32) const, LineString), asCALL_CDECL_OBJLAST),
-		    Method(T, "RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
+		    bezier3.method("RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
+		    bezier3.method("size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Line),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Circle),
 		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Ellipse),
-		    Method(T, "const Bezier3& draw(const ColorF& in = Palette::White, int32 quality = 24) const",
+		    bezier3.method("const Bezier3& draw(const ColorF& in = Palette::White, int32 quality = 24) const",
 		           asFUNCTIONPR(Bezier_draw<B>, (const ColorF&, int32, const B*), const B&), asCALL_CDECL_OBJLAST),
-		    Method(T, "const Bezier3& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const",
+		    bezier3.method("const Bezier3& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const",
 		           asFUNCTIONPR(Bezier_drawThick<B>, (double, const ColorF&, int32, const B*), const B&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T,
-		           "const Bezier3& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
+		    bezier3.method("const Bezier3& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
 		           "24) const",
 		           asFUNCTIONPR(Bezier_drawStyled<B>, (const LineStyle&, double, const ColorF&, int32, const B*), const B&),
 		           asCALL_CDECL_OBJLAST),

@@ -1,6 +1,7 @@
 #include <cstddef>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Circle.hpp"
@@ -16,87 +17,61 @@ namespace zlv::ScriptBinding
 		static_assert(offsetof(Circle, x) == 0 && offsetof(Circle, y) == 8 && offsetof(Circle, r) == 16 &&
 		              offsetof(Circle, center) == 0 && sizeof(Circle) == 24);
 
-		template <class... Args>
-		void Circle_Construct(Args... args, void* memory)
-		{
-			new (memory) Circle(args...);
-		}
 	}
 
 #define ZLV_CIRCLE_SHAPE_ROW(member, Shape)                                                                            \
-	Method("Circle", "bool " #member "(const " #Shape "& in) const",                                                    \
-	       asMETHODPR(Circle, member<Shape>, (const Shape&) const, bool), asCALL_THISCALL)
+	circle.method<bool (Circle::*)(const Shape&) const, &Circle::member<Shape>>("bool " #member "(const " #Shape "& in) const")
 
 	void BindCircle(asIScriptEngine* engine)
 	{
+		const ClassRows<Circle> circle{"Circle"};
 		const Row rows[] = {
-		    ObjectProperty("Circle", "double x", offsetof(Circle, x)),
-		    ObjectProperty("Circle", "double y", offsetof(Circle, y)),
-		    ObjectProperty("Circle", "double r", offsetof(Circle, r)),
-		    ObjectProperty("Circle", "Vec2 center", offsetof(Circle, center)),
+		    circle.property("double x", offsetof(Circle, x)),
+		    circle.property("double y", offsetof(Circle, y)),
+		    circle.property("double r", offsetof(Circle, r)),
+		    circle.property("Vec2 center", offsetof(Circle, center)),
 
 		    // `Circle c;` starts as (0, 0, 0) instead of whatever the memory held.
-		    Behaviour("Circle", asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Circle>(), asCALL_CDECL_OBJLAST),
-		    Behaviour("Circle", asBEHAVE_CONSTRUCT, "void f(const Circle& in)", CopyConstructor<Circle>(),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour("Circle", asBEHAVE_CONSTRUCT, "void f(double) explicit",
-		              asFUNCTIONPR(Circle_Construct<double>, (double, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour("Circle", asBEHAVE_CONSTRUCT, "void f(double, double, double)",
-		              asFUNCTIONPR((Circle_Construct<double, double, double>), (double, double, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour("Circle", asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double)",
-		              asFUNCTIONPR((Circle_Construct<const Vec2&, double>), (const Vec2&, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    circle.zeroConstructor("void f()"),
+		    circle.copyConstructor("void f(const Circle& in)"),
+		    circle.constructor<double>("void f(double) explicit"),
+		    circle.constructor<double, double, double>("void f(double, double, double)"),
+		    circle.constructor<const Vec2&, double>("void f(const Vec2& in, double)"),
 
-		    Method("Circle", "bool opEquals(const Circle& in) const", EqualsMethod<Circle>(), asCALL_CDECL_OBJLAST),
-		    Method("Circle", "Circle& set(double, double, double)", SetMethod<Circle, double, double, double>(),
+		    circle.equals("bool opEquals(const Circle& in) const"),
+		    circle.method("Circle& set(double, double, double)", SetMethod<Circle, double, double, double>(),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Circle", "Circle& set(Vec2, double)", SetMethod<Circle, Vec2, double>(), asCALL_CDECL_OBJLAST),
-		    Method("Circle", "Circle& set(const Circle& in)", SetMethod<Circle, const Circle&>(), asCALL_CDECL_OBJLAST),
-		    Method("Circle", "Circle& setCenter(double, double)", asMETHODPR(Circle, setCenter, (double, double), Circle&),
-		           asCALL_THISCALL),
-		    Method("Circle", "Circle& setCenter(Vec2)", asMETHODPR(Circle, setCenter, (Vec2), Circle&), asCALL_THISCALL),
-		    Method("Circle", "Circle& setPos(double, double)", asMETHODPR(Circle, setPos, (double, double), Circle&),
-		           asCALL_THISCALL),
-		    Method("Circle", "Circle& setPos(Vec2)", asMETHODPR(Circle, setPos, (Vec2), Circle&), asCALL_THISCALL),
-		    Method("Circle", "Circle& setR(double r)", asMETHODPR(Circle, setR, (double), Circle&), asCALL_THISCALL),
-		    Method("Circle", "Circle movedBy(double, double) const", asMETHODPR(Circle, movedBy, (double, double) const, Circle),
-		           asCALL_THISCALL),
-		    Method("Circle", "Circle movedBy(Vec2) const", asMETHODPR(Circle, movedBy, (Vec2) const, Circle), asCALL_THISCALL),
-		    Method("Circle", "Circle& moveBy(double, double)", asMETHODPR(Circle, moveBy, (double, double), Circle&),
-		           asCALL_THISCALL),
-		    Method("Circle", "Circle& moveBy(Vec2)", asMETHODPR(Circle, moveBy, (Vec2), Circle&), asCALL_THISCALL),
-		    Method("Circle", "Circle stretched(double) const", asMETHODPR(Circle, stretched, (double) const, Circle),
-		           asCALL_THISCALL),
-		    Method("Circle", "Ellipse stretched(double, double) const",
-		           asMETHODPR(Circle, stretched, (double, double) const, Ellipse), asCALL_THISCALL),
-		    Method("Circle", "Circle scaled(double) const", asMETHODPR(Circle, scaled, (double) const, Circle), asCALL_THISCALL),
-		    Method("Circle", "Ellipse scaled(double, double) const", asMETHODPR(Circle, scaled, (double, double) const, Ellipse),
-		           asCALL_THISCALL),
+		    circle.method("Circle& set(Vec2, double)", SetMethod<Circle, Vec2, double>(), asCALL_CDECL_OBJLAST),
+		    circle.method("Circle& set(const Circle& in)", SetMethod<Circle, const Circle&>(), asCALL_CDECL_OBJLAST),
+		    circle.method<Circle& (Circle::*)(double, double), &Circle::setCenter>("Circle& setCenter(double, double)"),
+		    circle.method<Circle& (Circle::*)(Vec2), &Circle::setCenter>("Circle& setCenter(Vec2)"),
+		    circle.method<Circle& (Circle::*)(double, double), &Circle::setPos>("Circle& setPos(double, double)"),
+		    circle.method<Circle& (Circle::*)(Vec2), &Circle::setPos>("Circle& setPos(Vec2)"),
+		    circle.method<Circle& (Circle::*)(double), &Circle::setR>("Circle& setR(double r)"),
+		    circle.method<Circle (Circle::*)(double, double) const, &Circle::movedBy>("Circle movedBy(double, double) const"),
+		    circle.method<Circle (Circle::*)(Vec2) const, &Circle::movedBy>("Circle movedBy(Vec2) const"),
+		    circle.method<Circle& (Circle::*)(double, double), &Circle::moveBy>("Circle& moveBy(double, double)"),
+		    circle.method<Circle& (Circle::*)(Vec2), &Circle::moveBy>("Circle& moveBy(Vec2)"),
+		    circle.method<Circle (Circle::*)(double) const, &Circle::stretched>("Circle stretched(double) const"),
+		    circle.method<Ellipse (Circle::*)(double, double) const, &Circle::stretched>("Ellipse stretched(double, double) const"),
+		    circle.method<Circle (Circle::*)(double) const, &Circle::scaled>("Circle scaled(double) const"),
+		    circle.method<Ellipse (Circle::*)(double, double) const, &Circle::scaled>("Ellipse scaled(double, double) const"),
 
-		    Method("Circle", "Vec2 top() const", asMETHODPR(Circle, top, () const, Vec2), asCALL_THISCALL),
-		    Method("Circle", "Vec2 right() const", asMETHODPR(Circle, right, () const, Vec2), asCALL_THISCALL),
-		    Method("Circle", "Vec2 bottom() const", asMETHODPR(Circle, bottom, () const, Vec2), asCALL_THISCALL),
-		    Method("Circle", "Vec2 left() const", asMETHODPR(Circle, left, () const, Vec2), asCALL_THISCALL),
-		    Method("Circle", "Line horizontalDiameter() const", asMETHODPR(Circle, horizontalDiameter, () const, Line),
-		           asCALL_THISCALL),
-		    Method("Circle", "Line verticalDiameter() const", asMETHODPR(Circle, verticalDiameter, () const, Line),
-		           asCALL_THISCALL),
-		    Method("Circle", "double area() const", asMETHODPR(Circle, area, () const, double), asCALL_THISCALL),
-		    Method("Circle", "double perimeter() const", asMETHODPR(Circle, perimeter, () const, double), asCALL_THISCALL),
-		    Method("Circle", "RectF boundingRect() const", asMETHODPR(Circle, boundingRect, () const, RectF), asCALL_THISCALL),
-		    Method("Circle", "Vec2 getPointByAngle(double) const", asMETHODPR(Circle, getPointByAngle, (double) const, Vec2),
-		           asCALL_THISCALL),
-		    Method("Circle", "Polygon asPolygon(uint32 quality = 24) const",
-		           asMETHODPR(Circle, asPolygon, (uint32) const, Polygon), asCALL_THISCALL),
-		    Method("Circle", "Polygon pieAsPolygon(double, double, uint32 quality = 24) const",
-		           asMETHODPR(Circle, pieAsPolygon, (double, double, uint32) const, Polygon), asCALL_THISCALL),
-		    Method("Circle", "Polygon arcAsPolygon(double, double, double, double, uint32 quality = 24) const",
-		           asMETHODPR(Circle, arcAsPolygon, (double, double, double, double, uint32) const, Polygon),
-		           asCALL_THISCALL),
-		    Method("Circle", "Circle lerp(const Circle& in, double) const",
-		           asMETHODPR(Circle, lerp, (const Circle&, double) const, Circle), asCALL_THISCALL),
-		    Method("Circle", "size_t hash() const", HashMethod<Circle, double>(), asCALL_CDECL_OBJLAST),
+		    circle.method<Vec2 (Circle::*)() const, &Circle::top>("Vec2 top() const"),
+		    circle.method<Vec2 (Circle::*)() const, &Circle::right>("Vec2 right() const"),
+		    circle.method<Vec2 (Circle::*)() const, &Circle::bottom>("Vec2 bottom() const"),
+		    circle.method<Vec2 (Circle::*)() const, &Circle::left>("Vec2 left() const"),
+		    circle.method<Line (Circle::*)() const, &Circle::horizontalDiameter>("Line horizontalDiameter() const"),
+		    circle.method<Line (Circle::*)() const, &Circle::verticalDiameter>("Line verticalDiameter() const"),
+		    circle.method<double (Circle::*)() const, &Circle::area>("double area() const"),
+		    circle.method<double (Circle::*)() const, &Circle::perimeter>("double perimeter() const"),
+		    circle.method<RectF (Circle::*)() const, &Circle::boundingRect>("RectF boundingRect() const"),
+		    circle.method<Vec2 (Circle::*)(double) const, &Circle::getPointByAngle>("Vec2 getPointByAngle(double) const"),
+		    circle.method<Polygon (Circle::*)(uint32) const, &Circle::asPolygon>("Polygon asPolygon(uint32 quality = 24) const"),
+		    circle.method<Polygon (Circle::*)(double, double, uint32) const, &Circle::pieAsPolygon>("Polygon pieAsPolygon(double, double, uint32 quality = 24) const"),
+		    circle.method<Polygon (Circle::*)(double, double, double, double, uint32) const, &Circle::arcAsPolygon>("Polygon arcAsPolygon(double, double, double, double, uint32 quality = 24) const"),
+		    circle.method<Circle (Circle::*)(const Circle&, double) const, &Circle::lerp>("Circle lerp(const Circle& in, double) const"),
+		    circle.method("size_t hash() const", HashMethod<Circle, double>(), asCALL_CDECL_OBJLAST),
 
 		    ZLV_CIRCLE_SHAPE_ROW(intersects, Point),
 		    ZLV_CIRCLE_SHAPE_ROW(intersects, Vec2),
@@ -124,73 +99,40 @@ namespace zlv::ScriptBinding
 		    ZLV_CIRCLE_SHAPE_ROW(contains, Polygon),
 		    ZLV_CIRCLE_SHAPE_ROW(contains, LineString),
 
-		    Method("Circle", "bool leftClicked() const", asMETHODPR(Circle, leftClicked, () const, bool), asCALL_THISCALL),
-		    Method("Circle", "bool leftPressed() const", asMETHODPR(Circle, leftPressed, () const, bool), asCALL_THISCALL),
-		    Method("Circle", "bool leftReleased() const", asMETHODPR(Circle, leftReleased, () const, bool), asCALL_THISCALL),
-		    Method("Circle", "bool rightClicked() const", asMETHODPR(Circle, rightClicked, () const, bool), asCALL_THISCALL),
-		    Method("Circle", "bool rightPressed() const", asMETHODPR(Circle, rightPressed, () const, bool), asCALL_THISCALL),
-		    Method("Circle", "bool rightReleased() const", asMETHODPR(Circle, rightReleased, () const, bool), asCALL_THISCALL),
-		    Method("Circle", "bool mouseOver() const", asMETHODPR(Circle, mouseOver, () const, bool), asCALL_THISCALL),
+		    circle.method<bool (Circle::*)() const, &Circle::leftClicked>("bool leftClicked() const"),
+		    circle.method<bool (Circle::*)() const, &Circle::leftPressed>("bool leftPressed() const"),
+		    circle.method<bool (Circle::*)() const, &Circle::leftReleased>("bool leftReleased() const"),
+		    circle.method<bool (Circle::*)() const, &Circle::rightClicked>("bool rightClicked() const"),
+		    circle.method<bool (Circle::*)() const, &Circle::rightPressed>("bool rightPressed() const"),
+		    circle.method<bool (Circle::*)() const, &Circle::rightReleased>("bool rightReleased() const"),
+		    circle.method<bool (Circle::*)() const, &Circle::mouseOver>("bool mouseOver() const"),
 
-		    Method("Circle", "const Circle& draw(const ColorF&in color = Palette::White) const",
-		           asMETHODPR(Circle, draw, (const ColorF&) const, const Circle&), asCALL_THISCALL),
-		    Method("Circle", "const Circle& draw(const ColorF&in innerColor, const ColorF&in outerColor) const",
-		           asMETHODPR(Circle, draw, (const ColorF&, const ColorF&) const, const Circle&), asCALL_THISCALL),
-		    Method("Circle", "const Circle& drawFrame(double thickness = 1.0, const ColorF& in color = Palette::White) const",
-		           asMETHODPR(Circle, drawFrame, (double, const ColorF&) const, const Circle&), asCALL_THISCALL),
-		    Method("Circle",
-		           "const Circle& drawFrame(double thickness, const ColorF& in innerColor, const ColorF& in outerColor) const",
-		           asMETHODPR(Circle, drawFrame, (double, const ColorF&, const ColorF&) const, const Circle&),
-		           asCALL_THISCALL),
-		    Method("Circle", "const Circle& drawFrame(double inner, double outer, const ColorF& in color = Palette::White) const",
-		           asMETHODPR(Circle, drawFrame, (double, double, const ColorF&) const, const Circle&), asCALL_THISCALL),
-		    Method("Circle",
-		           "const Circle& drawFrame(double inner, double outer, const ColorF& in innerColor, const ColorF& in outerColor) "
-		           "const",
-		           asMETHODPR(Circle, drawFrame, (double, double, const ColorF&, const ColorF&) const, const Circle&),
-		           asCALL_THISCALL),
-		    Method("Circle", "const Circle& drawPie(double startAngle, double angle, const ColorF& in color = Palette::White) const",
-		           asMETHODPR(Circle, drawPie, (double, double, const ColorF&) const, const Circle&), asCALL_THISCALL),
-		    Method("Circle",
-		           "const Circle& drawPie(double startAngle, double angle, const ColorF& in innerColor, const ColorF& in "
-		           "outerColor) const",
-		           asMETHODPR(Circle, drawPie, (double, double, const ColorF&, const ColorF&) const, const Circle&),
-		           asCALL_THISCALL),
-		    Method("Circle",
-		           "const Circle& drawArc(double startAngle, double angle, double innerThickness = 1.0, double "
-		           "outerThickness = 0.0, const ColorF& in color = Palette::White) const",
-		           asMETHODPR(Circle, drawArc, (double, double, double, double, const ColorF&) const, const Circle&),
-		           asCALL_THISCALL),
-		    Method("Circle",
-		           "const Circle& drawArc(double startAngle, double angle, double innerThickness, double outerThickness, "
-		           "const ColorF& in innerColor, const ColorF& in outerColor) const",
-		           asMETHODPR(Circle, drawArc, (double, double, double, double, const ColorF&, const ColorF&) const,
-		                      const Circle&),
-		           asCALL_THISCALL),
+		    circle.method<const Circle& (Circle::*)(const ColorF&) const, &Circle::draw>("const Circle& draw(const ColorF&in color = Palette::White) const"),
+		    circle.method<const Circle& (Circle::*)(const ColorF&, const ColorF&) const, &Circle::draw>("const Circle& draw(const ColorF&in innerColor, const ColorF&in outerColor) const"),
+		    circle.method<const Circle& (Circle::*)(double, const ColorF&) const, &Circle::drawFrame>("const Circle& drawFrame(double thickness = 1.0, const ColorF& in color = Palette::White) const"),
+		    circle.method<const Circle& (Circle::*)(double, const ColorF&, const ColorF&) const, &Circle::drawFrame>("const Circle& drawFrame(double thickness, const ColorF& in innerColor, const ColorF& in outerColor) const"),
+		    circle.method<const Circle& (Circle::*)(double, double, const ColorF&) const, &Circle::drawFrame>("const Circle& drawFrame(double inner, double outer, const ColorF& in color = Palette::White) const"),
+		    circle.method<const Circle& (Circle::*)(double, double, const ColorF&, const ColorF&) const, &Circle::drawFrame>("const Circle& drawFrame(double inner, double outer, const ColorF& in innerColor, const ColorF& in outerColor) "
+		           "const"),
+		    circle.method<const Circle& (Circle::*)(double, double, const ColorF&) const, &Circle::drawPie>("const Circle& drawPie(double startAngle, double angle, const ColorF& in color = Palette::White) const"),
+		    circle.method<const Circle& (Circle::*)(double, double, const ColorF&, const ColorF&) const, &Circle::drawPie>("const Circle& drawPie(double startAngle, double angle, const ColorF& in innerColor, const ColorF& in "
+		           "outerColor) const"),
+		    circle.method<const Circle& (Circle::*)(double, double, double, double, const ColorF&) const, &Circle::drawArc>("const Circle& drawArc(double startAngle, double angle, double innerThickness = 1.0, double "
+		           "outerThickness = 0.0, const ColorF& in color = Palette::White) const"),
+		    circle.method<const Circle& (Circle::*)(double, double, double, double, const ColorF&, const ColorF&) const, &Circle::drawArc>("const Circle& drawArc(double startAngle, double angle, double innerThickness, double outerThickness, "
+		           "const ColorF& in innerColor, const ColorF& in outerColor) const"),
 		    // The script's LineStyle is the engine's bytes (LineStyleTypes.hpp), so the reference passes unchanged.
-		    Method("Circle",
-		           "const Circle& drawArc(const LineStyle& in, double startAngle, double angle, double innerThickness = 1.0, "
-		           "double outerThickness = 0.0, const ColorF& in color = Palette::White) const",
-		           asMETHODPR(Circle, drawArc, (const LineStyle&, double, double, double, double, const ColorF&) const,
-		                      const Circle&),
-		           asCALL_THISCALL),
-		    Method("Circle",
-		           "const Circle& drawArc(const LineStyle& in, double startAngle, double angle, double innerThickness, "
-		           "double outerThickness, const ColorF& in innerColor, const ColorF& in outerColor) const",
-		           asMETHODPR(Circle, drawArc,
-		                      (const LineStyle&, double, double, double, double, const ColorF&, const ColorF&) const,
-		                      const Circle&),
-		           asCALL_THISCALL),
-		    Method("Circle",
-		           "const Circle& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const ColorF& in "
-		           "color = ColorF(0.0, 0.5)) const",
-		           asMETHODPR(Circle, drawShadow, (const Vec2&, double, double, const ColorF&) const, const Circle&),
-		           asCALL_THISCALL),
+		    circle.method<const Circle& (Circle::*)(const LineStyle&, double, double, double, double, const ColorF&) const, &Circle::drawArc>("const Circle& drawArc(const LineStyle& in, double startAngle, double angle, double innerThickness = 1.0, "
+		           "double outerThickness = 0.0, const ColorF& in color = Palette::White) const"),
+		    circle.method<const Circle& (Circle::*)(const LineStyle&, double, double, double, double, const ColorF&, const ColorF&) const, &Circle::drawArc>("const Circle& drawArc(const LineStyle& in, double startAngle, double angle, double innerThickness, "
+		           "double outerThickness, const ColorF& in innerColor, const ColorF& in outerColor) const"),
+		    circle.method<const Circle& (Circle::*)(const Vec2&, double, double, const ColorF&) const, &Circle::drawShadow>("const Circle& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const ColorF& in "
+		           "color = ColorF(0.0, 0.5)) const"),
 		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
 		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
-		    Method("Circle", "TexturedCircle opCall(const Texture& in) const",
+		    circle.method("TexturedCircle opCall(const Texture& in) const",
 		           HandleMethod<static_cast<TexturedCircle (Circle::*)(const Texture&) const>(&Circle::operator())>(), asCALL_GENERIC),
-		    Method("Circle", "TexturedCircle opCall(const TextureRegion& in) const",
+		    circle.method("TexturedCircle opCall(const TextureRegion& in) const",
 		           HandleMethod<static_cast<TexturedCircle (Circle::*)(const TextureRegion&) const>(&Circle::operator())>(),
 		           asCALL_GENERIC),
 		};

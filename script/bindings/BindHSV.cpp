@@ -1,5 +1,6 @@
 #include <cstddef>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/PointVector.hpp"
@@ -19,57 +20,50 @@ namespace zlv::ScriptBinding
 
 	void BindHSV(asIScriptEngine* engine)
 	{
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr asDWORD THIS = asCALL_THISCALL;
-		constexpr const char* T = "HSV";
+		const ClassRows<HSV> hsv{"HSV"};
 
 		const Row rows[] = {
-		    ObjectProperty(T, "double h", offsetof(HSV, h)),
-		    ObjectProperty(T, "double s", offsetof(HSV, s)),
-		    ObjectProperty(T, "double v", offsetof(HSV, v)),
-		    ObjectProperty(T, "double a", offsetof(HSV, a)),
+		    hsv.property("double h", offsetof(HSV, h)),
+		    hsv.property("double s", offsetof(HSV, s)),
+		    hsv.property("double v", offsetof(HSV, v)),
+		    hsv.property("double a", offsetof(HSV, a)),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(ScriptHSV::DefaultConstruct, (void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const HSV& in)", CopyConstructor<HSV>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double h, double a = 1.0) explicit", Constructor<HSV, double, double>(),
-		              OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double h, double s, double v, double a = 1.0)",
-		              Constructor<HSV, double, double, double, double>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const HSV& in, double a)", Constructor<HSV, const HSV&, double>(),
-		              OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in)", Constructor<HSV, const Color&>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const ColorF& in)", Constructor<HSV, const ColorF&>(), OBJLAST),
+		    hsv.behaviour<void (*)(void*), &ScriptHSV::DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    hsv.copyConstructor("void f(const HSV& in)"),
+		    hsv.constructor<double, double>("void f(double h, double a = 1.0) explicit"),
+		    hsv.constructor<double, double, double, double>("void f(double h, double s, double v, double a = 1.0)"),
+		    hsv.constructor<const HSV&, double>("void f(const HSV& in, double a)"),
+		    hsv.constructor<const Color&>("void f(const Color& in)"),
+		    hsv.constructor<const ColorF&>("void f(const ColorF& in)"),
 
-		    Method(T, "double elem(size_t) const", asMETHODPR(HSV, elem, (size_t) const, double), THIS),
-		    Method(T, "HSV opAdd(const HSV& in) const", asMETHODPR(HSV, operator+, (const HSV&) const, HSV), THIS),
-		    Method(T, "HSV opSub(const HSV& in) const", asMETHODPR(HSV, operator-, (const HSV&) const, HSV), THIS),
-		    Method(T, "bool opEquals(const HSV& in) const", EqualsMethod<HSV>(), OBJLAST),
-		    Method(T, "HSV& setH(double h)", asMETHODPR(HSV, setH, (double), HSV&), THIS),
-		    Method(T, "HSV& setS(double s)", asMETHODPR(HSV, setS, (double), HSV&), THIS),
-		    Method(T, "HSV& setV(double v)", asMETHODPR(HSV, setV, (double), HSV&), THIS),
-		    Method(T, "HSV& setA(double a)", asMETHODPR(HSV, setA, (double), HSV&), THIS),
-		    Method(T, "HSV& setHSV(double h, double s, double v)", asMETHODPR(HSV, setHSV, (double, double, double), HSV&),
-		           THIS),
-		    Method(T, "HSV& set(double h, double s, double v, double a = 1.0)",
-		           asMETHODPR(HSV, set, (double, double, double, double), HSV&), THIS),
-		    Method(T, "HSV& set(const HSV& in)", asMETHODPR(HSV, set, (const HSV&), HSV&), THIS),
-		    Method(T, "HSV withAlpha(double a) const", asMETHODPR(HSV, withAlpha, (double) const, HSV), THIS),
-		    Method(T, "HSV lerp(const HSV& in, double) const", asMETHODPR(HSV, lerp, (const HSV&, double) const, HSV), THIS),
-		    Method(T, "size_t hash() const", asMETHODPR(HSV, hash, () const, uint64), THIS),
-		    Method(T, "ColorF removeSRGBCurve() const", asMETHODPR(HSV, removeSRGBCurve, () const, ColorF), THIS),
-		    Method(T, "ColorF applySRGBCurve() const", asMETHODPR(HSV, applySRGBCurve, () const, ColorF), THIS),
-		    Method(T, "Color toColor() const", asMETHODPR(HSV, toColor, () const, Color), THIS),
-		    Method(T, "Color toColor(uint32) const", asMETHODPR(HSV, toColor, (uint32) const, Color), THIS),
-		    Method(T, "ColorF toColorF() const", asMETHODPR(HSV, toColorF, () const, ColorF), THIS),
-		    Method(T, "ColorF toColorF(double) const", asMETHODPR(HSV, toColorF, (double) const, ColorF), THIS),
-		    Method(T, "Vec3 hsv() const", asMETHODPR(HSV, hsv, () const, Vec3), THIS),
-		    Method(T, "Vec4 hsva() const", asMETHODPR(HSV, hsva, () const, Vec4), THIS),
+		    hsv.method<double (HSV::*)(size_t) const, &HSV::elem>("double elem(size_t) const"),
+		    hsv.method<HSV (HSV::*)(const HSV&) const, &HSV::operator+ >("HSV opAdd(const HSV& in) const"),
+		    hsv.method<HSV (HSV::*)(const HSV&) const, &HSV::operator- >("HSV opSub(const HSV& in) const"),
+		    hsv.equals("bool opEquals(const HSV& in) const"),
+		    hsv.method<HSV& (HSV::*)(double), &HSV::setH>("HSV& setH(double h)"),
+		    hsv.method<HSV& (HSV::*)(double), &HSV::setS>("HSV& setS(double s)"),
+		    hsv.method<HSV& (HSV::*)(double), &HSV::setV>("HSV& setV(double v)"),
+		    hsv.method<HSV& (HSV::*)(double), &HSV::setA>("HSV& setA(double a)"),
+		    hsv.method<HSV& (HSV::*)(double, double, double), &HSV::setHSV>("HSV& setHSV(double h, double s, double v)"),
+		    hsv.method<HSV& (HSV::*)(double, double, double, double), &HSV::set>("HSV& set(double h, double s, double v, double a = 1.0)"),
+		    hsv.method<HSV& (HSV::*)(const HSV&), &HSV::set>("HSV& set(const HSV& in)"),
+		    hsv.method<HSV (HSV::*)(double) const, &HSV::withAlpha>("HSV withAlpha(double a) const"),
+		    hsv.method<HSV (HSV::*)(const HSV&, double) const, &HSV::lerp>("HSV lerp(const HSV& in, double) const"),
+		    hsv.method<uint64 (HSV::*)() const, &HSV::hash>("size_t hash() const"),
+		    hsv.method<ColorF (HSV::*)() const, &HSV::removeSRGBCurve>("ColorF removeSRGBCurve() const"),
+		    hsv.method<ColorF (HSV::*)() const, &HSV::applySRGBCurve>("ColorF applySRGBCurve() const"),
+		    hsv.method<Color (HSV::*)() const, &HSV::toColor>("Color toColor() const"),
+		    hsv.method<Color (HSV::*)(uint32) const, &HSV::toColor>("Color toColor(uint32) const"),
+		    hsv.method<ColorF (HSV::*)() const, &HSV::toColorF>("ColorF toColorF() const"),
+		    hsv.method<ColorF (HSV::*)(double) const, &HSV::toColorF>("ColorF toColorF(double) const"),
+		    hsv.method<Vec3 (HSV::*)() const, &HSV::hsv>("Vec3 hsv() const"),
+		    hsv.method<Vec4 (HSV::*)() const, &HSV::hsva>("Vec4 hsva() const"),
 
 		    Namespace("HSV"),
-		    GlobalFunction("HSV Zero()", asFUNCTIONPR(HSV::Zero, (), HSV)),
+		    Function<static_cast<HSV (*)()>(&HSV::Zero)>("HSV Zero()"),
 		    Namespace(""),
-		    GlobalFunction("Color HueToColor(double)", asFUNCTIONPR(HueToColor, (double), Color)),
-		    GlobalFunction("ColorF HueToColorF(double)", asFUNCTIONPR(HueToColorF, (double), ColorF)),
+		    Function<static_cast<Color (*)(double)>(&HueToColor)>("Color HueToColor(double)"),
+		    Function<static_cast<ColorF (*)(double)>(&HueToColorF)>("ColorF HueToColorF(double)"),
 		};
 		Apply(engine, rows);
 	}

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -12,12 +13,6 @@ namespace zlv::ScriptBinding
 	namespace
 	{
 		static_assert(offsetof(Line, begin) == 0 && offsetof(Line, end) == 16 && sizeof(Line) == 32);
-
-		template <class... Args>
-		void Line_Construct(Args... args, void* memory)
-		{
-			new (memory) Line(args...);
-		}
 
 		// The engine's accessor gives `end` for every index but 0; a script index past the end is an error.
 		Vec2& Line_p(const size_t index, Line* self)
@@ -54,83 +49,74 @@ namespace zlv::ScriptBinding
 #define ZLV_LINE_MEMBER(member, parameters, R) AlignedSignatureMethod<R(Line::*) parameters, &Line::member>()
 
 #define ZLV_LINE_SHAPE_ROW(Shape)                                                                                      \
-	Method("Line", "bool intersects(const " #Shape "& in) const",                                                      \
+	line.method("bool intersects(const " #Shape "& in) const",                                                      \
 	       AlignedSignatureMethod<bool (Line::*)(const Shape&) const, &Line::intersects<Shape>>(), asCALL_CDECL_OBJLAST)
 
 // A draw member called with aligned copies of its arguments (AlignedSignatureMethod).
 #define ZLV_LINE_DRAW_ROW(declaration, member, ...)                                                                    \
-	Method("Line", declaration, ZLV_LINE_MEMBER(member, (__VA_ARGS__) const, const Line&),     \
+	line.method(declaration, ZLV_LINE_MEMBER(member, (__VA_ARGS__) const, const Line&),     \
 	       asCALL_CDECL_OBJLAST)
 
 	void BindLine(asIScriptEngine* engine)
 	{
+		const ClassRows<Line> line{"Line"};
 		const Row rows[] = {
-		    ObjectProperty("Line", "Vec2 begin", offsetof(Line, begin)),
-		    ObjectProperty("Line", "Vec2 end", offsetof(Line, end)),
+		    line.property("Vec2 begin", offsetof(Line, begin)),
+		    line.property("Vec2 end", offsetof(Line, end)),
 
 		    // `Line l;` starts as (0, 0)-(0, 0) instead of whatever the memory held.
-		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Line>(), asCALL_CDECL_OBJLAST),
-		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Line& in)", CopyConstructor<Line>(),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(double x0, double y0, double x1, double y1)",
-		              asFUNCTIONPR((Line_Construct<double, double, double, double>), (double, double, double, double, void*),
-		                           void), asCALL_CDECL_OBJLAST),
-		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double x1, double y1)",
-		              asFUNCTIONPR((Line_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(double x0, double y0, const Vec2& in)",
-		              asFUNCTIONPR((Line_Construct<double, double, const Vec2&>), (double, double, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour("Line", asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in)",
-		              asFUNCTIONPR((Line_Construct<const Vec2&, const Vec2&>), (const Vec2&, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    line.zeroConstructor("void f()"),
+		    line.copyConstructor("void f(const Line& in)"),
+		    line.constructor<double, double, double, double>("void f(double x0, double y0, double x1, double y1)"),
+		    line.constructor<const Vec2&, double, double>("void f(const Vec2& in, double x1, double y1)"),
+		    line.constructor<double, double, const Vec2&>("void f(double x0, double y0, const Vec2& in)"),
+		    line.constructor<const Vec2&, const Vec2&>("void f(const Vec2& in, const Vec2& in)"),
 
-		    Method("Line", "bool opEquals(const Line& in) const", EqualsMethod<Line>(), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& set(double, double, double, double)", SetMethod<Line, double, double, double, double>(),
+		    line.equals("bool opEquals(const Line& in) const"),
+		    line.method("Line& set(double, double, double, double)", SetMethod<Line, double, double, double, double>(),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& set(Vec2, double, double)", SetMethod<Line, Vec2, double, double>(),
+		    line.method("Line& set(Vec2, double, double)", SetMethod<Line, Vec2, double, double>(),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& set(double, double, Vec2)", SetMethod<Line, double, double, Vec2>(),
+		    line.method("Line& set(double, double, Vec2)", SetMethod<Line, double, double, Vec2>(),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& set(Vec2, Vec2)", SetMethod<Line, Vec2, Vec2>(), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& set(const Line& in)", SetMethod<Line, const Line&>(), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line movedBy(double, double) const", ZLV_LINE_MEMBER(movedBy, (double, double) const, Line),
+		    line.method("Line& set(Vec2, Vec2)", SetMethod<Line, Vec2, Vec2>(), asCALL_CDECL_OBJLAST),
+		    line.method("Line& set(const Line& in)", SetMethod<Line, const Line&>(), asCALL_CDECL_OBJLAST),
+		    line.method("Line movedBy(double, double) const", ZLV_LINE_MEMBER(movedBy, (double, double) const, Line),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line movedBy(Vec2) const", ZLV_LINE_MEMBER(movedBy, (Vec2) const, Line),
+		    line.method("Line movedBy(Vec2) const", ZLV_LINE_MEMBER(movedBy, (Vec2) const, Line),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& moveBy(double, double)", ZLV_LINE_MEMBER(moveBy, (double, double), Line&),
+		    line.method("Line& moveBy(double, double)", ZLV_LINE_MEMBER(moveBy, (double, double), Line&),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& moveBy(Vec2)", ZLV_LINE_MEMBER(moveBy, (Vec2), Line&), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line stretched(double) const", ZLV_LINE_MEMBER(stretched, (double) const, Line),
+		    line.method("Line& moveBy(Vec2)", ZLV_LINE_MEMBER(moveBy, (Vec2), Line&), asCALL_CDECL_OBJLAST),
+		    line.method("Line stretched(double) const", ZLV_LINE_MEMBER(stretched, (double) const, Line),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line stretched(double, double) const", ZLV_LINE_MEMBER(stretched, (double, double) const, Line),
+		    line.method("Line stretched(double, double) const", ZLV_LINE_MEMBER(stretched, (double, double) const, Line),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Vec2 vector() const", ZLV_LINE_MEMBER(vector, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Vec2 normal() const", ZLV_LINE_MEMBER(normal, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line reversed() const", ZLV_LINE_MEMBER(reversed, () const, Line), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line& reverse()", ZLV_LINE_MEMBER(reverse, (), Line&), asCALL_CDECL_OBJLAST),
+		    line.method("Vec2 vector() const", ZLV_LINE_MEMBER(vector, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    line.method("Vec2 normal() const", ZLV_LINE_MEMBER(normal, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    line.method("Line reversed() const", ZLV_LINE_MEMBER(reversed, () const, Line), asCALL_CDECL_OBJLAST),
+		    line.method("Line& reverse()", ZLV_LINE_MEMBER(reverse, (), Line&), asCALL_CDECL_OBJLAST),
 
-		    Method("Line", "bool hasLength() const", ZLV_LINE_MEMBER(hasLength, () const, bool), asCALL_CDECL_OBJLAST),
-		    Method("Line", "double length() const", ZLV_LINE_MEMBER(length, () const, double), asCALL_CDECL_OBJLAST),
-		    Method("Line", "double lengthSq() const", ZLV_LINE_MEMBER(lengthSq, () const, double),
+		    line.method("bool hasLength() const", ZLV_LINE_MEMBER(hasLength, () const, bool), asCALL_CDECL_OBJLAST),
+		    line.method("double length() const", ZLV_LINE_MEMBER(length, () const, double), asCALL_CDECL_OBJLAST),
+		    line.method("double lengthSq() const", ZLV_LINE_MEMBER(lengthSq, () const, double),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Vec2& p(size_t)", asFUNCTIONPR(Line_p, (size_t, Line*), Vec2&), asCALL_CDECL_OBJLAST),
-		    Method("Line", "const Vec2& p(size_t) const", asFUNCTIONPR(Line_pConst, (size_t, const Line*), const Vec2&),
+		    line.method<Vec2& (*)(size_t, Line*), &Line_p>("Vec2& p(size_t)"),
+		    line.method<const Vec2& (*)(size_t, const Line*), &Line_pConst>("const Vec2& p(size_t) const"),
+		    line.method("Vec2 point(size_t) const", ZLV_LINE_MEMBER(point, (size_t) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Vec2 point(size_t) const", ZLV_LINE_MEMBER(point, (size_t) const, Vec2),
+		    line.method("Vec2 position(double) const", ZLV_LINE_MEMBER(position, (double) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Vec2 position(double) const", ZLV_LINE_MEMBER(position, (double) const, Vec2),
+		    line.method("Vec2 center() const", ZLV_LINE_MEMBER(center, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    line.method("Vec2 closest(Vec2) const", ZLV_LINE_MEMBER(closest, (Vec2) const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Vec2 center() const", ZLV_LINE_MEMBER(center, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Vec2 closest(Vec2) const", ZLV_LINE_MEMBER(closest, (Vec2) const, Vec2),
+		    line.method("RectF boundingRect() const", ZLV_LINE_MEMBER(boundingRect, () const, RectF),
 		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "RectF boundingRect() const", ZLV_LINE_MEMBER(boundingRect, () const, RectF),
-		           asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line extractLine(double, double) const",
+		    line.method("Line extractLine(double, double) const",
 		           ZLV_LINE_MEMBER(extractLine, (double, double) const, Line), asCALL_CDECL_OBJLAST),
-		    Method("Line", "Line lerp(const Line& in, double) const",
+		    line.method("Line lerp(const Line& in, double) const",
 		           ZLV_LINE_MEMBER(lerp, (const Line&, double) const, Line), asCALL_CDECL_OBJLAST),
-		    Method("Line", "size_t hash() const", HashMethod<Line, double>(), asCALL_CDECL_OBJLAST),
+		    line.method("size_t hash() const", HashMethod<Line, double>(), asCALL_CDECL_OBJLAST),
 
 		    ZLV_LINE_SHAPE_ROW(Point),
 		    ZLV_LINE_SHAPE_ROW(Vec2),
@@ -146,8 +132,7 @@ namespace zlv::ScriptBinding
 		    ZLV_LINE_SHAPE_ROW(RoundRect),
 		    ZLV_LINE_SHAPE_ROW(Polygon),
 		    ZLV_LINE_SHAPE_ROW(LineString),
-		    Method("Line", "Optional<Vec2> intersectsAt(const Line& in) const",
-		           asFUNCTIONPR(Line_intersectsAt, (const Line&, const Line*), ScriptOptional), asCALL_CDECL_OBJLAST),
+		    line.method<ScriptOptional (*)(const Line&, const Line*), &Line_intersectsAt>("Optional<Vec2> intersectsAt(const Line& in) const"),
 
 		    ZLV_LINE_DRAW_ROW("const Line& draw(const ColorF& in = Palette::White) const",
 		                      draw, const ColorF&),

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
@@ -16,12 +17,6 @@ namespace zlv::ScriptBinding
 		static_assert(offsetof(RoundRect, x) == 0 && offsetof(RoundRect, y) == 8 && offsetof(RoundRect, w) == 16 &&
 		              offsetof(RoundRect, h) == 24 && offsetof(RoundRect, r) == 32 && offsetof(RoundRect, rect) == 0 &&
 		              sizeof(RoundRect) == 40);
-
-		template <class... Args>
-		void RoundRect_Construct(Args... args, void* memory)
-		{
-			new (memory) RoundRect(args...);
-		}
 
 		// The radius the shape really has: the one the hit tests and the drawing use, at most half the shorter side
 		// and never below 0 (a stored radius of 8 on a 10 x 10 shape is a disc of radius 5).
@@ -60,91 +55,79 @@ namespace zlv::ScriptBinding
 
 	void BindRoundRect(asIScriptEngine* engine)
 	{
-		constexpr const char* T = "RoundRect";
+		const ClassRows<RoundRect> roundRect{"RoundRect"};
 		using R = RoundRect;
 		const Row rows[] = {
-		    ObjectProperty(T, "double x", offsetof(R, x)),
-		    ObjectProperty(T, "double y", offsetof(R, y)),
-		    ObjectProperty(T, "double w", offsetof(R, w)),
-		    ObjectProperty(T, "double h", offsetof(R, h)),
-		    ObjectProperty(T, "double r", offsetof(R, r)),
-		    ObjectProperty(T, "RectF rect", offsetof(R, rect)),
+		    roundRect.property("double x", offsetof(R, x)),
+		    roundRect.property("double y", offsetof(R, y)),
+		    roundRect.property("double w", offsetof(R, w)),
+		    roundRect.property("double h", offsetof(R, h)),
+		    roundRect.property("double r", offsetof(R, r)),
+		    roundRect.property("RectF rect", offsetof(R, rect)),
 
 		    // `RoundRect s;` starts as (0, 0, 0, 0, 0) instead of whatever the memory held.
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<R>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const RoundRect& in)", CopyConstructor<R>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double _x, double _y, double _w, double _h, double _r)",
-		              asFUNCTIONPR((RoundRect_Construct<double, double, double, double, double>),
-		                           (double, double, double, double, double, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, double _w, double _h, double _r)",
-		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, double, double, double>),
-		                           (const Vec2&, double, double, double, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double _x, double _y, const Vec2 &in, double _r)",
-		              asFUNCTIONPR((RoundRect_Construct<double, double, const Vec2&, double>),
-		                           (double, double, const Vec2&, double, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, double size, double r)",
-		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*),
-		                           void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, const Vec2 &in, double r)",
-		              asFUNCTIONPR((RoundRect_Construct<const Vec2&, const Vec2&, double>),
-		                           (const Vec2&, const Vec2&, double, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const RectF &in, double r)",
-		              asFUNCTIONPR((RoundRect_Construct<const RectF&, double>), (const RectF&, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<R>(), asCALL_CDECL_OBJLAST),
+		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f(const RoundRect& in)", CopyConstructor<R>(), asCALL_CDECL_OBJLAST),
+		    roundRect.constructor<double, double, double, double, double>("void f(double _x, double _y, double _w, double _h, double _r)"),
+		    roundRect.constructor<const Vec2&, double, double, double>("void f(const Vec2 &in, double _w, double _h, double _r)"),
+		    roundRect.constructor<double, double, const Vec2&, double>("void f(double _x, double _y, const Vec2 &in, double _r)"),
+		    roundRect.constructor<const Vec2&, double, double>("void f(const Vec2 &in, double size, double r)"),
+		    roundRect.constructor<const Vec2&, const Vec2&, double>("void f(const Vec2 &in, const Vec2 &in, double r)"),
+		    roundRect.constructor<const RectF&, double>("void f(const RectF &in, double r)"),
 
-		    Method(T, "bool opEquals(const RoundRect& in) const", EqualsMethod<R>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& set(double, double, double, double, double)",
+		    roundRect.method("bool opEquals(const RoundRect& in) const", EqualsMethod<R>(), asCALL_CDECL_OBJLAST),
+		    roundRect.method("RoundRect& set(double, double, double, double, double)",
 		           SetMethod<R, double, double, double, double, double>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& set(const Vec2& in, double, double, double)",
+		    roundRect.method("RoundRect& set(const Vec2& in, double, double, double)",
 		           SetMethod<R, const Vec2&, double, double, double>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& set(double, double, const Vec2& in, double)",
+		    roundRect.method("RoundRect& set(double, double, const Vec2& in, double)",
 		           SetMethod<R, double, double, const Vec2&, double>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& set(const Vec2& in, const Vec2& in, double)",
+		    roundRect.method("RoundRect& set(const Vec2& in, const Vec2& in, double)",
 		           SetMethod<R, const Vec2&, const Vec2&, double>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& set(const RectF& in, double)", SetMethod<R, const RectF&, double>(),
+		    roundRect.method("RoundRect& set(const RectF& in, double)", SetMethod<R, const RectF&, double>(),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& set(const RoundRect& in)", SetMethod<R, const R&>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& setPos(double, double)", ZLV_ROUNDRECT_MEMBER(setPos, (double, double), R&),
+		    roundRect.method("RoundRect& set(const RoundRect& in)", SetMethod<R, const R&>(), asCALL_CDECL_OBJLAST),
+		    roundRect.method("RoundRect& setPos(double, double)", ZLV_ROUNDRECT_MEMBER(setPos, (double, double), R&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& setPos(Vec2)", ZLV_ROUNDRECT_MEMBER(setPos, (Vec2), R&), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& setCenter(double, double)", ZLV_ROUNDRECT_MEMBER(setCenter, (double, double), R&),
+		    roundRect.method("RoundRect& setPos(Vec2)", ZLV_ROUNDRECT_MEMBER(setPos, (Vec2), R&), asCALL_CDECL_OBJLAST),
+		    roundRect.method("RoundRect& setCenter(double, double)", ZLV_ROUNDRECT_MEMBER(setCenter, (double, double), R&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& setCenter(Vec2)", ZLV_ROUNDRECT_MEMBER(setCenter, (Vec2), R&), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& setSize(double, double)", ZLV_ROUNDRECT_MEMBER(setSize, (double, double), R&),
+		    roundRect.method("RoundRect& setCenter(Vec2)", ZLV_ROUNDRECT_MEMBER(setCenter, (Vec2), R&), asCALL_CDECL_OBJLAST),
+		    roundRect.method("RoundRect& setSize(double, double)", ZLV_ROUNDRECT_MEMBER(setSize, (double, double), R&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& setSize(Vec2)", ZLV_ROUNDRECT_MEMBER(setSize, (Vec2), R&), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect movedBy(double, double) const", ZLV_ROUNDRECT_MEMBER(movedBy, (double, double) const, R),
+		    roundRect.method("RoundRect& setSize(Vec2)", ZLV_ROUNDRECT_MEMBER(setSize, (Vec2), R&), asCALL_CDECL_OBJLAST),
+		    roundRect.method("RoundRect movedBy(double, double) const", ZLV_ROUNDRECT_MEMBER(movedBy, (double, double) const, R),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect movedBy(Vec2) const", ZLV_ROUNDRECT_MEMBER(movedBy, (Vec2) const, R),
+		    roundRect.method("RoundRect movedBy(Vec2) const", ZLV_ROUNDRECT_MEMBER(movedBy, (Vec2) const, R),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& moveBy(double, double)", ZLV_ROUNDRECT_MEMBER(moveBy, (double, double), R&),
+		    roundRect.method("RoundRect& moveBy(double, double)", ZLV_ROUNDRECT_MEMBER(moveBy, (double, double), R&),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect& moveBy(Vec2)", ZLV_ROUNDRECT_MEMBER(moveBy, (Vec2), R&), asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect stretched(double) const", ZLV_ROUNDRECT_MEMBER(stretched, (double) const, R),
+		    roundRect.method("RoundRect& moveBy(Vec2)", ZLV_ROUNDRECT_MEMBER(moveBy, (Vec2), R&), asCALL_CDECL_OBJLAST),
+		    roundRect.method("RoundRect stretched(double) const", ZLV_ROUNDRECT_MEMBER(stretched, (double) const, R),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect stretched(double, double) const", ZLV_ROUNDRECT_MEMBER(stretched, (double, double) const, R),
+		    roundRect.method("RoundRect stretched(double, double) const", ZLV_ROUNDRECT_MEMBER(stretched, (double, double) const, R),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect stretched(Vec2) const", ZLV_ROUNDRECT_MEMBER(stretched, (Vec2) const, R),
+		    roundRect.method("RoundRect stretched(Vec2) const", ZLV_ROUNDRECT_MEMBER(stretched, (Vec2) const, R),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect stretched(double, double, double, double) const",
+		    roundRect.method("RoundRect stretched(double, double, double, double) const",
 		           ZLV_ROUNDRECT_MEMBER(stretched, (double, double, double, double) const, R), asCALL_CDECL_OBJLAST),
 
-		    Method(T, "Vec2 topCenter() const", ZLV_ROUNDRECT_MEMBER(topCenter, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 rightCenter() const", ZLV_ROUNDRECT_MEMBER(rightCenter, () const, Vec2),
+		    roundRect.method("Vec2 topCenter() const", ZLV_ROUNDRECT_MEMBER(topCenter, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    roundRect.method("Vec2 rightCenter() const", ZLV_ROUNDRECT_MEMBER(rightCenter, () const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 bottomCenter() const", ZLV_ROUNDRECT_MEMBER(bottomCenter, () const, Vec2),
+		    roundRect.method("Vec2 bottomCenter() const", ZLV_ROUNDRECT_MEMBER(bottomCenter, () const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 leftCenter() const", ZLV_ROUNDRECT_MEMBER(leftCenter, () const, Vec2),
+		    roundRect.method("Vec2 leftCenter() const", ZLV_ROUNDRECT_MEMBER(leftCenter, () const, Vec2),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Vec2 center() const", ZLV_ROUNDRECT_MEMBER(center, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    Method(T, "double area() const", asFUNCTIONPR(RoundRect_area, (const R*), double), asCALL_CDECL_OBJLAST),
-		    Method(T, "double perimeter() const", asFUNCTIONPR(RoundRect_perimeter, (const R*), double),
+		    roundRect.method("Vec2 center() const", ZLV_ROUNDRECT_MEMBER(center, () const, Vec2), asCALL_CDECL_OBJLAST),
+		    roundRect.method("double area() const", asFUNCTIONPR(RoundRect_area, (const R*), double), asCALL_CDECL_OBJLAST),
+		    roundRect.method("double perimeter() const", asFUNCTIONPR(RoundRect_perimeter, (const R*), double),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Polygon asPolygon(uint32 quality = 24) const", ZLV_ROUNDRECT_MEMBER(asPolygon, (uint32) const, Polygon),
+		    roundRect.method("Polygon asPolygon(uint32 quality = 24) const", ZLV_ROUNDRECT_MEMBER(asPolygon, (uint32) const, Polygon),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "RoundRect lerp(const RoundRect& in, double) const",
+		    roundRect.method("RoundRect lerp(const RoundRect& in, double) const",
 		           ZLV_ROUNDRECT_MEMBER(lerp, (const R&, double) const, R), asCALL_CDECL_OBJLAST),
-		    Method(T, "size_t hash() const", HashMethod<R, double>(), asCALL_CDECL_OBJLAST),
+		    roundRect.method("size_t hash() const", HashMethod<R, double>(), asCALL_CDECL_OBJLAST),
 
 		    ZLV_ROUNDRECT_SHAPE_ROW(Point),
 		    ZLV_ROUNDRECT_SHAPE_ROW(Vec2),
@@ -159,19 +142,19 @@ namespace zlv::ScriptBinding
 		    ZLV_ROUNDRECT_SHAPE_ROW(Polygon),
 		    ZLV_ROUNDRECT_SHAPE_ROW(LineString),
 
-		    Method(T, "bool leftClicked() const", ZLV_ROUNDRECT_MEMBER(leftClicked, () const, bool),
+		    roundRect.method("bool leftClicked() const", ZLV_ROUNDRECT_MEMBER(leftClicked, () const, bool),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "bool leftPressed() const", ZLV_ROUNDRECT_MEMBER(leftPressed, () const, bool),
+		    roundRect.method("bool leftPressed() const", ZLV_ROUNDRECT_MEMBER(leftPressed, () const, bool),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "bool leftReleased() const", ZLV_ROUNDRECT_MEMBER(leftReleased, () const, bool),
+		    roundRect.method("bool leftReleased() const", ZLV_ROUNDRECT_MEMBER(leftReleased, () const, bool),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "bool rightClicked() const", ZLV_ROUNDRECT_MEMBER(rightClicked, () const, bool),
+		    roundRect.method("bool rightClicked() const", ZLV_ROUNDRECT_MEMBER(rightClicked, () const, bool),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "bool rightPressed() const", ZLV_ROUNDRECT_MEMBER(rightPressed, () const, bool),
+		    roundRect.method("bool rightPressed() const", ZLV_ROUNDRECT_MEMBER(rightPressed, () const, bool),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "bool rightReleased() const", ZLV_ROUNDRECT_MEMBER(rightReleased, () const, bool),
+		    roundRect.method("bool rightReleased() const", ZLV_ROUNDRECT_MEMBER(rightReleased, () const, bool),
 		           asCALL_CDECL_OBJLAST),
-		    Method(T, "bool mouseOver() const", ZLV_ROUNDRECT_MEMBER(mouseOver, () const, bool), asCALL_CDECL_OBJLAST),
+		    roundRect.method("bool mouseOver() const", ZLV_ROUNDRECT_MEMBER(mouseOver, () const, bool), asCALL_CDECL_OBJLAST),
 
 		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& draw(const ColorF& in = Palette::White) const",
 		                           draw, const ColorF&),
@@ -185,9 +168,9 @@ namespace zlv::ScriptBinding
 		                           drawShadow, const Vec2&, double, double, const ColorF&),
 		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
 		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
-		    Method(T, "TexturedRoundRect opCall(const Texture& in) const",
+		    roundRect.method("TexturedRoundRect opCall(const Texture& in) const",
 		           HandleMethod<static_cast<TexturedRoundRect (RoundRect::*)(const Texture&) const>(&RoundRect::operator())>(), asCALL_GENERIC),
-		    Method(T, "TexturedRoundRect opCall(const TextureRegion& in) const",
+		    roundRect.method("TexturedRoundRect opCall(const TextureRegion& in) const",
 		           HandleMethod<static_cast<TexturedRoundRect (RoundRect::*)(const TextureRegion&) const>(&RoundRect::operator())>(),
 		           asCALL_GENERIC),
 		};

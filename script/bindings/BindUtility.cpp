@@ -1,8 +1,10 @@
 #include <type_traits>
 #include <utility>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 
-// Registers the numeric utility functions and std::swap, one function per declaration and type.
+// Registers the numeric utility functions and std::swap, one function per declaration and type, their arguments
+// read off the script's argument block (ClassRows.hpp).
 namespace zlv::ScriptBinding
 {
 	namespace ScriptUtility
@@ -131,18 +133,18 @@ namespace zlv::ScriptBinding
 	ROW(int16, "int16")                                                                                                \
 	ROW(int32, "int32")                                                                                                \
 	ROW(int64, "int64")
-#define ZLV_MAX(T, N) GlobalFunction(N " Max(" N ", " N ")", asFUNCTIONPR(Max<T>, (T, T), T)),
-#define ZLV_MIN(T, N) GlobalFunction(N " Min(" N ", " N ")", asFUNCTIONPR(Min<T>, (T, T), T)),
-#define ZLV_CLAMP(T, N) GlobalFunction(N " Clamp(" N ", " N ", " N ")", asFUNCTIONPR(Clamp<T>, (T, T, T), T)),
+#define ZLV_MAX(T, N) Function<&Max<T>>(N " Max(" N ", " N ")"),
+#define ZLV_MIN(T, N) Function<&Min<T>>(N " Min(" N ", " N ")"),
+#define ZLV_CLAMP(T, N) Function<&Clamp<T>>(N " Clamp(" N ", " N ", " N ")"),
 #define ZLV_IN_RANGE(T, N)                                                                                             \
-	GlobalFunction("bool InRange(" N ", " N ", " N ")", asFUNCTIONPR(InRange<T>, (T, T, T), bool)),
+	Function<&InRange<T>>("bool InRange(" N ", " N ", " N ")"),
 #define ZLV_IN_OPEN_RANGE(T, N)                                                                                        \
-	GlobalFunction("bool InOpenRange(" N ", " N ", " N ")", asFUNCTIONPR(InOpenRange<T>, (T, T, T), bool)),
-#define ZLV_ABS(T, N) GlobalFunction(N " Abs(" N ")", asFUNCTIONPR(Abs<T>, (T), T)),
-#define ZLV_ABS_DIFF(T, N) GlobalFunction(N " AbsDiff(" N ", " N ")", asFUNCTIONPR(AbsDiff<T>, (T, T), T)),
-#define ZLV_IS_ODD(T, N) GlobalFunction("bool IsOdd(" N ")", asFUNCTIONPR(IsOdd<T>, (T), bool)),
-#define ZLV_IS_EVEN(T, N) GlobalFunction("bool IsEven(" N ")", asFUNCTIONPR(IsEven<T>, (T), bool)),
-#define ZLV_SWAP(T, N) GlobalFunction("void swap(" N "&, " N "&)", asFUNCTIONPR(swap<T>, (T&, T&), void)),
+	Function<&InOpenRange<T>>("bool InOpenRange(" N ", " N ", " N ")"),
+#define ZLV_ABS(T, N) Function<&Abs<T>>(N " Abs(" N ")"),
+#define ZLV_ABS_DIFF(T, N) Function<&AbsDiff<T>>(N " AbsDiff(" N ", " N ")"),
+#define ZLV_IS_ODD(T, N) Function<&IsOdd<T>>("bool IsOdd(" N ")"),
+#define ZLV_IS_EVEN(T, N) Function<&IsEven<T>>("bool IsEven(" N ")"),
+#define ZLV_SWAP(T, N) Function<&swap<T>>("void swap(" N "&, " N "&)"),
 
 		const Row rows[] = {
 			ZLV_TEN_TYPES(ZLV_MAX)

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/WaveAccess.hpp"
 #include "script/bindings/Wrappers.hpp"
@@ -312,18 +313,15 @@ namespace zlv::ScriptBinding
 			wave.get().resize(wave.get().size() - count);
 		}
 
-		// `w << sample` runs once per frame in a script's synthesis loop: through the generic convention a call
-		// costs well under half of the library's native x86-64 call.
-		void Append(asIScriptGeneric* generic)
+		// `w << sample` runs once per frame in a script's synthesis loop.
+		Wave& Append(const WaveSample& sample, Wave* self)
 		{
-			auto* self = static_cast<Wave*>(generic->GetObject());
-			WaveSample sample;
-			std::memcpy(static_cast<void*>(&sample), generic->GetArgAddress(0), sizeof(sample));
+			const WaveSample copy = sample;
 			{
 				AlignedInPlace<Wave> wave(self);
-				wave.get().push_back(sample);
+				wave.get().push_back(copy);
 			}
-			generic->SetReturnAddress(self);
+			return *self;
 		}
 
 		WaveSample& Front(Wave* self)
@@ -408,7 +406,7 @@ namespace zlv::ScriptBinding
 		using namespace ScriptWave;
 		using Rate = Arg::sampleRate_uint32;
 		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr const char* T = "Wave";
+		const ClassRows<Wave> wave{"Wave"};
 
 		const Row rows[] = {
 		    Namespace("Wave"),
@@ -417,98 +415,70 @@ namespace zlv::ScriptBinding
 		    GlobalProperty("const uint32 MaxSamlpeRate", &MaxSampleRate),
 		    Namespace(""),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(DefaultConstruct, (void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Wave& in)",
-		              asFUNCTIONPR(CopyConstruct, (const Wave&, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(size_t, Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate)) explicit",
-		              asFUNCTIONPR(ConstructCount, (size_t, Rate, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Duration& in, Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate)) "
-		              "explicit",
-		              asFUNCTIONPR(ConstructDuration, (const Duration&, Rate, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(size_t, const WaveSample& in, Arg::sampleRate_uint32 = (Arg::sampleRate = "
-		              "Wave::DefaultSampleRate))",
-		              asFUNCTIONPR(ConstructCountFill, (size_t, const WaveSample&, Rate, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Duration& in, const WaveSample& in, Arg::sampleRate_uint32 = (Arg::sampleRate = "
-		              "Wave::DefaultSampleRate))",
-		              asFUNCTIONPR(ConstructDurationFill, (const Duration&, const WaveSample&, Rate, void*), void),
-		              OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Array<WaveSample>& in, Arg::sampleRate_uint32 = (Arg::sampleRate = "
-		              "Wave::DefaultSampleRate)) explicit",
-		              asFUNCTIONPR(ConstructArray, (const CScriptArray&, Rate, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in, AudioFormat format = AudioFormat::Unspecified) explicit",
-		              asFUNCTIONPR(ConstructPath, (const String&, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(GMInstrument instrumrnt, int32 key, const Duration& in, double velocity = 1.0, "
-		              "Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))",
-		              asFUNCTIONPR(ConstructNote<Wave>, (int32, int32, const Duration&, double, Rate, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(GMInstrument instrumrnt, int32 key, const Duration& in, const Duration& in, double velocity = "
-		              "1.0, Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))",
-		              asFUNCTIONPR(ConstructNoteOnOff<Wave>, (int32, int32, const Duration&, const Duration&, double, Rate, void*),
-		                           void),
-		              OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(DestroyInPlace<Wave>, (Wave*), void), OBJLAST),
+		    wave.behaviour<void (*)(void*), &DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    wave.behaviour<void (*)(const Wave&, void*), &CopyConstruct>(asBEHAVE_CONSTRUCT, "void f(const Wave& in)"),
+		    wave.behaviour<void (*)(size_t, Rate, void*), &ConstructCount>(asBEHAVE_CONSTRUCT, "void f(size_t, Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate)) explicit"),
+		    wave.behaviour<void (*)(const Duration&, Rate, void*), &ConstructDuration>(asBEHAVE_CONSTRUCT, "void f(const Duration& in, Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate)) "
+		              "explicit"),
+		    wave.behaviour<void (*)(size_t, const WaveSample&, Rate, void*), &ConstructCountFill>(asBEHAVE_CONSTRUCT, "void f(size_t, const WaveSample& in, Arg::sampleRate_uint32 = (Arg::sampleRate = "
+		              "Wave::DefaultSampleRate))"),
+		    wave.behaviour<void (*)(const Duration&, const WaveSample&, Rate, void*), &ConstructDurationFill>(asBEHAVE_CONSTRUCT, "void f(const Duration& in, const WaveSample& in, Arg::sampleRate_uint32 = (Arg::sampleRate = "
+		              "Wave::DefaultSampleRate))"),
+		    wave.behaviour<void (*)(const CScriptArray&, Rate, void*), &ConstructArray>(asBEHAVE_CONSTRUCT, "void f(const Array<WaveSample>& in, Arg::sampleRate_uint32 = (Arg::sampleRate = "
+		              "Wave::DefaultSampleRate)) explicit"),
+		    wave.behaviour<void (*)(const String&, int32, void*), &ConstructPath>(asBEHAVE_CONSTRUCT, "void f(const String& in, AudioFormat format = AudioFormat::Unspecified) explicit"),
+		    wave.behaviour<void (*)(int32, int32, const Duration&, double, Rate, void*), &ConstructNote<Wave>>(asBEHAVE_CONSTRUCT, "void f(GMInstrument instrumrnt, int32 key, const Duration& in, double velocity = 1.0, "
+		              "Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))"),
+		    wave.behaviour<void (*)(int32, int32, const Duration&, const Duration&, double, Rate, void*), &ConstructNoteOnOff<Wave>>(asBEHAVE_CONSTRUCT, "void f(GMInstrument instrumrnt, int32 key, const Duration& in, const Duration& in, double velocity = "
+		              "1.0, Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))"),
+		    wave.behaviour(asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(DestroyInPlace<Wave>, (Wave*), void), OBJLAST),
 
-		    Method(T, "Wave& opAssign(const Wave& in)", asFUNCTIONPR(AssignAligned<Wave>, (const Wave&, Wave*), Wave&),
-		           OBJLAST),
-		    Method(T, "Wave& opAssign(const Array<WaveSample>& in)",
-		           asFUNCTIONPR(AssignArray, (const CScriptArray&, Wave*), Wave&), OBJLAST),
-		    Method(T, "uint32 sampleRate() const", asFUNCTIONPR(SampleRate, (const Wave*), uint32), OBJLAST),
-		    Method(T, "void setSampleRate(uint32)", asFUNCTIONPR(SetSampleRate, (uint32, Wave*), void), OBJLAST),
-		    Method(T, "size_t samples() const", asFUNCTIONPR(Size, (const Wave*), size_t), OBJLAST),
-		    Method(T, "size_t lengthSample() const", asFUNCTIONPR(Size, (const Wave*), size_t), OBJLAST),
-		    Method(T, "double lengthSec() const", asFUNCTIONPR(LengthSec, (const Wave*), double), OBJLAST),
-		    Method(T, "void fillZero()", asFUNCTIONPR(FillZero, (Wave*), void), OBJLAST),
-		    Method(T, "Wave& swapLR()", asFUNCTIONPR(Changed<&Wave::swapLR>, (Wave*), Wave&), OBJLAST),
-		    Method(T, "Wave& removeSilenceFromBeginning()",
+		    wave.method<Wave& (*)(const Wave&, Wave*), &AssignAligned<Wave>>("Wave& opAssign(const Wave& in)"),
+		    wave.method<Wave& (*)(const CScriptArray&, Wave*), &AssignArray>("Wave& opAssign(const Array<WaveSample>& in)"),
+		    wave.method<uint32 (*)(const Wave*), &SampleRate>("uint32 sampleRate() const"),
+		    wave.method<void (*)(uint32, Wave*), &SetSampleRate>("void setSampleRate(uint32)"),
+		    wave.method<size_t (*)(const Wave*), &Size>("size_t samples() const"),
+		    wave.method<size_t (*)(const Wave*), &Size>("size_t lengthSample() const"),
+		    wave.method<double (*)(const Wave*), &LengthSec>("double lengthSec() const"),
+		    wave.method<void (*)(Wave*), &FillZero>("void fillZero()"),
+		    wave.method("Wave& swapLR()", asFUNCTIONPR(Changed<&Wave::swapLR>, (Wave*), Wave&), OBJLAST),
+		    wave.method("Wave& removeSilenceFromBeginning()",
 		           asFUNCTIONPR(Changed<&Wave::removeSilenceFromBeginning>, (Wave*), Wave&), OBJLAST),
-		    Method(T, "Wave& removeSilenceFromEnd()", asFUNCTIONPR(Changed<&Wave::removeSilenceFromEnd>, (Wave*), Wave&),
+		    wave.method("Wave& removeSilenceFromEnd()", asFUNCTIONPR(Changed<&Wave::removeSilenceFromEnd>, (Wave*), Wave&),
 		           OBJLAST),
-		    Method(T, "Wave& fadeIn(size_t)", asFUNCTIONPR(Faded<&Wave::fadeIn>, (size_t, Wave*), Wave&), OBJLAST),
-		    Method(T, "Wave& fadeOut(size_t)", asFUNCTIONPR(Faded<&Wave::fadeOut>, (size_t, Wave*), Wave&), OBJLAST),
-		    Method(T, "void deinterleave()", asFUNCTIONPR(Deinterleave, (Wave*), void), OBJLAST),
-		    Method(T, "bool save(const String& in, AudioFormat format = AudioFormat::Unspecified)",
-		           asFUNCTIONPR(Save, (const String&, int32, Wave*), bool), OBJLAST),
-		    Method(T, "bool saveWithDialog()", asFUNCTIONPR(SaveWithDialog, (Wave*), bool), OBJLAST),
-		    Method(T, "void assign(const Wave& in)", asFUNCTIONPR(AssignFramesOf, (const Wave&, Wave*), void), OBJLAST),
-		    Method(T, "void assign(const Array<WaveSample>& in)",
-		           asFUNCTIONPR(AssignFramesOfArray, (const CScriptArray&, Wave*), void), OBJLAST),
-		    Method(T, "WaveSample& at(size_t index)", asFUNCTIONPR(At, (size_t, Wave*), WaveSample&), OBJLAST),
-		    Method(T, "const WaveSample& at(size_t index) const",
-		           asFUNCTIONPR(AtConst, (size_t, const Wave*), const WaveSample&), OBJLAST),
-		    Method(T, "WaveSample& opIndex(size_t index)", asFUNCTIONPR(At, (size_t, Wave*), WaveSample&), OBJLAST),
-		    Method(T, "const WaveSample& opIndex(size_t index) const",
-		           asFUNCTIONPR(AtConst, (size_t, const Wave*), const WaveSample&), OBJLAST),
-		    Method(T, "void push_front(const WaveSample& in)", asFUNCTIONPR(PushFront, (const WaveSample&, Wave*), void),
-		           OBJLAST),
-		    Method(T, "void push_back(const WaveSample& in)", asFUNCTIONPR(PushBack, (const WaveSample&, Wave*), void),
-		           OBJLAST),
-		    Method(T, "void pop_front()", asFUNCTIONPR(PopFront, (Wave*), void), OBJLAST),
-		    Method(T, "void pop_front_N(size_t)", asFUNCTIONPR(PopFrontN, (size_t, Wave*), void), OBJLAST),
-		    Method(T, "void pop_back()", asFUNCTIONPR(PopBack, (Wave*), void), OBJLAST),
-		    Method(T, "void pop_back_N(size_t)", asFUNCTIONPR(PopBackN, (size_t, Wave*), void), OBJLAST),
-		    Method(T, "Wave& opShl(const WaveSample& in)", asFUNCTION(Append), asCALL_GENERIC),
-		    Method(T, "WaveSample& front()", asFUNCTIONPR(Front, (Wave*), WaveSample&), OBJLAST),
-		    Method(T, "const WaveSample& front() const", asFUNCTIONPR(FrontConst, (const Wave*), const WaveSample&),
-		           OBJLAST),
-		    Method(T, "WaveSample& back()", asFUNCTIONPR(Back, (Wave*), WaveSample&), OBJLAST),
-		    Method(T, "const WaveSample& back() const", asFUNCTIONPR(BackConst, (const Wave*), const WaveSample&), OBJLAST),
-		    Method(T, "bool empty() const", asFUNCTIONPR(Empty, (const Wave*), bool), OBJLAST),
-		    Method(T, "bool isEmpty() const", asFUNCTIONPR(Empty, (const Wave*), bool), OBJLAST),
-		    Method(T, "bool opImplConv() const", asFUNCTIONPR(NotEmpty, (const Wave*), bool), OBJLAST),
-		    Method(T, "size_t size_bytes() const", asFUNCTIONPR(SizeBytes, (const Wave*), size_t), OBJLAST),
-		    Method(T, "size_t size() const", asFUNCTIONPR(Size, (const Wave*), size_t), OBJLAST),
-		    Method(T, "size_t max_size() const", asFUNCTIONPR(MaxSize, (const Wave*), size_t), OBJLAST),
-		    Method(T, "void reserve(size_t)", asFUNCTIONPR(Reserve, (size_t, Wave*), void), OBJLAST),
-		    Method(T, "size_t capacity() const", asFUNCTIONPR(Capacity, (const Wave*), size_t), OBJLAST),
-		    Method(T, "void shrink_to_fit()", asFUNCTIONPR(ShrinkToFit, (Wave*), void), OBJLAST),
-		    Method(T, "void clear()", asFUNCTIONPR(Clear, (Wave*), void), OBJLAST),
-		    Method(T, "void release()", asFUNCTIONPR(Release, (Wave*), void), OBJLAST),
+		    wave.method("Wave& fadeIn(size_t)", asFUNCTIONPR(Faded<&Wave::fadeIn>, (size_t, Wave*), Wave&), OBJLAST),
+		    wave.method("Wave& fadeOut(size_t)", asFUNCTIONPR(Faded<&Wave::fadeOut>, (size_t, Wave*), Wave&), OBJLAST),
+		    wave.method<void (*)(Wave*), &Deinterleave>("void deinterleave()"),
+		    wave.method<bool (*)(const String&, int32, Wave*), &Save>("bool save(const String& in, AudioFormat format = AudioFormat::Unspecified)"),
+		    wave.method<bool (*)(Wave*), &SaveWithDialog>("bool saveWithDialog()"),
+		    wave.method<void (*)(const Wave&, Wave*), &AssignFramesOf>("void assign(const Wave& in)"),
+		    wave.method<void (*)(const CScriptArray&, Wave*), &AssignFramesOfArray>("void assign(const Array<WaveSample>& in)"),
+		    wave.method<WaveSample& (*)(size_t, Wave*), &At>("WaveSample& at(size_t index)"),
+		    wave.method<const WaveSample& (*)(size_t, const Wave*), &AtConst>("const WaveSample& at(size_t index) const"),
+		    wave.method<WaveSample& (*)(size_t, Wave*), &At>("WaveSample& opIndex(size_t index)"),
+		    wave.method<const WaveSample& (*)(size_t, const Wave*), &AtConst>("const WaveSample& opIndex(size_t index) const"),
+		    wave.method<void (*)(const WaveSample&, Wave*), &PushFront>("void push_front(const WaveSample& in)"),
+		    wave.method<void (*)(const WaveSample&, Wave*), &PushBack>("void push_back(const WaveSample& in)"),
+		    wave.method<void (*)(Wave*), &PopFront>("void pop_front()"),
+		    wave.method<void (*)(size_t, Wave*), &PopFrontN>("void pop_front_N(size_t)"),
+		    wave.method<void (*)(Wave*), &PopBack>("void pop_back()"),
+		    wave.method<void (*)(size_t, Wave*), &PopBackN>("void pop_back_N(size_t)"),
+		    wave.method<Wave& (*)(const WaveSample&, Wave*), &Append>("Wave& opShl(const WaveSample& in)"),
+		    wave.method<WaveSample& (*)(Wave*), &Front>("WaveSample& front()"),
+		    wave.method<const WaveSample& (*)(const Wave*), &FrontConst>("const WaveSample& front() const"),
+		    wave.method<WaveSample& (*)(Wave*), &Back>("WaveSample& back()"),
+		    wave.method<const WaveSample& (*)(const Wave*), &BackConst>("const WaveSample& back() const"),
+		    wave.method<bool (*)(const Wave*), &Empty>("bool empty() const"),
+		    wave.method<bool (*)(const Wave*), &Empty>("bool isEmpty() const"),
+		    wave.method<bool (*)(const Wave*), &NotEmpty>("bool opImplConv() const"),
+		    wave.method<size_t (*)(const Wave*), &SizeBytes>("size_t size_bytes() const"),
+		    wave.method<size_t (*)(const Wave*), &Size>("size_t size() const"),
+		    wave.method<size_t (*)(const Wave*), &MaxSize>("size_t max_size() const"),
+		    wave.method<void (*)(size_t, Wave*), &Reserve>("void reserve(size_t)"),
+		    wave.method<size_t (*)(const Wave*), &Capacity>("size_t capacity() const"),
+		    wave.method<void (*)(Wave*), &ShrinkToFit>("void shrink_to_fit()"),
+		    wave.method<void (*)(Wave*), &Clear>("void clear()"),
+		    wave.method<void (*)(Wave*), &Release>("void release()"),
 		};
 		static_assert(std::size(rows) == 5 + 11 + 44, "the constants in their namespace, 11 behaviours, 44 methods");
 		Apply(engine, rows);

@@ -1,7 +1,7 @@
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Wave.hpp"
@@ -14,25 +14,6 @@ namespace zlv::ScriptBinding
 	{
 		static_assert(sizeof(WaveSample) == 8);
 		static_assert(offsetof(WaveSample, left) == 0 && offsetof(WaveSample, right) == 4);
-
-		// Frames are made once per sample in a script's synthesis loop: through the generic convention the
-		// constructors cost well under half of the library's native x86-64 call.
-		void CopyConstructSample(asIScriptGeneric* generic)
-		{
-			std::memcpy(generic->GetObject(), generic->GetArgAddress(0), sizeof(WaveSample));
-		}
-
-		void ConstructMono(asIScriptGeneric* generic)
-		{
-			const WaveSample sample{generic->GetArgFloat(0)};
-			std::memcpy(generic->GetObject(), &sample, sizeof(sample));
-		}
-
-		void ConstructStereo(asIScriptGeneric* generic)
-		{
-			const WaveSample sample{generic->GetArgFloat(0), generic->GetArgFloat(1)};
-			std::memcpy(generic->GetObject(), &sample, sizeof(sample));
-		}
 
 		WaveSample Mul(const float s, const WaveSample* self)
 		{
@@ -73,40 +54,33 @@ namespace zlv::ScriptBinding
 	void BindWaveSample(asIScriptEngine* engine)
 	{
 		using namespace ScriptWaveSample;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr asDWORD THIS = asCALL_THISCALL;
-		constexpr const char* T = "WaveSample";
+		const ClassRows<WaveSample> sample{"WaveSample"};
 
 		const Row rows[] = {
-		    ObjectProperty(T, "float left", offsetof(WaveSample, left)),
-		    ObjectProperty(T, "float right", offsetof(WaveSample, right)),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const WaveSample &in)", asFUNCTION(CopyConstructSample), asCALL_GENERIC),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(float) explicit", asFUNCTION(ConstructMono), asCALL_GENERIC),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(float, float)", asFUNCTION(ConstructStereo), asCALL_GENERIC),
-		    Method(T, "WaveSample& opAssign(const WaveSample& in)",
-		           asMETHODPR(WaveSample, operator=, (const WaveSample&), WaveSample&), THIS),
-		    Method(T, "WaveSample& opAssign(float)", asMETHODPR(WaveSample, operator=, (float), WaveSample&), THIS),
-		    Method(T, "WaveSample opMul(float) const", asFUNCTIONPR(Mul, (float, const WaveSample*), WaveSample), OBJLAST),
-		    Method(T, "WaveSample opMul_r(float) const", asFUNCTIONPR(MulReversed, (float, const WaveSample*), WaveSample),
-		           OBJLAST),
-		    Method(T, "WaveSample& opMulAssign(double)", asFUNCTIONPR(MulAssign, (double, WaveSample*), WaveSample&),
-		           OBJLAST),
-		    Method(T, "void clear()", asFUNCTIONPR(Clear, (WaveSample*), void), OBJLAST),
-		    Method(T, "WaveSample& set(float)", asMETHODPR(WaveSample, set, (float), WaveSample&), THIS),
-		    Method(T, "WaveSample& set(float, float)", asMETHODPR(WaveSample, set, (float, float), WaveSample&), THIS),
-		    Method(T, "WaveSample& set(WaveSample)", asFUNCTIONPR(SetSample, (WaveSample, WaveSample*), WaveSample&),
-		           OBJLAST),
-		    Method(T, "void swapChannel()", asMETHODPR(WaveSample, swapChannel, (), void), THIS),
-		    Method(T, "WaveSample lerp(WaveSample other, float t) const",
-		           asFUNCTIONPR(Lerp, (WaveSample, float, const WaveSample*), WaveSample), OBJLAST),
+		    sample.property("float left", offsetof(WaveSample, left)),
+		    sample.property("float right", offsetof(WaveSample, right)),
+		    // Frames are made once per sample in a script's synthesis loop.
+		    sample.constructor<const WaveSample&>("void f(const WaveSample &in)"),
+		    sample.constructor<float>("void f(float) explicit"),
+		    sample.constructor<float, float>("void f(float, float)"),
+		    sample.method<WaveSample& (WaveSample::*)(const WaveSample&), &WaveSample::operator= >("WaveSample& opAssign(const WaveSample& in)"),
+		    sample.method<WaveSample& (WaveSample::*)(float), &WaveSample::operator= >("WaveSample& opAssign(float)"),
+		    sample.method<WaveSample (*)(float, const WaveSample*), &Mul>("WaveSample opMul(float) const"),
+		    sample.method<WaveSample (*)(float, const WaveSample*), &MulReversed>("WaveSample opMul_r(float) const"),
+		    sample.method<WaveSample& (*)(double, WaveSample*), &MulAssign>("WaveSample& opMulAssign(double)"),
+		    sample.method<void (*)(WaveSample*), &Clear>("void clear()"),
+		    sample.method<WaveSample& (WaveSample::*)(float), &WaveSample::set>("WaveSample& set(float)"),
+		    sample.method<WaveSample& (WaveSample::*)(float, float), &WaveSample::set>("WaveSample& set(float, float)"),
+		    sample.method<WaveSample& (*)(WaveSample, WaveSample*), &SetSample>("WaveSample& set(WaveSample)"),
+		    sample.method<void (WaveSample::*)(), &WaveSample::swapChannel>("void swapChannel()"),
+		    sample.method<WaveSample (*)(WaveSample, float, const WaveSample*), &Lerp>("WaveSample lerp(WaveSample other, float t) const"),
 
 		    Namespace("WaveSample"),
-		    GlobalFunction("WaveSample FromInt16(int16)", asFUNCTIONPR(WaveSample::FromInt16, (int16), WaveSample)),
-		    GlobalFunction("WaveSample FromInt16(int16, int16)",
-		                   asFUNCTIONPR(WaveSample::FromInt16, (int16, int16), WaveSample)),
-		    GlobalFunction("WaveSample Zero()", asFUNCTIONPR(WaveSample::Zero, (), WaveSample)),
-		    GlobalFunction("WaveSample Min()", asFUNCTIONPR(WaveSample::Min, (), WaveSample)),
-		    GlobalFunction("WaveSample Max()", asFUNCTIONPR(WaveSample::Max, (), WaveSample)),
+		    Function<static_cast<WaveSample (*)(int16)>(&WaveSample::FromInt16)>("WaveSample FromInt16(int16)"),
+		    Function<static_cast<WaveSample (*)(int16, int16)>(&WaveSample::FromInt16)>("WaveSample FromInt16(int16, int16)"),
+		    Function<static_cast<WaveSample (*)()>(&WaveSample::Zero)>("WaveSample Zero()"),
+		    Function<static_cast<WaveSample (*)()>(&WaveSample::Min)>("WaveSample Min()"),
+		    Function<static_cast<WaveSample (*)()>(&WaveSample::Max)>("WaveSample Max()"),
 		    Namespace(""),
 		};
 		static_assert(std::size(rows) == 2 + 3 + 11 + 7, "two properties, three constructors, eleven methods, the namespace");

@@ -184,6 +184,41 @@ namespace zlv::ScriptBinding
 	}
 
 	// A layout described by the real members (the usual case).
+	// How the rows of a type are called (ClassRows.hpp chooses the adapter from it, never a row):
+	//   Direct:  the generic convention reading the argument block in place (StackGeneric.hpp), for values whose
+	//            members read their fields without alignment demands;
+	//   Aligned: members run on aligned copies (AlignedCall.hpp), for engine members that need their alignment;
+	//   Native:  the library's own native call, for reference types and whatever has not been measured.
+	// A layout says which with `static constexpr CallPath calls = ...;`; primitives are Direct, a type without a
+	// word Native.
+	enum class CallPath : uint8
+	{
+		Native,
+		Direct,
+		Aligned,
+	};
+
+	namespace detail
+	{
+		template <class T>
+		constexpr CallPath LayoutCallPath()
+		{
+			if constexpr (requires { ScriptLayout<T>::calls; })
+			{
+				return ScriptLayout<T>::calls;
+			}
+			else
+			{
+				return CallPath::Native;
+			}
+		}
+	}
+
+	template <class T>
+	constexpr CallPath CallPathOf = (std::is_arithmetic_v<std::remove_cvref_t<T>> || std::is_enum_v<std::remove_cvref_t<T>>)
+	                                    ? CallPath::Direct
+	                                    : detail::LayoutCallPath<std::remove_cvref_t<T>>();
+
 	template <auto... MemberPointers>
 	struct Members
 	{

@@ -147,10 +147,12 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Vec2> : Members<&Vec2::x, &Vec2::y>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Float2> : Members<&Float2::x, &Float2::y>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Vec3> : Members<&Vec3::x, &Vec3::y, &Vec3::z>
@@ -177,6 +179,7 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Point> : Members<&Point::x, &Point::y>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Arg::topLeft_Vec2> : Members<&Arg::topLeft_Vec2::value>
@@ -211,22 +214,27 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<ColorF> : Members<&ColorF::r, &ColorF::g, &ColorF::b, &ColorF::a>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<HSV> : Members<&HSV::h, &HSV::s, &HSV::v, &HSV::a>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Color> : Members<&Color::r, &Color::g, &Color::b, &Color::a>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Circular> : Members<&Circular::r, &Circular::theta>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<OffsetCircular> : Members<&OffsetCircular::center, &OffsetCircular::r, &OffsetCircular::theta>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Mat3x2>
@@ -248,18 +256,22 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Rect> : Members<&Rect::x, &Rect::y, &Rect::w, &Rect::h>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<RectF> : Members<&RectF::x, &RectF::y, &RectF::w, &RectF::h>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Circle> : Members<&Circle::x, &Circle::y, &Circle::r>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Ellipse> : Members<&Ellipse::x, &Ellipse::y, &Ellipse::a, &Ellipse::b>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Triangle> : Members<&Triangle::p0, &Triangle::p1, &Triangle::p2>
@@ -277,9 +289,18 @@ namespace zlv::ScriptBinding
 	struct ScriptLayout<FloatRect> : Members<&FloatRect::left, &FloatRect::top, &FloatRect::right, &FloatRect::bottom>
 	{
 	};
+	// Every row of Wave is a wrapper that works on an aligned copy of its own: they are called straight off the
+	// argument block.
+	template <>
+	struct ScriptLayout<Wave>
+	{
+		static constexpr bool described = false;
+		static constexpr CallPath calls = CallPath::Direct;
+	};
 	template <>
 	struct ScriptLayout<WaveSample> : Members<&WaveSample::left, &WaveSample::right>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<XInputVibration> : Members<&XInputVibration::leftMotor, &XInputVibration::rightMotor>

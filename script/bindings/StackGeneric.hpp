@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include "script/bindings/Registration.hpp"
@@ -72,6 +73,13 @@ namespace zlv::ScriptBinding
 				{
 					return static_cast<A>(*static_cast<T*>(pointer));
 				}
+				else if constexpr (std::is_trivially_copyable_v<T>)
+				{
+					// The script's object may lie off T's alignment: its bytes make the argument.
+					alignas(T) unsigned char bytes[sizeof(T)];
+					std::memcpy(bytes, pointer, sizeof(T));
+					return T(*std::launder(reinterpret_cast<const T*>(bytes)));
+				}
 				else
 				{
 					return T(*static_cast<const T*>(pointer));
@@ -114,24 +122,103 @@ namespace zlv::ScriptBinding
 			return reinterpret_cast<unsigned char*>(generic) + offsetof(GenericFields, valueRegister);
 		}
 
+		// Where a call returning a value object puts it: the library sets the slot aside on the script's stack and
+		// passes its address in the word pair just below the first argument.
+		[[nodiscard]] inline void* StackReturnSlot(asIScriptGeneric* generic) noexcept
+		{
+			void* slot;
+			std::memcpy(&slot, Field<offsetof(GenericFields, arguments), unsigned char*>(generic) - sizeof(void*),
+			            sizeof(slot));
+			return slot;
+		}
+
+		// What a call hands back: nothing, a primitive or reference in the value register, a value object in the
+		// slot on the stack.
+		enum class Returned : uint8
+		{
+			Nothing,
+			InRegister,
+			OnStack,
+		};
+
+		// Whether the first argument is an object passed by value: the interface then answers with the object's
+		// address, which the block holds, not with the argument's place in the block.
+		[[nodiscard]] inline bool FirstIsObjectByValue(asIScriptGeneric* generic)
+		{
+			asDWORD flags = 0;
+			const int typeId = generic->GetArgTypeId(0, &flags);
+			return ((typeId & asTYPEID_MASK_OBJECT) != 0) && ((typeId & asTYPEID_OBJHANDLE) == 0) &&
+			       ((flags & asTM_INOUTREF) == 0);
+		}
+
+		[[nodiscard]] inline bool ArgumentsAnswer(asIScriptGeneric* generic)
+		{
+			unsigned char* block = Field<offsetof(GenericFields, arguments), unsigned char*>(generic);
+			if (FirstIsObjectByValue(generic))
+			{
+				void* object;
+				std::memcpy(&object, block, sizeof(object));
+				return object == generic->GetAddressOfArg(0);
+			}
+			return block == generic->GetAddressOfArg(0);
+		}
+
 		// Whether the fields read in place are the interface's answers for this call.
-		template <bool Arguments, bool Value>
+		template <bool Arguments, Returned Result>
 		[[nodiscard]] bool FieldsAnswer(asIScriptGeneric* generic)
 		{
 			return (Field<offsetof(GenericFields, object), void*>(generic) == generic->GetObject()) &&
-			       (!Arguments ||
-			        (Field<offsetof(GenericFields, arguments), void*>(generic) == generic->GetAddressOfArg(0))) &&
-			       (!Value || (ValueRegister(generic) == generic->GetAddressOfReturnLocation()));
+			       (!Arguments || ArgumentsAnswer(generic)) &&
+			       ((Result != Returned::InRegister) ||
+			        (ValueRegister(generic) == generic->GetAddressOfReturnLocation())) &&
+			       ((Result != Returned::OnStack) || (StackReturnSlot(generic) == generic->GetAddressOfReturnLocation()));
 		}
 
-		// The object, the argument block and the value register of one call.
+		// Argument `index` of C++ type A copied to `at` as the block holds it.
+		template <class A>
+		void CopyArgument(asIScriptGeneric* generic, const asUINT index, unsigned char* at)
+		{
+			using T = std::remove_cvref_t<A>;
+			if constexpr (!std::is_reference_v<A> && std::is_class_v<T>)
+			{
+				void* object = generic->GetArgObject(index);
+				std::memcpy(at, &object, sizeof(object));
+			}
+			else
+			{
+				std::memcpy(at, generic->GetAddressOfArg(index), 4 * Words<A>());
+			}
+		}
+
+		template <class... A, size_t... I>
+		void CopyBlock(asIScriptGeneric* generic, unsigned char* block, std::index_sequence<I...>)
+		{
+			(CopyArgument<A>(generic, static_cast<asUINT>(I), block + 4 * Offset<I, A...>()), ...);
+		}
+
+		// Room for a copy of the argument block of A...
+		template <class... A>
+		struct BlockCopy
+		{
+			alignas(8) unsigned char bytes[4 * (Words<A>() + ... + 0) + 8];
+		};
+
+		// The same for a call that returns nothing or a value in the register.
 		template <bool Arguments, bool Value>
+		[[nodiscard]] bool FieldsAnswer(asIScriptGeneric* generic)
+		{
+			return FieldsAnswer<Arguments, Value ? Returned::InRegister : Returned::Nothing>(generic);
+		}
+
+		// The object, the argument block and the place for the result of one call. Each kind of call checks the
+		// fields once, on its first call.
+		template <bool Arguments, Returned Result>
 		class Frame
 		{
 		public:
 			explicit Frame(asIScriptGeneric* generic) : m_generic{generic}
 			{
-				static const bool InPlace = FieldsAnswer<Arguments, Value>(generic);
+				static const bool InPlace = FieldsAnswer<Arguments, Result>(generic);
 				m_inPlace = InPlace;
 			}
 
@@ -140,6 +227,9 @@ namespace zlv::ScriptBinding
 				return m_inPlace ? Field<offsetof(GenericFields, object), void*>(m_generic) : m_generic->GetObject();
 			}
 
+			[[nodiscard]] bool inPlace() const noexcept { return m_inPlace; }
+
+			// The argument block in place (only when inPlace()).
 			[[nodiscard]] const unsigned char* arguments() const
 			{
 				if constexpr (!Arguments)
@@ -148,15 +238,40 @@ namespace zlv::ScriptBinding
 				}
 				else
 				{
-					return static_cast<const unsigned char*>(
-					    m_inPlace ? Field<offsetof(GenericFields, arguments), void*>(m_generic)
-					              : m_generic->GetAddressOfArg(0));
+					return Field<offsetof(GenericFields, arguments), const unsigned char*>(m_generic);
+				}
+			}
+
+			// The argument block of A...: in place, or else a copy laid out the same, made from the interface's
+			// answers (the interface does not say where an object passed by value lies in the block).
+			template <class... A>
+			[[nodiscard]] const unsigned char* arguments(unsigned char* copy) const
+			{
+				if constexpr (!Arguments)
+				{
+					return nullptr;
+				}
+				else
+				{
+					if (m_inPlace)
+					{
+						return arguments();
+					}
+					CopyBlock<A...>(m_generic, copy, std::index_sequence_for<A...>{});
+					return copy;
 				}
 			}
 
 			[[nodiscard]] void* value() const
 			{
-				return m_inPlace ? ValueRegister(m_generic) : m_generic->GetAddressOfReturnLocation();
+				if constexpr (Result == Returned::OnStack)
+				{
+					return m_inPlace ? StackReturnSlot(m_generic) : m_generic->GetAddressOfReturnLocation();
+				}
+				else
+				{
+					return m_inPlace ? ValueRegister(m_generic) : m_generic->GetAddressOfReturnLocation();
+				}
 			}
 
 		private:
@@ -164,8 +279,13 @@ namespace zlv::ScriptBinding
 			bool m_inPlace;
 		};
 
+		// Plain data returned by value is built straight in the slot the library set aside; any other object is built
+		// here and copied by the library, with the script type's copy.
 		template <class R>
-		constexpr bool InValueRegister = !std::is_void_v<R> && !std::is_reference_v<R> && !std::is_class_v<R>;
+		constexpr Returned ReturnedAs = std::is_void_v<R> || std::is_reference_v<R> ? Returned::Nothing
+		                                : !std::is_class_v<R>                        ? Returned::InRegister
+		                                : std::is_trivially_copyable_v<R>            ? Returned::OnStack
+		                                                                             : Returned::Nothing;
 
 		template <class R, class F, class Invoke>
 		void Return(asIScriptGeneric* generic, const F& frame, Invoke&& invoke)
@@ -177,6 +297,11 @@ namespace zlv::ScriptBinding
 			else if constexpr (std::is_reference_v<R>)
 			{
 				generic->SetReturnAddress(const_cast<void*>(static_cast<const void*>(&invoke())));
+			}
+			else if constexpr (std::is_class_v<R> && std::is_trivially_copyable_v<R>)
+			{
+				const R result = invoke();
+				std::memcpy(frame.value(), static_cast<const void*>(&result), sizeof(R));
 			}
 			else if constexpr (std::is_class_v<R>)
 			{
@@ -194,9 +319,10 @@ namespace zlv::ScriptBinding
 		template <class C, class R, class... A, size_t... I, class M>
 		void Invoke(asIScriptGeneric* generic, M member, std::index_sequence<I...>)
 		{
-			const Frame<(sizeof...(A) != 0), InValueRegister<R>> frame(generic);
+			const Frame<(sizeof...(A) != 0), ReturnedAs<R>> frame(generic);
 			auto* self = static_cast<C*>(frame.object());
-			[[maybe_unused]] const unsigned char* block = frame.arguments();
+			[[maybe_unused]] BlockCopy<A...> copy;
+			[[maybe_unused]] const unsigned char* block = frame.template arguments<A...>(copy.bytes);
 			Return<R>(generic, frame, [&]() -> R { return (self->*member)(Read<A>(block + 4 * Offset<I, A...>())...); });
 		}
 
@@ -221,11 +347,80 @@ namespace zlv::ScriptBinding
 			}
 		};
 
+		template <class R, class... A, size_t... I, class F>
+		void InvokeFree(asIScriptGeneric* generic, F function, std::index_sequence<I...>)
+		{
+			const Frame<(sizeof...(A) != 0), ReturnedAs<R>> frame(generic);
+			[[maybe_unused]] BlockCopy<A...> copy;
+			[[maybe_unused]] const unsigned char* block = frame.template arguments<A...>(copy.bytes);
+			Return<R>(generic, frame, [&]() -> R { return function(Read<A>(block + 4 * Offset<I, A...>())...); });
+		}
+
+		template <class F, F Function>
+		struct FunctionCall;
+
+		template <class R, class... A, bool NoThrow, R (*Function)(A...) noexcept(NoThrow)>
+		struct FunctionCall<R (*)(A...) noexcept(NoThrow), Function>
+		{
+			static void Call(asIScriptGeneric* generic)
+			{
+				InvokeFree<R, A...>(generic, Function, std::index_sequence_for<A...>{});
+			}
+		};
+
+		// A wrapper taking the object last (`R f(A..., const T* self)` or `const T&`): the object is the call's, the other
+		// arguments come from the block.
+		template <class R, class Self, class... A, size_t... I, class F>
+		void InvokeObjectLast(asIScriptGeneric* generic, F function, std::index_sequence<I...>)
+		{
+			const Frame<(sizeof...(A) != 0), ReturnedAs<R>> frame(generic);
+			auto* self = static_cast<std::remove_reference_t<std::remove_pointer_t<Self>>*>(frame.object());
+			[[maybe_unused]] BlockCopy<A...> copy;
+			[[maybe_unused]] const unsigned char* block = frame.template arguments<A...>(copy.bytes);
+			Return<R>(generic, frame, [&]() -> R {
+				if constexpr (std::is_pointer_v<Self>)
+				{
+					return function(Read<A>(block + 4 * Offset<I, A...>())..., self);
+				}
+				else
+				{
+					return function(Read<A>(block + 4 * Offset<I, A...>())..., *self);
+				}
+			});
+		}
+
+		template <class R, class... P>
+		struct ObjectLastSplit
+		{
+			using Self = std::tuple_element_t<sizeof...(P) - 1, std::tuple<P...>>;
+			static_assert(std::is_pointer_v<Self> || std::is_reference_v<Self>, "the object (or its memory) comes last");
+
+			template <auto Function, size_t... I>
+			static void Call(asIScriptGeneric* generic, std::index_sequence<I...>)
+			{
+				InvokeObjectLast<R, Self, std::tuple_element_t<I, std::tuple<P...>>...>(
+				    generic, Function, std::index_sequence<I...>{});
+			}
+		};
+
+		template <class F, F Function>
+		struct ObjectLastCall;
+
+		template <class R, class... P, bool NoThrow, R (*Function)(P...) noexcept(NoThrow)>
+		struct ObjectLastCall<R (*)(P...) noexcept(NoThrow), Function>
+		{
+			static void Call(asIScriptGeneric* generic)
+			{
+				ObjectLastSplit<R, P...>::template Call<Function>(generic, std::make_index_sequence<sizeof...(P) - 1>{});
+			}
+		};
+
 		template <class T, class... A, size_t... I>
 		void ConstructFrom(asIScriptGeneric* generic, std::index_sequence<I...>)
 		{
-			const Frame<(sizeof...(A) != 0), false> frame(generic);
-			[[maybe_unused]] const unsigned char* block = frame.arguments();
+			const Frame<(sizeof...(A) != 0), Returned::Nothing> frame(generic);
+			[[maybe_unused]] BlockCopy<A...> copy;
+			[[maybe_unused]] const unsigned char* block = frame.template arguments<A...>(copy.bytes);
 			new (frame.object()) T(Read<A>(block + 4 * Offset<I, A...>())...);
 		}
 
@@ -241,6 +436,21 @@ namespace zlv::ScriptBinding
 	[[nodiscard]] asSFuncPtr StackGenericMethod()
 	{
 		return asFUNCTION((StackGeneric::MethodCall<F, Member>::Call));
+	}
+
+	// The free function `Function` of type F, with asCALL_GENERIC.
+	template <class F, F Function>
+	[[nodiscard]] asSFuncPtr StackGenericFunction()
+	{
+		return asFUNCTION((StackGeneric::FunctionCall<F, Function>::Call));
+	}
+
+	// A function taking the object last, by pointer or reference (the form of an asCALL_CDECL_OBJLAST row), with
+	// asCALL_GENERIC.
+	template <class F, F Function>
+	[[nodiscard]] asSFuncPtr StackGenericObjectLast()
+	{
+		return asFUNCTION((StackGeneric::ObjectLastCall<F, Function>::Call));
 	}
 
 	// T(A...) built in the script's memory, with asCALL_GENERIC.

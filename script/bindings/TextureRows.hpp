@@ -16,6 +16,7 @@
 #include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/GenericReturn.hpp"
 #include "script/bindings/Registration.hpp"
+#include "script/bindings/StackGeneric.hpp"
 #include "script/bindings/WaveAccess.hpp"
 #include "zlv/Texture.hpp"
 #include "zlv/TextureRegion.hpp"
@@ -45,6 +46,9 @@ namespace zlv::ScriptBinding
 		public:
 			Argument(asIScriptGeneric* generic, const asUINT index) : m_storage{Fill(generic, index)} {}
 
+			// The argument at `at` in the script's argument block: an object as the pointer there.
+			explicit Argument(const unsigned char* at) : m_storage{Fill(SourceAt(at))} {}
+
 			Argument(const Argument&) = delete;
 			Argument& operator=(const Argument&) = delete;
 
@@ -61,9 +65,27 @@ namespace zlv::ScriptBinding
 			}
 
 		private:
+			[[nodiscard]] static const void* SourceAt(const unsigned char* at) noexcept
+			{
+				if constexpr (std::is_class_v<T>)
+				{
+					const void* object;
+					std::memcpy(&object, at, sizeof(object));
+					return object;
+				}
+				else
+				{
+					return at;
+				}
+			}
+
 			[[nodiscard]] static Storage Fill(asIScriptGeneric* generic, const asUINT index) noexcept
 			{
-				const void* source = std::is_class_v<T> ? generic->GetArgObject(index) : generic->GetAddressOfArg(index);
+				return Fill(std::is_class_v<T> ? generic->GetArgObject(index) : generic->GetAddressOfArg(index));
+			}
+
+			[[nodiscard]] static Storage Fill(const void* source) noexcept
+			{
 				if constexpr (Plain)
 				{
 					T value;
@@ -85,6 +107,8 @@ namespace zlv::ScriptBinding
 		{
 		public:
 			Argument(asIScriptGeneric* generic, const asUINT index) : m_value{generic->GetArgByte(index) != 0} {}
+
+			explicit Argument(const unsigned char* at) : m_value{*at != 0} {}
 
 			[[nodiscard]] AllowScaleUp get() const noexcept { return AllowScaleUp{m_value}; }
 
@@ -108,11 +132,47 @@ namespace zlv::ScriptBinding
 			{
 			}
 
+			explicit Argument(const unsigned char* at) : m_value{DescOf(Word(at))} {}
+
 			[[nodiscard]] TextureDesc get() const noexcept { return m_value; }
 
 		private:
+			[[nodiscard]] static int32 Word(const unsigned char* at) noexcept
+			{
+				int32 value;
+				std::memcpy(&value, at, sizeof(value));
+				return value;
+			}
+
 			TextureDesc m_value;
 		};
+
+		// The words an argument takes in the script's block: the script's bool for the scale-up flag, the rest as
+		// their C++ type says.
+		template <class A>
+		constexpr size_t Words()
+		{
+			if constexpr (std::is_same_v<std::remove_cvref_t<A>, AllowScaleUp>)
+			{
+				return 1;
+			}
+			else
+			{
+				return StackGeneric::Words<A>();
+			}
+		}
+
+		template <size_t I, class... A>
+		constexpr size_t Offset()
+		{
+			constexpr size_t words[] = {Words<A>()..., 0};
+			size_t offset = 0;
+			for (size_t n = 0; n < I; ++n)
+			{
+				offset += words[n];
+			}
+			return offset;
+		}
 
 		// The 64-bit id of a handle held anywhere.
 		[[nodiscard]] inline uint64 IdOf(const void* handle) noexcept
@@ -145,15 +205,38 @@ namespace zlv::ScriptBinding
 			}
 		}
 
+		// The object and the arguments are read off the generic object and the argument block in place
+		// (StackGeneric.hpp, which checks the fields once against the interface, and asks the interface instead when
+		// they differ); plain data comes back in the library's slot, anything else through the interface.
 		template <class C, class R, class... A, size_t... I, class M>
 		void InvokeConst(asIScriptGeneric* generic, M member, std::index_sequence<I...>)
 		{
-			void* original = generic->GetObject();
+			using StackGeneric::Returned;
+			constexpr bool InSlot = !std::is_reference_v<R> && (StackGeneric::ReturnedAs<R> != Returned::Nothing);
+			const StackGeneric::Frame<(sizeof...(A) != 0), InSlot ? StackGeneric::ReturnedAs<R> : Returned::Nothing> frame(
+			    generic);
+			void* original = frame.object();
 			Bytes<C> self(original);
+			if (!frame.inPlace())
+			{
+				Return<R>(generic, self.get(), original, [&]() -> R {
+					return (self.get().*member)(Argument<A>(generic, static_cast<asUINT>(I)).get()...);
+				});
+				return;
+			}
+			[[maybe_unused]] const unsigned char* block = frame.arguments();
 			// The arguments live until the member returns (temporaries of the full expression).
-			Return<R>(generic, self.get(), original, [&]() -> R {
-				return (self.get().*member)(Argument<A>(generic, static_cast<asUINT>(I)).get()...);
-			});
+			if constexpr (InSlot)
+			{
+				const R result = (self.get().*member)(Argument<A>(block + 4 * Offset<I, A...>()).get()...);
+				std::memcpy(frame.value(), static_cast<const void*>(&result), sizeof(R));
+			}
+			else
+			{
+				Return<R>(generic, self.get(), original, [&]() -> R {
+					return (self.get().*member)(Argument<A>(block + 4 * Offset<I, A...>()).get()...);
+				});
+			}
 		}
 
 		template <class C, class R, class... A, size_t... I, class M>

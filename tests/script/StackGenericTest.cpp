@@ -2,8 +2,11 @@
 // every width arrive in their places, values come back, and the library's generic object is the one they read in
 // place (were it laid out otherwise, every call would still work, asking the interface, but at its old cost).
 #include <gtest/gtest.h>
+#include <cstddef>
 #include <cstring>
+#include <new>
 #include <string>
+#include <utility>
 #include <angelscript.h>
 #include "script/bindings/StackGeneric.hpp"
 
@@ -27,6 +30,53 @@ namespace zlv::test::StackGenericTests
 			[[nodiscard]] Probe plus(const Probe& p) const { return Probe{a + p.a}; }
 		};
 
+		// Free functions and wrappers that take the object last, as the row builder binds them.
+		double Mix(const double a, const int32 b, const float c, const Probe& p) noexcept
+		{
+			return a * 1000 + b * 10 + c + p.a * 0.01;
+		}
+
+		Probe Scaled(const int32 k, const Probe* self)
+		{
+			return Probe{self->a * k};
+		}
+
+		int64 Widened(const int64 add, const Probe& self)
+		{
+			return add + self.a;
+		}
+
+		void Swap(int32& a, int32& b)
+		{
+			std::swap(a, b);
+		}
+
+		bool g_inPlaceOnStack = false;
+
+		void CheckFieldsOnStack(asIScriptGeneric* generic)
+		{
+			g_inPlaceOnStack = StackGeneric::FieldsAnswer<true, StackGeneric::Returned::OnStack>(generic);
+			new (generic->GetAddressOfReturnLocation()) Probe{11};
+		}
+
+		// A call whose first argument is an object passed by value: the fields still answer, and the copy of the
+		// block made from the interface (for a library laid out otherwise) holds what the block holds.
+		bool g_objectFirstInPlace = false;
+		bool g_copySame = false;
+
+		void CheckObjectFirst(asIScriptGeneric* generic)
+		{
+			g_objectFirstInPlace = StackGeneric::FieldsAnswer<true, StackGeneric::Returned::InRegister>(generic);
+			StackGeneric::BlockCopy<Probe, int32, double> copy;
+			StackGeneric::CopyBlock<Probe, int32, double>(generic, copy.bytes, std::index_sequence_for<Probe, int32, double>{});
+			const auto* block = *reinterpret_cast<unsigned char* const*>(reinterpret_cast<const unsigned char*>(generic) +
+			                                                             offsetof(StackGeneric::GenericFields, arguments));
+			g_copySame = (std::memcmp(copy.bytes, block, 4 * (2 + 1 + 2)) == 0);
+			const Probe p = StackGeneric::Read<Probe>(copy.bytes);
+			const double result = p.a * 100 + StackGeneric::Read<int32>(copy.bytes + 8) + StackGeneric::Read<double>(copy.bytes + 12);
+			std::memcpy(generic->GetAddressOfReturnLocation(), &result, sizeof(result));
+		}
+
 		bool g_inPlace = false;
 		bool g_inPlaceNoArguments = false;
 
@@ -48,6 +98,8 @@ namespace zlv::test::StackGenericTests
 			{
 				m_engine = asCreateScriptEngine();
 				ASSERT_NE(m_engine, nullptr);
+				// As the engine's host has it: `int& inout` in a declaration.
+				m_engine->SetEngineProperty(asEP_ALLOW_UNSAFE_REFERENCES, 1);
 				ASSERT_GE(m_engine->RegisterObjectType("Probe", sizeof(Probe),
 				                                       asOBJ_VALUE | asOBJ_POD | asGetTypeTraits<Probe>() |
 				                                           asOBJ_APP_CLASS_ALLINTS),
@@ -66,7 +118,30 @@ namespace zlv::test::StackGenericTests
 				                                         StackGenericMethod<Probe (Probe::*)(const Probe&) const, &Probe::plus>(),
 				                                         asCALL_GENERIC),
 				          0);
+				ASSERT_GE(m_engine->RegisterObjectMethod("Probe", "Probe scaled(int) const",
+				                                         StackGenericObjectLast<Probe (*)(int32, const Probe*), &Scaled>(),
+				                                         asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterObjectMethod("Probe", "int64 widened(int64) const",
+				                                         StackGenericObjectLast<int64 (*)(int64, const Probe&), &Widened>(),
+				                                         asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterGlobalFunction(
+				              "double mix(double, int, float, const Probe& in)",
+				              StackGenericFunction<double (*)(double, int32, float, const Probe&) noexcept, &Mix>(),
+				              asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterGlobalFunction("void swap(int& inout, int& inout)",
+				                                           StackGenericFunction<void (*)(int32&, int32&), &Swap>(),
+				                                           asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterGlobalFunction("Probe checkOnStack(int)", asFUNCTION(CheckFieldsOnStack),
+				                                           asCALL_GENERIC),
+				          0);
 				ASSERT_GE(m_engine->RegisterGlobalFunction("void check(int, double)", asFUNCTION(CheckFields), asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterGlobalFunction("double objectFirst(Probe, int, double)",
+				                                           asFUNCTION(CheckObjectFirst), asCALL_GENERIC),
 				          0);
 				ASSERT_GE(m_engine->RegisterGlobalFunction("int checkNone()", asFUNCTION(CheckFieldsNoArguments),
 				                                           asCALL_GENERIC),
@@ -117,5 +192,36 @@ namespace zlv::test::StackGenericTests
 		EXPECT_EQ(Run("double main() { check(1, 2.5); return checkNone(); }"), 7);
 		EXPECT_TRUE(g_inPlace);
 		EXPECT_TRUE(g_inPlaceNoArguments);
+	}
+
+	TEST_F(StackGenericEngine, FreeFunctionsAndObjectLastWrappersReadTheirPlaces)
+	{
+		const Probe p{3};
+		struct Case
+		{
+			const char* code;
+			double expected;
+		};
+		const Case cases[] = {
+		    {"double main() { return mix(1.5, -7, 0.25f, Probe(3)); }", Mix(1.5, -7, 0.25f, p)},
+		    {"double main() { Probe p(3); Probe r = p.scaled(-5).scaled(2); return r.a; }", -30},
+		    {"double main() { Probe p(-4); return double(p.widened(int64(1) << 40)); }",
+		     static_cast<double>(Widened(int64{1} << 40, Probe{-4}))},
+		    {"double main() { int a = 1; int b = 2; swap(a, b); return a * 10 + b; }", 21},
+		    // A value object is built straight in the slot the library set aside for it.
+		    {"double main() { Probe r = checkOnStack(0); return r.plus(Probe(1)).a; }", 12},
+		};
+		for (const Case& c : cases)
+		{
+			EXPECT_EQ(Run(c.code), c.expected) << c.code;
+		}
+		g_objectFirstInPlace = false;
+		g_copySame = false;
+		EXPECT_EQ(Run("double main() { return objectFirst(Probe(4), -3, 0.5); }"), 400 - 3 + 0.5);
+		EXPECT_TRUE(g_objectFirstInPlace);
+		EXPECT_TRUE(g_copySame);
+		g_inPlaceOnStack = false;
+		Run("double main() { return checkOnStack(5).a; }");
+		EXPECT_TRUE(g_inPlaceOnStack);
 	}
 }

@@ -1,0 +1,234 @@
+#pragma once
+// The rows of one bound type, the type named once (as `class_<T>` does in pybind11):
+//
+//   const ClassRows<Rect> rect{"Rect"};
+//   rect.property("int32 x", offsetof(Rect, x)),
+//   rect.constructor<int32, int32>("void f(int32 w, int32 h)"),
+//   rect.method<&Rect::area>("int32 area() const"),
+//   rect.method<bool (Rect::*)(const Circle&) const, &Rect::intersects>("bool intersects(const Circle& in) const"),
+//   rect.method<&Rect_shearedY>("Quad shearedY(double) const"),   // a wrapper taking the object last
+//
+// A row says its declaration and its C++ entry; how the entry is called follows from the type's CallPath
+// (Registration.hpp, beside its layout), never from the row. A C++ entry whose type does not fit its form (a member
+// of another class, an object-last wrapper whose last parameter is not the object) does not compile. Free functions
+// go the same way through Function<&f>().
+#include <cstddef>
+#include <type_traits>
+#include "script/bindings/AlignedCall.hpp"
+#include "script/bindings/Registration.hpp"
+#include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/Signature.hpp"
+#include "script/bindings/StackGeneric.hpp"
+#include "script/bindings/Wrappers.hpp"
+
+namespace zlv::ScriptBinding
+{
+	// A C++ entry and the convention it is called with.
+	struct Entry
+	{
+		asSFuncPtr function{};
+		asDWORD callConv = 0;
+	};
+
+	// A free function: its arguments are read off the argument block (primitives, references and values alike are
+	// what the native call would have passed). One that returns a handle keeps the native call.
+	template <auto Function>
+	[[nodiscard]] Entry FunctionEntry()
+	{
+		using F = decltype(Function);
+		static_assert(!Signature<F>::member, "a free function");
+		if constexpr (std::is_pointer_v<typename Signature<F>::Result>)
+		{
+			// A handle returned: the generic convention would count a reference the native call does not.
+			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL};
+		}
+		else
+		{
+			return {StackGenericFunction<F, Function>(), asCALL_GENERIC};
+		}
+	}
+
+	// A member of T (or of a base of T), by the path of T.
+	template <class T, auto Member>
+	[[nodiscard]] Entry MemberEntry()
+	{
+		using F = decltype(Member);
+		using S = Signature<F>;
+		static_assert(S::member && std::is_base_of_v<typename S::Class, T>, "a member of the type or of its base");
+		if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename S::Result>)
+		{
+			return {StackGenericMethod<F, Member>(), asCALL_GENERIC};
+		}
+		else if constexpr (CallPathOf<T> == CallPath::Aligned)
+		{
+			return {AlignedSignatureMethod<F, Member>(), asCALL_CDECL_OBJLAST};
+		}
+		else
+		{
+			return {asSMethodPtr<sizeof(void (S::Class::*)())>::Convert(static_cast<typename S::Plain>(Member)),
+			        asCALL_THISCALL};
+		}
+	}
+
+	// A wrapper `R f(A..., T* self)`, `R f(A..., const T* self)` or `R f(A..., const T& self)`, by the path of T.
+	template <class T, auto Function>
+	[[nodiscard]] Entry ObjectLastEntry()
+	{
+		using F = decltype(Function);
+		using Last = LastArgument<F>;
+		using Self = std::remove_cvref_t<std::remove_pointer_t<Last>>;
+		static_assert((std::is_pointer_v<Last> || std::is_reference_v<Last>) && std::is_base_of_v<Self, T>,
+		              "the object comes last");
+		if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename Signature<F>::Result>)
+		{
+			return {StackGenericObjectLast<F, Function>(), asCALL_GENERIC};
+		}
+		else
+		{
+			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST};
+		}
+	}
+
+	// A behaviour made by a function that takes the script's memory last (`void f(A..., void* memory)`), by the
+	// path of T.
+	template <class T, auto Function>
+	[[nodiscard]] Entry MemoryLastEntry()
+	{
+		using F = decltype(Function);
+		static_assert(std::is_same_v<LastArgument<F>, void*>, "the memory comes last");
+		if constexpr (CallPathOf<T> == CallPath::Direct)
+		{
+			return {StackGenericObjectLast<F, Function>(), asCALL_GENERIC};
+		}
+		else
+		{
+			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST};
+		}
+	}
+
+	// T(A...) in the script's memory, by the path of T.
+	template <class T, class... A>
+	[[nodiscard]] Entry ConstructorEntry()
+	{
+		if constexpr (CallPathOf<T> == CallPath::Direct)
+		{
+			return {StackGenericConstructor<T, A...>(), asCALL_GENERIC};
+		}
+		else if constexpr (CallPathOf<T> == CallPath::Aligned)
+		{
+			return {AlignedConstructor<T, A...>(), asCALL_CDECL_OBJLAST};
+		}
+		else
+		{
+			return {Constructor<T, A...>(), asCALL_CDECL_OBJLAST};
+		}
+	}
+
+	template <auto Callee>
+	[[nodiscard]] Row Function(const char* declaration)
+	{
+		const Entry entry = FunctionEntry<Callee>();
+		return GlobalFunction(declaration, entry.function, entry.callConv);
+	}
+
+	// An overload chosen by its type: Function<double (*)(double), &Math::Sqrt>(...).
+	template <class F, F Callee>
+	[[nodiscard]] Row Function(const char* declaration)
+	{
+		const Entry entry = FunctionEntry<Callee>();
+		return GlobalFunction(declaration, entry.function, entry.callConv);
+	}
+
+	template <class T>
+	class ClassRows
+	{
+	public:
+		explicit constexpr ClassRows(const char* name) noexcept : m_name{name} {}
+
+		[[nodiscard]] constexpr const char* name() const noexcept { return m_name; }
+
+		[[nodiscard]] Row property(const char* declaration, const size_t byteOffset) const
+		{
+			return ObjectProperty(m_name, declaration, byteOffset);
+		}
+
+		// A member of T, or a wrapper that takes the object last.
+		template <auto Callee>
+		[[nodiscard]] Row method(const char* declaration) const
+		{
+			return rowOf(declaration, entryOf<decltype(Callee), Callee>());
+		}
+
+		// The same, an overload chosen by its type.
+		template <class F, F Callee>
+		[[nodiscard]] Row method(const char* declaration) const
+		{
+			return rowOf(declaration, entryOf<F, Callee>());
+		}
+
+		// A row whose entry is made elsewhere (the wrapper families of Wrappers.hpp).
+		[[nodiscard]] Row method(const char* declaration, const asSFuncPtr& function, const asDWORD callConv) const
+		{
+			return Method(m_name, declaration, function, callConv);
+		}
+
+		template <class... A>
+		[[nodiscard]] Row constructor(const char* declaration) const
+		{
+			const Entry entry = ConstructorEntry<T, A...>();
+			return Behaviour(m_name, asBEHAVE_CONSTRUCT, declaration, entry.function, entry.callConv);
+		}
+
+		// A behaviour made by a function that takes the script's memory last.
+		template <auto Callee>
+		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration) const
+		{
+			const Entry entry = MemoryLastEntry<T, Callee>();
+			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+		}
+
+		template <class F, F Callee>
+		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration) const
+		{
+			const Entry entry = MemoryLastEntry<T, Callee>();
+			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+		}
+
+		// `T(const T&)`, the object's zero fill (`T t;` never reads what the memory held) and `opEquals` by T's own ==.
+		[[nodiscard]] Row copyConstructor(const char* declaration) const { return constructor<const T&>(declaration); }
+
+		[[nodiscard]] Row zeroConstructor(const char* declaration) const
+		{
+			return behaviour<&ZeroConstruct<T>>(asBEHAVE_CONSTRUCT, declaration);
+		}
+
+		[[nodiscard]] Row equals(const char* declaration) const { return method<&Equals<T>>(declaration); }
+
+		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration, const asSFuncPtr& function,
+		                            const asDWORD callConv) const
+		{
+			return Behaviour(m_name, behaviour, declaration, function, callConv);
+		}
+
+	private:
+		template <class F, F Callee>
+		[[nodiscard]] static Entry entryOf()
+		{
+			if constexpr (Signature<F>::member)
+			{
+				return MemberEntry<T, Callee>();
+			}
+			else
+			{
+				return ObjectLastEntry<T, Callee>();
+			}
+		}
+
+		[[nodiscard]] Row rowOf(const char* declaration, const Entry& entry) const
+		{
+			return Method(m_name, declaration, entry.function, entry.callConv);
+		}
+
+		const char* m_name;
+	};
+}
