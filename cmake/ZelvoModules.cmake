@@ -7,9 +7,9 @@
 # one header, and the headers of the higher module it includes in turn, into module-headers/<m>.exceptions/ for the
 # module of <file>; tools/check_layout.py still holds every other file of that module to its line.
 #
-# The object libraries' objects all go into the one engine archive (Zelvo::zelvo), which is what a program links:
-# the modules call each other both ways through the exceptions, so per-module archives would need a link order
-# that none of them has.
+# The object libraries' objects all go into the one engine archive (Zelvo::zelvo), which is what a program links,
+# in this tree and installed: one archive needs no link order between the modules, and the include folders already
+# refuse an upward dependency where it is written.
 include_guard(GLOBAL)
 
 set(ZELVO_MODULE_TABLE "${PROJECT_SOURCE_DIR}/tools/module_dependencies.txt")

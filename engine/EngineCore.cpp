@@ -3,9 +3,11 @@
 #include "core/asset/CAsset.hpp"
 #include "geometry/shapes/OutlineScaling.hpp"
 #include "graphics/BackEnd.hpp"
+#include "graphics/gl4/GL4ScenePass.hpp"
 #include "graphics/renderer/IZelvoRenderer.hpp"
 #include "graphics/texture/IZelvoTexture.hpp"
 #include "renderer/renderer2d/IZelvoRenderer2D.hpp"
+#include "renderer/renderer3d/IZelvoRenderer3D.hpp"
 #include "window/window/SceneCalls.hpp"
 
 namespace zlv
@@ -46,6 +48,13 @@ namespace zlv
 				return true;
 			};
 			detail::SetSceneCalls(scene);
+			detail::GL4FrameCalls frame;
+			frame.update2D = [] { ZELVO_ENGINE(Renderer2D)->update(); };
+			frame.flushScene = [] {
+				ZELVO_ENGINE(Renderer3D)->flush();
+				ZELVO_ENGINE(Renderer2D)->flush();
+			};
+			detail::SetGL4FrameCalls(frame);
 		}
 	}
 
