@@ -24,8 +24,7 @@
 #include "zlv/RoundRect.hpp"
 #include "zlv/Shape2D.hpp"
 #include "zlv/Triangle.hpp"
-#include "core/engine/EngineCore.hpp"
-#include "renderer/renderer2d/IZelvoRenderer2D.hpp"
+#include "geometry/shapes/OutlineScaling.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/PointVector.hpp"
 
@@ -1086,7 +1085,7 @@ namespace zlv
 		                                      const int32 outerThickness)
 		{
 			const double distance = (static_cast<double>(outerThickness) - innerThickness) / 2.0;
-			return LineString{RoundRectOutline(rect, distance, ZELVO_ENGINE(Renderer2D)->getMaxScaling())};
+			return LineString{RoundRectOutline(rect, distance, detail::CurrentOutlineScaling())};
 		}
 
 		// The frame's line thickness, saturated instead of wrapping when both thicknesses are huge.

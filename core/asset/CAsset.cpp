@@ -1,7 +1,6 @@
 #include "core/asset/CAsset.hpp"
 #include <cstddef>
 #include "core/engine/EngineCore.hpp"
-#include "graphics/texture/IZelvoTexture.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Format.hpp"
 #include "core/engine/EngineComponents.hpp"
@@ -10,12 +9,14 @@ namespace zlv
 {
 	namespace
 	{
+		detail::TextureLoadStep g_textureLoadStep = nullptr;
+
 		// Background texture creations are the texture component's: it finishes them on this thread.
-		void UpdateAsyncTextureLoad(IZelvoTexture* texture, const size_t maxUpdate)
+		void UpdateAsyncTextureLoad(const size_t maxUpdate)
 		{
-			if (texture)
+			if (g_textureLoadStep)
 			{
-				texture->updateAsyncTextureLoad(maxUpdate);
+				g_textureLoadStep(maxUpdate);
 			}
 		}
 
@@ -25,13 +26,18 @@ namespace zlv
 		constexpr size_t CancelAsyncTextureLoads = static_cast<size_t>(-1);
 	}
 
+	void detail::SetTextureLoadStep(const TextureLoadStep step) noexcept
+	{
+		g_textureLoadStep = step;
+	}
+
 	CAsset::CAsset() = default;
 
 	CAsset::~CAsset()
 	{
 		if (IsEngineActive())
 		{
-			UpdateAsyncTextureLoad(ZELVO_ENGINE(Texture), CancelAsyncTextureLoads);
+			UpdateAsyncTextureLoad(CancelAsyncTextureLoads);
 		}
 
 		// No background load may outlive the registry.
@@ -51,7 +57,7 @@ namespace zlv
 
 	void CAsset::update()
 	{
-		UpdateAsyncTextureLoad(ZELVO_ENGINE(Texture), AsyncTextureLoadsPerFrame);
+		UpdateAsyncTextureLoad(AsyncTextureLoadsPerFrame);
 	}
 
 	bool CAsset::registerAsset(const AssetType type, const StringView name, std::unique_ptr<IAsset>& asset)

@@ -1,6 +1,16 @@
 #pragma once
 #include <array>
 #include "core/asset/IZelvoAsset.hpp"
+#include <cstddef>
+
+namespace zlv::detail
+{
+	// Finishes up to maxUpdate of the texture component's background loads (every bit set: cancels them all). The
+	// asset component runs it each frame and at its shutdown; the texture component lives above core/, so the
+	// engine registers the step before it makes its components.
+	using TextureLoadStep = void (*)(size_t maxUpdate);
+	void SetTextureLoadStep(TextureLoadStep step) noexcept;
+}
 
 namespace zlv
 {

@@ -2,8 +2,7 @@
 // the polygon ready indices and skips validation; only Rect::rounded builds a general ring.
 #include <algorithm>
 #include <cmath>
-#include "core/engine/EngineCore.hpp"
-#include "renderer/renderer2d/IZelvoRenderer2D.hpp"
+#include "geometry/shapes/OutlineScaling.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/PointVector.hpp"
 #include "zlv/Circle.hpp"
@@ -18,6 +17,22 @@
 
 namespace zlv
 {
+	namespace
+	{
+		detail::OutlineScalingSource g_outlineScaling = nullptr;
+	}
+
+	void detail::SetOutlineScalingSource(const OutlineScalingSource source) noexcept
+	{
+		g_outlineScaling = source;
+	}
+
+	float detail::CurrentOutlineScaling()
+	{
+		// Without an engine there is no transform: the outline is drawn at its own size.
+		return (g_outlineScaling ? g_outlineScaling() : 1.0f);
+	}
+
 	namespace
 	{
 		// The triangles (0, k - 1, k) for k = 2 ... count - 1.
@@ -97,7 +112,7 @@ namespace zlv
 			    {{x + bl, y + h - bl}, {x, y + h}, bl, Math::Pi},
 			};
 
-			const double scaling = ZELVO_ENGINE(Renderer2D)->getMaxScaling();
+			const double scaling = detail::CurrentOutlineScaling();
 			Array<Vec2> points;
 			for (const Corner& corner : corners)
 			{

@@ -7,9 +7,7 @@
 #include "graphics/mesh/IZelvoMesh.hpp"
 #include "graphics/shader/IZelvoShader.hpp"
 #include "platform/linux/HeapWarmUp.hpp"
-#include "renderer/gl4/CRenderer2D_GL4.hpp"
-#include "renderer/renderer2d/IZelvoRenderer2D.hpp"
-#include "renderer/renderer3d/IZelvoRenderer3D.hpp"
+#include "graphics/gl4/GL4ScenePass.hpp"
 #include "window/DesktopBackend.hpp"
 #include "window/window/CWindow.hpp"
 #include "zlv/EngineLog.hpp"
@@ -183,16 +181,15 @@ namespace zlv
 	{
 		const WindowStatus& state = ZELVO_ENGINE(Window)->getState();
 		m_backBuffer->clear(state.frameBufferSize, state.sizeMove);
-		ZELVO_ENGINE(Renderer2D)->update();
+		detail::GetGL4FrameCalls().update2D();
 	}
 
 	void CRenderer_GL4::flush()
 	{
 		// 2D lands on top of 3D in the scene buffer; then the scene goes into the window.
-		ZELVO_ENGINE(Renderer3D)->flush();
-		ZELVO_ENGINE(Renderer2D)->flush();
+		detail::GetGL4FrameCalls().flushScene();
 
-		CRenderer2D_GL4* renderer2D = GL4Backend::FindRenderer2D();
+		IGL4ScenePass* renderer2D = GL4Backend::FindScenePass();
 		if ((renderer2D == nullptr) || (not m_backBuffer->hasScene()))
 		{
 			m_backBuffer->updateFromSceneBuffer();

@@ -7,7 +7,7 @@
 #include "graphics/gl4/CShader_GL4.hpp"
 #include "graphics/gl4/CTexture_GL4.hpp"
 #include "graphics/gl4/ConstantBufferDetail_GL4.hpp"
-#include "renderer/gl4/CRenderer2D_GL4.hpp"
+#include "graphics/gl4/GL4ScenePass.hpp"
 
 namespace zlv::GL4Backend
 {
@@ -26,6 +26,10 @@ namespace zlv::GL4Backend
 			EngineCore* core = detail::GetEngineCore();
 			return core ? dynamic_cast<Piece*>(core->*slot) : nullptr;
 		}
+
+		const IZelvoRenderer2D* g_scenePassSlot = nullptr;
+		IGL4ScenePass* g_scenePass = nullptr;
+		detail::GL4FrameCalls g_frameCalls;
 	}
 
 	CRenderer_GL4& Renderer() noexcept
@@ -53,13 +57,42 @@ namespace zlv::GL4Backend
 		return FindPiece<CRenderer_GL4>(&EngineCore::pRenderer);
 	}
 
-	CRenderer2D_GL4* FindRenderer2D() noexcept
+	IGL4ScenePass* FindScenePass() noexcept
 	{
-		return FindPiece<CRenderer2D_GL4>(&EngineCore::pRenderer2D);
+		EngineCore* core = detail::GetEngineCore();
+		return (core && g_scenePass && (core->pRenderer2D == g_scenePassSlot)) ? g_scenePass : nullptr;
+	}
+
+	void SetScenePass(const IZelvoRenderer2D* slot, IGL4ScenePass* pass) noexcept
+	{
+		g_scenePassSlot = slot;
+		g_scenePass = pass;
+	}
+
+	void ClearScenePass(const IZelvoRenderer2D* slot) noexcept
+	{
+		if (g_scenePassSlot == slot)
+		{
+			g_scenePassSlot = nullptr;
+			g_scenePass = nullptr;
+		}
 	}
 
 	ConstantBufferDetail_GL4* BufferDetail(ConstantBufferCore& buffer) noexcept
 	{
 		return dynamic_cast<ConstantBufferDetail_GL4*>(buffer._detail());
+	}
+}
+
+namespace zlv
+{
+	void detail::SetGL4FrameCalls(const GL4FrameCalls& calls) noexcept
+	{
+		GL4Backend::g_frameCalls = calls;
+	}
+
+	const detail::GL4FrameCalls& detail::GetGL4FrameCalls() noexcept
+	{
+		return GL4Backend::g_frameCalls;
 	}
 }

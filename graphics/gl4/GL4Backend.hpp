@@ -8,7 +8,8 @@ namespace zlv
 	class CShader_GL4;
 	class CTexture_GL4;
 	class CMesh_GL4;
-	class CRenderer2D_GL4;
+	class IGL4ScenePass;
+	class IZelvoRenderer2D;
 	class ConstantBufferCore;
 	class ConstantBufferDetail_GL4;
 
@@ -22,7 +23,12 @@ namespace zlv
 
 		// Null when the slot holds another class (a test's stand-in): the caller then skips the step.
 		[[nodiscard]] CRenderer_GL4* FindRenderer() noexcept;
-		[[nodiscard]] CRenderer2D_GL4* FindRenderer2D() noexcept;
+		[[nodiscard]] IGL4ScenePass* FindScenePass() noexcept;
+
+		// The OpenGL 4 2D renderer (renderer/gl4/, above this folder) tells the back end its scene pass while it
+		// exists; FindScenePass gives it while the engine's 2D slot holds that renderer.
+		void SetScenePass(const IZelvoRenderer2D* slot, IGL4ScenePass* pass) noexcept;
+		void ClearScenePass(const IZelvoRenderer2D* slot) noexcept;
 
 		// A constant buffer's OpenGL 4 side; null for a buffer made while another back end was chosen.
 		[[nodiscard]] ConstantBufferDetail_GL4* BufferDetail(ConstantBufferCore& buffer) noexcept;

@@ -54,10 +54,14 @@ namespace zlv
 		out[1] = Float4{m._21, -m._22, 0.0f, 1.0f};
 	}
 
-	CRenderer2D_GL4::CRenderer2D_GL4() = default;
+	CRenderer2D_GL4::CRenderer2D_GL4()
+	{
+		GL4Backend::SetScenePass(this, this);
+	}
 
 	CRenderer2D_GL4::~CRenderer2D_GL4()
 	{
+		GL4Backend::ClearScenePass(this);
 		if (GL4::HasContext())
 		{
 			if (m_emptyVertexArray != 0)

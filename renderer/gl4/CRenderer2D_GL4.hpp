@@ -2,6 +2,7 @@
 // The OpenGL 4 2D renderer: the shared slots and recorder (CRenderer2D_Common) plus the standard shaders, the
 // constant buffers of the standard shaders, the GPU rings and the flush into the scene buffer.
 #include "graphics/gl4/GL4.hpp"
+#include "graphics/gl4/GL4ScenePass.hpp"
 #include "renderer/gl4/GL4Vertex2DBatch.hpp"
 #include "renderer/renderer2d/CRenderer2D_Common.hpp"
 #include "zlv/ConstantBuffer.hpp"
@@ -40,7 +41,7 @@ namespace zlv
 	// framebuffer row).
 	void WriteTransformGL4(const Mat3x2& transform, const Mat3x2& screen, Float4 (&out)[2]) noexcept;
 
-	class CRenderer2D_GL4 final : public CRenderer2D_Common
+	class CRenderer2D_GL4 final : public CRenderer2D_Common, public IGL4ScenePass
 	{
 	public:
 		CRenderer2D_GL4();
@@ -71,9 +72,9 @@ namespace zlv
 		// the end-of-frame scene copy. One draw call, one triangle. With multisampled set, unit 0 holds the
 		// multisampled scene instead (GL_TEXTURE_2D_MULTISAMPLE), which must fill the window pixel for pixel: its
 		// samples are averaged on the way, so no separate resolve pass is needed.
-		void drawFullScreenTriangle(TextureFilter filter, bool multisampled = false);
+		void drawFullScreenTriangle(TextureFilter filter, bool multisampled = false) override;
 		// False when the averaging shader of the multisampled copy could not be made.
-		[[nodiscard]] bool canCopyMultisampled() const noexcept
+		[[nodiscard]] bool canCopyMultisampled() const noexcept override
 		{
 			return m_multisampledCopyPS && (not m_multisampledCopyPS->isEmpty());
 		}

@@ -3,10 +3,10 @@
 #include <SDL2/SDL.h>
 #include <cmath>
 #include "core/engine/EngineCore.hpp"
-#include "graphics/renderer/IZelvoRenderer.hpp"
 #include "platform/sdl/WindowThreadQueue.hpp"
 #include "window/mouse/CMouse.hpp"
 #include "window/window/CWindow.hpp"
+#include "window/window/SceneCalls.hpp"
 #include "zlv/Image.hpp"
 #include "core/engine/EngineComponents.hpp"
 
@@ -89,15 +89,9 @@ namespace zlv
 	bool CCursor::update()
 	{
 		// The scene may be scaled and centred in the window: positions are reported in scene pixels.
-		if (EngineCore* engine = detail::GetEngineCore(); engine && engine->pRenderer)
+		if (const auto sceneToWindow = detail::GetSceneCalls().sceneToWindow)
 		{
-			const LetterboxComposition composition = engine->pRenderer->getLetterboxComposition();
-			m_screen = Mat3x2{composition.scale,
-			                  0.0f,
-			                  0.0f,
-			                  composition.scale,
-			                  static_cast<float>(composition.sceneRect.x),
-			                  static_cast<float>(composition.sceneRect.y)};
+			sceneToWindow(m_screen);
 		}
 		updateTransforms();
 

@@ -7,7 +7,6 @@
 #include "core/engine/EngineCore.hpp"
 #include "core/system/IZelvoSystem.hpp"
 #include "core/useraction/IZelvoUserAction.hpp"
-#include "graphics/renderer/IZelvoRenderer.hpp"
 #include "platform/sdl/SDLKeyMap.hpp"
 #include "platform/sdl/WindowThreadQueue.hpp"
 #include "window/clipboard/CClipboard.hpp"
@@ -17,6 +16,7 @@
 #include "window/keyboard/CKeyboard.hpp"
 #include "window/mouse/CMouse.hpp"
 #include "window/textinput/CTextInput.hpp"
+#include "window/window/SceneCalls.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/Error.hpp"
 #include "zlv/Monitor.hpp"
@@ -27,6 +27,21 @@
 
 namespace zlv
 {
+	namespace
+	{
+		detail::SceneCalls g_sceneCalls;
+	}
+
+	void detail::SetSceneCalls(const SceneCalls& calls) noexcept
+	{
+		g_sceneCalls = calls;
+	}
+
+	const detail::SceneCalls& detail::GetSceneCalls() noexcept
+	{
+		return g_sceneCalls;
+	}
+
 	namespace
 	{
 		constexpr int MaxEventsPerPass = 100;
@@ -768,9 +783,9 @@ namespace zlv
 			}
 			if (Scene::GetResizeMode() != ResizeMode::Keep)
 			{
-				if (EngineCore* engine = Core(); engine && engine->pRenderer)
+				if (detail::GetSceneCalls().updateSceneSize)
 				{
-					engine->pRenderer->updateSceneSize();
+					detail::GetSceneCalls().updateSceneSize();
 				}
 			}
 		}
