@@ -43,17 +43,24 @@ namespace zlv::ScriptBinding
 			}
 		}
 
+		// The sum of the first `count` entries of a table of argument sizes in words.
+		template <size_t N>
+		constexpr size_t WordsBefore(const size_t (&words)[N], const size_t count)
+		{
+			size_t offset = 0;
+			for (size_t n = 0; n < count; ++n)
+			{
+				offset += words[n];
+			}
+			return offset;
+		}
+
 		// The word offset of argument I of A...
 		template <size_t I, class... A>
 		constexpr size_t Offset()
 		{
 			constexpr size_t words[] = {Words<A>()..., 0};
-			size_t offset = 0;
-			for (size_t n = 0; n < I; ++n)
-			{
-				offset += words[n];
-			}
-			return offset;
+			return WordsBefore(words, I);
 		}
 
 		static_assert(Offset<0, int32, double, const int32&, bool>() == 0 && Offset<1, int32, double>() == 1 &&

@@ -166,12 +166,7 @@ namespace zlv::ScriptBinding
 		constexpr size_t Offset()
 		{
 			constexpr size_t words[] = {Words<A>()..., 0};
-			size_t offset = 0;
-			for (size_t n = 0; n < I; ++n)
-			{
-				offset += words[n];
-			}
-			return offset;
+			return StackGeneric::WordsBefore(words, I);
 		}
 
 		// The 64-bit id of a handle held anywhere.
