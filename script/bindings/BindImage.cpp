@@ -1,9 +1,12 @@
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/DrawableTextHeld.hpp"
 #include "script/bindings/ImageHeld.hpp"
+#include "script/bindings/Signature.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/EngineOptions.hpp"
 #include "zlv/Circle.hpp"
@@ -30,28 +33,53 @@ namespace zlv::ScriptBinding
 
 		constexpr const char* OutOfBounds = "Image::operator[]: Index out of bounds";
 
-		template <class M>
-		struct MemberOf;
-		template <class R, class C, class... P>
-		struct MemberOf<R (C::*)(P...)>
+		// A script enumeration arrives as 32 bits; the engine's are one byte. A value beyond a byte reaches the
+		// engine as 255, which names nothing in any of its tables, instead of wrapping onto a value that does.
+		template <class E>
+		struct ScriptEnum
 		{
-			using Self = C;
+			int32 value;
+
+			operator E() const noexcept
+			{
+				return static_cast<E>((value >= 0 && value <= 255) ? value : 255);
+			}
 		};
-		template <class R, class C, class... P>
-		struct MemberOf<R (C::*)(P...) const>
+
+		// The parameters a row hands its C++ entry, as its declaration writes them.
+		template <class... A>
+		struct Parameters
 		{
-			using Self = const C;
 		};
-		template <class R, class C, class... P>
-		struct MemberOf<R (C::*)(P...) noexcept>
+
+		// The row's parameter for a member's parameter P: a class the member takes by value arrives by reference
+		// (`const Color& in`), except the one-byte flags the script passes as bool (`bool invertColor`); a one-byte
+		// enumeration arrives as the script's 32 bits.
+		template <class P>
+		using RowParameter =
+		    std::conditional_t<std::is_enum_v<P>, ScriptEnum<P>,
+		                       std::conditional_t<std::is_class_v<P> && (sizeof(P) > 1), const P&, P>>;
+
+		// The row's parameters for all of a member's parameters, or for those after the image it paints into.
+		template <class Arguments>
+		struct RowParametersOf;
+		template <class... P>
+		struct RowParametersOf<std::tuple<P...>>
 		{
-			using Self = C;
+			using All = Parameters<RowParameter<P>...>;
 		};
-		template <class R, class C, class... P>
-		struct MemberOf<R (C::*)(P...) const noexcept>
+		template <class... P>
+		struct RowParametersOf<std::tuple<Image&, P...>>
 		{
-			using Self = const C;
+			using All = Parameters<RowParameter<Image&>, RowParameter<P>...>;
+			using AfterTarget = Parameters<RowParameter<P>...>;
 		};
+
+		template <class F>
+		using MemberParameters = typename RowParametersOf<typename Signature<F>::Arguments>::All;
+
+		template <class F>
+		using PaintParameters = typename RowParametersOf<typename Signature<F>::Arguments>::AfterTarget;
 
 		// What a row gives back for what the member returns: an Image by value as its bytes, the image itself as
 		// the script's object.
@@ -72,22 +100,21 @@ namespace zlv::ScriptBinding
 		};
 
 		// An engine member of Image called on the held image with the script's arguments (small classes as aligned
-		// copies, whether the member takes them by value or by reference); R is what the row declares (void drops
-		// the member's result).
-		template <auto Member, class R, class... A>
-		struct Caller
+		// copies, whether the member takes them by value or by reference).
+		template <class F, F Member, class RowParameters>
+		struct HeldCall;
+
+		template <class F, F Member, class... A>
+		struct HeldCall<F, Member, Parameters<A...>>
 		{
-			using Self = typename MemberOf<decltype(Member)>::Self;
+			using R = typename Signature<F>::Result;
+			using Self = std::conditional_t<Signature<F>::constant, const Image, Image>;
 
 			static typename Returned<R>::type Call(A... args, Self* self)
 			{
 				HeldImage held(self);
 				Image& image = held.get();
-				if constexpr (std::is_void_v<R>)
-				{
-					(image.*Member)(detail::AlignedArgument<A>(args)...);
-				}
-				else if constexpr (std::is_same_v<R, Image>)
+				if constexpr (std::is_same_v<R, Image>)
 				{
 					return HandImage((image.*Member)(detail::AlignedArgument<A>(args)...));
 				}
@@ -103,18 +130,10 @@ namespace zlv::ScriptBinding
 			}
 		};
 
-		// A script enumeration arrives as 32 bits; the engine's are one byte. A value beyond a byte reaches the
-		// engine as 255, which names nothing in any of its tables, instead of wrapping onto a value that does.
-		template <class E>
-		struct ScriptEnum
-		{
-			int32 value;
-
-			operator E() const noexcept
-			{
-				return static_cast<E>((value >= 0 && value <= 255) ? value : 255);
-			}
-		};
+		// The entry of a row calling the Image member of type F on the held image; a row whose declaration takes a
+		// class by value names its parameters (Parameters<Color>).
+		template <class F, F Member, class RowParameters = MemberParameters<F>>
+		constexpr auto OnHeld = &HeldCall<F, Member, RowParameters>::Call;
 
 		// OpenCV refuses these arguments; the script hears of it as an exception it can catch, and the image is
 		// left as it was.
@@ -203,8 +222,11 @@ namespace zlv::ScriptBinding
 
 		// Painting this image into another. Into itself it does nothing (the engine's rule), which also keeps the
 		// two held copies of one script object apart.
-		template <auto Member, class... A>
-		struct PaintInto
+		template <class F, F Member, class RowParameters>
+		struct PaintIntoCall;
+
+		template <class F, F Member, class... A>
+		struct PaintIntoCall<F, Member, Parameters<A...>>
 		{
 			static void Call(Image& target, A... args, const Image* self)
 			{
@@ -218,14 +240,22 @@ namespace zlv::ScriptBinding
 			}
 		};
 
+		template <class F, F Member, class RowParameters = PaintParameters<F>>
+		constexpr auto PaintedInto = &PaintIntoCall<F, Member, RowParameters>::Call;
+
 		// A shape's painting member called on an aligned copy of the shape (it may lie in a script frame) and on the
 		// held image; the row returns the script's shape.
 		template <class Shape>
 		using ShapeCopy = std::conditional_t<std::is_trivially_copyable_v<Shape>, AlignedCopy<Shape>, HeldValue<Shape>>;
 
-		template <class Shape, auto Member, class... A>
-		struct ShapePaint
+		template <class F, F Member, class RowParameters>
+		struct ShapePaintCall;
+
+		template <class F, F Member, class... A>
+		struct ShapePaintCall<F, Member, Parameters<A...>>
 		{
+			using Shape = typename Signature<F>::Class;
+
 			static const Shape* Call(Image& target, A... args, const Shape* self)
 			{
 				ShapeCopy<Shape> shape(self);
@@ -235,10 +265,16 @@ namespace zlv::ScriptBinding
 			}
 		};
 
+		template <class F, F Member>
+		constexpr auto ShapePainted = &ShapePaintCall<F, Member, PaintParameters<F>>::Call;
+
 		// A DrawableText's painting member called on the text at an aligned place (DrawableTextHeld.hpp) and on the
 		// held image.
-		template <auto Member, class... A>
-		struct TextPaint
+		template <class F, F Member, class RowParameters>
+		struct TextPaintCall;
+
+		template <class F, F Member, class... A>
+		struct TextPaintCall<F, Member, Parameters<A...>>
 		{
 			static void Call(Image& target, A... args, const DrawableText* self)
 			{
@@ -247,6 +283,9 @@ namespace zlv::ScriptBinding
 				(static_cast<const DrawableText&>(text.get()).*Member)(image.get(), detail::AlignedArgument<A>(args)...);
 			}
 		};
+
+		template <class F, F Member>
+		constexpr auto TextPainted = &TextPaintCall<F, Member, PaintParameters<F>>::Call;
 
 		// An outline traced from the image, built here and moved into the script's return slot.
 		template <Polygon (Image::*Member)(uint32, AllowHoles) const>
@@ -258,14 +297,13 @@ namespace zlv::ScriptBinding
 			RelocateInto(generic->GetAddressOfReturnLocation(), (held.get().*Member)(threshold, AllowHoles{allowHoles}));
 		}
 
+		// Image(A...) built at an aligned place and moved into the script's memory (the script's memory may lie off
+		// the Image's alignment, so the image is never built there in place).
 		template <class... A>
-		struct Builder
+		void Build(A... args, void* memory)
 		{
-			static void Call(A... args, void* memory)
-			{
-				BuildImageAt(memory, detail::AlignedArgument<A>(args)...);
-			}
-		};
+			BuildImageAt(memory, detail::AlignedArgument<A>(args)...);
+		}
 
 		void DefaultConstruct(void* memory)
 		{
@@ -305,9 +343,9 @@ namespace zlv::ScriptBinding
 			BuildImageAt(memory, detail::AlignedArgument<const Icon&>(icon), size);
 		}
 
-		void Destruct(Image* self)
+		void Destruct(void* memory)
 		{
-			DestroyImageAt(self);
+			DestroyImageAt(memory);
 		}
 
 		Image* Assign(const Image& other, Image* self)
@@ -385,302 +423,167 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-// A row bound to the Image member of exact signature `Sig` (its const included); R is the row's result and the
-// rest are the row's parameters as the script hands them over.
-#define ZLV_IMAGE_ROW(declaration, Sig, member, R, ...)                                                                \
-	Method(T, declaration,                                                                                            \
-	       asFUNCTION((ScriptImage::Caller<static_cast<Sig>(&Image::member), R __VA_OPT__(, ) __VA_ARGS__>::Call)),            \
-	       asCALL_CDECL_OBJLAST)
-
-// A row painting this image into the destination with the Image member of signature `Sig`.
-#define ZLV_IMAGE_PAINT_ROW(declaration, Sig, member, ...)                                                             \
-	Method(T, declaration, asFUNCTION((ScriptImage::PaintInto<static_cast<ZLV_UNPAREN Sig>(&Image::member), __VA_ARGS__>::Call)), \
-	       asCALL_CDECL_OBJLAST)
-#define ZLV_UNPAREN(...) __VA_ARGS__
-
-// A row of a shape type painting the shape into the image with the member of signature `Sig`.
-#define ZLV_SHAPE_PAINT_ROW(Shape, declaration, Sig, member, ...)                                                      \
-	Method(#Shape, declaration,                                                                                       \
-	       asFUNCTION((ScriptImage::ShapePaint<Shape, static_cast<ZLV_UNPAREN Sig>(&Shape::member), __VA_ARGS__>::Call)), \
-	       asCALL_CDECL_OBJLAST)
-
-// A DrawableText row painting the text into the image with the member of signature `Sig`.
-#define ZLV_TEXT_PAINT_ROW(declaration, Sig, member, ...)                                                              \
-	Method("DrawableText", declaration,                                                                               \
-	       asFUNCTION((ScriptImage::TextPaint<static_cast<ZLV_UNPAREN Sig>(&DrawableText::member), __VA_ARGS__>::Call)), \
-	       asCALL_CDECL_OBJLAST)
-
 	void BindImage(asIScriptEngine* engine)
 	{
 		using namespace ScriptImage;
-		constexpr const char* T = "Image";
+		const ClassRows<Image> image{"Image"};
+		const ClassRows<DrawableText> text{"DrawableText"};
+		const ClassRows<Point> point{"Point"};
+		const ClassRows<Line> line{"Line"};
+		const ClassRows<Rect> rect{"Rect"};
+		const ClassRows<RectF> rectF{"RectF"};
+		const ClassRows<Circle> circle{"Circle"};
+		const ClassRows<Ellipse> ellipse{"Ellipse"};
+		const ClassRows<Triangle> triangle{"Triangle"};
+		const ClassRows<Quad> quad{"Quad"};
+		const ClassRows<RoundRect> roundRect{"RoundRect"};
+		const ClassRows<Polygon> polygon{"Polygon"};
+		const ClassRows<LineString> lineString{"LineString"};
 		const Row rows[] = {
 		    // Construction, storage, pixel access, saving.
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(ScriptImage::DefaultConstruct, (void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Image& in)",
-		              asFUNCTIONPR(ScriptImage::CopyConstruct, (const Image&, void*), void), asCALL_CDECL_OBJLAST),
+		    image.behaviour<&ScriptImage::DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    image.behaviour<&ScriptImage::CopyConstruct>(asBEHAVE_CONSTRUCT, "void f(const Image& in)"),
 		    // Sides arrive as 64-bit counts and are judged whole: a side above the limit, however many bits it
 		    // needs, gives the empty image.
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(size_t size) explicit",
-		              asFUNCTIONPR((Builder<size_t>::Call), (size_t, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(size_t size, const Color& in)",
-		              asFUNCTIONPR((Builder<size_t, const Color&>::Call), (size_t, const Color&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Point& in) explicit",
-		              asFUNCTIONPR((Builder<const Point&>::Call), (const Point&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Point& in, const Color& in)",
-		              asFUNCTIONPR((Builder<const Point&, const Color&>::Call), (const Point&, const Color&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(size_t w, size_t h)",
-		              asFUNCTIONPR((Builder<size_t, size_t>::Call), (size_t, size_t, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(size_t w, size_t h, const Color& in)",
-		              asFUNCTIONPR((Builder<size_t, size_t, const Color&>::Call), (size_t, size_t, const Color&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in) explicit",
-		              asFUNCTIONPR(ConstructFile, (const String&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in, const String& in)",
-		              asFUNCTIONPR(ConstructFileAlpha, (const String&, const String&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in, const String& in)",
-		              asFUNCTIONPR(ConstructColorAlpha, (const Color&, const String&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Emoji& in) explicit",
-		              asFUNCTIONPR(ConstructEmoji, (const Emoji&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Icon& in, int32)",
-		              asFUNCTIONPR(ConstructIcon, (const Icon&, int32, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(ScriptImage::Destruct, (Image*), void),
-		              asCALL_CDECL_OBJLAST),
+		    image.behaviour<&Build<size_t>>(asBEHAVE_CONSTRUCT, "void f(size_t size) explicit"),
+		    image.behaviour<&Build<size_t, const Color&>>(asBEHAVE_CONSTRUCT, "void f(size_t size, const Color& in)"),
+		    image.behaviour<&Build<const Point&>>(asBEHAVE_CONSTRUCT, "void f(const Point& in) explicit"),
+		    image.behaviour<&Build<const Point&, const Color&>>(asBEHAVE_CONSTRUCT, "void f(const Point& in, const Color& in)"),
+		    image.behaviour<&Build<size_t, size_t>>(asBEHAVE_CONSTRUCT, "void f(size_t w, size_t h)"),
+		    image.behaviour<&Build<size_t, size_t, const Color&>>(asBEHAVE_CONSTRUCT, "void f(size_t w, size_t h, const Color& in)"),
+		    image.behaviour<&ConstructFile>(asBEHAVE_CONSTRUCT, "void f(const String& in) explicit"),
+		    image.behaviour<&ConstructFileAlpha>(asBEHAVE_CONSTRUCT, "void f(const String& in, const String& in)"),
+		    image.behaviour<&ConstructColorAlpha>(asBEHAVE_CONSTRUCT, "void f(const Color& in, const String& in)"),
+		    image.behaviour<&ConstructEmoji>(asBEHAVE_CONSTRUCT, "void f(const Emoji& in) explicit"),
+		    image.behaviour<&ConstructIcon>(asBEHAVE_CONSTRUCT, "void f(const Icon& in, int32)"),
+		    image.behaviour<&ScriptImage::Destruct>(asBEHAVE_DESTRUCT, "void f()"),
 
-		    Method(T, "Image& opAssign(const Image& in)", asFUNCTIONPR(Assign, (const Image&, Image*), Image*),
-		           asCALL_CDECL_OBJLAST),
-		    ZLV_IMAGE_ROW("int32 width() const", int32 (Image::*)() const noexcept, width, int32),
-		    ZLV_IMAGE_ROW("int32 height() const", int32 (Image::*)() const noexcept, height, int32),
-		    ZLV_IMAGE_ROW("Point size() const", Point (Image::*)() const noexcept, size, Point),
-		    ZLV_IMAGE_ROW("uint32 stride() const", uint32 (Image::*)() const noexcept, stride, uint32),
-		    ZLV_IMAGE_ROW("uint32 num_pixels() const", uint32 (Image::*)() const noexcept, num_pixels, uint32),
-		    ZLV_IMAGE_ROW("size_t size_bytes() const", size_t (Image::*)() const noexcept, size_bytes, size_t),
-		    ZLV_IMAGE_ROW("bool isEmpty() const", bool (Image::*)() const noexcept, isEmpty, bool),
-		    Method(T, "bool opImplConv() const", asFUNCTIONPR(ImplConv, (const Image*), bool), asCALL_CDECL_OBJLAST),
-		    ZLV_IMAGE_ROW("void shrink_to_fit()", void (Image::*)(), shrink_to_fit, void),
-		    ZLV_IMAGE_ROW("void clear()", void (Image::*)() noexcept, clear, void),
-		    ZLV_IMAGE_ROW("void release()", void (Image::*)(), release, void),
-		    Method(T, "void swap(Image& inout)", asFUNCTIONPR(Swap, (Image&, Image*), void), asCALL_CDECL_OBJLAST),
-		    ZLV_IMAGE_ROW("Image cloned() const", Image (Image::*)() const, cloned, Image),
-		    Method(T, "Color& opIndex(uint32 x, uint32 y)", asFUNCTIONPR(At, (uint32, uint32, Image*), Color*),
-		           asCALL_CDECL_OBJLAST),
-		    Method(T, "const Color& opIndex(uint32 x, uint32 y) const", asFUNCTIONPR(At, (uint32, uint32, Image*), Color*),
-		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Color& opIndex(const Point& in)", asFUNCTIONPR(AtPoint, (const Point&, Image*), Color*),
-		           asCALL_CDECL_OBJLAST),
-		    Method(T, "const Color& opIndex(const Point& in) const", asFUNCTIONPR(AtPoint, (const Point&, Image*), Color*),
-		           asCALL_CDECL_OBJLAST),
-		    ZLV_IMAGE_ROW("void fill(Color)", void (Image::*)(Color) noexcept, fill, void, Color),
-		    ZLV_IMAGE_ROW("void resize(size_t x, size_t y)", void (Image::*)(size_t, size_t), resize, void, size_t, size_t),
-		    ZLV_IMAGE_ROW("void resize(Point)", void (Image::*)(Point), resize, void, Point),
-		    ZLV_IMAGE_ROW("void resize(size_t x, size_t y, const Color& in)", void (Image::*)(size_t, size_t, Color), resize,
-		                  void, size_t, size_t, const Color&),
-		    ZLV_IMAGE_ROW("void resize(Point, Color)", void (Image::*)(Point, Color), resize, void, Point, Color),
-		    ZLV_IMAGE_ROW("void resizeRows(size_t, Color)", void (Image::*)(size_t, Color), resizeRows, void, size_t, Color),
-		    ZLV_IMAGE_ROW("Image clipped(const Rect& in) const", Image (Image::*)(const Rect&) const, clipped, Image,
-		                  const Rect&),
-		    ZLV_IMAGE_ROW("Image clipped(int32 x, int32 y, int32 w, int32 h) const",
-		                  Image (Image::*)(int32, int32, int32, int32) const, clipped, Image, int32, int32, int32, int32),
-		    ZLV_IMAGE_ROW("Image clipped(const Point& in pos, int32 w, int32 h) const",
-		                  Image (Image::*)(Point, int32, int32) const, clipped, Image, const Point&, int32, int32),
-		    ZLV_IMAGE_ROW("Image clipped(int32 x, int32 y, const Point& in size) const",
-		                  Image (Image::*)(int32, int32, Point) const, clipped, Image, int32, int32, const Point&),
-		    ZLV_IMAGE_ROW("Image clipped(const Point& in pos, const Point& in size) const",
-		                  Image (Image::*)(Point, Point) const, clipped, Image, const Point&, const Point&),
-		    ZLV_IMAGE_ROW("Image squareClipped() const", Image (Image::*)() const, squareClipped, Image),
-		    ZLV_IMAGE_ROW("Image& RGBAtoBGRA()", Image& (Image::*)() noexcept, RGBAtoBGRA, Image&),
-		    Method(T, "bool save(const String& in, ImageFormat format = ImageFormat::Unspecified) const",
-		           asFUNCTIONPR(Save, (const String&, int32, const Image*), bool), asCALL_CDECL_OBJLAST),
-		    Method(T, "bool saveWithDialog() const", asFUNCTIONPR(SaveWithDialog, (const Image*), bool),
-		           asCALL_CDECL_OBJLAST),
+		    image.method<&ScriptImage::Assign>("Image& opAssign(const Image& in)"),
+		    image.method<OnHeld<int32 (Image::*)() const noexcept, &Image::width>>("int32 width() const"),
+		    image.method<OnHeld<int32 (Image::*)() const noexcept, &Image::height>>("int32 height() const"),
+		    image.method<OnHeld<Point (Image::*)() const noexcept, &Image::size>>("Point size() const"),
+		    image.method<OnHeld<uint32 (Image::*)() const noexcept, &Image::stride>>("uint32 stride() const"),
+		    image.method<OnHeld<uint32 (Image::*)() const noexcept, &Image::num_pixels>>("uint32 num_pixels() const"),
+		    image.method<OnHeld<size_t (Image::*)() const noexcept, &Image::size_bytes>>("size_t size_bytes() const"),
+		    image.method<OnHeld<bool (Image::*)() const noexcept, &Image::isEmpty>>("bool isEmpty() const"),
+		    image.method<&ScriptImage::ImplConv>("bool opImplConv() const"),
+		    image.method<OnHeld<void (Image::*)(), &Image::shrink_to_fit>>("void shrink_to_fit()"),
+		    image.method<OnHeld<void (Image::*)() noexcept, &Image::clear>>("void clear()"),
+		    image.method<OnHeld<void (Image::*)(), &Image::release>>("void release()"),
+		    image.method<&ScriptImage::Swap>("void swap(Image& inout)"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::cloned>>("Image cloned() const"),
+		    image.method<&ScriptImage::At>("Color& opIndex(uint32 x, uint32 y)"),
+		    image.method<&ScriptImage::At>("const Color& opIndex(uint32 x, uint32 y) const"),
+		    image.method<&ScriptImage::AtPoint>("Color& opIndex(const Point& in)"),
+		    image.method<&ScriptImage::AtPoint>("const Color& opIndex(const Point& in) const"),
+		    image.method<OnHeld<void (Image::*)(Color) noexcept, &Image::fill, Parameters<Color>>>("void fill(Color)"),
+		    image.method<OnHeld<void (Image::*)(size_t, size_t), &Image::resize>>("void resize(size_t x, size_t y)"),
+		    image.method<OnHeld<void (Image::*)(Point), &Image::resize, Parameters<Point>>>("void resize(Point)"),
+		    image.method<OnHeld<void (Image::*)(size_t, size_t, Color), &Image::resize>>("void resize(size_t x, size_t y, const Color& in)"),
+		    image.method<OnHeld<void (Image::*)(Point, Color), &Image::resize, Parameters<Point, Color>>>("void resize(Point, Color)"),
+		    image.method<OnHeld<void (Image::*)(size_t, Color), &Image::resizeRows, Parameters<size_t, Color>>>("void resizeRows(size_t, Color)"),
+		    image.method<OnHeld<Image (Image::*)(const Rect&) const, &Image::clipped>>("Image clipped(const Rect& in) const"),
+		    image.method<OnHeld<Image (Image::*)(int32, int32, int32, int32) const, &Image::clipped>>("Image clipped(int32 x, int32 y, int32 w, int32 h) const"),
+		    image.method<OnHeld<Image (Image::*)(Point, int32, int32) const, &Image::clipped>>("Image clipped(const Point& in pos, int32 w, int32 h) const"),
+		    image.method<OnHeld<Image (Image::*)(int32, int32, Point) const, &Image::clipped>>("Image clipped(int32 x, int32 y, const Point& in size) const"),
+		    image.method<OnHeld<Image (Image::*)(Point, Point) const, &Image::clipped>>("Image clipped(const Point& in pos, const Point& in size) const"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::squareClipped>>("Image squareClipped() const"),
+		    image.method<OnHeld<Image& (Image::*)() noexcept, &Image::RGBAtoBGRA>>("Image& RGBAtoBGRA()"),
+		    image.method<&ScriptImage::Save>("bool save(const String& in, ImageFormat format = ImageFormat::Unspecified) const"),
+		    image.method<&SaveWithDialog>("bool saveWithDialog() const"),
 
 		    // Processing: the in-place form changes the image and returns it, the participle gives a changed copy.
-		    ZLV_IMAGE_ROW("Image& negate()",
-		                  Image& (Image::*)(), negate, Image&),
-		    ZLV_IMAGE_ROW("Image negated() const",
-		                  Image (Image::*)() const, negated, Image),
-		    ZLV_IMAGE_ROW("Image& grayscale()",
-		                  Image& (Image::*)(), grayscale, Image&),
-		    ZLV_IMAGE_ROW("Image grayscaled() const",
-		                  Image (Image::*)() const, grayscaled, Image),
-		    ZLV_IMAGE_ROW("Image& sepia()",
-		                  Image& (Image::*)(), sepia, Image&),
-		    ZLV_IMAGE_ROW("Image sepiaed() const",
-		                  Image (Image::*)() const, sepiaed, Image),
-		    ZLV_IMAGE_ROW("Image& posterize(int32)",
-		                  Image& (Image::*)(int32), posterize, Image&, int32),
-		    ZLV_IMAGE_ROW("Image posterized(int32) const",
-		                  Image (Image::*)(int32) const, posterized, Image, int32),
-		    ZLV_IMAGE_ROW("Image& brighten(int32)",
-		                  Image& (Image::*)(int32), brighten, Image&, int32),
-		    ZLV_IMAGE_ROW("Image brightened(int32) const",
-		                  Image (Image::*)(int32) const, brightened, Image, int32),
-		    ZLV_IMAGE_ROW("Image& mirror()",
-		                  Image& (Image::*)(), mirror, Image&),
-		    ZLV_IMAGE_ROW("Image mirrored() const",
-		                  Image (Image::*)() const, mirrored, Image),
-		    ZLV_IMAGE_ROW("Image& flip()",
-		                  Image& (Image::*)(), flip, Image&),
-		    ZLV_IMAGE_ROW("Image flipped() const",
-		                  Image (Image::*)() const, flipped, Image),
-		    ZLV_IMAGE_ROW("Image& rotate90()",
-		                  Image& (Image::*)(), rotate90, Image&),
-		    ZLV_IMAGE_ROW("Image rotated90() const",
-		                  Image (Image::*)() const, rotated90, Image),
-		    ZLV_IMAGE_ROW("Image& rotate180()",
-		                  Image& (Image::*)(), rotate180, Image&),
-		    ZLV_IMAGE_ROW("Image rotated180() const",
-		                  Image (Image::*)() const, rotated180, Image),
-		    ZLV_IMAGE_ROW("Image& rotate270()",
-		                  Image& (Image::*)(), rotate270, Image&),
-		    ZLV_IMAGE_ROW("Image rotated270() const",
-		                  Image (Image::*)() const, rotated270, Image),
-		    ZLV_IMAGE_ROW("Image& gammaCorrect(double)",
-		                  Image& (Image::*)(double), gammaCorrect, Image&, double),
-		    ZLV_IMAGE_ROW("Image gammaCorrected(double) const",
-		                  Image (Image::*)(double) const, gammaCorrected, Image, double),
-		    ZLV_IMAGE_ROW("Image& threshold(uint8, bool invertColor = InvertColor::No)",
-		                  Image& (Image::*)(uint8, InvertColor), threshold, Image&, uint8, InvertColor),
-		    ZLV_IMAGE_ROW("Image thresholded(uint8, bool invertColor = InvertColor::No) const",
-		                  Image (Image::*)(uint8, InvertColor) const, thresholded, Image, uint8, InvertColor),
-		    ZLV_IMAGE_ROW("Image& threshold_Otsu(bool invertColor = InvertColor::No)",
-		                  Image& (Image::*)(InvertColor), threshold_Otsu, Image&, InvertColor),
-		    ZLV_IMAGE_ROW("Image thresholded_Otsu(bool invertColor = InvertColor::No) const",
-		                  Image (Image::*)(InvertColor) const, thresholded_Otsu, Image, InvertColor),
-		    Method(T, "Image& adaptiveThreshold(AdaptiveThresholdMethod method, int32 blockSize, double c, bool invertColor = InvertColor::No)",
-		           asFUNCTIONPR(AdaptiveThreshold, (int32, int32, double, bool, Image*), Image*), asCALL_CDECL_OBJLAST),
-		    Method(T, "Image adaptiveThresholded(AdaptiveThresholdMethod method, int32 blockSize, double c, bool invertColor = InvertColor::No) const",
-		           asFUNCTIONPR(AdaptiveThresholded, (int32, int32, double, bool, const Image*), ImageBytes),
-		           asCALL_CDECL_OBJLAST),
-		    ZLV_IMAGE_ROW("Image& mosaic(int32)",
-		                  Image& (Image::*)(int32), mosaic, Image&, int32),
-		    ZLV_IMAGE_ROW("Image& mosaic(int32, int32)",
-		                  Image& (Image::*)(int32, int32), mosaic, Image&, int32, int32),
-		    ZLV_IMAGE_ROW("Image mosaiced(int32) const",
-		                  Image (Image::*)(int32) const, mosaiced, Image, int32),
-		    ZLV_IMAGE_ROW("Image mosaiced(int32, int32) const",
-		                  Image (Image::*)(int32, int32) const, mosaiced, Image, int32, int32),
-		    ZLV_IMAGE_ROW("Image& spread(int32)",
-		                  Image& (Image::*)(int32), spread, Image&, int32),
-		    ZLV_IMAGE_ROW("Image& spread(int32, int32)",
-		                  Image& (Image::*)(int32, int32), spread, Image&, int32, int32),
-		    ZLV_IMAGE_ROW("Image spreaded(int32) const",
-		                  Image (Image::*)(int32) const, spreaded, Image, int32),
-		    ZLV_IMAGE_ROW("Image spreaded(int32, int32) const",
-		                  Image (Image::*)(int32, int32) const, spreaded, Image, int32, int32),
-		    ZLV_IMAGE_ROW("Image& blur(int32, BorderType borderType = BorderType::Reflect_101)",
-		                  Image& (Image::*)(int32, BorderType), blur, Image&, int32, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image& blur(int32, int32, BorderType borderType = BorderType::Reflect_101)",
-		                  Image& (Image::*)(int32, int32, BorderType), blur, Image&, int32, int32, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image blurred(int32, BorderType borderType = BorderType::Reflect_101) const",
-		                  Image (Image::*)(int32, BorderType) const, blurred, Image, int32, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image blurred(int32, int32, BorderType borderType = BorderType::Reflect_101) const",
-		                  Image (Image::*)(int32, int32, BorderType) const, blurred, Image, int32, int32, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image& medianBlur(int32)",
-		                  Image& (Image::*)(int32), medianBlur, Image&, int32),
-		    ZLV_IMAGE_ROW("Image medianBlurred(int32) const",
-		                  Image (Image::*)(int32) const, medianBlurred, Image, int32),
-		    ZLV_IMAGE_ROW("Image& gaussianBlur(int32, BorderType borderType = BorderType::Reflect_101)",
-		                  Image& (Image::*)(int32, BorderType), gaussianBlur, Image&, int32, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image& gaussianBlur(int32, int32, BorderType borderType = BorderType::Reflect_101)",
-		                  Image& (Image::*)(int32, int32, BorderType), gaussianBlur, Image&, int32, int32, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image gaussianBlurred(int32, BorderType borderType = BorderType::Reflect_101) const",
-		                  Image (Image::*)(int32, BorderType) const, gaussianBlurred, Image, int32, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image gaussianBlurred(int32, int32, BorderType borderType = BorderType::Reflect_101) const",
-		                  Image (Image::*)(int32, int32, BorderType) const, gaussianBlurred, Image, int32, int32, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image& bilateralFilter(int32 d, double sigmaColor, double sigmaSpace, BorderType borderType = BorderType::Reflect_101)",
-		                  Image& (Image::*)(int32, double, double, BorderType), bilateralFilter, Image&, int32, double, double, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image bilateralFiltered(int32 d, double sigmaColor, double sigmaSpace, BorderType borderType = BorderType::Reflect_101) const",
-		                  Image (Image::*)(int32, double, double, BorderType) const, bilateralFiltered, Image, int32, double, double, ScriptEnum<BorderType>),
-		    ZLV_IMAGE_ROW("Image& dilate(int32 iterations = 1)",
-		                  Image& (Image::*)(int32), dilate, Image&, int32),
-		    ZLV_IMAGE_ROW("Image dilated(int32 iterations = 1) const",
-		                  Image (Image::*)(int32) const, dilated, Image, int32),
-		    ZLV_IMAGE_ROW("Image& erode(int32 iterations = 1)",
-		                  Image& (Image::*)(int32), erode, Image&, int32),
-		    ZLV_IMAGE_ROW("Image eroded(int32 iterations = 1) const",
-		                  Image (Image::*)(int32) const, eroded, Image, int32),
-		    Method(T, "Image& floodFill(const Point& in, const Color& in, FloodFillConnectivity connectivity = FloodFillConnectivity::Value4, int32 lowerDifference = 0, int32 upperDifference = 0)",
-		           asFUNCTIONPR(FloodFill, (const Point&, const Color&, int32, int32, int32, Image*), Image*),
-		           asCALL_CDECL_OBJLAST),
-		    Method(T, "Image floodFilled(const Point& in, const Color& in, FloodFillConnectivity connectivity = FloodFillConnectivity::Value4, int32 lowerDifference = 0, int32 upperDifference = 0) const",
-		           asFUNCTIONPR(FloodFilled, (const Point&, const Color&, int32, int32, int32, const Image*), ImageBytes),
-		           asCALL_CDECL_OBJLAST),
-		    ZLV_IMAGE_ROW("Image& scale(int32 width, int32 height, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)",
-		                  Image& (Image::*)(int32, int32, InterpolationAlgorithm), scale, Image&, int32, int32, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image scaled(int32 width, int32 height, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const",
-		                  Image (Image::*)(int32, int32, InterpolationAlgorithm) const, scaled, Image, int32, int32, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image& scale(const Point& in, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)",
-		                  Image& (Image::*)(Point, InterpolationAlgorithm), scale, Image&, const Point&, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image scaled(const Point& in, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const",
-		                  Image (Image::*)(Point, InterpolationAlgorithm) const, scaled, Image, const Point&, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image& scale(double scaling, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)",
-		                  Image& (Image::*)(double, InterpolationAlgorithm), scale, Image&, double, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image scaled(double scaling, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const",
-		                  Image (Image::*)(double, InterpolationAlgorithm) const, scaled, Image, double, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image& fit(int32 width, int32 height, bool allowScaleUp = AllowScaleUp::Yes, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)",
-		                  Image& (Image::*)(int32, int32, AllowScaleUp, InterpolationAlgorithm), fit, Image&, int32, int32, AllowScaleUp, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image fitted(int32 width, int32 height, bool allowScaleUp = AllowScaleUp::Yes, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const",
-		                  Image (Image::*)(int32, int32, AllowScaleUp, InterpolationAlgorithm) const, fitted, Image, int32, int32, AllowScaleUp, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image& fit(const Point& in, bool allowScaleUp = AllowScaleUp::Yes, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)",
-		                  Image& (Image::*)(Point, AllowScaleUp, InterpolationAlgorithm), fit, Image&, const Point&, AllowScaleUp, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image fitted(const Point& in, bool allowScaleUp = AllowScaleUp::Yes, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const",
-		                  Image (Image::*)(Point, AllowScaleUp, InterpolationAlgorithm) const, fitted, Image, const Point&, AllowScaleUp, ScriptEnum<InterpolationAlgorithm>),
-		    ZLV_IMAGE_ROW("Image& border(int32, const Color& in = Palette::White)",
-		                  Image& (Image::*)(int32, Color), border, Image&, int32, const Color&),
-		    ZLV_IMAGE_ROW("Image bordered(int32, const Color& in = Palette::White) const",
-		                  Image (Image::*)(int32, Color) const, bordered, Image, int32, const Color&),
-		    ZLV_IMAGE_ROW("Image& border(int32 top, int32 right, int32 bottom, int32 left, const Color& in = Palette::White)",
-		                  Image& (Image::*)(int32, int32, int32, int32, Color), border, Image&, int32, int32, int32, int32, const Color&),
-		    ZLV_IMAGE_ROW("Image bordered(int32 top, int32 right, int32 bottom, int32 left, const Color& in = Palette::White) const",
-		                  Image (Image::*)(int32, int32, int32, int32, Color) const, bordered, Image, int32, int32, int32, int32, const Color&),
-		    ZLV_IMAGE_ROW("Image warpAffine(const Mat3x2& in, const Color& in = Color(0, 0)) const",
-		                  Image (Image::*)(const Mat3x2&, Color) const, warpAffine, Image, const Mat3x2&, const Color&),
-		    ZLV_IMAGE_ROW("Image rotated(double, const Color& in = Color(0, 0)) const",
-		                  Image (Image::*)(double, Color) const, rotated, Image, double, const Color&),
-		    ZLV_IMAGE_ROW("Image warpPerspective(const Quad& in, const Color& in = Color(0, 0)) const",
-		                  Image (Image::*)(const Quad&, Color) const, warpPerspective, Image, const Quad&, const Color&),
+		    image.method<OnHeld<Image& (Image::*)(), &Image::negate>>("Image& negate()"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::negated>>("Image negated() const"),
+		    image.method<OnHeld<Image& (Image::*)(), &Image::grayscale>>("Image& grayscale()"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::grayscaled>>("Image grayscaled() const"),
+		    image.method<OnHeld<Image& (Image::*)(), &Image::sepia>>("Image& sepia()"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::sepiaed>>("Image sepiaed() const"),
+		    image.method<OnHeld<Image& (Image::*)(int32), &Image::posterize>>("Image& posterize(int32)"),
+		    image.method<OnHeld<Image (Image::*)(int32) const, &Image::posterized>>("Image posterized(int32) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32), &Image::brighten>>("Image& brighten(int32)"),
+		    image.method<OnHeld<Image (Image::*)(int32) const, &Image::brightened>>("Image brightened(int32) const"),
+		    image.method<OnHeld<Image& (Image::*)(), &Image::mirror>>("Image& mirror()"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::mirrored>>("Image mirrored() const"),
+		    image.method<OnHeld<Image& (Image::*)(), &Image::flip>>("Image& flip()"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::flipped>>("Image flipped() const"),
+		    image.method<OnHeld<Image& (Image::*)(), &Image::rotate90>>("Image& rotate90()"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::rotated90>>("Image rotated90() const"),
+		    image.method<OnHeld<Image& (Image::*)(), &Image::rotate180>>("Image& rotate180()"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::rotated180>>("Image rotated180() const"),
+		    image.method<OnHeld<Image& (Image::*)(), &Image::rotate270>>("Image& rotate270()"),
+		    image.method<OnHeld<Image (Image::*)() const, &Image::rotated270>>("Image rotated270() const"),
+		    image.method<OnHeld<Image& (Image::*)(double), &Image::gammaCorrect>>("Image& gammaCorrect(double)"),
+		    image.method<OnHeld<Image (Image::*)(double) const, &Image::gammaCorrected>>("Image gammaCorrected(double) const"),
+		    image.method<OnHeld<Image& (Image::*)(uint8, InvertColor), &Image::threshold>>("Image& threshold(uint8, bool invertColor = InvertColor::No)"),
+		    image.method<OnHeld<Image (Image::*)(uint8, InvertColor) const, &Image::thresholded>>("Image thresholded(uint8, bool invertColor = InvertColor::No) const"),
+		    image.method<OnHeld<Image& (Image::*)(InvertColor), &Image::threshold_Otsu>>("Image& threshold_Otsu(bool invertColor = InvertColor::No)"),
+		    image.method<OnHeld<Image (Image::*)(InvertColor) const, &Image::thresholded_Otsu>>("Image thresholded_Otsu(bool invertColor = InvertColor::No) const"),
+		    image.method<&AdaptiveThreshold>("Image& adaptiveThreshold(AdaptiveThresholdMethod method, int32 blockSize, double c, bool invertColor = InvertColor::No)"),
+		    image.method<&AdaptiveThresholded>("Image adaptiveThresholded(AdaptiveThresholdMethod method, int32 blockSize, double c, bool invertColor = InvertColor::No) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32), &Image::mosaic>>("Image& mosaic(int32)"),
+		    image.method<OnHeld<Image& (Image::*)(int32, int32), &Image::mosaic>>("Image& mosaic(int32, int32)"),
+		    image.method<OnHeld<Image (Image::*)(int32) const, &Image::mosaiced>>("Image mosaiced(int32) const"),
+		    image.method<OnHeld<Image (Image::*)(int32, int32) const, &Image::mosaiced>>("Image mosaiced(int32, int32) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32), &Image::spread>>("Image& spread(int32)"),
+		    image.method<OnHeld<Image& (Image::*)(int32, int32), &Image::spread>>("Image& spread(int32, int32)"),
+		    image.method<OnHeld<Image (Image::*)(int32) const, &Image::spreaded>>("Image spreaded(int32) const"),
+		    image.method<OnHeld<Image (Image::*)(int32, int32) const, &Image::spreaded>>("Image spreaded(int32, int32) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32, BorderType), &Image::blur>>("Image& blur(int32, BorderType borderType = BorderType::Reflect_101)"),
+		    image.method<OnHeld<Image& (Image::*)(int32, int32, BorderType), &Image::blur>>("Image& blur(int32, int32, BorderType borderType = BorderType::Reflect_101)"),
+		    image.method<OnHeld<Image (Image::*)(int32, BorderType) const, &Image::blurred>>("Image blurred(int32, BorderType borderType = BorderType::Reflect_101) const"),
+		    image.method<OnHeld<Image (Image::*)(int32, int32, BorderType) const, &Image::blurred>>("Image blurred(int32, int32, BorderType borderType = BorderType::Reflect_101) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32), &Image::medianBlur>>("Image& medianBlur(int32)"),
+		    image.method<OnHeld<Image (Image::*)(int32) const, &Image::medianBlurred>>("Image medianBlurred(int32) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32, BorderType), &Image::gaussianBlur>>("Image& gaussianBlur(int32, BorderType borderType = BorderType::Reflect_101)"),
+		    image.method<OnHeld<Image& (Image::*)(int32, int32, BorderType), &Image::gaussianBlur>>("Image& gaussianBlur(int32, int32, BorderType borderType = BorderType::Reflect_101)"),
+		    image.method<OnHeld<Image (Image::*)(int32, BorderType) const, &Image::gaussianBlurred>>("Image gaussianBlurred(int32, BorderType borderType = BorderType::Reflect_101) const"),
+		    image.method<OnHeld<Image (Image::*)(int32, int32, BorderType) const, &Image::gaussianBlurred>>("Image gaussianBlurred(int32, int32, BorderType borderType = BorderType::Reflect_101) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32, double, double, BorderType), &Image::bilateralFilter>>("Image& bilateralFilter(int32 d, double sigmaColor, double sigmaSpace, BorderType borderType = BorderType::Reflect_101)"),
+		    image.method<OnHeld<Image (Image::*)(int32, double, double, BorderType) const, &Image::bilateralFiltered>>("Image bilateralFiltered(int32 d, double sigmaColor, double sigmaSpace, BorderType borderType = BorderType::Reflect_101) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32), &Image::dilate>>("Image& dilate(int32 iterations = 1)"),
+		    image.method<OnHeld<Image (Image::*)(int32) const, &Image::dilated>>("Image dilated(int32 iterations = 1) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32), &Image::erode>>("Image& erode(int32 iterations = 1)"),
+		    image.method<OnHeld<Image (Image::*)(int32) const, &Image::eroded>>("Image eroded(int32 iterations = 1) const"),
+		    image.method<&FloodFill>("Image& floodFill(const Point& in, const Color& in, FloodFillConnectivity connectivity = FloodFillConnectivity::Value4, int32 lowerDifference = 0, int32 upperDifference = 0)"),
+		    image.method<&FloodFilled>("Image floodFilled(const Point& in, const Color& in, FloodFillConnectivity connectivity = FloodFillConnectivity::Value4, int32 lowerDifference = 0, int32 upperDifference = 0) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32, int32, InterpolationAlgorithm), &Image::scale>>("Image& scale(int32 width, int32 height, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)"),
+		    image.method<OnHeld<Image (Image::*)(int32, int32, InterpolationAlgorithm) const, &Image::scaled>>("Image scaled(int32 width, int32 height, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const"),
+		    image.method<OnHeld<Image& (Image::*)(Point, InterpolationAlgorithm), &Image::scale>>("Image& scale(const Point& in, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)"),
+		    image.method<OnHeld<Image (Image::*)(Point, InterpolationAlgorithm) const, &Image::scaled>>("Image scaled(const Point& in, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const"),
+		    image.method<OnHeld<Image& (Image::*)(double, InterpolationAlgorithm), &Image::scale>>("Image& scale(double scaling, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)"),
+		    image.method<OnHeld<Image (Image::*)(double, InterpolationAlgorithm) const, &Image::scaled>>("Image scaled(double scaling, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32, int32, AllowScaleUp, InterpolationAlgorithm), &Image::fit>>("Image& fit(int32 width, int32 height, bool allowScaleUp = AllowScaleUp::Yes, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)"),
+		    image.method<OnHeld<Image (Image::*)(int32, int32, AllowScaleUp, InterpolationAlgorithm) const, &Image::fitted>>("Image fitted(int32 width, int32 height, bool allowScaleUp = AllowScaleUp::Yes, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const"),
+		    image.method<OnHeld<Image& (Image::*)(Point, AllowScaleUp, InterpolationAlgorithm), &Image::fit>>("Image& fit(const Point& in, bool allowScaleUp = AllowScaleUp::Yes, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto)"),
+		    image.method<OnHeld<Image (Image::*)(Point, AllowScaleUp, InterpolationAlgorithm) const, &Image::fitted>>("Image fitted(const Point& in, bool allowScaleUp = AllowScaleUp::Yes, InterpolationAlgorithm interpolation = InterpolationAlgorithm::Auto) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32, Color), &Image::border>>("Image& border(int32, const Color& in = Palette::White)"),
+		    image.method<OnHeld<Image (Image::*)(int32, Color) const, &Image::bordered>>("Image bordered(int32, const Color& in = Palette::White) const"),
+		    image.method<OnHeld<Image& (Image::*)(int32, int32, int32, int32, Color), &Image::border>>("Image& border(int32 top, int32 right, int32 bottom, int32 left, const Color& in = Palette::White)"),
+		    image.method<OnHeld<Image (Image::*)(int32, int32, int32, int32, Color) const, &Image::bordered>>("Image bordered(int32 top, int32 right, int32 bottom, int32 left, const Color& in = Palette::White) const"),
+		    image.method<OnHeld<Image (Image::*)(const Mat3x2&, Color) const, &Image::warpAffine>>("Image warpAffine(const Mat3x2& in, const Color& in = Color(0, 0)) const"),
+		    image.method<OnHeld<Image (Image::*)(double, Color) const, &Image::rotated>>("Image rotated(double, const Color& in = Color(0, 0)) const"),
+		    image.method<OnHeld<Image (Image::*)(const Quad&, Color) const, &Image::warpPerspective>>("Image warpPerspective(const Quad& in, const Color& in = Color(0, 0)) const"),
 
 		    // Painting into another image.
-		    ZLV_IMAGE_PAINT_ROW("void paint(Image& inout, int32, int32, const Color& in = Palette::White) const",
-		                        (const Image& (Image::*)(Image&, int32, int32, Color) const), paint, int32, int32, const Color&),
-		    ZLV_IMAGE_PAINT_ROW("void paint(Image& inout, const Point& in, const Color& in = Palette::White) const",
-		                        (const Image& (Image::*)(Image&, Point, Color) const), paint, const Point&, const Color&),
-		    ZLV_IMAGE_PAINT_ROW("void stamp(Image& inout, int32, int32, const Color& in = Palette::White) const",
-		                        (const Image& (Image::*)(Image&, int32, int32, Color) const), stamp, int32, int32, const Color&),
-		    ZLV_IMAGE_PAINT_ROW("void stamp(Image& inout, const Point& in, const Color& in = Palette::White) const",
-		                        (const Image& (Image::*)(Image&, Point, Color) const), stamp, const Point&, const Color&),
-		    ZLV_IMAGE_PAINT_ROW("void overwrite(Image& inout, int32, int32) const",
-		                        (const Image& (Image::*)(Image&, int32, int32) const), overwrite, int32, int32),
-		    ZLV_IMAGE_PAINT_ROW("void overwrite(Image& inout, Point) const", (const Image& (Image::*)(Image&, Point) const),
-		                        overwrite, Point),
-		    ZLV_IMAGE_PAINT_ROW("void paintAt(Image& inout, int32, int32, const Color& in = Palette::White) const",
-		                        (const Image& (Image::*)(Image&, int32, int32, Color) const), paintAt, int32, int32, const Color&),
-		    ZLV_IMAGE_PAINT_ROW("void paintAt(Image& inout, const Point& in, const Color& in = Palette::White) const",
-		                        (const Image& (Image::*)(Image&, Point, Color) const), paintAt, const Point&, const Color&),
-		    ZLV_IMAGE_PAINT_ROW("void stampAt(Image& inout, int32, int32, const Color& in = Palette::White) const",
-		                        (const Image& (Image::*)(Image&, int32, int32, Color) const), stampAt, int32, int32, const Color&),
-		    ZLV_IMAGE_PAINT_ROW("void stampAt(Image& inout, const Point& in, const Color& in = Palette::White) const",
-		                        (const Image& (Image::*)(Image&, Point, Color) const), stampAt, const Point&, const Color&),
-		    ZLV_IMAGE_PAINT_ROW("void overwriteAt(Image& inout, int32, int32) const",
-		                        (const Image& (Image::*)(Image&, int32, int32) const), overwriteAt, int32, int32),
-		    ZLV_IMAGE_PAINT_ROW("void overwriteAt(Image& inout, Point) const", (const Image& (Image::*)(Image&, Point) const),
-		                        overwriteAt, Point),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, int32, int32, Color) const, &Image::paint>>("void paint(Image& inout, int32, int32, const Color& in = Palette::White) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, Point, Color) const, &Image::paint>>("void paint(Image& inout, const Point& in, const Color& in = Palette::White) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, int32, int32, Color) const, &Image::stamp>>("void stamp(Image& inout, int32, int32, const Color& in = Palette::White) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, Point, Color) const, &Image::stamp>>("void stamp(Image& inout, const Point& in, const Color& in = Palette::White) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, int32, int32) const, &Image::overwrite>>("void overwrite(Image& inout, int32, int32) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, Point) const, &Image::overwrite, Parameters<Point>>>("void overwrite(Image& inout, Point) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, int32, int32, Color) const, &Image::paintAt>>("void paintAt(Image& inout, int32, int32, const Color& in = Palette::White) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, Point, Color) const, &Image::paintAt>>("void paintAt(Image& inout, const Point& in, const Color& in = Palette::White) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, int32, int32, Color) const, &Image::stampAt>>("void stampAt(Image& inout, int32, int32, const Color& in = Palette::White) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, Point, Color) const, &Image::stampAt>>("void stampAt(Image& inout, const Point& in, const Color& in = Palette::White) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, int32, int32) const, &Image::overwriteAt>>("void overwriteAt(Image& inout, int32, int32) const"),
+		    image.method<PaintedInto<const Image& (Image::*)(Image&, Point) const, &Image::overwriteAt, Parameters<Point>>>("void overwriteAt(Image& inout, Point) const"),
 
 		    // Outlines.
-		    Method(T, "Polygon alphaToPolygon(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
-		           asFUNCTION(TracePolygon<&Image::alphaToPolygon>), asCALL_GENERIC),
-		    Method(T, "Polygon alphaToPolygonCentered(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
-		           asFUNCTION(TracePolygon<&Image::alphaToPolygonCentered>), asCALL_GENERIC),
-		    Method(T, "Polygon grayscaleToPolygon(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
-		           asFUNCTION(TracePolygon<&Image::grayscaleToPolygon>), asCALL_GENERIC),
-		    Method(T, "Polygon grayscaleToPolygonCentered(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const",
-		           asFUNCTION(TracePolygon<&Image::grayscaleToPolygonCentered>), asCALL_GENERIC),
+		    image.method<&TracePolygon<&Image::alphaToPolygon>>("Polygon alphaToPolygon(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const"),
+		    image.method<&TracePolygon<&Image::alphaToPolygonCentered>>("Polygon alphaToPolygonCentered(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const"),
+		    image.method<&TracePolygon<&Image::grayscaleToPolygon>>("Polygon grayscaleToPolygon(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const"),
+		    image.method<&TracePolygon<&Image::grayscaleToPolygonCentered>>("Polygon grayscaleToPolygonCentered(uint32 threshold = 160, bool allowHoles = AllowHoles::Yes) const"),
 
 		    // The values of the processing enumerations.
 		    EnumValue("AdaptiveThresholdMethod", "Mean", static_cast<int32>(AdaptiveThresholdMethod::Mean)),
@@ -698,145 +601,69 @@ namespace zlv::ScriptBinding
 		    EnumValue("InterpolationAlgorithm", "Auto", static_cast<int32>(InterpolationAlgorithm::Auto)),
 
 		    // The shapes' painting members, each returning the shape for chained calls.
-		    ZLV_SHAPE_PAINT_ROW(Point, "const Point& paint(Image& inout, const Color& in) const",
-		                        (const Point& (Point::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Point, "const Point& overwrite(Image& inout, const Color& in) const",
-		                        (const Point& (Point::*)(Image&, const Color&) const), overwrite, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& paint(Image& inout, const Color& in) const",
-		                        (const Line& (Line::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& paint(Image& inout, int32, const Color& in) const",
-		                        (const Line& (Line::*)(Image&, int32, const Color&) const), paint, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Line& (Line::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& overwrite(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Line& (Line::*)(Image&, int32, const Color&, bool) const), overwrite, int32, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& paintArrow(Image& inout, double, const Vec2& in, const Color& in) const",
-		                        (const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const), paintArrow, double, const Vec2&, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& overwriteArrow(Image& inout, double, const Vec2& in, const Color& in) const",
-		                        (const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const), overwriteArrow, double, const Vec2&, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& paintDoubleHeadedArrow(Image& inout, double, const Vec2& in, const Color& in) const",
-		                        (const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const), paintDoubleHeadedArrow, double, const Vec2&, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Line, "const Line& overwriteDoubleHeadedArrow(Image& inout, double, const Vec2& in, const Color& in) const",
-		                        (const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const), overwriteDoubleHeadedArrow, double, const Vec2&, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Rect, "const Rect& paint(Image& inout, const Color& in) const",
-		                        (const Rect& (Rect::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Rect, "const Rect& overwrite(Image& inout, const Color& in) const",
-		                        (const Rect& (Rect::*)(Image&, const Color&) const), overwrite, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Rect, "const Rect& paintFrame(Image& inout, int32, int32, const Color& in) const",
-		                        (const Rect& (Rect::*)(Image&, int32, int32, const Color&) const), paintFrame, int32, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Rect, "const Rect& overwriteFrame(Image& inout, int32, int32, const Color& in) const",
-		                        (const Rect& (Rect::*)(Image&, int32, int32, const Color&) const), overwriteFrame, int32, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(RectF, "const RectF& paint(Image& inout, const Color& in) const",
-		                        (const RectF& (RectF::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(RectF, "const RectF& overwrite(Image& inout, const Color& in) const",
-		                        (const RectF& (RectF::*)(Image&, const Color&) const), overwrite, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(RectF, "const RectF& paintFrame(Image& inout, int32, int32, const Color& in) const",
-		                        (const RectF& (RectF::*)(Image&, int32, int32, const Color&) const), paintFrame, int32, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(RectF, "const RectF& overwriteFrame(Image& inout, int32, int32, const Color& in) const",
-		                        (const RectF& (RectF::*)(Image&, int32, int32, const Color&) const), overwriteFrame, int32, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Circle, "const Circle& paint(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Circle& (Circle::*)(Image&, const Color&, bool) const), paint, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Circle, "const Circle& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Circle& (Circle::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Circle, "const Circle& paintFrame(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Circle& (Circle::*)(Image&, double, double, const Color&, bool) const), paintFrame, double, double, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Circle, "const Circle& overwriteFrame(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Circle& (Circle::*)(Image&, double, double, const Color&, bool) const), overwriteFrame, double, double, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Ellipse, "const Ellipse& paint(Image& inout, const Color& in) const",
-		                        (const Ellipse& (Ellipse::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Ellipse, "const Ellipse& overwrite(Image& inout, const Color& in) const",
-		                        (const Ellipse& (Ellipse::*)(Image&, const Color&) const), overwrite, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Triangle, "const Triangle& paint(Image& inout, const Color& in) const",
-		                        (const Triangle& (Triangle::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Triangle, "const Triangle& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Triangle& (Triangle::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Triangle, "const Triangle& paintFrame(Image& inout, int32, const Color& in) const",
-		                        (const Triangle& (Triangle::*)(Image&, int32, const Color&) const), paintFrame, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Triangle, "const Triangle& overwriteFrame(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Triangle& (Triangle::*)(Image&, int32, const Color&, bool) const), overwriteFrame, int32, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Quad, "const Quad& paint(Image& inout, const Color& in) const",
-		                        (const Quad& (Quad::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Quad, "const Quad& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Quad& (Quad::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Quad, "const Quad& paintFrame(Image& inout, int32, const Color& in) const",
-		                        (const Quad& (Quad::*)(Image&, int32, const Color&) const), paintFrame, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Quad, "const Quad& overwriteFrame(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Quad& (Quad::*)(Image&, int32, const Color&, bool) const), overwriteFrame, int32, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(RoundRect, "const RoundRect& paint(Image& inout, const Color& in) const",
-		                        (const RoundRect& (RoundRect::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(RoundRect, "const RoundRect& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const RoundRect& (RoundRect::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(RoundRect, "const RoundRect& paintFrame(Image& inout, int32, int32, const Color& in) const",
-		                        (const RoundRect& (RoundRect::*)(Image&, int32, int32, const Color&) const), paintFrame, int32, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(RoundRect, "const RoundRect& overwriteFrame(Image& inout, int32, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const RoundRect& (RoundRect::*)(Image&, int32, int32, const Color&, bool) const), overwriteFrame, int32, int32, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& paint(Image& inout, const Color& in) const",
-		                        (const Polygon& (Polygon::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& paint(Image& inout, double, double, const Color& in) const",
-		                        (const Polygon& (Polygon::*)(Image&, double, double, const Color&) const), paint, double, double, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& paint(Image& inout, const Vec2& in, const Color& in) const",
-		                        (const Polygon& (Polygon::*)(Image&, const Vec2&, const Color&) const), paint, const Vec2&, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Polygon& (Polygon::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& overwrite(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Polygon& (Polygon::*)(Image&, double, double, const Color&, bool) const), overwrite, double, double, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(Polygon, "const Polygon& overwrite(Image& inout, const Vec2& in, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const Polygon& (Polygon::*)(Image&, const Vec2&, const Color&, bool) const), overwrite, const Vec2&, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& paint(Image& inout, const Color& in) const",
-		                        (const LineString& (LineString::*)(Image&, const Color&) const), paint, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& paint(Image& inout, int32, const Color& in) const",
-		                        (const LineString& (LineString::*)(Image&, int32, const Color&) const), paint, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& paintClosed(Image& inout, const Color& in) const",
-		                        (const LineString& (LineString::*)(Image&, const Color&) const), paintClosed, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& paintClosed(Image& inout, int32, const Color& in) const",
-		                        (const LineString& (LineString::*)(Image&, int32, const Color&) const), paintClosed, int32, const Color&),
-		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const LineString& (LineString::*)(Image&, const Color&, bool) const), overwrite, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& overwrite(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const LineString& (LineString::*)(Image&, int32, const Color&, bool) const), overwrite, int32, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& overwriteClosed(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const LineString& (LineString::*)(Image&, const Color&, bool) const), overwriteClosed, const Color&, bool),
-		    ZLV_SHAPE_PAINT_ROW(LineString, "const LineString& overwriteClosed(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const",
-		                        (const LineString& (LineString::*)(Image&, int32, const Color&, bool) const), overwriteClosed, int32, const Color&, bool),
-		    ZLV_TEXT_PAINT_ROW("void paint(Image& inout, double, double, const Color& in = Palette::White) const",
-		                       (void (DrawableText::*)(Image&, double, double, const Color&) const), paint, double, double,
-		                       const Color&),
-		    ZLV_TEXT_PAINT_ROW("void paint(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const",
-		                       (void (DrawableText::*)(Image&, const Vec2&, const Color&) const), paint, const Vec2&,
-		                       const Color&),
-		    ZLV_TEXT_PAINT_ROW("void paintAt(Image& inout, double, double, const Color& in = Palette::White) const",
-		                       (void (DrawableText::*)(Image&, double, double, const Color&) const), paintAt, double, double,
-		                       const Color&),
-		    ZLV_TEXT_PAINT_ROW("void paintAt(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const",
-		                       (void (DrawableText::*)(Image&, const Vec2&, const Color&) const), paintAt, const Vec2&,
-		                       const Color&),
-		    ZLV_TEXT_PAINT_ROW("void stamp(Image& inout, double, double, const Color& in = Palette::White) const",
-		                       (void (DrawableText::*)(Image&, double, double, const Color&) const), stamp, double, double,
-		                       const Color&),
-		    ZLV_TEXT_PAINT_ROW("void stamp(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const",
-		                       (void (DrawableText::*)(Image&, const Vec2&, const Color&) const), stamp, const Vec2&,
-		                       const Color&),
-		    ZLV_TEXT_PAINT_ROW("void stampAt(Image& inout, double, double, const Color& in = Palette::White) const",
-		                       (void (DrawableText::*)(Image&, double, double, const Color&) const), stampAt, double, double,
-		                       const Color&),
-		    ZLV_TEXT_PAINT_ROW("void stampAt(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const",
-		                       (void (DrawableText::*)(Image&, const Vec2&, const Color&) const), stampAt, const Vec2&,
-		                       const Color&),
-		    ZLV_TEXT_PAINT_ROW("void overwrite(Image& inout, double, double) const",
-		                       (void (DrawableText::*)(Image&, double, double) const), overwrite, double, double),
-		    ZLV_TEXT_PAINT_ROW("void overwrite(Image& inout, const Vec2& in pos) const",
-		                       (void (DrawableText::*)(Image&, const Vec2&) const), overwrite, const Vec2&),
-		    ZLV_TEXT_PAINT_ROW("void overwriteAt(Image& inout, double, double) const",
-		                       (void (DrawableText::*)(Image&, double, double) const), overwriteAt, double, double),
-		    ZLV_TEXT_PAINT_ROW("void overwriteAt(Image& inout, const Vec2& in pos) const",
-		                       (void (DrawableText::*)(Image&, const Vec2&) const), overwriteAt, const Vec2&),
+		    point.method<ShapePainted<const Point& (Point::*)(Image&, const Color&) const, &Point::paint>>("const Point& paint(Image& inout, const Color& in) const"),
+		    point.method<ShapePainted<const Point& (Point::*)(Image&, const Color&) const, &Point::overwrite>>("const Point& overwrite(Image& inout, const Color& in) const"),
+		    line.method<ShapePainted<const Line& (Line::*)(Image&, const Color&) const, &Line::paint>>("const Line& paint(Image& inout, const Color& in) const"),
+		    line.method<ShapePainted<const Line& (Line::*)(Image&, int32, const Color&) const, &Line::paint>>("const Line& paint(Image& inout, int32, const Color& in) const"),
+		    line.method<ShapePainted<const Line& (Line::*)(Image&, const Color&, bool) const, &Line::overwrite>>("const Line& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    line.method<ShapePainted<const Line& (Line::*)(Image&, int32, const Color&, bool) const, &Line::overwrite>>("const Line& overwrite(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    line.method<ShapePainted<const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const, &Line::paintArrow>>("const Line& paintArrow(Image& inout, double, const Vec2& in, const Color& in) const"),
+		    line.method<ShapePainted<const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const, &Line::overwriteArrow>>("const Line& overwriteArrow(Image& inout, double, const Vec2& in, const Color& in) const"),
+		    line.method<ShapePainted<const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const, &Line::paintDoubleHeadedArrow>>("const Line& paintDoubleHeadedArrow(Image& inout, double, const Vec2& in, const Color& in) const"),
+		    line.method<ShapePainted<const Line& (Line::*)(Image&, double, const Vec2&, const Color&) const, &Line::overwriteDoubleHeadedArrow>>("const Line& overwriteDoubleHeadedArrow(Image& inout, double, const Vec2& in, const Color& in) const"),
+		    rect.method<ShapePainted<const Rect& (Rect::*)(Image&, const Color&) const, &Rect::paint>>("const Rect& paint(Image& inout, const Color& in) const"),
+		    rect.method<ShapePainted<const Rect& (Rect::*)(Image&, const Color&) const, &Rect::overwrite>>("const Rect& overwrite(Image& inout, const Color& in) const"),
+		    rect.method<ShapePainted<const Rect& (Rect::*)(Image&, int32, int32, const Color&) const, &Rect::paintFrame>>("const Rect& paintFrame(Image& inout, int32, int32, const Color& in) const"),
+		    rect.method<ShapePainted<const Rect& (Rect::*)(Image&, int32, int32, const Color&) const, &Rect::overwriteFrame>>("const Rect& overwriteFrame(Image& inout, int32, int32, const Color& in) const"),
+		    rectF.method<ShapePainted<const RectF& (RectF::*)(Image&, const Color&) const, &RectF::paint>>("const RectF& paint(Image& inout, const Color& in) const"),
+		    rectF.method<ShapePainted<const RectF& (RectF::*)(Image&, const Color&) const, &RectF::overwrite>>("const RectF& overwrite(Image& inout, const Color& in) const"),
+		    rectF.method<ShapePainted<const RectF& (RectF::*)(Image&, int32, int32, const Color&) const, &RectF::paintFrame>>("const RectF& paintFrame(Image& inout, int32, int32, const Color& in) const"),
+		    rectF.method<ShapePainted<const RectF& (RectF::*)(Image&, int32, int32, const Color&) const, &RectF::overwriteFrame>>("const RectF& overwriteFrame(Image& inout, int32, int32, const Color& in) const"),
+		    circle.method<ShapePainted<const Circle& (Circle::*)(Image&, const Color&, bool) const, &Circle::paint>>("const Circle& paint(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    circle.method<ShapePainted<const Circle& (Circle::*)(Image&, const Color&, bool) const, &Circle::overwrite>>("const Circle& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    circle.method<ShapePainted<const Circle& (Circle::*)(Image&, double, double, const Color&, bool) const, &Circle::paintFrame>>("const Circle& paintFrame(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    circle.method<ShapePainted<const Circle& (Circle::*)(Image&, double, double, const Color&, bool) const, &Circle::overwriteFrame>>("const Circle& overwriteFrame(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    ellipse.method<ShapePainted<const Ellipse& (Ellipse::*)(Image&, const Color&) const, &Ellipse::paint>>("const Ellipse& paint(Image& inout, const Color& in) const"),
+		    ellipse.method<ShapePainted<const Ellipse& (Ellipse::*)(Image&, const Color&) const, &Ellipse::overwrite>>("const Ellipse& overwrite(Image& inout, const Color& in) const"),
+		    triangle.method<ShapePainted<const Triangle& (Triangle::*)(Image&, const Color&) const, &Triangle::paint>>("const Triangle& paint(Image& inout, const Color& in) const"),
+		    triangle.method<ShapePainted<const Triangle& (Triangle::*)(Image&, const Color&, bool) const, &Triangle::overwrite>>("const Triangle& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    triangle.method<ShapePainted<const Triangle& (Triangle::*)(Image&, int32, const Color&) const, &Triangle::paintFrame>>("const Triangle& paintFrame(Image& inout, int32, const Color& in) const"),
+		    triangle.method<ShapePainted<const Triangle& (Triangle::*)(Image&, int32, const Color&, bool) const, &Triangle::overwriteFrame>>("const Triangle& overwriteFrame(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    quad.method<ShapePainted<const Quad& (Quad::*)(Image&, const Color&) const, &Quad::paint>>("const Quad& paint(Image& inout, const Color& in) const"),
+		    quad.method<ShapePainted<const Quad& (Quad::*)(Image&, const Color&, bool) const, &Quad::overwrite>>("const Quad& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    quad.method<ShapePainted<const Quad& (Quad::*)(Image&, int32, const Color&) const, &Quad::paintFrame>>("const Quad& paintFrame(Image& inout, int32, const Color& in) const"),
+		    quad.method<ShapePainted<const Quad& (Quad::*)(Image&, int32, const Color&, bool) const, &Quad::overwriteFrame>>("const Quad& overwriteFrame(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    roundRect.method<ShapePainted<const RoundRect& (RoundRect::*)(Image&, const Color&) const, &RoundRect::paint>>("const RoundRect& paint(Image& inout, const Color& in) const"),
+		    roundRect.method<ShapePainted<const RoundRect& (RoundRect::*)(Image&, const Color&, bool) const, &RoundRect::overwrite>>("const RoundRect& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    roundRect.method<ShapePainted<const RoundRect& (RoundRect::*)(Image&, int32, int32, const Color&) const, &RoundRect::paintFrame>>("const RoundRect& paintFrame(Image& inout, int32, int32, const Color& in) const"),
+		    roundRect.method<ShapePainted<const RoundRect& (RoundRect::*)(Image&, int32, int32, const Color&, bool) const, &RoundRect::overwriteFrame>>("const RoundRect& overwriteFrame(Image& inout, int32, int32, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    polygon.method<ShapePainted<const Polygon& (Polygon::*)(Image&, const Color&) const, &Polygon::paint>>("const Polygon& paint(Image& inout, const Color& in) const"),
+		    polygon.method<ShapePainted<const Polygon& (Polygon::*)(Image&, double, double, const Color&) const, &Polygon::paint>>("const Polygon& paint(Image& inout, double, double, const Color& in) const"),
+		    polygon.method<ShapePainted<const Polygon& (Polygon::*)(Image&, const Vec2&, const Color&) const, &Polygon::paint>>("const Polygon& paint(Image& inout, const Vec2& in, const Color& in) const"),
+		    polygon.method<ShapePainted<const Polygon& (Polygon::*)(Image&, const Color&, bool) const, &Polygon::overwrite>>("const Polygon& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    polygon.method<ShapePainted<const Polygon& (Polygon::*)(Image&, double, double, const Color&, bool) const, &Polygon::overwrite>>("const Polygon& overwrite(Image& inout, double, double, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    polygon.method<ShapePainted<const Polygon& (Polygon::*)(Image&, const Vec2&, const Color&, bool) const, &Polygon::overwrite>>("const Polygon& overwrite(Image& inout, const Vec2& in, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    lineString.method<ShapePainted<const LineString& (LineString::*)(Image&, const Color&) const, &LineString::paint>>("const LineString& paint(Image& inout, const Color& in) const"),
+		    lineString.method<ShapePainted<const LineString& (LineString::*)(Image&, int32, const Color&) const, &LineString::paint>>("const LineString& paint(Image& inout, int32, const Color& in) const"),
+		    lineString.method<ShapePainted<const LineString& (LineString::*)(Image&, const Color&) const, &LineString::paintClosed>>("const LineString& paintClosed(Image& inout, const Color& in) const"),
+		    lineString.method<ShapePainted<const LineString& (LineString::*)(Image&, int32, const Color&) const, &LineString::paintClosed>>("const LineString& paintClosed(Image& inout, int32, const Color& in) const"),
+		    lineString.method<ShapePainted<const LineString& (LineString::*)(Image&, const Color&, bool) const, &LineString::overwrite>>("const LineString& overwrite(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    lineString.method<ShapePainted<const LineString& (LineString::*)(Image&, int32, const Color&, bool) const, &LineString::overwrite>>("const LineString& overwrite(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    lineString.method<ShapePainted<const LineString& (LineString::*)(Image&, const Color&, bool) const, &LineString::overwriteClosed>>("const LineString& overwriteClosed(Image& inout, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    lineString.method<ShapePainted<const LineString& (LineString::*)(Image&, int32, const Color&, bool) const, &LineString::overwriteClosed>>("const LineString& overwriteClosed(Image& inout, int32, const Color& in, bool antialiased = Antialiased::Yes) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, double, double, const Color&) const, &DrawableText::paint>>("void paint(Image& inout, double, double, const Color& in = Palette::White) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, const Vec2&, const Color&) const, &DrawableText::paint>>("void paint(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, double, double, const Color&) const, &DrawableText::paintAt>>("void paintAt(Image& inout, double, double, const Color& in = Palette::White) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, const Vec2&, const Color&) const, &DrawableText::paintAt>>("void paintAt(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, double, double, const Color&) const, &DrawableText::stamp>>("void stamp(Image& inout, double, double, const Color& in = Palette::White) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, const Vec2&, const Color&) const, &DrawableText::stamp>>("void stamp(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, double, double, const Color&) const, &DrawableText::stampAt>>("void stampAt(Image& inout, double, double, const Color& in = Palette::White) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, const Vec2&, const Color&) const, &DrawableText::stampAt>>("void stampAt(Image& inout, const Vec2& in pos, const Color& in = Palette::White) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, double, double) const, &DrawableText::overwrite>>("void overwrite(Image& inout, double, double) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, const Vec2&) const, &DrawableText::overwrite>>("void overwrite(Image& inout, const Vec2& in pos) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, double, double) const, &DrawableText::overwriteAt>>("void overwriteAt(Image& inout, double, double) const"),
+		    text.method<TextPainted<void (DrawableText::*)(Image&, const Vec2&) const, &DrawableText::overwriteAt>>("void overwriteAt(Image& inout, const Vec2& in pos) const"),
 		};
 		Apply(engine, rows);
 	}
-
-#undef ZLV_IMAGE_ROW
-#undef ZLV_IMAGE_PAINT_ROW
-#undef ZLV_UNPAREN
-#undef ZLV_SHAPE_PAINT_ROW
-#undef ZLV_TEXT_PAINT_ROW
 }

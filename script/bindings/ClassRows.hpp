@@ -214,7 +214,12 @@ namespace zlv::ScriptBinding
 		template <class F, F Callee>
 		[[nodiscard]] static Entry entryOf()
 		{
-			if constexpr (Signature<F>::member)
+			if constexpr (std::is_same_v<F, void (*)(asIScriptGeneric*)>)
+			{
+				// An entry written against the library's generic interface (it reads its own arguments).
+				return {asFUNCTION(Callee), asCALL_GENERIC};
+			}
+			else if constexpr (Signature<F>::member)
 			{
 				return MemberEntry<T, Callee>();
 			}
