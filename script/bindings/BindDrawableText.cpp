@@ -1,6 +1,10 @@
+#include <tuple>
+#include <type_traits>
 #include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/DrawableTextHeld.hpp"
+#include "script/bindings/Signature.hpp"
 #include "script/bindings/WaveAccess.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/DrawableText.hpp"
@@ -37,9 +41,9 @@ namespace zlv::ScriptBinding
 			BuildTextAt(memory, source.get(), String{text});
 		}
 
-		void DrawableText_Destruct(DrawableText* self)
+		void DrawableText_Destruct(void* memory)
 		{
-			DestroyTextAt(self);
+			DestroyTextAt(memory);
 		}
 
 		DrawableText& DrawableText_opAssign(const DrawableText& other, DrawableText* self)
@@ -90,38 +94,48 @@ namespace zlv::ScriptBinding
 			Reshape(value.get());
 		}
 
-		// One overload of a const member, chosen by its parameter types.
-		template <class R, class... A>
-		constexpr auto Pick(R (DrawableText::*member)(A...) const)
+		// The parameters a row hands its entry, as its declaration writes them.
+		template <class... S>
+		struct Parameters
 		{
-			return member;
-		}
+		};
+
+		template <class Arguments>
+		struct ParametersOf;
+		template <class... A>
+		struct ParametersOf<std::tuple<A...>>
+		{
+			using type = Parameters<A...>;
+		};
 
 		// A const member on the value at an aligned place; S are the script's parameter types (a Vec2 the script
 		// passes by value reaches a member that takes it by reference).
-		template <auto Member, class... S>
-		struct Const
+		template <class F, F Member, class RowParameters>
+		struct ConstCall;
+
+		template <class F, F Member, class... S>
+		struct ConstCall<F, Member, Parameters<S...>>
 		{
-			static auto Call(S... args, const DrawableText* self)
+			static_assert(Signature<F>::constant && std::is_same_v<typename Signature<F>::Class, DrawableText>,
+			              "a const member of DrawableText");
+
+			static typename Signature<F>::Result Call(S... args, const DrawableText* self)
 			{
 				HeldText value(self);
 				return (static_cast<const DrawableText&>(value.get()).*Member)(detail::AlignedArgument<S>(args)...);
 			}
 		};
+
+		// The entry of a row calling the const member of type F; a row whose declaration takes a position by value
+		// names its parameters (Parameters<Vec2>).
+		template <class F, F Member,
+		          class RowParameters = typename ParametersOf<typename Signature<F>::Arguments>::type>
+		constexpr auto OnText = &ConstCall<F, Member, RowParameters>::Call;
+
+		// The type of a const member of DrawableText taking A... and returning R (to pick an overload).
+		template <class R, class... A>
+		using ConstMember = R (DrawableText::*)(A...) const;
 	}
-
-// The entry of a member whose parameters the script passes as the member takes them.
-#define ZLV_TEXT_MEMBER(R, NAME, ...)                                                                                 \
-	asFUNCTION((ScriptDrawableText::Const<ScriptDrawableText::Pick<R, __VA_ARGS__>(&DrawableText::NAME),           \
-	                                      __VA_ARGS__>::Call))
-
-// The entry of a member taking a position the script passes by value.
-#define ZLV_TEXT_MEMBER_POS(R, NAME)                                                                                  \
-	asFUNCTION((ScriptDrawableText::Const<ScriptDrawableText::Pick<R, const Vec2&>(&DrawableText::NAME), Vec2>::Call))
-
-#define ZLV_TEXT_MEMBER_SIZE_POS(R, NAME)                                                                             \
-	asFUNCTION((ScriptDrawableText::Const<ScriptDrawableText::Pick<R, double, const Vec2&>(&DrawableText::NAME),    \
-	                                      double, Vec2>::Call))
 
 	void BindDrawableText(asIScriptEngine* engine)
 	{
@@ -130,131 +144,96 @@ namespace zlv::ScriptBinding
 		using Color = const ColorF&;
 		using Pos = const Vec2&;
 		using Area = const RectF&;
-		constexpr const char* T = "DrawableText";
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
+		const ClassRows<DrawableText> text{"DrawableText"};
 		const Row rows[] = {
 		    // The properties "Font font" and "String text", through accessors that shape a new value again.
-		    Method(T, "const Font& get_font() const property",
-		           asFUNCTIONPR(DrawableText_get_font_const, (const DrawableText*), const Font&), OBJLAST),
-		    Method(T, "Font& get_font() property", asFUNCTIONPR(DrawableText_get_font, (DrawableText*), Font&),
-		           OBJLAST),
-		    Method(T, "void set_font(const Font& in) property",
-		           asFUNCTIONPR(DrawableText_set_font, (const Font&, DrawableText*), void), OBJLAST),
-		    Method(T, "const String& get_text() const property",
-		           asFUNCTIONPR(DrawableText_get_text, (const DrawableText*), const String&), OBJLAST),
-		    Method(T, "void set_text(const String& in) property",
-		           asFUNCTIONPR(DrawableText_set_text, (const String&, DrawableText*), void), OBJLAST),
+		    text.method<&DrawableText_get_font_const>("const Font& get_font() const property"),
+		    text.method<&DrawableText_get_font>("Font& get_font() property"),
+		    text.method<&DrawableText_set_font>("void set_font(const Font& in) property"),
+		    text.method<&DrawableText_get_text>("const String& get_text() const property"),
+		    text.method<&DrawableText_set_text>("void set_text(const String& in) property"),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(DrawableText_DefaultConstruct, (void*), void),
-		              OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const DrawableText& in)",
-		              asFUNCTIONPR(DrawableText_CopyConstruct, (const DrawableText&, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Font& in, const String& in)",
-		              asFUNCTIONPR(DrawableText_Construct, (const Font&, const String&, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(DrawableText_Destruct, (DrawableText*), void),
-		              OBJLAST),
+		    text.behaviour<&DrawableText_DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    text.behaviour<&DrawableText_CopyConstruct>(asBEHAVE_CONSTRUCT, "void f(const DrawableText& in)"),
+		    text.behaviour<&DrawableText_Construct>(asBEHAVE_CONSTRUCT, "void f(const Font& in, const String& in)"),
+		    text.behaviour<&DrawableText_Destruct>(asBEHAVE_DESTRUCT, "void f()"),
 
-		    Method(T, "DrawableText& opAssign(const DrawableText& in)",
-		           asFUNCTIONPR(DrawableText_opAssign, (const DrawableText&, DrawableText*), DrawableText&), OBJLAST),
+		    text.method<&DrawableText_opAssign>("DrawableText& opAssign(const DrawableText& in)"),
 
-		    Method(T, "RectF region(double x, double y) const", ZLV_TEXT_MEMBER(RectF, region, double, double), OBJLAST),
-		    Method(T, "RectF region(Vec2 pos = Vec2(0,0)) const", ZLV_TEXT_MEMBER_POS(RectF, region), OBJLAST),
-		    Method(T, "RectF region(double, double x, double y) const",
-		           ZLV_TEXT_MEMBER(RectF, region, double, double, double), OBJLAST),
-		    Method(T, "RectF region(double, Vec2 pos = Vec2(0,0)) const", ZLV_TEXT_MEMBER_SIZE_POS(RectF, region),
-		           OBJLAST),
-		    Method(T, "RectF regionBase(double x, double y) const", ZLV_TEXT_MEMBER(RectF, regionBase, double, double),
-		           OBJLAST),
-		    Method(T, "RectF regionBase(Vec2 pos = Vec2(0,0)) const", ZLV_TEXT_MEMBER_POS(RectF, regionBase), OBJLAST),
-		    Method(T, "RectF regionBase(double, double x, double y) const",
-		           ZLV_TEXT_MEMBER(RectF, regionBase, double, double, double), OBJLAST),
-		    Method(T, "RectF regionBase(double, Vec2 pos = Vec2(0,0)) const",
-		           ZLV_TEXT_MEMBER_SIZE_POS(RectF, regionBase), OBJLAST),
-		    Method(T, "RectF regionAt(double x, double y) const", ZLV_TEXT_MEMBER(RectF, regionAt, double, double),
-		           OBJLAST),
-		    Method(T, "RectF regionAt(Vec2) const", ZLV_TEXT_MEMBER_POS(RectF, regionAt), OBJLAST),
-		    Method(T, "RectF regionAt(double, double x, double y) const",
-		           ZLV_TEXT_MEMBER(RectF, regionAt, double, double, double), OBJLAST),
-		    Method(T, "RectF regionAt(double, Vec2) const", ZLV_TEXT_MEMBER_SIZE_POS(RectF, regionAt), OBJLAST),
-		    Method(T, "RectF regionBaseAt(double x, double y) const",
-		           ZLV_TEXT_MEMBER(RectF, regionBaseAt, double, double), OBJLAST),
-		    Method(T, "RectF regionBaseAt(Vec2 pos = Vec2(0,0)) const", ZLV_TEXT_MEMBER_POS(RectF, regionBaseAt),
-		           OBJLAST),
-		    Method(T, "RectF regionBaseAt(double, double x, double y) const",
-		           ZLV_TEXT_MEMBER(RectF, regionBaseAt, double, double, double), OBJLAST),
-		    Method(T, "RectF regionBaseAt(double, Vec2 pos = Vec2(0,0)) const",
-		           ZLV_TEXT_MEMBER_SIZE_POS(RectF, regionBaseAt), OBJLAST),
+		    text.method<OnText<ConstMember<RectF, double, double>, &DrawableText::region>>("RectF region(double x, double y) const"),
+		    text.method<OnText<ConstMember<RectF, Pos>, &DrawableText::region, Parameters<Vec2>>>("RectF region(Vec2 pos = Vec2(0,0)) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, double>, &DrawableText::region>>("RectF region(double, double x, double y) const"),
+		    text.method<OnText<ConstMember<RectF, double, Pos>, &DrawableText::region, Parameters<double, Vec2>>>("RectF region(double, Vec2 pos = Vec2(0,0)) const"),
+		    text.method<OnText<ConstMember<RectF, double, double>, &DrawableText::regionBase>>("RectF regionBase(double x, double y) const"),
+		    text.method<OnText<ConstMember<RectF, Pos>, &DrawableText::regionBase, Parameters<Vec2>>>("RectF regionBase(Vec2 pos = Vec2(0,0)) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, double>, &DrawableText::regionBase>>("RectF regionBase(double, double x, double y) const"),
+		    text.method<OnText<ConstMember<RectF, double, Pos>, &DrawableText::regionBase, Parameters<double, Vec2>>>("RectF regionBase(double, Vec2 pos = Vec2(0,0)) const"),
+		    text.method<OnText<ConstMember<RectF, double, double>, &DrawableText::regionAt>>("RectF regionAt(double x, double y) const"),
+		    text.method<OnText<ConstMember<RectF, Pos>, &DrawableText::regionAt, Parameters<Vec2>>>("RectF regionAt(Vec2) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, double>, &DrawableText::regionAt>>("RectF regionAt(double, double x, double y) const"),
+		    text.method<OnText<ConstMember<RectF, double, Pos>, &DrawableText::regionAt, Parameters<double, Vec2>>>("RectF regionAt(double, Vec2) const"),
+		    text.method<OnText<ConstMember<RectF, double, double>, &DrawableText::regionBaseAt>>("RectF regionBaseAt(double x, double y) const"),
+		    text.method<OnText<ConstMember<RectF, Pos>, &DrawableText::regionBaseAt, Parameters<Vec2>>>("RectF regionBaseAt(Vec2 pos = Vec2(0,0)) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, double>, &DrawableText::regionBaseAt>>("RectF regionBaseAt(double, double x, double y) const"),
+		    text.method<OnText<ConstMember<RectF, double, Pos>, &DrawableText::regionBaseAt, Parameters<double, Vec2>>>("RectF regionBaseAt(double, Vec2 pos = Vec2(0,0)) const"),
 
-		    Method(T, "RectF draw(double x, double y, const ColorF& in color = Palette::White) const",
-		           ZLV_TEXT_MEMBER(RectF, draw, double, double, Color), OBJLAST),
-		    Method(T, "RectF draw(const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) const",
-		           ZLV_TEXT_MEMBER(RectF, draw, Pos, Color), OBJLAST),
-		    Method(T, "RectF draw(double, double x, double y, const ColorF& in color = Palette::White) const",
-		           ZLV_TEXT_MEMBER(RectF, draw, double, double, double, Color), OBJLAST),
-		    Method(T, "RectF draw(double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) const",
-		           ZLV_TEXT_MEMBER(RectF, draw, double, Pos, Color), OBJLAST),
-		    Method(T, "RectF draw(const TextStyle&in, double x, double y, const ColorF& in color = Palette::White) const",
-		           ZLV_TEXT_MEMBER(RectF, draw, Style, double, double, Color), OBJLAST),
-		    Method(T,
-		           "RectF draw(const TextStyle&in, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = "
-		           "Palette::White) const",
-		           ZLV_TEXT_MEMBER(RectF, draw, Style, Pos, Color), OBJLAST),
-		    Method(T,
-		           "RectF draw(const TextStyle&in, double, double x, double y, const ColorF& in color = Palette::White) "
-		           "const",
-		           ZLV_TEXT_MEMBER(RectF, draw, Style, double, double, double, Color), OBJLAST),
-		    Method(T,
-		           "RectF draw(const TextStyle&in, double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = "
-		           "Palette::White) const",
-		           ZLV_TEXT_MEMBER(RectF, draw, Style, double, Pos, Color), OBJLAST),
-		    Method(T, "bool draw(const RectF& in area, const ColorF& in color = Palette::White) const",
-		           ZLV_TEXT_MEMBER(bool, draw, Area, Color), OBJLAST),
-		    Method(T, "bool draw(double, const RectF& in area, const ColorF& in color = Palette::White) const",
-		           ZLV_TEXT_MEMBER(bool, draw, double, Area, Color), OBJLAST),
-		    Method(T, "bool draw(const TextStyle&in, const RectF& in area, const ColorF& in color = Palette::White) const",
-		           ZLV_TEXT_MEMBER(bool, draw, Style, Area, Color), OBJLAST),
-		    Method(T,
-		           "bool draw(const TextStyle&in, double, const RectF& in area, const ColorF& in color = Palette::White) "
-		           "const",
-		           ZLV_TEXT_MEMBER(bool, draw, Style, double, Area, Color), OBJLAST),
+		    text.method<OnText<ConstMember<RectF, double, double, Color>, &DrawableText::draw>>("RectF draw(double x, double y, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Pos, Color>, &DrawableText::draw>>("RectF draw(const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, double, Color>, &DrawableText::draw>>("RectF draw(double, double x, double y, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, Pos, Color>, &DrawableText::draw>>("RectF draw(double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, double, Color>, &DrawableText::draw>>("RectF draw(const TextStyle&in, double x, double y, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Style, Pos, Color>, &DrawableText::draw>>("RectF draw(const TextStyle&in, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = "
+		           "Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, double, double, Color>, &DrawableText::draw>>("RectF draw(const TextStyle&in, double, double x, double y, const ColorF& in color = Palette::White) "
+		           "const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, Pos, Color>, &DrawableText::draw>>("RectF draw(const TextStyle&in, double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = "
+		           "Palette::White) const"),
+		    text.method<OnText<ConstMember<bool, Area, Color>, &DrawableText::draw>>("bool draw(const RectF& in area, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<bool, double, Area, Color>, &DrawableText::draw>>("bool draw(double, const RectF& in area, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<bool, Style, Area, Color>, &DrawableText::draw>>("bool draw(const TextStyle&in, const RectF& in area, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<bool, Style, double, Area, Color>, &DrawableText::draw>>("bool draw(const TextStyle&in, double, const RectF& in area, const ColorF& in color = Palette::White) "
+		           "const"),
 
-#define ZLV_TEXT_DRAW_ROWS(NAME)                                                                                      \
-	Method(T, "RectF " #NAME "(double x, double y, const ColorF& in color = Palette::White) const",                  \
-	       ZLV_TEXT_MEMBER(RectF, NAME, double, double, Color), OBJLAST),                                             \
-	    Method(T, "RectF " #NAME "(const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) const",  \
-	           ZLV_TEXT_MEMBER(RectF, NAME, Pos, Color), OBJLAST),                                                    \
-	    Method(T, "RectF " #NAME "(double, double x, double y, const ColorF& in color = Palette::White) const",       \
-	           ZLV_TEXT_MEMBER(RectF, NAME, double, double, double, Color), OBJLAST),                                 \
-	    Method(T,                                                                                                     \
-	           "RectF " #NAME "(double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) "   \
-	           "const",                                                                                               \
-	           ZLV_TEXT_MEMBER(RectF, NAME, double, Pos, Color), OBJLAST),                                            \
-	    Method(T,                                                                                                     \
-	           "RectF " #NAME "(const TextStyle&in, double x, double y, const ColorF& in color = Palette::White) "    \
-	           "const",                                                                                               \
-	           ZLV_TEXT_MEMBER(RectF, NAME, Style, double, double, Color), OBJLAST),                                  \
-	    Method(T,                                                                                                     \
-	           "RectF " #NAME "(const TextStyle&in, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = "       \
-	           "Palette::White) const",                                                                               \
-	           ZLV_TEXT_MEMBER(RectF, NAME, Style, Pos, Color), OBJLAST),                                             \
-	    Method(T,                                                                                                     \
-	           "RectF " #NAME "(const TextStyle&in, double, double x, double y, const ColorF& in color = "            \
-	           "Palette::White) const",                                                                               \
-	           ZLV_TEXT_MEMBER(RectF, NAME, Style, double, double, double, Color), OBJLAST),                          \
-	    Method(T,                                                                                                     \
-	           "RectF " #NAME "(const TextStyle&in, double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color " \
-	           "= Palette::White) const",                                                                             \
-	           ZLV_TEXT_MEMBER(RectF, NAME, Style, double, Pos, Color), OBJLAST)
-
-		    ZLV_TEXT_DRAW_ROWS(drawBase),
-		    ZLV_TEXT_DRAW_ROWS(drawAt),
-		    ZLV_TEXT_DRAW_ROWS(drawBaseAt),
-#undef ZLV_TEXT_DRAW_ROWS
+		    text.method<OnText<ConstMember<RectF, double, double, Color>, &DrawableText::drawBase>>("RectF drawBase(double x, double y, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Pos, Color>, &DrawableText::drawBase>>("RectF drawBase(const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, double, Color>, &DrawableText::drawBase>>("RectF drawBase(double, double x, double y, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, Pos, Color>, &DrawableText::drawBase>>("RectF drawBase(double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) "
+		           "const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, double, Color>, &DrawableText::drawBase>>("RectF drawBase(const TextStyle&in, double x, double y, const ColorF& in color = Palette::White) "
+		           "const"),
+		    text.method<OnText<ConstMember<RectF, Style, Pos, Color>, &DrawableText::drawBase>>("RectF drawBase(const TextStyle&in, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = "
+		           "Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, double, double, Color>, &DrawableText::drawBase>>("RectF drawBase(const TextStyle&in, double, double x, double y, const ColorF& in color = "
+		           "Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, Pos, Color>, &DrawableText::drawBase>>("RectF drawBase(const TextStyle&in, double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color "
+		           "= Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, Color>, &DrawableText::drawAt>>("RectF drawAt(double x, double y, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Pos, Color>, &DrawableText::drawAt>>("RectF drawAt(const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, double, Color>, &DrawableText::drawAt>>("RectF drawAt(double, double x, double y, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, Pos, Color>, &DrawableText::drawAt>>("RectF drawAt(double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) "
+		           "const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, double, Color>, &DrawableText::drawAt>>("RectF drawAt(const TextStyle&in, double x, double y, const ColorF& in color = Palette::White) "
+		           "const"),
+		    text.method<OnText<ConstMember<RectF, Style, Pos, Color>, &DrawableText::drawAt>>("RectF drawAt(const TextStyle&in, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = "
+		           "Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, double, double, Color>, &DrawableText::drawAt>>("RectF drawAt(const TextStyle&in, double, double x, double y, const ColorF& in color = "
+		           "Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, Pos, Color>, &DrawableText::drawAt>>("RectF drawAt(const TextStyle&in, double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color "
+		           "= Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, Color>, &DrawableText::drawBaseAt>>("RectF drawBaseAt(double x, double y, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Pos, Color>, &DrawableText::drawBaseAt>>("RectF drawBaseAt(const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, double, double, Color>, &DrawableText::drawBaseAt>>("RectF drawBaseAt(double, double x, double y, const ColorF& in color = Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, double, Pos, Color>, &DrawableText::drawBaseAt>>("RectF drawBaseAt(double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = Palette::White) "
+		           "const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, double, Color>, &DrawableText::drawBaseAt>>("RectF drawBaseAt(const TextStyle&in, double x, double y, const ColorF& in color = Palette::White) "
+		           "const"),
+		    text.method<OnText<ConstMember<RectF, Style, Pos, Color>, &DrawableText::drawBaseAt>>("RectF drawBaseAt(const TextStyle&in, const Vec2& in pos = Vec2(0, 0), const ColorF& in color = "
+		           "Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, double, double, Color>, &DrawableText::drawBaseAt>>("RectF drawBaseAt(const TextStyle&in, double, double x, double y, const ColorF& in color = "
+		           "Palette::White) const"),
+		    text.method<OnText<ConstMember<RectF, Style, double, Pos, Color>, &DrawableText::drawBaseAt>>("RectF drawBaseAt(const TextStyle&in, double, const Vec2& in pos = Vec2(0, 0), const ColorF& in color "
+		           "= Palette::White) const"),
 		};
 		Apply(engine, rows);
 	}
-
-#undef ZLV_TEXT_MEMBER
-#undef ZLV_TEXT_MEMBER_POS
-#undef ZLV_TEXT_MEMBER_SIZE_POS
 }

@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ImageHeld.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Emoji.hpp"
@@ -58,32 +59,26 @@ namespace zlv::ScriptBinding
 
 	void BindEmoji(asIScriptEngine* engine)
 	{
-		using namespace ScriptEmoji;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr const char* T = "Emoji";
+		const ClassRows<Emoji> emoji{"Emoji"};
 		const Row rows[] = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<Emoji>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Emoji& in)", CopyConstructor<Emoji>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in)", Constructor<Emoji, const String&>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<Emoji>(), OBJLAST),
+		    emoji.constructor<>("void f()"),
+		    emoji.copyConstructor("void f(const Emoji& in)"),
+		    emoji.constructor<const String&>("void f(const String& in)"),
+		    emoji.destructor("void f()"),
 		    // std::basic_string's copy assignment leaves a string assigned to itself as it was.
-		    Method(T, "Emoji& opAssign(const Emoji& in)", AssignMethod<Emoji>(), OBJLAST),
+		    emoji.method<&Assign<Emoji>>("Emoji& opAssign(const Emoji& in)"),
 
 		    Namespace("Emoji"),
 		    GlobalProperty("const Point ImageSize", &Emoji::ImageSize),
-		    GlobalFunction("bool HasGlyph(const String& in)", asFUNCTIONPR(HasGlyph, (const String&), bool)),
-		    GlobalFunction("GlyphIndex GetGlyphIndex(const String& in)",
-		                   asFUNCTIONPR(GetGlyphIndex, (const String&), GlyphIndex)),
-		    GlobalFunction("Image CreateImage(const String& in)", asFUNCTIONPR(CreateImage, (const String&), ImageBytes)),
-		    GlobalFunction("Image CreateImageByGlyphIndex(GlyphIndex)",
-		                   asFUNCTIONPR(CreateImageByGlyphIndex, (GlyphIndex), ImageBytes)),
-		    GlobalFunction("Image CreateSilhouetteImage(const String& in)",
-		                   asFUNCTIONPR(CreateSilhouetteImage, (const String&), ImageBytes)),
-		    GlobalFunction("Image CreateSilhouetteImageByGlyphIndex(GlyphIndex)",
-		                   asFUNCTIONPR(CreateSilhouetteImageByGlyphIndex, (GlyphIndex), ImageBytes)),
+		    Function<&ScriptEmoji::HasGlyph>("bool HasGlyph(const String& in)"),
+		    Function<&ScriptEmoji::GetGlyphIndex>("GlyphIndex GetGlyphIndex(const String& in)"),
+		    Function<&ScriptEmoji::CreateImage>("Image CreateImage(const String& in)"),
+		    Function<&ScriptEmoji::CreateImageByGlyphIndex>("Image CreateImageByGlyphIndex(GlyphIndex)"),
+		    Function<&ScriptEmoji::CreateSilhouetteImage>("Image CreateSilhouetteImage(const String& in)"),
+		    Function<&ScriptEmoji::CreateSilhouetteImageByGlyphIndex>("Image CreateSilhouetteImageByGlyphIndex(GlyphIndex)"),
 		    Namespace(""),
 
-		    GlobalFunction("Emoji _emoji(const String& in)", asFUNCTIONPR(MakeEmoji, (const String&), Emoji)),
+		    Function<&ScriptEmoji::MakeEmoji>("Emoji _emoji(const String& in)"),
 		};
 		Apply(engine, rows);
 	}

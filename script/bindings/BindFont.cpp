@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <tuple>
 #include <type_traits>
 #include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/DrawableTextHeld.hpp"
 #include "script/bindings/FormatValue.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/Signature.hpp"
 #include "script/bindings/WaveAccess.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Font.hpp"
@@ -28,6 +31,7 @@ namespace zlv::ScriptBinding
 		static_assert(sizeof(Font) == 24);
 		static_assert(sizeof(TextStyle) == 52);
 		static_assert(alignof(TextStyle) == 4, "script frames hold a TextStyle at any 4-byte step");
+		static_assert(std::is_trivially_destructible_v<TextStyle>);
 
 		constexpr int32 LastStyle = static_cast<int32>(FontStyle::BoldItalicBitmap);
 		constexpr int32 LastTypeface = static_cast<int32>(Typeface::Icon_MaterialDesign);
@@ -44,13 +48,6 @@ namespace zlv::ScriptBinding
 		{
 			new (memory) TextStyle{TextStyle::Default()};
 		}
-
-		void TextStyle_CopyConstruct(const TextStyle& other, void* memory)
-		{
-			new (memory) TextStyle{other};
-		}
-
-		void TextStyle_Destruct(TextStyle*) {}
 
 		// The factories read their colours and offsets from aligned copies (a ColorF or Vec2 in a script frame may sit
 		// off its alignment).
@@ -177,9 +174,9 @@ namespace zlv::ScriptBinding
 			                  static_cast<FontStyle>(style));
 		}
 
-		void Font_Destruct(Font* self)
+		void Font_Destruct(void* memory)
 		{
-			DestroyInPlace(self);
+			DestroyInPlace(static_cast<Font*>(memory));
 		}
 
 		// ---- Font methods ----
@@ -288,12 +285,16 @@ namespace zlv::ScriptBinding
 
 		// A const engine member on an aligned view of the handle; a member that returns the font returns the script's
 		// own object.
-		template <auto Member>
+		template <class F, F Member, class Arguments = typename Signature<F>::Arguments>
 		struct ConstMember;
 
-		template <class R, class... A, bool NoThrow, R (Font::*Member)(A...) const noexcept(NoThrow)>
-		struct ConstMember<Member>
+		template <class F, F Member, class... A>
+		struct ConstMember<F, Member, std::tuple<A...>>
 		{
+			static_assert(Signature<F>::constant && std::is_same_v<typename Signature<F>::Class, Font>,
+			              "a const member of Font");
+			using R = typename Signature<F>::Result;
+
 			static R Call(A... args, const Font* self)
 			{
 				const AlignedView<Font> font(*self);
@@ -310,10 +311,7 @@ namespace zlv::ScriptBinding
 		};
 
 		template <auto Member>
-		[[nodiscard]] asSFuncPtr Const()
-		{
-			return asFUNCTION((ConstMember<Member>::Call));
-		}
+		constexpr auto OnView = &ConstMember<decltype(Member), Member>::Call;
 	}
 
 	void BindFontStyle(asIScriptEngine* engine)
@@ -378,29 +376,20 @@ namespace zlv::ScriptBinding
 	void BindTextStyle(asIScriptEngine* engine)
 	{
 		using namespace ScriptFont;
-		constexpr const char* T = "TextStyle";
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
+		const ClassRows<TextStyle> textStyle{"TextStyle"};
 		const Row rows[] = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(TextStyle_DefaultConstruct, (void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TextStyle& in)",
-		              asFUNCTIONPR(TextStyle_CopyConstruct, (const TextStyle&, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(TextStyle_Destruct, (TextStyle*), void), OBJLAST),
+		    textStyle.behaviour<&TextStyle_DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    textStyle.copyConstructor("void f(const TextStyle& in)"),
+		    textStyle.destructor("void f()"),
 
 		    Namespace("TextStyle"),
-		    GlobalFunction("TextStyle Default()", asFUNCTIONPR(TextStyle_DefaultStyle, (), TextStyle)),
-		    GlobalFunction("TextStyle CustomShader()", asFUNCTIONPR(TextStyle_CustomShader, (), TextStyle)),
-		    GlobalFunction("TextStyle Outline(double, const ColorF& in)",
-		                   asFUNCTIONPR(TextStyle_Outline, (double, const ColorF&), TextStyle)),
-		    GlobalFunction("TextStyle Outline(double, double, const ColorF& in)",
-		                   asFUNCTIONPR(TextStyle_OutlineInnerOuter, (double, double, const ColorF&), TextStyle)),
-		    GlobalFunction("TextStyle Shadow(const Vec2& in, const ColorF& in)",
-		                   asFUNCTIONPR(TextStyle_Shadow, (const Vec2&, const ColorF&), TextStyle)),
-		    GlobalFunction("TextStyle OutlineShadow(double, const ColorF& in, const Vec2& in, const ColorF& in)",
-		                   asFUNCTIONPR(TextStyle_OutlineShadow, (double, const ColorF&, const Vec2&, const ColorF&),
-		                                TextStyle)),
-		    GlobalFunction("TextStyle OutlineShadow(double, double, const ColorF& in, const Vec2& in, const ColorF& in)",
-		                   asFUNCTIONPR(TextStyle_OutlineShadowInnerOuter,
-		                                (double, double, const ColorF&, const Vec2&, const ColorF&), TextStyle)),
+		    Function<&TextStyle_DefaultStyle>("TextStyle Default()"),
+		    Function<&TextStyle_CustomShader>("TextStyle CustomShader()"),
+		    Function<&TextStyle_Outline>("TextStyle Outline(double, const ColorF& in)"),
+		    Function<&TextStyle_OutlineInnerOuter>("TextStyle Outline(double, double, const ColorF& in)"),
+		    Function<&TextStyle_Shadow>("TextStyle Shadow(const Vec2& in, const ColorF& in)"),
+		    Function<&TextStyle_OutlineShadow>("TextStyle OutlineShadow(double, const ColorF& in, const Vec2& in, const ColorF& in)"),
+		    Function<&TextStyle_OutlineShadowInnerOuter>("TextStyle OutlineShadow(double, double, const ColorF& in, const Vec2& in, const ColorF& in)"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);
@@ -409,97 +398,62 @@ namespace zlv::ScriptBinding
 	void BindFont(asIScriptEngine* engine)
 	{
 		using namespace ScriptFont;
-		constexpr const char* T = "Font";
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
+		const ClassRows<Font> font{"Font"};
 		const Row rows[] = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(Font_DefaultConstruct, (void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Font& in)",
-		              asFUNCTIONPR(Font_CopyConstruct, (const Font&, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(int32, const String& in path, FontStyle style = FontStyle::Default)",
-		              asFUNCTIONPR(Font_ConstructPath, (int32, const String&, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(int32, const String& in path, size_t faceIndex, FontStyle style = FontStyle::Default)",
-		              asFUNCTIONPR(Font_ConstructPathFace, (int32, const String&, uint64, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(int32, Typeface typeface = Typeface::Regular, FontStyle style = FontStyle::Default)",
-		              asFUNCTIONPR(Font_ConstructTypeface, (int32, int32, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(FontMethod fontMethod, int32, const String& in path, FontStyle style = FontStyle::Default)",
-		              asFUNCTIONPR(Font_ConstructMethodPath, (int32, int32, const String&, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(FontMethod fontMethod, int32, const String& in path, size_t faceIndex, FontStyle style = "
-		              "FontStyle::Default)",
-		              asFUNCTIONPR(Font_ConstructMethodPathFace, (int32, int32, const String&, uint64, int32, void*), void),
-		              OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(FontMethod fontMethod, int32, Typeface typeface = Typeface::Regular, FontStyle style = "
-		              "FontStyle::Default)",
-		              asFUNCTIONPR(Font_ConstructMethodTypeface, (int32, int32, int32, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(Font_Destruct, (Font*), void), OBJLAST),
+		    font.behaviour<&Font_DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    font.behaviour<&Font_CopyConstruct>(asBEHAVE_CONSTRUCT, "void f(const Font& in)"),
+		    font.behaviour<&Font_ConstructPath>(asBEHAVE_CONSTRUCT, "void f(int32, const String& in path, FontStyle style = FontStyle::Default)"),
+		    font.behaviour<&Font_ConstructPathFace>(asBEHAVE_CONSTRUCT, "void f(int32, const String& in path, size_t faceIndex, FontStyle style = FontStyle::Default)"),
+		    font.behaviour<&Font_ConstructTypeface>(asBEHAVE_CONSTRUCT, "void f(int32, Typeface typeface = Typeface::Regular, FontStyle style = FontStyle::Default)"),
+		    font.behaviour<&Font_ConstructMethodPath>(asBEHAVE_CONSTRUCT, "void f(FontMethod fontMethod, int32, const String& in path, FontStyle style = FontStyle::Default)"),
+		    font.behaviour<&Font_ConstructMethodPathFace>(asBEHAVE_CONSTRUCT, "void f(FontMethod fontMethod, int32, const String& in path, size_t faceIndex, FontStyle style = "
+		              "FontStyle::Default)"),
+		    font.behaviour<&Font_ConstructMethodTypeface>(asBEHAVE_CONSTRUCT, "void f(FontMethod fontMethod, int32, Typeface typeface = Typeface::Regular, FontStyle style = "
+		              "FontStyle::Default)"),
+		    font.behaviour<&Font_Destruct>(asBEHAVE_DESTRUCT, "void f()"),
 
-		    Method(T, "Font& opAssign(const Font& in)", asFUNCTIONPR(Font_opAssign, (const Font&, Font*), Font&), OBJLAST),
-		    Method(T, "void release()", asFUNCTIONPR(Font_release, (Font*), void), OBJLAST),
-		    Method(T, "bool opImplConv() const", asFUNCTIONPR(Font_opImplConv, (const Font*), bool), OBJLAST),
-		    Method(T, "bool isEmpty() const", asFUNCTIONPR(Font_isEmpty, (const Font*), bool), OBJLAST),
-		    Method(T, "bool opEquals(const Font& in)", asFUNCTIONPR(Font_opEquals, (const Font&, const Font*), bool),
-		           OBJLAST),
-		    Method(T, "void addFallback(const Font& in) const",
-		           asFUNCTIONPR(Font_addFallback, (const Font&, const Font*), void), OBJLAST),
-		    Method(T, "const String& familyName() const", Const<&Font::familyName>(), OBJLAST),
-		    Method(T, "const String& styleName() const", Const<&Font::styleName>(), OBJLAST),
-		    Method(T, "bool hasColor() const", Const<&Font::hasColor>(), OBJLAST),
-		    Method(T, "int32 fontSize() const", Const<&Font::fontSize>(), OBJLAST),
-		    Method(T, "int32 ascender() const", Const<&Font::ascender>(), OBJLAST),
-		    Method(T, "int32 descender() const", Const<&Font::descender>(), OBJLAST),
-		    Method(T, "int32 height() const", Const<&Font::height>(), OBJLAST),
-		    Method(T, "double spaceWidth() const", Const<&Font::spaceWidth>(), OBJLAST),
-		    Method(T, "int32 indentSize() const", Const<&Font::indentSize>(), OBJLAST),
-		    Method(T, "const Font& setIndentSize(int32) const", Const<&Font::setIndentSize>(), OBJLAST),
-		    Method(T, "const Font& setBufferThickness(int32) const", Const<&Font::setBufferThickness>(), OBJLAST),
-		    Method(T, "int32 getBufferThickness() const", Const<&Font::getBufferThickness>(), OBJLAST),
-		    Method(T, "bool hasGlyph(char32) const",
-		           Const<static_cast<bool (Font::*)(char32) const>(&Font::hasGlyph)>(), OBJLAST),
-		    Method(T, "bool hasGlyph(const String& in)",
-		           asFUNCTIONPR(Font_hasGlyph, (const String&, const Font*), bool), OBJLAST),
-		    Method(T, "uint32 num_glyphs() const", Const<&Font::num_glyphs>(), OBJLAST),
-		    Method(T, "GlyphIndex getGlyphIndex(char32) const",
-		           Const<static_cast<GlyphIndex (Font::*)(char32) const>(&Font::getGlyphIndex)>(), OBJLAST),
-		    Method(T, "GlyphIndex getGlyphIndex(const String& in)",
-		           asFUNCTIONPR(Font_getGlyphIndex, (const String&, const Font*), GlyphIndex), OBJLAST),
-		    Method(T, "bool preload(const String& in)", asFUNCTIONPR(Font_preload, (const String&, const Font*), bool),
-		           OBJLAST),
-		    Method(T, "const Texture& getTexture() const", Const<&Font::getTexture>(), OBJLAST),
-		    Method(T, "DrawableText opCall() const", asFUNCTIONPR(Font_opCallEmpty, (const Font*), DrawableTextBytes),
-		           OBJLAST),
-		    Method(T, "DrawableText opCall(const String& in) const",
-		           asFUNCTIONPR(Font_opCallText, (const String&, const Font*), DrawableTextBytes), OBJLAST),
-		    Method(T, "DrawableText opCall(const ?&in) const", asFUNCTION(Font_opCall), asCALL_GENERIC),
-		    Method(T, "DrawableText opCall(const ?&in, const ?&in) const", asFUNCTION(Font_opCall), asCALL_GENERIC),
-		    Method(T, "DrawableText opCall(const ?&in, const ?&in, const ?&in) const", asFUNCTION(Font_opCall),
-		           asCALL_GENERIC),
-		    Method(T, "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in) const",
-		           asFUNCTION(Font_opCall), asCALL_GENERIC),
-		    Method(T, "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
-		           asFUNCTION(Font_opCall), asCALL_GENERIC),
-		    Method(T, "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const",
-		           asFUNCTION(Font_opCall), asCALL_GENERIC),
-		    Method(T,
-		           "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
-		           "?&in) const",
-		           asFUNCTION(Font_opCall), asCALL_GENERIC),
-		    Method(T,
-		           "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
-		           "?&in, const ?&in) const",
-		           asFUNCTION(Font_opCall), asCALL_GENERIC),
-		    Method(T,
-		           "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
-		           "?&in, const ?&in, const ?&in) const",
-		           asFUNCTION(Font_opCall), asCALL_GENERIC),
-		    Method(T,
-		           "DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
-		           "?&in, const ?&in, const ?&in, const ?&in) const",
-		           asFUNCTION(Font_opCall), asCALL_GENERIC),
-		    Method(T, "void swap(Font& inout)", asFUNCTIONPR(Font_swap, (Font&, Font*), void), OBJLAST),
+		    font.method<&Font_opAssign>("Font& opAssign(const Font& in)"),
+		    font.method<&Font_release>("void release()"),
+		    font.method<&Font_opImplConv>("bool opImplConv() const"),
+		    font.method<&Font_isEmpty>("bool isEmpty() const"),
+		    font.method<&Font_opEquals>("bool opEquals(const Font& in)"),
+		    font.method<&Font_addFallback>("void addFallback(const Font& in) const"),
+		    font.method<OnView<&Font::familyName>>("const String& familyName() const"),
+		    font.method<OnView<&Font::styleName>>("const String& styleName() const"),
+		    font.method<OnView<&Font::hasColor>>("bool hasColor() const"),
+		    font.method<OnView<&Font::fontSize>>("int32 fontSize() const"),
+		    font.method<OnView<&Font::ascender>>("int32 ascender() const"),
+		    font.method<OnView<&Font::descender>>("int32 descender() const"),
+		    font.method<OnView<&Font::height>>("int32 height() const"),
+		    font.method<OnView<&Font::spaceWidth>>("double spaceWidth() const"),
+		    font.method<OnView<&Font::indentSize>>("int32 indentSize() const"),
+		    font.method<OnView<&Font::setIndentSize>>("const Font& setIndentSize(int32) const"),
+		    font.method<OnView<&Font::setBufferThickness>>("const Font& setBufferThickness(int32) const"),
+		    font.method<OnView<&Font::getBufferThickness>>("int32 getBufferThickness() const"),
+		    font.method<OnView<static_cast<bool (Font::*)(char32) const>(&Font::hasGlyph)>>("bool hasGlyph(char32) const"),
+		    font.method<&Font_hasGlyph>("bool hasGlyph(const String& in)"),
+		    font.method<OnView<&Font::num_glyphs>>("uint32 num_glyphs() const"),
+		    font.method<OnView<static_cast<GlyphIndex (Font::*)(char32) const>(&Font::getGlyphIndex)>>("GlyphIndex getGlyphIndex(char32) const"),
+		    font.method<&Font_getGlyphIndex>("GlyphIndex getGlyphIndex(const String& in)"),
+		    font.method<&Font_preload>("bool preload(const String& in)"),
+		    font.method<OnView<&Font::getTexture>>("const Texture& getTexture() const"),
+		    font.method<&Font_opCallEmpty>("DrawableText opCall() const"),
+		    font.method<&Font_opCallText>("DrawableText opCall(const String& in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in, const ?&in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in, const ?&in, const ?&in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
+		           "?&in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
+		           "?&in, const ?&in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
+		           "?&in, const ?&in, const ?&in) const"),
+		    font.method<&Font_opCall>("DrawableText opCall(const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const ?&in, const "
+		           "?&in, const ?&in, const ?&in, const ?&in) const"),
+		    font.method<&Font_swap>("void swap(Font& inout)"),
 		};
 		Apply(engine, rows);
 	}

@@ -1,7 +1,7 @@
 #include <cstddef>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ImageHeld.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/Icon.hpp"
 #include "zlv/Image.hpp"
 
@@ -41,26 +41,21 @@ namespace zlv::ScriptBinding
 
 	void BindIcon(asIScriptEngine* engine)
 	{
-		using namespace ScriptIcon;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr const char* T = "Icon";
+		const ClassRows<Icon> icon{"Icon"};
 		const Row rows[] = {
-		    ObjectProperty(T, "uint8 type", offsetof(Icon, type)),
-		    ObjectProperty(T, "uint32 code", offsetof(Icon, code)),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Icon &in)", CopyConstructor<Icon>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(uint32 code) explicit", Constructor<Icon, uint32>(), OBJLAST),
+		    icon.property("uint8 type", offsetof(Icon, type)),
+		    icon.property("uint32 code", offsetof(Icon, code)),
+		    icon.copyConstructor("void f(const Icon &in)"),
+		    icon.constructor<uint32>("void f(uint32 code) explicit"),
 
 		    Namespace("Icon"),
-		    GlobalFunction("bool HasGlyph(uint32)", asFUNCTIONPR(Icon::HasGlyph, (uint32), bool)),
-		    GlobalFunction("Image CreateImage(uint32 code, int32 size)",
-		                   asFUNCTIONPR(CreateImage, (uint32, int32), ImageBytes)),
-		    GlobalFunction("Image CreateSDFImage(uint32 code, int32 size)",
-		                   asFUNCTIONPR(CreateSDFImage, (uint32, int32), ImageBytes)),
-		    GlobalFunction("Image CreateMSDFImage(uint32 code, int32 size)",
-		                   asFUNCTIONPR(CreateMSDFImage, (uint32, int32), ImageBytes)),
+		    Function<bool (*)(uint32), &Icon::HasGlyph>("bool HasGlyph(uint32)"),
+		    Function<&ScriptIcon::CreateImage>("Image CreateImage(uint32 code, int32 size)"),
+		    Function<&ScriptIcon::CreateSDFImage>("Image CreateSDFImage(uint32 code, int32 size)"),
+		    Function<&ScriptIcon::CreateMSDFImage>("Image CreateMSDFImage(uint32 code, int32 size)"),
 		    Namespace(""),
 
-		    GlobalFunction("Icon _icon(uint32)", asFUNCTIONPR(MakeIcon, (uint32), Icon)),
+		    Function<&ScriptIcon::MakeIcon>("Icon _icon(uint32)"),
 		};
 		Apply(engine, rows);
 	}

@@ -204,6 +204,13 @@ namespace zlv::ScriptBinding
 
 		[[nodiscard]] Row equals(const char* declaration) const { return method<&Equals<T>>(declaration); }
 
+		// `~T()` on the script's object, by the path of T.
+		[[nodiscard]] Row destructor(const char* declaration) const
+		{
+			const Entry entry = ObjectLastEntry<T, &Destruct<T>>();
+			return Behaviour(m_name, asBEHAVE_DESTRUCT, declaration, entry.function, entry.callConv);
+		}
+
 		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration, const asSFuncPtr& function,
 		                            const asDWORD callConv) const
 		{
