@@ -94,12 +94,7 @@ namespace zlv::ScriptBinding
 			Reshape(value.get());
 		}
 
-		// The parameters a row hands its entry, as its declaration writes them.
-		template <class... S>
-		struct Parameters
-		{
-		};
-
+		// The row takes the member's own parameters.
 		template <class Arguments>
 		struct ParametersOf;
 		template <class... A>

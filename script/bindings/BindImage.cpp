@@ -46,12 +46,6 @@ namespace zlv::ScriptBinding
 			}
 		};
 
-		// The parameters a row hands its C++ entry, as its declaration writes them.
-		template <class... A>
-		struct Parameters
-		{
-		};
-
 		// The row's parameter for a member's parameter P: a class the member takes by value arrives by reference
 		// (`const Color& in`), except the one-byte flags the script passes as bool (`bool invertColor`); a one-byte
 		// enumeration arrives as the script's 32 bits.

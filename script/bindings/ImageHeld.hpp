@@ -59,6 +59,13 @@ namespace zlv::ScriptBinding
 
 	using HeldImage = HeldValue<Image>;
 
+	// The parameters a row's entry takes, as the row's declaration writes them, where they differ from those of the
+	// engine member it calls (a class the script passes by value to a member taking it by reference, say).
+	template <class... A>
+	struct Parameters
+	{
+	};
+
 	// Moves a value built here into the script's memory (a return slot, say), wherever that lies.
 	template <class T>
 	void RelocateInto(void* memory, T&& value)
