@@ -46,6 +46,7 @@ namespace zlv::sdf
 			Vec2 a;
 			Vec2 d;
 			double invLengthSq;
+			double length;
 			uint32 edge;
 			uint8 color;
 			// The piece starts or ends its edge: pseudo-distances extend the edge's tangent there.
@@ -106,7 +107,7 @@ namespace zlv::sdf
 						const Vec2 next = (i == n) ? edge.p[edge.degree] : edge.point(static_cast<double>(i) / n);
 						const Vec2 d{next.x - prev.x, next.y - prev.y};
 						const double lenSq = Dot(d, d);
-						result.pieces.push_back(Piece{prev, d, (lenSq > 0.0) ? (1.0 / lenSq) : 0.0, edgeIndex,
+						result.pieces.push_back(Piece{prev, d, (lenSq > 0.0) ? (1.0 / lenSq) : 0.0, std::sqrt(lenSq), edgeIndex,
 						                              static_cast<uint8>(edge.color), (i == 1), (i == n)});
 						prev = next;
 					}
@@ -151,7 +152,7 @@ namespace zlv::sdf
 			result.distance = distance;
 			result.t = t;
 			result.piece = &piece;
-			const double dLen = std::sqrt(Dot(piece.d, piece.d));
+			const double dLen = piece.length;
 			result.orthogonality = ((distance > 0.0) && (dLen > 0.0)) ? std::abs(Dot(q, piece.d)) / (distance * dLen) : 0.0;
 			return result;
 		}
@@ -585,6 +586,12 @@ namespace zlv::sdf
 			return dx * dx + dy * dy;
 		}
 
+		// At least (sqrt(distanceSq) + margin)^2, without the square root: 2 sqrt(x) <= x + 1.
+		[[nodiscard]] inline double WidenedSq(const double distanceSq, const double margin) noexcept
+		{
+			return distanceSq + margin * (distanceSq + 1.0) + margin * margin;
+		}
+
 		[[nodiscard]] inline double SquaredDistanceTo(const Piece& piece, const Vec2& p) noexcept
 		{
 			const Vec2 ap{p.x - piece.a.x, p.y - piece.a.y};
@@ -632,29 +639,35 @@ namespace zlv::sdf
 		uint32 previous[4] = {None, None, None, None};
 		uint32 rowStart[4] = {None, None, None, None};
 		const auto boundsFrom = [&](const uint32 (&from)[4], const Vec2& a, const Vec2& b, double (&limitSq)[8]) {
-			double bound[4];
+			double boundSq[4];
 			for (int32 k = 0; k < 4; ++k)
 			{
 				if (from[k] == None)
 				{
-					bound[k] = Infinity;
+					boundSq[k] = Infinity;
+					continue;
+				}
+				if ((k > 0) && (from[k] == from[k - 1]))
+				{
+					boundSq[k] = boundSq[k - 1];
 					continue;
 				}
 				const Piece& piece = flat.pieces[from[k]];
-				bound[k] = std::sqrt(std::max(SquaredDistanceTo(piece, a), SquaredDistanceTo(piece, b))) + Near + Slack;
+				const double distanceSq = SquaredDistanceTo(piece, a);
+				boundSq[k] = WidenedSq((a == b) ? distanceSq : std::max(distanceSq, SquaredDistanceTo(piece, b)), Near + Slack);
 			}
 			// For each colour mask of a piece or run, the largest of the bounds of the nearest it can feed.
 			for (uint32 mask = 0; mask < 8; ++mask)
 			{
-				double v = bound[3];
+				double v = boundSq[3];
 				for (int32 c = 0; c < 3; ++c)
 				{
 					if ((mask >> c) & 1)
 					{
-						v = std::max(v, bound[c]);
+						v = std::max(v, boundSq[c]);
 					}
 				}
-				limitSq[mask] = v * v;
+				limitSq[mask] = v;
 			}
 		};
 
@@ -750,7 +763,7 @@ namespace zlv::sdf
 					double keep[4];
 					for (int32 k = 0; k < 4; ++k)
 					{
-						keep[k] = std::sqrt(nearestSq[k]) + Near;
+						keep[k] = WidenedSq(nearestSq[k], Near);
 					}
 					for (uint32 mask = 0; mask < 8; ++mask)
 					{
@@ -762,7 +775,7 @@ namespace zlv::sdf
 								v = std::max(v, keep[c]);
 							}
 						}
-						keepSq[mask] = v * v;
+						keepSq[mask] = v;
 					}
 				}
 				std::copy(std::begin(nearest), std::end(nearest), std::begin(previous));
