@@ -544,14 +544,17 @@ namespace zlv::sdf
 	{
 		// Runs of consecutive pieces with the box around them and the channels they feed, so that a texel can pass
 		// over a run far from it with one test.
+		constexpr uint32 PiecesPerRun = 4;
+
 		struct PieceRun
 		{
 			double l, b, r, t;
 			uint32 begin, end;
 			uint8 colors;
+			// The pieces' start points, directions and inverse squared lengths side by side, so that the squared
+			// distances of a run are computed together; the lanes past `end` repeat the last piece.
+			double ax[PiecesPerRun], ay[PiecesPerRun], dx[PiecesPerRun], dy[PiecesPerRun], inv[PiecesPerRun];
 		};
-
-		constexpr uint32 PiecesPerRun = 8;
 
 		[[nodiscard]] std::vector<PieceRun> MakeRuns(const std::vector<Piece>& pieces)
 		{
@@ -562,7 +565,16 @@ namespace zlv::sdf
 				const uint32 end = std::min<uint32>(begin + PiecesPerRun, static_cast<uint32>(pieces.size()));
 				PieceRun run{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
 				             -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-				             begin, end, 0};
+				             begin, end, 0, {}, {}, {}, {}, {}};
+				for (uint32 lane = 0; lane < PiecesPerRun; ++lane)
+				{
+					const Piece& piece = pieces[std::min(begin + lane, end - 1)];
+					run.ax[lane] = piece.a.x;
+					run.ay[lane] = piece.a.y;
+					run.dx[lane] = piece.d.x;
+					run.dy[lane] = piece.d.y;
+					run.inv[lane] = piece.invLengthSq;
+				}
 				for (uint32 i = begin; i < end; ++i)
 				{
 					const Piece& piece = pieces[i];
@@ -677,8 +689,7 @@ namespace zlv::sdf
 			uint32 index;
 			uint8 color;
 		};
-		std::vector<Candidate> candidates;
-		candidates.reserve(flat.pieces.size());
+		std::vector<Candidate> candidates(flat.pieces.size());
 		std::vector<uint32> crossing;
 		crossing.reserve(flat.pieces.size());
 		std::vector<uint32> segmentRuns;
@@ -721,7 +732,7 @@ namespace zlv::sdf
 				// The exact nearest squared distances, from the runs that can hold a piece within the bounds.
 				double nearestSqByMask[8] = {Infinity, Infinity, Infinity, Infinity, Infinity, Infinity, Infinity, Infinity};
 				uint32 nearestByMask[8] = {None, None, None, None, None, None, None, None};
-				candidates.clear();
+				size_t candidateCount = 0;
 				for (const uint32 r : segmentRuns)
 				{
 					const PieceRun& run = runs[r];
@@ -729,15 +740,26 @@ namespace zlv::sdf
 					{
 						continue;
 					}
+					// SquaredDistanceTo, lane by lane.
+					double distancesSq[PiecesPerRun];
+					for (uint32 lane = 0; lane < PiecesPerRun; ++lane)
+					{
+						const double apx = p.x - run.ax[lane];
+						const double apy = p.y - run.ay[lane];
+						const double t = std::min(std::max((apx * run.dx[lane] + apy * run.dy[lane]) * run.inv[lane], 0.0), 1.0);
+						const double qx = apx - run.dx[lane] * t;
+						const double qy = apy - run.dy[lane] * t;
+						distancesSq[lane] = qx * qx + qy * qy;
+					}
 					for (uint32 i = run.begin; i < run.end; ++i)
 					{
-						const Piece& piece = flat.pieces[i];
-						const double distanceSq = SquaredDistanceTo(piece, p);
-						candidates.push_back(Candidate{distanceSq, i, piece.color});
-						if (distanceSq < nearestSqByMask[piece.color])
+						const uint8 color = flat.pieces[i].color;
+						const double distanceSq = distancesSq[i - run.begin];
+						candidates[candidateCount++] = Candidate{distanceSq, i, color};
+						if (distanceSq < nearestSqByMask[color])
 						{
-							nearestSqByMask[piece.color] = distanceSq;
-							nearestByMask[piece.color] = i;
+							nearestSqByMask[color] = distanceSq;
+							nearestByMask[color] = i;
 						}
 					}
 				}
@@ -786,8 +808,9 @@ namespace zlv::sdf
 
 				Nearest channel[3];
 				Nearest overall;
-				for (const Candidate& candidate : candidates)
+				for (size_t k = 0; k < candidateCount; ++k)
 				{
+					const Candidate& candidate = candidates[k];
 					if (candidate.distanceSq > keepSq[candidate.color])
 					{
 						continue;
