@@ -512,34 +512,6 @@ namespace zlv::sdf
 		}
 	}
 
-	void GenerateSDF(std::vector<float>& out, const int32 width, const int32 height, const Shape& shape,
-	                 const double range, const Vec2& scale, const Vec2& translate)
-	{
-		out.assign(static_cast<size_t>(width) * height, 0.0f);
-		const Flattened flat = Flatten(shape);
-		for (int32 y = 0; y < height; ++y)
-		{
-			for (int32 x = 0; x < width; ++x)
-			{
-				const Vec2 p = SamplePoint(x, y, scale, translate);
-				double best = std::numeric_limits<double>::infinity();
-				int32 winding = 0;
-				for (const Piece& piece : flat.pieces)
-				{
-					const Vec2 ap{p.x - piece.a.x, p.y - piece.a.y};
-					const double t = std::clamp(Dot(ap, piece.d) * piece.invLengthSq, 0.0, 1.0);
-					const double qx = ap.x - piece.d.x * t;
-					const double qy = ap.y - piece.d.y * t;
-					best = std::min(best, qx * qx + qy * qy);
-					winding += WindingStep(piece, p);
-				}
-				const double distance = std::isfinite(best) ? std::sqrt(best) : 1e9;
-				const double signedDistance = (winding != 0) ? distance : -distance;
-				out[static_cast<size_t>(y) * width + x] = static_cast<float>(signedDistance / range + 0.5);
-			}
-		}
-	}
-
 	namespace
 	{
 		// Runs of consecutive pieces with the box around them and the channels they feed, so that a texel can pass
@@ -593,8 +565,8 @@ namespace zlv::sdf
 
 		[[nodiscard]] inline double BoxDistanceSq(const PieceRun& run, const Vec2& p) noexcept
 		{
-			const double dx = std::max({run.l - p.x, 0.0, p.x - run.r});
-			const double dy = std::max({run.b - p.y, 0.0, p.y - run.t});
+			const double dx = std::max(std::max(run.l - p.x, p.x - run.r), 0.0);
+			const double dy = std::max(std::max(run.b - p.y, p.y - run.t), 0.0);
 			return dx * dx + dy * dy;
 		}
 
@@ -613,6 +585,20 @@ namespace zlv::sdf
 			return qx * qx + qy * qy;
 		}
 
+		// SquaredDistanceTo for each piece of the run (the same operations, lane by lane).
+		inline void RunDistancesSq(const PieceRun& run, const Vec2& p, double (&out)[PiecesPerRun]) noexcept
+		{
+			for (uint32 lane = 0; lane < PiecesPerRun; ++lane)
+			{
+				const double apx = p.x - run.ax[lane];
+				const double apy = p.y - run.ay[lane];
+				const double t = std::min(std::max((apx * run.dx[lane] + apy * run.dy[lane]) * run.inv[lane], 0.0), 1.0);
+				const double qx = apx - run.dx[lane] * t;
+				const double qy = apy - run.dy[lane] * t;
+				out[lane] = qx * qx + qy * qy;
+			}
+		}
+
 		// The pieces whose y span holds the row's sample height: the only ones that step the winding number.
 		void CrossingPieces(std::vector<uint32>& out, const std::vector<Piece>& pieces, const double y)
 		{
@@ -625,6 +611,99 @@ namespace zlv::sdf
 				{
 					out.push_back(i);
 				}
+			}
+		}
+	}
+
+	void GenerateSDF(std::vector<float>& out, const int32 width, const int32 height, const Shape& shape,
+	                 const double range, const Vec2& scale, const Vec2& translate)
+	{
+		out.assign(static_cast<size_t>(width) * height, 0.0f);
+		const Flattened flat = Flatten(shape);
+		const std::vector<PieceRun> runs = MakeRuns(flat.pieces);
+		constexpr double Slack = 1e-7;
+		constexpr double Infinity = std::numeric_limits<double>::infinity();
+		constexpr uint32 None = std::numeric_limits<uint32>::max();
+		constexpr int32 SegmentLength = 8;
+
+		// The nearest piece of the previous texel and of the row's first texel: the distance to it bounds the
+		// distance to the nearest from above, at the next texel too.
+		uint32 previous = None;
+		uint32 rowStart = None;
+		const auto boundSq = [&](const uint32 from, const Vec2& a, const Vec2& b) {
+			if (from == None)
+			{
+				return Infinity;
+			}
+			const Piece& piece = flat.pieces[from];
+			return WidenedSq(std::max(SquaredDistanceTo(piece, a), SquaredDistanceTo(piece, b)), Slack);
+		};
+		std::vector<uint32> crossing;
+		crossing.reserve(flat.pieces.size());
+		std::vector<uint32> segmentRuns;
+		segmentRuns.reserve(runs.size());
+
+		for (int32 y = 0; y < height; ++y)
+		{
+			CrossingPieces(crossing, flat.pieces, SamplePoint(0, y, scale, translate).y);
+			for (int32 x = 0; x < width; ++x)
+			{
+				const Vec2 p = SamplePoint(x, y, scale, translate);
+				const uint32 from = (x == 0) ? rowStart : previous;
+				if ((x % SegmentLength) == 0)
+				{
+					const Vec2 last = SamplePoint(std::min(x + SegmentLength, width) - 1, y, scale, translate);
+					const double limitSq = boundSq(from, p, last);
+					const double l = std::min(p.x, last.x), r = std::max(p.x, last.x);
+					segmentRuns.clear();
+					for (uint32 i = 0; i < runs.size(); ++i)
+					{
+						const PieceRun& run = runs[i];
+						const double dx = std::max(std::max(run.l - r, l - run.r), 0.0);
+						const double dy = std::max(std::max(run.b - p.y, p.y - run.t), 0.0);
+						if ((dx * dx + dy * dy) <= limitSq)
+						{
+							segmentRuns.push_back(i);
+						}
+					}
+				}
+
+				// The smallest squared distance, from the runs that can hold a piece within the bound.
+				const double limitSq = boundSq(from, p, p);
+				double best = Infinity;
+				uint32 nearest = None;
+				for (const uint32 r : segmentRuns)
+				{
+					const PieceRun& run = runs[r];
+					if (BoxDistanceSq(run, p) > limitSq)
+					{
+						continue;
+					}
+					double distancesSq[PiecesPerRun];
+					RunDistancesSq(run, p, distancesSq);
+					for (uint32 i = run.begin; i < run.end; ++i)
+					{
+						if (distancesSq[i - run.begin] < best)
+						{
+							best = distancesSq[i - run.begin];
+							nearest = i;
+						}
+					}
+				}
+				previous = nearest;
+				if (x == 0)
+				{
+					rowStart = nearest;
+				}
+
+				int32 winding = 0;
+				for (const uint32 i : crossing)
+				{
+					winding += WindingStep(flat.pieces[i], p);
+				}
+				const double distance = std::isfinite(best) ? std::sqrt(best) : 1e9;
+				const double signedDistance = (winding != 0) ? distance : -distance;
+				out[static_cast<size_t>(y) * width + x] = static_cast<float>(signedDistance / range + 0.5);
 			}
 		}
 	}
@@ -717,8 +796,8 @@ namespace zlv::sdf
 					for (uint32 i = 0; i < runs.size(); ++i)
 					{
 						const PieceRun& run = runs[i];
-						const double dx = std::max({run.l - r, 0.0, l - run.r});
-						const double dy = std::max({run.b - p.y, 0.0, p.y - run.t});
+						const double dx = std::max(std::max(run.l - r, l - run.r), 0.0);
+						const double dy = std::max(std::max(run.b - p.y, p.y - run.t), 0.0);
 						if ((dx * dx + dy * dy) <= limitSq[run.colors])
 						{
 							segmentRuns.push_back(i);
@@ -740,17 +819,8 @@ namespace zlv::sdf
 					{
 						continue;
 					}
-					// SquaredDistanceTo, lane by lane.
 					double distancesSq[PiecesPerRun];
-					for (uint32 lane = 0; lane < PiecesPerRun; ++lane)
-					{
-						const double apx = p.x - run.ax[lane];
-						const double apy = p.y - run.ay[lane];
-						const double t = std::min(std::max((apx * run.dx[lane] + apy * run.dy[lane]) * run.inv[lane], 0.0), 1.0);
-						const double qx = apx - run.dx[lane] * t;
-						const double qy = apy - run.dy[lane] * t;
-						distancesSq[lane] = qx * qx + qy * qy;
-					}
+					RunDistancesSq(run, p, distancesSq);
 					for (uint32 i = run.begin; i < run.end; ++i)
 					{
 						const uint8 color = flat.pieces[i].color;
