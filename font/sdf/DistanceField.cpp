@@ -46,6 +46,7 @@ namespace zlv::sdf
 			Vec2 a;
 			Vec2 d;
 			double invLengthSq;
+			double length;
 			uint32 edge;
 			uint8 color;
 			// The piece starts or ends its edge: pseudo-distances extend the edge's tangent there.
@@ -106,7 +107,7 @@ namespace zlv::sdf
 						const Vec2 next = (i == n) ? edge.p[edge.degree] : edge.point(static_cast<double>(i) / n);
 						const Vec2 d{next.x - prev.x, next.y - prev.y};
 						const double lenSq = Dot(d, d);
-						result.pieces.push_back(Piece{prev, d, (lenSq > 0.0) ? (1.0 / lenSq) : 0.0, edgeIndex,
+						result.pieces.push_back(Piece{prev, d, (lenSq > 0.0) ? (1.0 / lenSq) : 0.0, std::sqrt(lenSq), edgeIndex,
 						                              static_cast<uint8>(edge.color), (i == 1), (i == n)});
 						prev = next;
 					}
@@ -151,7 +152,7 @@ namespace zlv::sdf
 			result.distance = distance;
 			result.t = t;
 			result.piece = &piece;
-			const double dLen = std::sqrt(Dot(piece.d, piece.d));
+			const double dLen = piece.length;
 			result.orthogonality = ((distance > 0.0) && (dLen > 0.0)) ? std::abs(Dot(q, piece.d)) / (distance * dLen) : 0.0;
 			return result;
 		}
@@ -511,26 +512,194 @@ namespace zlv::sdf
 		}
 	}
 
+	namespace
+	{
+		// Runs of consecutive pieces with the box around them and the channels they feed, so that a texel can pass
+		// over a run far from it with one test.
+		constexpr uint32 PiecesPerRun = 4;
+
+		struct PieceRun
+		{
+			double l, b, r, t;
+			uint32 begin, end;
+			uint8 colors;
+			// The pieces' start points, directions and inverse squared lengths side by side, so that the squared
+			// distances of a run are computed together; the lanes past `end` repeat the last piece.
+			double ax[PiecesPerRun], ay[PiecesPerRun], dx[PiecesPerRun], dy[PiecesPerRun], inv[PiecesPerRun];
+		};
+
+		[[nodiscard]] std::vector<PieceRun> MakeRuns(const std::vector<Piece>& pieces)
+		{
+			std::vector<PieceRun> runs;
+			runs.reserve((pieces.size() + PiecesPerRun - 1) / PiecesPerRun);
+			for (uint32 begin = 0; begin < pieces.size(); begin += PiecesPerRun)
+			{
+				const uint32 end = std::min<uint32>(begin + PiecesPerRun, static_cast<uint32>(pieces.size()));
+				PieceRun run{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+				             -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+				             begin, end, 0, {}, {}, {}, {}, {}};
+				for (uint32 lane = 0; lane < PiecesPerRun; ++lane)
+				{
+					const Piece& piece = pieces[std::min(begin + lane, end - 1)];
+					run.ax[lane] = piece.a.x;
+					run.ay[lane] = piece.a.y;
+					run.dx[lane] = piece.d.x;
+					run.dy[lane] = piece.d.y;
+					run.inv[lane] = piece.invLengthSq;
+				}
+				for (uint32 i = begin; i < end; ++i)
+				{
+					const Piece& piece = pieces[i];
+					const double x0 = piece.a.x, y0 = piece.a.y;
+					const double x1 = piece.a.x + piece.d.x, y1 = piece.a.y + piece.d.y;
+					run.l = std::min({run.l, x0, x1});
+					run.b = std::min({run.b, y0, y1});
+					run.r = std::max({run.r, x0, x1});
+					run.t = std::max({run.t, y0, y1});
+					run.colors = static_cast<uint8>(run.colors | piece.color);
+				}
+				runs.push_back(run);
+			}
+			return runs;
+		}
+
+		[[nodiscard]] inline double BoxDistanceSq(const PieceRun& run, const Vec2& p) noexcept
+		{
+			const double dx = std::max(std::max(run.l - p.x, p.x - run.r), 0.0);
+			const double dy = std::max(std::max(run.b - p.y, p.y - run.t), 0.0);
+			return dx * dx + dy * dy;
+		}
+
+		// At least (sqrt(distanceSq) + margin)^2, without the square root: 2 sqrt(x) <= x + 1.
+		[[nodiscard]] inline double WidenedSq(const double distanceSq, const double margin) noexcept
+		{
+			return distanceSq + margin * (distanceSq + 1.0) + margin * margin;
+		}
+
+		[[nodiscard]] inline double SquaredDistanceTo(const Piece& piece, const Vec2& p) noexcept
+		{
+			const Vec2 ap{p.x - piece.a.x, p.y - piece.a.y};
+			const double t = std::clamp(Dot(ap, piece.d) * piece.invLengthSq, 0.0, 1.0);
+			const double qx = ap.x - piece.d.x * t;
+			const double qy = ap.y - piece.d.y * t;
+			return qx * qx + qy * qy;
+		}
+
+		// SquaredDistanceTo for each piece of the run (the same operations, lane by lane).
+		inline void RunDistancesSq(const PieceRun& run, const Vec2& p, double (&out)[PiecesPerRun]) noexcept
+		{
+			for (uint32 lane = 0; lane < PiecesPerRun; ++lane)
+			{
+				const double apx = p.x - run.ax[lane];
+				const double apy = p.y - run.ay[lane];
+				const double t = std::min(std::max((apx * run.dx[lane] + apy * run.dy[lane]) * run.inv[lane], 0.0), 1.0);
+				const double qx = apx - run.dx[lane] * t;
+				const double qy = apy - run.dy[lane] * t;
+				out[lane] = qx * qx + qy * qy;
+			}
+		}
+
+		// The pieces whose y span holds the row's sample height: the only ones that step the winding number.
+		void CrossingPieces(std::vector<uint32>& out, const std::vector<Piece>& pieces, const double y)
+		{
+			out.clear();
+			for (uint32 i = 0; i < pieces.size(); ++i)
+			{
+				const double ay = pieces[i].a.y;
+				const double by = pieces[i].a.y + pieces[i].d.y;
+				if (((ay <= y) && (y < by)) || ((by <= y) && (y < ay)))
+				{
+					out.push_back(i);
+				}
+			}
+		}
+	}
+
 	void GenerateSDF(std::vector<float>& out, const int32 width, const int32 height, const Shape& shape,
 	                 const double range, const Vec2& scale, const Vec2& translate)
 	{
 		out.assign(static_cast<size_t>(width) * height, 0.0f);
 		const Flattened flat = Flatten(shape);
+		const std::vector<PieceRun> runs = MakeRuns(flat.pieces);
+		constexpr double Slack = 1e-7;
+		constexpr double Infinity = std::numeric_limits<double>::infinity();
+		constexpr uint32 None = std::numeric_limits<uint32>::max();
+		constexpr int32 SegmentLength = 8;
+
+		// The nearest piece of the previous texel and of the row's first texel: the distance to it bounds the
+		// distance to the nearest from above, at the next texel too.
+		uint32 previous = None;
+		uint32 rowStart = None;
+		const auto boundSq = [&](const uint32 from, const Vec2& a, const Vec2& b) {
+			if (from == None)
+			{
+				return Infinity;
+			}
+			const Piece& piece = flat.pieces[from];
+			return WidenedSq(std::max(SquaredDistanceTo(piece, a), SquaredDistanceTo(piece, b)), Slack);
+		};
+		std::vector<uint32> crossing;
+		crossing.reserve(flat.pieces.size());
+		std::vector<uint32> segmentRuns;
+		segmentRuns.reserve(runs.size());
+
 		for (int32 y = 0; y < height; ++y)
 		{
+			CrossingPieces(crossing, flat.pieces, SamplePoint(0, y, scale, translate).y);
 			for (int32 x = 0; x < width; ++x)
 			{
 				const Vec2 p = SamplePoint(x, y, scale, translate);
-				double best = std::numeric_limits<double>::infinity();
-				int32 winding = 0;
-				for (const Piece& piece : flat.pieces)
+				const uint32 from = (x == 0) ? rowStart : previous;
+				if ((x % SegmentLength) == 0)
 				{
-					const Vec2 ap{p.x - piece.a.x, p.y - piece.a.y};
-					const double t = std::clamp(Dot(ap, piece.d) * piece.invLengthSq, 0.0, 1.0);
-					const double qx = ap.x - piece.d.x * t;
-					const double qy = ap.y - piece.d.y * t;
-					best = std::min(best, qx * qx + qy * qy);
-					winding += WindingStep(piece, p);
+					const Vec2 last = SamplePoint(std::min(x + SegmentLength, width) - 1, y, scale, translate);
+					const double limitSq = boundSq(from, p, last);
+					const double l = std::min(p.x, last.x), r = std::max(p.x, last.x);
+					segmentRuns.clear();
+					for (uint32 i = 0; i < runs.size(); ++i)
+					{
+						const PieceRun& run = runs[i];
+						const double dx = std::max(std::max(run.l - r, l - run.r), 0.0);
+						const double dy = std::max(std::max(run.b - p.y, p.y - run.t), 0.0);
+						if ((dx * dx + dy * dy) <= limitSq)
+						{
+							segmentRuns.push_back(i);
+						}
+					}
+				}
+
+				// The smallest squared distance, from the runs that can hold a piece within the bound.
+				const double limitSq = boundSq(from, p, p);
+				double best = Infinity;
+				uint32 nearest = None;
+				for (const uint32 r : segmentRuns)
+				{
+					const PieceRun& run = runs[r];
+					if (BoxDistanceSq(run, p) > limitSq)
+					{
+						continue;
+					}
+					double distancesSq[PiecesPerRun];
+					RunDistancesSq(run, p, distancesSq);
+					for (uint32 i = run.begin; i < run.end; ++i)
+					{
+						if (distancesSq[i - run.begin] < best)
+						{
+							best = distancesSq[i - run.begin];
+							nearest = i;
+						}
+					}
+				}
+				previous = nearest;
+				if (x == 0)
+				{
+					rowStart = nearest;
+				}
+
+				int32 winding = 0;
+				for (const uint32 i : crossing)
+				{
+					winding += WindingStep(flat.pieces[i], p);
 				}
 				const double distance = std::isfinite(best) ? std::sqrt(best) : 1e9;
 				const double signedDistance = (winding != 0) ? distance : -distance;
@@ -544,20 +713,182 @@ namespace zlv::sdf
 	{
 		out.assign(static_cast<size_t>(width) * height * 3, 0.0f);
 		const Flattened flat = Flatten(shape);
+		const std::vector<PieceRun> runs = MakeRuns(flat.pieces);
+
+		// A texel keeps its nearest pieces (overall and per channel) when it looks only at the pieces within
+		// `Near` of each nearest distance, walked in their usual order. Nearer than the nearest by less than the
+		// tie tolerance, a piece can win on orthogonality, and a chain of such ties can move a nearest by at most
+		// one tolerance per piece; beyond `Near` no piece can be part of it. `Slack` covers the rounding of the
+		// box and distance sums.
+		const double Near = 1e-6 + 4.0 * (static_cast<double>(flat.pieces.size()) + 2.0) * Nearest::Epsilon;
+		constexpr double Slack = 1e-7;
+		constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+		// The nearest pieces (red, green, blue, overall) of the previous texel and of the row's first texel: the
+		// distance to such a piece bounds the distance to the nearest from above, at the next texel too.
+		constexpr uint32 None = std::numeric_limits<uint32>::max();
+		uint32 previous[4] = {None, None, None, None};
+		uint32 rowStart[4] = {None, None, None, None};
+		const auto boundsFrom = [&](const uint32 (&from)[4], const Vec2& a, const Vec2& b, double (&limitSq)[8]) {
+			double boundSq[4];
+			for (int32 k = 0; k < 4; ++k)
+			{
+				if (from[k] == None)
+				{
+					boundSq[k] = Infinity;
+					continue;
+				}
+				if ((k > 0) && (from[k] == from[k - 1]))
+				{
+					boundSq[k] = boundSq[k - 1];
+					continue;
+				}
+				const Piece& piece = flat.pieces[from[k]];
+				const double distanceSq = SquaredDistanceTo(piece, a);
+				boundSq[k] = WidenedSq((a == b) ? distanceSq : std::max(distanceSq, SquaredDistanceTo(piece, b)), Near + Slack);
+			}
+			// For each colour mask of a piece or run, the largest of the bounds of the nearest it can feed.
+			for (uint32 mask = 0; mask < 8; ++mask)
+			{
+				double v = boundSq[3];
+				for (int32 c = 0; c < 3; ++c)
+				{
+					if ((mask >> c) & 1)
+					{
+						v = std::max(v, boundSq[c]);
+					}
+				}
+				limitSq[mask] = v;
+			}
+		};
+
+		struct Candidate
+		{
+			double distanceSq;
+			uint32 index;
+			uint8 color;
+		};
+		std::vector<Candidate> candidates(flat.pieces.size());
+		std::vector<uint32> crossing;
+		crossing.reserve(flat.pieces.size());
+		std::vector<uint32> segmentRuns;
+		segmentRuns.reserve(runs.size());
+		constexpr int32 SegmentLength = 8;
+
 		for (int32 y = 0; y < height; ++y)
 		{
+			CrossingPieces(crossing, flat.pieces, SamplePoint(0, y, scale, translate).y);
 			for (int32 x = 0; x < width; ++x)
 			{
 				const Vec2 p = SamplePoint(x, y, scale, translate);
+				const bool first = (x == 0);
+				const uint32(&from)[4] = first ? rowStart : previous;
+
+				if ((x % SegmentLength) == 0)
+				{
+					// The runs any texel of the next few can need: the distance to a piece is convex, so along the
+					// segment it is largest at one of its ends.
+					const Vec2 last = SamplePoint(std::min(x + SegmentLength, width) - 1, y, scale, translate);
+					double limitSq[8];
+					boundsFrom(from, p, last, limitSq);
+					const double l = std::min(p.x, last.x), r = std::max(p.x, last.x);
+					segmentRuns.clear();
+					for (uint32 i = 0; i < runs.size(); ++i)
+					{
+						const PieceRun& run = runs[i];
+						const double dx = std::max(std::max(run.l - r, l - run.r), 0.0);
+						const double dy = std::max(std::max(run.b - p.y, p.y - run.t), 0.0);
+						if ((dx * dx + dy * dy) <= limitSq[run.colors])
+						{
+							segmentRuns.push_back(i);
+						}
+					}
+				}
+
+				double limitSq[8];
+				boundsFrom(from, p, p, limitSq);
+
+				// The exact nearest squared distances, from the runs that can hold a piece within the bounds.
+				double nearestSqByMask[8] = {Infinity, Infinity, Infinity, Infinity, Infinity, Infinity, Infinity, Infinity};
+				uint32 nearestByMask[8] = {None, None, None, None, None, None, None, None};
+				size_t candidateCount = 0;
+				for (const uint32 r : segmentRuns)
+				{
+					const PieceRun& run = runs[r];
+					if (BoxDistanceSq(run, p) > limitSq[run.colors])
+					{
+						continue;
+					}
+					double distancesSq[PiecesPerRun];
+					RunDistancesSq(run, p, distancesSq);
+					for (uint32 i = run.begin; i < run.end; ++i)
+					{
+						const uint8 color = flat.pieces[i].color;
+						const double distanceSq = distancesSq[i - run.begin];
+						candidates[candidateCount++] = Candidate{distanceSq, i, color};
+						if (distanceSq < nearestSqByMask[color])
+						{
+							nearestSqByMask[color] = distanceSq;
+							nearestByMask[color] = i;
+						}
+					}
+				}
+				double nearestSq[4] = {Infinity, Infinity, Infinity, Infinity};
+				uint32 nearest[4] = {None, None, None, None};
+				for (uint32 mask = 0; mask < 8; ++mask)
+				{
+					if (nearestByMask[mask] == None)
+					{
+						continue;
+					}
+					for (int32 k = 0; k < 4; ++k)
+					{
+						if (((k == 3) || ((mask >> k) & 1)) && (nearestSqByMask[mask] < nearestSq[k]))
+						{
+							nearestSq[k] = nearestSqByMask[mask];
+							nearest[k] = nearestByMask[mask];
+						}
+					}
+				}
+				double keepSq[8];
+				{
+					double keep[4];
+					for (int32 k = 0; k < 4; ++k)
+					{
+						keep[k] = WidenedSq(nearestSq[k], Near);
+					}
+					for (uint32 mask = 0; mask < 8; ++mask)
+					{
+						double v = keep[3];
+						for (int32 c = 0; c < 3; ++c)
+						{
+							if ((mask >> c) & 1)
+							{
+								v = std::max(v, keep[c]);
+							}
+						}
+						keepSq[mask] = v;
+					}
+				}
+				std::copy(std::begin(nearest), std::end(nearest), std::begin(previous));
+				if (first)
+				{
+					std::copy(std::begin(nearest), std::end(nearest), std::begin(rowStart));
+				}
+
 				Nearest channel[3];
 				Nearest overall;
-				int32 winding = 0;
-				for (const Piece& piece : flat.pieces)
+				for (size_t k = 0; k < candidateCount; ++k)
 				{
-					winding += WindingStep(piece, p);
+					const Candidate& candidate = candidates[k];
+					if (candidate.distanceSq > keepSq[candidate.color])
+					{
+						continue;
+					}
+					const Piece& piece = flat.pieces[candidate.index];
 					// A piece farther than every nearest it could replace (overall and its channels') by more than
 					// the tie tolerance replaces none of them: skip its square roots. The margin keeps the squared
-					// test on the safe side of rounding, so the field is the one the full test gives.
+					// test on the safe side of rounding.
 					double limit = overall.distance;
 					for (int32 c = 0; c < 3; ++c)
 					{
@@ -567,11 +898,7 @@ namespace zlv::sdf
 						}
 					}
 					limit += Nearest::Epsilon;
-					const Vec2 ap{p.x - piece.a.x, p.y - piece.a.y};
-					const double t = std::clamp(Dot(ap, piece.d) * piece.invLengthSq, 0.0, 1.0);
-					const double qx = ap.x - piece.d.x * t;
-					const double qy = ap.y - piece.d.y * t;
-					if ((qx * qx + qy * qy) > (limit * limit * (1.0 + 1e-9)))
+					if (candidate.distanceSq > (limit * limit * (1.0 + 1e-9)))
 					{
 						continue;
 					}
@@ -587,6 +914,12 @@ namespace zlv::sdf
 							channel[c] = n;
 						}
 					}
+				}
+
+				int32 winding = 0;
+				for (const uint32 i : crossing)
+				{
+					winding += WindingStep(flat.pieces[i], p);
 				}
 
 				const double trueDistance = overall.piece ? ((winding != 0) ? overall.distance : -overall.distance) : -1e9;
@@ -619,11 +952,36 @@ namespace zlv::sdf
 		// Whether texel a clashes with its neighbour b and is the one of the two to flatten.
 		[[nodiscard]] bool Clashes(const float* a, const float* b, const double threshold) noexcept
 		{
+			// The channels by how much they change, the largest first and ties in channel order (an insertion
+			// sort: three keys, no call).
+			const float change[3] = {std::fabs(b[0] - a[0]), std::fabs(b[1] - a[1]), std::fabs(b[2] - a[2])};
+			// Most neighbours change by less than the threshold in two channels or more: no clash, no sort.
+			if ((((change[0] < threshold) + (change[1] < threshold) + (change[2] < threshold)) >= 2))
+			{
+				return false;
+			}
 			int32 order[3] = {0, 1, 2};
-			std::sort(std::begin(order), std::end(order), [&](const int32 i, const int32 j) {
-				return std::fabs(b[i] - a[i]) > std::fabs(b[j] - a[j]);
-			});
-			if (std::fabs(b[order[1]] - a[order[1]]) < threshold)
+			for (int32 i = 1; i < 3; ++i)
+			{
+				const int32 v = order[i];
+				int32 j = i;
+				if (change[v] > change[order[0]])
+				{
+					for (; j > 0; --j)
+					{
+						order[j] = order[j - 1];
+					}
+				}
+				else
+				{
+					for (; change[v] > change[order[j - 1]]; --j)
+					{
+						order[j] = order[j - 1];
+					}
+				}
+				order[j] = v;
+			}
+			if (change[order[1]] < threshold)
 			{
 				return false;
 			}

@@ -64,8 +64,8 @@ namespace zlv::sdf
 		void bounds(double& l, double& b, double& r, double& t) const noexcept;
 	};
 
-	// The straight pieces the fields measure against once the curves are flattened: a field costs about
-	// texels x pieces distance tests.
+	// The straight pieces the fields measure against once the curves are flattened: a field costs at most about
+	// texels x pieces distance tests (a texel measures only the pieces near its nearest, most of the time).
 	[[nodiscard]] size_t CountPieces(const Shape& shape) noexcept;
 
 	// Corners are where the direction turns by more than angleThreshold (radians); each run between corners gets a

@@ -321,3 +321,74 @@ TEST(DistanceField, BetweenTexelsTheMSDFOfASharpStarKeepsInsideAndOutside)
 	EXPECT_GT(checked, 1000);
 	EXPECT_EQ(wrong, 0);
 }
+
+namespace
+{
+	// FNV-1a over a field's bytes.
+	uint64 FieldHash(const std::vector<float>& field)
+	{
+		uint64 hash = 14695981039346656037ull;
+		const auto* bytes = reinterpret_cast<const uint8*>(field.data());
+		for (size_t i = 0; i < field.size() * sizeof(float); ++i)
+		{
+			hash = (hash ^ bytes[i]) * 1099511628211ull;
+		}
+		return hash;
+	}
+
+	Contour Polygon(const std::vector<Vec2>& corners)
+	{
+		Contour c;
+		for (size_t i = 0; i < corners.size(); ++i)
+		{
+			c.edges.push_back(Line(corners[i], corners[(i + 1) % corners.size()]));
+		}
+		return c;
+	}
+}
+
+TEST(DistanceField, FieldsFullOfTiesKeepEveryBit)
+{
+	// Which of two equally near pieces a texel takes decides its channels: a field that measures fewer pieces must
+	// take the same ones. Coincident contours tie everywhere, a star's spikes and a ring of many short pieces tie at
+	// their corners, and scaled sample grids land between the pieces' ends.
+	std::vector<Vec2> star;
+	for (int32 i = 0; i < 18; ++i)
+	{
+		const double angle = 3.14159265358979 * i / 9;
+		const double r = (i % 2 == 0) ? 13.0 : 5.0;
+		star.push_back(Vec2{16 + r * std::sin(angle), 16 + r * std::cos(angle)});
+	}
+	std::vector<Vec2> ring;
+	for (int32 i = 0; i < 96; ++i)
+	{
+		const double angle = 2 * 3.14159265358979 * i / 96;
+		ring.push_back(Vec2{16 + 11 * std::cos(angle), 16 + 11 * std::sin(angle)});
+	}
+	struct Case
+	{
+		const char* name;
+		std::vector<Contour> contours;
+		Vec2 scale;
+		Vec2 translate;
+		uint64 msdf;
+		uint64 sdf;
+	};
+	const Case cases[] = {
+	    {"coincident squares", {Square(6, 6, 26, 26), Square(6, 6, 26, 26), Square(10, 10, 22, 22, true)}, {1, 1}, {0, 0}, 15921874114571332197ull, 18201590536502498591ull},
+	    {"coincident outlines of other edges", {Square(6, 6, 26, 26), Polygon({{26, 26}, {6, 26}, {6, 6}, {17, 6}, {26, 6}, {26, 15}}), Polygon(star)}, {1, 1}, {0, 0}, 3933199030293331292ull, 9031125926110625637ull},
+	    {"star", {Polygon(star)}, {1, 1}, {0, 0}, 5035298103825154869ull, 9081543851075953524ull},
+	    {"ring and circle", {Polygon(ring), CircleContour({16, 16}, 6)}, {1, 1}, {0, 0}, 17638944851382090618ull, 11714794658943604868ull},
+	    {"scaled", {Polygon(star), Square(2, 2, 9, 9)}, {1.75, 1.25}, {-2.5, 0.75}, 648723399534964545ull, 16479471813705503520ull},
+	    {"far apart", {Square(1, 1, 4, 4), Square(28, 28, 31, 31), CircleContour({28, 4}, 2.5), Polygon(star)}, {1, 1}, {0, 0}, 3124003080610581026ull, 14961221447706766338ull},
+	};
+	for (const Case& c : cases)
+	{
+		const Shape shape = Prepared(c.contours);
+		std::vector<float> field;
+		GenerateMSDF(field, 40, 36, shape, 4.0, c.scale, c.translate, 1.001);
+		EXPECT_EQ(FieldHash(field), c.msdf) << c.name;
+		GenerateSDF(field, 40, 36, shape, 8.0, c.scale, c.translate);
+		EXPECT_EQ(FieldHash(field), c.sdf) << c.name;
+	}
+}

@@ -301,3 +301,30 @@ TEST_F(GlyphCacheAtlas, FortyNewDistanceFieldGlyphsAtOnceFillTheAtlasAsOneAtATim
 		}
 	}
 }
+
+TEST_F(GlyphCacheAtlas, DistanceFieldTexelsOfTheFortyIdeographsStayTheSame)
+{
+	// The atlases' bytes as the field generator has always made them: a faster field must be the same field.
+	struct Case
+	{
+		FontMethod method;
+		GlyphKind kind;
+		int32 size;
+		uint64 hash;
+	};
+	const Case cases[] = {
+	    {FontMethod::MSDF, GlyphKind::MSDF, 48, 12251855046673605994ull},
+	    {FontMethod::MSDF, GlyphKind::MSDF, 17, 14507223853373769279ull},
+	    {FontMethod::MSDF, GlyphKind::MSDF, 96, 6290356460146357349ull},
+	    {FontMethod::SDF, GlyphKind::SDF, 48, 10150545405925292690ull},
+	};
+	for (const Case& c : cases)
+	{
+		FontData& font = open(c.method, c.size);
+		const Array<ShapedGlyph> clusters =
+		    font.getGlyphClusters(FortyIdeographs + U"Aag@&%Wjy", false, Ligature::Yes);
+		GlyphCache cache{c.kind};
+		ASSERT_TRUE(cache.renderMissingGlyphs(font, clusters, true));
+		EXPECT_EQ(AtlasHash(cache.atlas()), c.hash) << static_cast<int>(c.kind) << " " << c.size;
+	}
+}
