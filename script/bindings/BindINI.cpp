@@ -2,7 +2,6 @@
 #include <utility>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/INI.hpp"
 
 // Registers INI, a settings document of sections and keys. Scripts copy-construct documents (a deep copy) but

@@ -3,7 +3,6 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/TextReader.hpp"
 
 // Registers TextReader: a shared handle on an open text source. Copies made by scripts share the source and its

@@ -2,7 +2,6 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
 #include "script/bindings/FormatValue.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/TextWriter.hpp"
 
 // Registers TextWriterBuffer and TextWriter. `writer << a << b;` gathers the texts of a and b in one buffer, which

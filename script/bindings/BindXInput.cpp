@@ -4,7 +4,6 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "script/containers/ScriptOptional.hpp"
 #include "zlv/XInput.hpp"
 
