@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/EnumArguments.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Cursor.hpp"
@@ -30,18 +31,18 @@ namespace zlv::ScriptBinding
 	{
 		constexpr const char* T = "CursorStyle";
 		const Row rows[] = {
-		    EnumValue(T, "Arrow", static_cast<int32>(CursorStyle::Arrow)),
-		    EnumValue(T, "IBeam", static_cast<int32>(CursorStyle::IBeam)),
-		    EnumValue(T, "Cross", static_cast<int32>(CursorStyle::Cross)),
-		    EnumValue(T, "Hand", static_cast<int32>(CursorStyle::Hand)),
-		    EnumValue(T, "NotAllowed", static_cast<int32>(CursorStyle::NotAllowed)),
-		    EnumValue(T, "ResizeUpDown", static_cast<int32>(CursorStyle::ResizeUpDown)),
-		    EnumValue(T, "ResizeLeftRight", static_cast<int32>(CursorStyle::ResizeLeftRight)),
-		    EnumValue(T, "ResizeNWSE", static_cast<int32>(CursorStyle::ResizeNWSE)),
-		    EnumValue(T, "ResizeNESW", static_cast<int32>(CursorStyle::ResizeNESW)),
-		    EnumValue(T, "ResizeAll", static_cast<int32>(CursorStyle::ResizeAll)),
-		    EnumValue(T, "Hidden", static_cast<int32>(CursorStyle::Hidden)),
-		    EnumValue(T, "Default", static_cast<int32>(CursorStyle::Default)),
+		    EnumValue(T, "Arrow", CursorStyle::Arrow),
+		    EnumValue(T, "IBeam", CursorStyle::IBeam),
+		    EnumValue(T, "Cross", CursorStyle::Cross),
+		    EnumValue(T, "Hand", CursorStyle::Hand),
+		    EnumValue(T, "NotAllowed", CursorStyle::NotAllowed),
+		    EnumValue(T, "ResizeUpDown", CursorStyle::ResizeUpDown),
+		    EnumValue(T, "ResizeLeftRight", CursorStyle::ResizeLeftRight),
+		    EnumValue(T, "ResizeNWSE", CursorStyle::ResizeNWSE),
+		    EnumValue(T, "ResizeNESW", CursorStyle::ResizeNESW),
+		    EnumValue(T, "ResizeAll", CursorStyle::ResizeAll),
+		    EnumValue(T, "Hidden", CursorStyle::Hidden),
+		    EnumValue(T, "Default", CursorStyle::Default),
 		};
 		Apply(engine, rows);
 	}
@@ -50,25 +51,25 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("Cursor"),
-		    GlobalFunction("Point Pos()", asFUNCTIONPR(Cursor::Pos, (), Point)),
-		    GlobalFunction("Vec2 PosF()", asFUNCTIONPR(Cursor::PosF, (), Vec2)),
-		    GlobalFunction("Point PreviousPos()", asFUNCTIONPR(Cursor::PreviousPos, (), Point)),
-		    GlobalFunction("Vec2 PreviousPosF()", asFUNCTIONPR(Cursor::PreviousPosF, (), Vec2)),
-		    GlobalFunction("Point Delta()", asFUNCTIONPR(Cursor::Delta, (), Point)),
-		    GlobalFunction("Vec2 DeltaF()", asFUNCTIONPR(Cursor::DeltaF, (), Vec2)),
-		    GlobalFunction("Point PosRaw()", asFUNCTIONPR(Cursor::PosRaw, (), Point)),
-		    GlobalFunction("Point PreviousPosRaw()", asFUNCTIONPR(Cursor::PreviousPosRaw, (), Point)),
-		    GlobalFunction("Point DeltaRaw()", asFUNCTIONPR(Cursor::DeltaRaw, (), Point)),
-		    GlobalFunction("Point ScreenPos()", asFUNCTIONPR(Cursor::ScreenPos, (), Point)),
-		    GlobalFunction("Point ScreenPreviousPos()", asFUNCTIONPR(Cursor::ScreenPreviousPos, (), Point)),
-		    GlobalFunction("Point ScreenDelta()", asFUNCTIONPR(Cursor::ScreenDelta, (), Point)),
-		    GlobalFunction("void SetPos(int32, int32)", asFUNCTIONPR(Cursor::SetPos, (int32, int32), void)),
-		    GlobalFunction("void SetPos(Point)", asFUNCTIONPR(Cursor::SetPos, (Point), void)),
-		    GlobalFunction("bool OnClientRect()", asFUNCTIONPR(Cursor::OnClientRect, (), bool)),
-		    GlobalFunction("bool IsClippedToWindow()", asFUNCTIONPR(Cursor::IsClippedToWindow, (), bool)),
-		    GlobalFunction("void ClipToWindow(bool)", asFUNCTIONPR(Cursor::ClipToWindow, (bool), void)),
-		    GlobalFunction("void SetDefaultStyle(CursorStyle style)", asFUNCTIONPR(ScriptCursor::SetDefaultStyle, (int32), void)),
-		    GlobalFunction("void RequestStyle(CursorStyle style)", asFUNCTIONPR(ScriptCursor::RequestStyle, (int32), void)),
+		    Function<&Cursor::Pos>("Point Pos()"),
+		    Function<&Cursor::PosF>("Vec2 PosF()"),
+		    Function<&Cursor::PreviousPos>("Point PreviousPos()"),
+		    Function<&Cursor::PreviousPosF>("Vec2 PreviousPosF()"),
+		    Function<&Cursor::Delta>("Point Delta()"),
+		    Function<&Cursor::DeltaF>("Vec2 DeltaF()"),
+		    Function<&Cursor::PosRaw>("Point PosRaw()"),
+		    Function<&Cursor::PreviousPosRaw>("Point PreviousPosRaw()"),
+		    Function<&Cursor::DeltaRaw>("Point DeltaRaw()"),
+		    Function<&Cursor::ScreenPos>("Point ScreenPos()"),
+		    Function<&Cursor::ScreenPreviousPos>("Point ScreenPreviousPos()"),
+		    Function<&Cursor::ScreenDelta>("Point ScreenDelta()"),
+		    Function<void (*)(int32, int32), &Cursor::SetPos>("void SetPos(int32, int32)"),
+		    Function<void (*)(Point), &Cursor::SetPos>("void SetPos(Point)"),
+		    Function<&Cursor::OnClientRect>("bool OnClientRect()"),
+		    Function<&Cursor::IsClippedToWindow>("bool IsClippedToWindow()"),
+		    Function<&Cursor::ClipToWindow>("void ClipToWindow(bool)"),
+		    Function<&ScriptCursor::SetDefaultStyle>("void SetDefaultStyle(CursorStyle style)"),
+		    Function<&ScriptCursor::RequestStyle>("void RequestStyle(CursorStyle style)"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

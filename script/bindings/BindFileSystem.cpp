@@ -1,6 +1,7 @@
 #include <exception>
 #include <utility>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/Resource.hpp"
 
@@ -183,19 +184,19 @@ namespace zlv::ScriptBinding
 	{
 		constexpr const char* T = "SpecialFolder";
 		const Row rows[] = {
-		    EnumValue(T, "Desktop", static_cast<int32>(SpecialFolder::Desktop)),
-		    EnumValue(T, "Documents", static_cast<int32>(SpecialFolder::Documents)),
-		    EnumValue(T, "LocalAppData", static_cast<int32>(SpecialFolder::LocalAppData)),
-		    EnumValue(T, "Pictures", static_cast<int32>(SpecialFolder::Pictures)),
-		    EnumValue(T, "Music", static_cast<int32>(SpecialFolder::Music)),
-		    EnumValue(T, "Videos", static_cast<int32>(SpecialFolder::Videos)),
-		    EnumValue(T, "Caches", static_cast<int32>(SpecialFolder::Caches)),
-		    EnumValue(T, "Movies", static_cast<int32>(SpecialFolder::Movies)),
-		    EnumValue(T, "SystemFonts", static_cast<int32>(SpecialFolder::SystemFonts)),
-		    EnumValue(T, "LocalFonts", static_cast<int32>(SpecialFolder::LocalFonts)),
-		    EnumValue(T, "UserFonts", static_cast<int32>(SpecialFolder::UserFonts)),
-		    EnumValue(T, "UserProfile", static_cast<int32>(SpecialFolder::UserProfile)),
-		    EnumValue(T, "ProgramFiles", static_cast<int32>(SpecialFolder::ProgramFiles)),
+		    EnumValue(T, "Desktop", SpecialFolder::Desktop),
+		    EnumValue(T, "Documents", SpecialFolder::Documents),
+		    EnumValue(T, "LocalAppData", SpecialFolder::LocalAppData),
+		    EnumValue(T, "Pictures", SpecialFolder::Pictures),
+		    EnumValue(T, "Music", SpecialFolder::Music),
+		    EnumValue(T, "Videos", SpecialFolder::Videos),
+		    EnumValue(T, "Caches", SpecialFolder::Caches),
+		    EnumValue(T, "Movies", SpecialFolder::Movies),
+		    EnumValue(T, "SystemFonts", SpecialFolder::SystemFonts),
+		    EnumValue(T, "LocalFonts", SpecialFolder::LocalFonts),
+		    EnumValue(T, "UserFonts", SpecialFolder::UserFonts),
+		    EnumValue(T, "UserProfile", SpecialFolder::UserProfile),
+		    EnumValue(T, "ProgramFiles", SpecialFolder::ProgramFiles),
 		};
 		Apply(engine, rows);
 	}
@@ -204,10 +205,10 @@ namespace zlv::ScriptBinding
 	{
 		constexpr const char* T = "CopyOption";
 		const Row rows[] = {
-		    EnumValue(T, "Default", static_cast<int32>(CopyOption::Default)),
-		    EnumValue(T, "SkipExisting", static_cast<int32>(CopyOption::SkipExisting)),
-		    EnumValue(T, "OverwriteExisting", static_cast<int32>(CopyOption::OverwriteExisting)),
-		    EnumValue(T, "UpdateExisting", static_cast<int32>(CopyOption::UpdateExisting)),
+		    EnumValue(T, "Default", CopyOption::Default),
+		    EnumValue(T, "SkipExisting", CopyOption::SkipExisting),
+		    EnumValue(T, "OverwriteExisting", CopyOption::OverwriteExisting),
+		    EnumValue(T, "UpdateExisting", CopyOption::UpdateExisting),
 		};
 		Apply(engine, rows);
 	}
@@ -215,43 +216,36 @@ namespace zlv::ScriptBinding
 	void BindFileSystem(asIScriptEngine* engine)
 	{
 		using namespace ScriptFileSystem;
-		using Str = const String&;
 
 		const Row rows[] = {
 		    Namespace("FileSystem"),
-		    GlobalFunction("bool IsResourcePath(const String& in)", asFUNCTIONPR(IsResourcePath, (Str) noexcept, bool)),
-		    GlobalFunction("bool Exists(const String& in)", asFUNCTIONPR(Exists, (Str) noexcept, bool)),
-		    GlobalFunction("bool IsDirectory(const String& in)", asFUNCTIONPR(IsDirectory, (Str) noexcept, bool)),
-		    GlobalFunction("bool IsFile(const String& in)", asFUNCTIONPR(IsFile, (Str) noexcept, bool)),
-		    GlobalFunction("bool IsResource(const String& in)", asFUNCTIONPR(IsResource, (Str) noexcept, bool)),
-		    GlobalFunction("String FullPath(const String& in)", asFUNCTIONPR(FullPath, (Str) noexcept, String)),
-		    GlobalFunction("String Extension(const String& in)", asFUNCTIONPR(Extension, (Str) noexcept, String)),
-		    GlobalFunction("String FileName(const String& in)", asFUNCTIONPR(FileName, (Str) noexcept, String)),
-		    GlobalFunction("String BaseName(const String& in)", asFUNCTIONPR(BaseName, (Str) noexcept, String)),
-		    GlobalFunction("String ParentPath(const String& in, size_t level = 0)",
-		                   asFUNCTIONPR(ParentPath, (Str, size_t) noexcept, String)),
-		    GlobalFunction("String ParentPath(const String& in, size_t level, String& out baseFullPath)",
-		                   asFUNCTIONPR(ParentPathWithBase, (Str, size_t, String&) noexcept, String)),
-		    GlobalFunction("String VolumePath(const String& in)", asFUNCTIONPR(VolumePath, (Str) noexcept, String)),
-		    GlobalFunction("bool IsEmptyDirectory(const String& in)", asFUNCTIONPR(IsEmptyDirectory, (Str) noexcept, bool)),
-		    GlobalFunction("int64 Size(const String& in)", asFUNCTIONPR(Size, (Str) noexcept, int64)),
-		    GlobalFunction("int64 FileSize(const String& in)", asFUNCTIONPR(FileSize, (Str) noexcept, int64)),
-		    GlobalFunction("const String& InitialDirectory()", asFUNCTIONPR(FileSystem::InitialDirectory, () noexcept, const FilePath&)),
-		    GlobalFunction("const String& ModulePath()", asFUNCTIONPR(FileSystem::ModulePath, () noexcept, const FilePath&)),
-		    GlobalFunction("String CurrentDirectory()", asFUNCTIONPR(CurrentDirectory, () noexcept, String)),
-		    GlobalFunction("bool ChangeCurrentDirectory(const String& in)",
-		                   asFUNCTIONPR(ChangeCurrentDirectory, (Str) noexcept, bool)),
-		    GlobalFunction("const String& GetFolderPath(SpecialFolder)", asFUNCTIONPR(GetFolderPath, (int32), const String&)),
-		    GlobalFunction("String TemporaryDirectoryPath()", asFUNCTIONPR(TemporaryDirectoryPath, () noexcept, String)),
-		    GlobalFunction("String UniqueFilePath(const String& in = TemporaryDirectoryPath())",
-		                   asFUNCTIONPR(UniqueFilePath, (Str) noexcept, String)),
-		    GlobalFunction("String RelativePath(const String& in, const String& in = CurrentDirectory())",
-		                   asFUNCTIONPR(RelativePath, (Str, Str) noexcept, String)),
-		    GlobalFunction("bool CreateDirectories(const String& in)", asFUNCTIONPR(CreateDirectories, (Str) noexcept, bool)),
-		    GlobalFunction("bool CreateParentDirectories(const String& in)",
-		                   asFUNCTIONPR(CreateParentDirectories, (Str) noexcept, bool)),
-		    GlobalFunction("bool Copy(const String& in, const String& in, CopyOption = CopyOption::Default)",
-		                   asFUNCTIONPR(Copy, (Str, Str, int32) noexcept, bool)),
+		    Function<&IsResourcePath>("bool IsResourcePath(const String& in)"),
+		    Function<&Exists>("bool Exists(const String& in)"),
+		    Function<&IsDirectory>("bool IsDirectory(const String& in)"),
+		    Function<&IsFile>("bool IsFile(const String& in)"),
+		    Function<&IsResource>("bool IsResource(const String& in)"),
+		    Function<&FullPath>("String FullPath(const String& in)"),
+		    Function<&Extension>("String Extension(const String& in)"),
+		    Function<&FileName>("String FileName(const String& in)"),
+		    Function<&BaseName>("String BaseName(const String& in)"),
+		    Function<&ParentPath>("String ParentPath(const String& in, size_t level = 0)"),
+		    Function<&ParentPathWithBase>(
+		        "String ParentPath(const String& in, size_t level, String& out baseFullPath)"),
+		    Function<&VolumePath>("String VolumePath(const String& in)"),
+		    Function<&IsEmptyDirectory>("bool IsEmptyDirectory(const String& in)"),
+		    Function<&Size>("int64 Size(const String& in)"),
+		    Function<&FileSize>("int64 FileSize(const String& in)"),
+		    Function<&FileSystem::InitialDirectory>("const String& InitialDirectory()"),
+		    Function<&FileSystem::ModulePath>("const String& ModulePath()"),
+		    Function<&CurrentDirectory>("String CurrentDirectory()"),
+		    Function<&ChangeCurrentDirectory>("bool ChangeCurrentDirectory(const String& in)"),
+		    Function<&GetFolderPath>("const String& GetFolderPath(SpecialFolder)"),
+		    Function<&TemporaryDirectoryPath>("String TemporaryDirectoryPath()"),
+		    Function<&UniqueFilePath>("String UniqueFilePath(const String& in = TemporaryDirectoryPath())"),
+		    Function<&RelativePath>("String RelativePath(const String& in, const String& in = CurrentDirectory())"),
+		    Function<&CreateDirectories>("bool CreateDirectories(const String& in)"),
+		    Function<&CreateParentDirectories>("bool CreateParentDirectories(const String& in)"),
+		    Function<&Copy>("bool Copy(const String& in, const String& in, CopyOption = CopyOption::Default)"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);
@@ -260,7 +254,7 @@ namespace zlv::ScriptBinding
 	void BindResource(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    GlobalFunction("String Resource(const String& in)", asFUNCTIONPR(ScriptFileSystem::ResourcePath, (const String&), String)),
+		    Function<&ScriptFileSystem::ResourcePath>("String Resource(const String& in)"),
 		};
 		Apply(engine, rows);
 	}

@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Graphics.hpp"
 #include "zlv/Graphics2D.hpp"
@@ -11,8 +12,8 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("Graphics"),
-		    GlobalFunction("void SetVSyncEnabled(bool)", asFUNCTIONPR(Graphics::SetVSyncEnabled, (bool), void)),
-		    GlobalFunction("bool IsVSyncEnabled()", asFUNCTIONPR(Graphics::IsVSyncEnabled, (), bool)),
+		    Function<&Graphics::SetVSyncEnabled>("void SetVSyncEnabled(bool)"),
+		    Function<&Graphics::IsVSyncEnabled>("bool IsVSyncEnabled()"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);
@@ -22,15 +23,15 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("Graphics2D"),
-		    GlobalFunction("Float4 GetColorMul()", asFUNCTIONPR(Graphics2D::GetColorMul, (), Float4)),
-		    GlobalFunction("Float4 GetColorAdd()", asFUNCTIONPR(Graphics2D::GetColorAdd, (), Float4)),
-		    GlobalFunction("void SetScissorRect(const Rect& in)", asFUNCTIONPR(Graphics2D::SetScissorRect, (const Rect&), void)),
-		    GlobalFunction("Rect GetScissorRect()", asFUNCTIONPR(Graphics2D::GetScissorRect, (), Rect)),
-		    GlobalFunction("const Mat3x2& GetLocalTransform()", asFUNCTIONPR(Graphics2D::GetLocalTransform, (), const Mat3x2&)),
-		    GlobalFunction("const Mat3x2& GetCameraTransform()", asFUNCTIONPR(Graphics2D::GetCameraTransform, (), const Mat3x2&)),
-		    GlobalFunction("float GetMaxScaling()", asFUNCTIONPR(Graphics2D::GetMaxScaling, (), float)),
-		    GlobalFunction("Point GetRenderTargetSize()", asFUNCTIONPR(Graphics2D::GetRenderTargetSize, (), Point)),
-		    GlobalFunction("void Flush()", asFUNCTIONPR(Graphics2D::Flush, (), void)),
+		    Function<&Graphics2D::GetColorMul>("Float4 GetColorMul()"),
+		    Function<&Graphics2D::GetColorAdd>("Float4 GetColorAdd()"),
+		    Function<&Graphics2D::SetScissorRect>("void SetScissorRect(const Rect& in)"),
+		    Function<&Graphics2D::GetScissorRect>("Rect GetScissorRect()"),
+		    Function<&Graphics2D::GetLocalTransform>("const Mat3x2& GetLocalTransform()"),
+		    Function<&Graphics2D::GetCameraTransform>("const Mat3x2& GetCameraTransform()"),
+		    Function<&Graphics2D::GetMaxScaling>("float GetMaxScaling()"),
+		    Function<&Graphics2D::GetRenderTargetSize>("Point GetRenderTargetSize()"),
+		    Function<&Graphics2D::Flush>("void Flush()"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

@@ -1,7 +1,7 @@
 #include <new>
 #include <utility>
 #include "script/bindings/Bindings.hpp"
-#include "script/bindings/Wrappers.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/INI.hpp"
 
 // Registers INI, a settings document of sections and keys. Scripts copy-construct documents (a deep copy) but
@@ -84,37 +84,28 @@ namespace zlv::ScriptBinding
 	void BindINI(asIScriptEngine* engine)
 	{
 		using namespace ScriptINI;
-		constexpr const char* T = "INI";
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		using Str = const String&;
+		const ClassRows<INI> ini{"INI"};
 
 		const Row rows[] = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<INI>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const INI& in)", CopyConstructor<INI>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in)", asFUNCTIONPR(ConstructFromPath, (Str, void*), void),
-		              OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<INI>(), OBJLAST),
-		    Method(T, "bool load(const String& in)", asFUNCTIONPR(Load, (Str, INI*), bool), OBJLAST),
-		    Method(T, "void clear()", asMETHODPR(INI, clear, (), void), asCALL_THISCALL),
-		    Method(T, "bool isEmpty() const", asMETHODPR(INI, isEmpty, () const noexcept, bool), asCALL_THISCALL),
-		    Method(T, "bool opImplConv() const", asMETHODPR(INI, operator bool, () const noexcept, bool), asCALL_THISCALL),
-		    Method(T, "bool hasSection(const String& in) const", asFUNCTIONPR(HasSection, (Str, const INI*), bool), OBJLAST),
-		    Method(T, "bool hasValue(const String& in, const String& in) const",
-		           asFUNCTIONPR(HasValue, (Str, Str, const INI*), bool), OBJLAST),
-		    Method(T, "String getValue(const String& in, const String& in) const",
-		           asFUNCTIONPR(GetValue, (Str, Str, const INI*), String), OBJLAST),
-		    Method(T, "bool hasGlobalValue(const String& in) const", asFUNCTIONPR(HasGlobalValue, (Str, const INI*), bool),
-		           OBJLAST),
-		    Method(T, "String getGlobalValue(const String& in) const", asFUNCTIONPR(GetGlobalValue, (Str, const INI*), String),
-		           OBJLAST),
-		    Method(T, "String opIndex(const String& in) const", asFUNCTIONPR(Index, (Str, const INI*), String), OBJLAST),
-		    Method(T, "void addSection(const String& in)", asFUNCTIONPR(AddSection, (Str, INI*), void), OBJLAST),
-		    Method(T, "void removeSection(const String& in)", asFUNCTIONPR(RemoveSection, (Str, INI*), void), OBJLAST),
-		    Method(T, "void write(const String& in, const String& in, const String& in)",
-		           asFUNCTIONPR(Write, (Str, Str, Str, INI*), void), OBJLAST),
-		    Method(T, "void writeGlobal(const String& in, const String& in)", asFUNCTIONPR(WriteGlobal, (Str, Str, INI*), void),
-		           OBJLAST),
-		    Method(T, "bool save(const String& in)", asFUNCTIONPR(Save, (Str, const INI*), bool), OBJLAST),
+		    ini.constructor<>("void f()"),
+		    ini.copyConstructor("void f(const INI& in)"),
+		    ini.behaviour<&ConstructFromPath>(asBEHAVE_CONSTRUCT, "void f(const String& in)"),
+		    ini.destructor("void f()"),
+		    ini.method<&Load>("bool load(const String& in)"),
+		    ini.method<&INI::clear>("void clear()"),
+		    ini.method<&INI::isEmpty>("bool isEmpty() const"),
+		    ini.method<&INI::operator bool>("bool opImplConv() const"),
+		    ini.method<&HasSection>("bool hasSection(const String& in) const"),
+		    ini.method<&HasValue>("bool hasValue(const String& in, const String& in) const"),
+		    ini.method<&GetValue>("String getValue(const String& in, const String& in) const"),
+		    ini.method<&HasGlobalValue>("bool hasGlobalValue(const String& in) const"),
+		    ini.method<&GetGlobalValue>("String getGlobalValue(const String& in) const"),
+		    ini.method<&Index>("String opIndex(const String& in) const"),
+		    ini.method<&AddSection>("void addSection(const String& in)"),
+		    ini.method<&RemoveSection>("void removeSection(const String& in)"),
+		    ini.method<&Write>("void write(const String& in, const String& in, const String& in)"),
+		    ini.method<&WriteGlobal>("void writeGlobal(const String& in, const String& in)"),
+		    ini.method<&Save>("bool save(const String& in)"),
 		};
 		Apply(engine, rows);
 	}

@@ -1,7 +1,7 @@
 #include <cstddef>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/LicenseManager.hpp"
 
 // The notices viewer: LicenseInfo, one notice (title, copyright lines, text), and the functions that add the
@@ -31,17 +31,16 @@ namespace zlv::ScriptBinding
 
 	void BindLicenseInfo(asIScriptEngine* engine)
 	{
-		constexpr const char* T = "LicenseInfo";
+		const ClassRows<LicenseInfo> info{"LicenseInfo"};
 		const Row rows[] = {
-		    ObjectProperty(T, "String title", offsetof(LicenseInfo, title)),
-		    ObjectProperty(T, "String copyright", offsetof(LicenseInfo, copyright)),
-		    ObjectProperty(T, "String text", offsetof(LicenseInfo, text)),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<LicenseInfo>(), asCALL_CDECL_OBJLAST),
+		    info.property("String title", offsetof(LicenseInfo, title)),
+		    info.property("String copyright", offsetof(LicenseInfo, copyright)),
+		    info.property("String text", offsetof(LicenseInfo, text)),
+		    info.constructor<>("void f()"),
 		    // The copy and the assignment the type's flags promise: `LicenseInfo b = a;` copies the three texts.
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const LicenseInfo& in)", CopyConstructor<LicenseInfo>(),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<LicenseInfo>(), asCALL_CDECL_OBJLAST),
-		    Method(T, "LicenseInfo& opAssign(const LicenseInfo& in)", AssignMethod<LicenseInfo>(), asCALL_CDECL_OBJLAST),
+		    info.copyConstructor("void f(const LicenseInfo& in)"),
+		    info.destructor("void f()"),
+		    info.assign("LicenseInfo& opAssign(const LicenseInfo& in)"),
 		};
 		Apply(engine, rows);
 	}
@@ -50,13 +49,12 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("LicenseManager"),
-		    GlobalFunction("void SetApplicationLicense(const String& in, const LicenseInfo& in)",
-		                   asFUNCTIONPR(ScriptLicenseManager::SetApplicationLicense, (const String&, const LicenseInfo&), void)),
-		    GlobalFunction("void AddLicense(const LicenseInfo& in)",
-		                   asFUNCTIONPR(ScriptLicenseManager::AddLicense, (const LicenseInfo&), void)),
-		    GlobalFunction("void EnableDefaultTrigger()", asFUNCTIONPR(LicenseManager::EnableDefaultTrigger, (), void)),
-		    GlobalFunction("void DisableDefaultTrigger()", asFUNCTIONPR(LicenseManager::DisableDefaultTrigger, (), void)),
-		    GlobalFunction("void ShowInBrowser()", asFUNCTIONPR(LicenseManager::ShowInBrowser, (), void)),
+		    Function<&ScriptLicenseManager::SetApplicationLicense>(
+		        "void SetApplicationLicense(const String& in, const LicenseInfo& in)"),
+		    Function<&ScriptLicenseManager::AddLicense>("void AddLicense(const LicenseInfo& in)"),
+		    Function<&LicenseManager::EnableDefaultTrigger>("void EnableDefaultTrigger()"),
+		    Function<&LicenseManager::DisableDefaultTrigger>("void DisableDefaultTrigger()"),
+		    Function<&LicenseManager::ShowInBrowser>("void ShowInBrowser()"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/InputArray.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Mouse.hpp"
@@ -27,9 +28,9 @@ namespace zlv::ScriptBinding
 		    GlobalProperty("const Input MouseX5", &MouseX5),
 
 		    Namespace("Mouse"),
-		    GlobalFunction("Array<Input>@ GetAllInputs()", asFUNCTIONPR(Mouse_GetAllInputs, (), CScriptArray*)),
-		    GlobalFunction("double Wheel()", asFUNCTIONPR(Mouse::Wheel, (), double)),
-		    GlobalFunction("double WheelH()", asFUNCTIONPR(Mouse::WheelH, (), double)),
+		    Function<&Mouse_GetAllInputs>("Array<Input>@ GetAllInputs()"),
+		    Function<&Mouse::Wheel>("double Wheel()"),
+		    Function<&Mouse::WheelH>("double WheelH()"),
 		    Namespace(""),
 		};
 		static_assert(std::size(rows) == 8 + 5, "eight buttons and three functions in namespace Mouse");

@@ -1,5 +1,6 @@
 #include <memory>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/FormatValue.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Print.hpp"
@@ -156,23 +157,20 @@ namespace zlv::ScriptBinding
 
 	void BindPrint(asIScriptEngine* engine)
 	{
-		constexpr const char* B = "PrintBuffer";
-		constexpr const char* T = "Print_impl";
+		const ClassRows<PrintBuffer> buffer{"PrintBuffer"};
+		const ClassRows<Print_impl> print{"Print_impl"};
 		const Row rows[] = {
-		    Behaviour(B, asBEHAVE_FACTORY, "PrintBuffer@ f()", asFUNCTIONPR(PrintBuffer_Factory, (), PrintBuffer*), asCALL_CDECL),
-		    Behaviour(B, asBEHAVE_ADDREF, "void f()", asMETHODPR(PrintBuffer, addRef, (), void), asCALL_THISCALL),
-		    Behaviour(B, asBEHAVE_RELEASE, "void f()", asMETHODPR(PrintBuffer, release, (), void), asCALL_THISCALL),
-		    Method(B, "PrintBuffer& opShl(const String&in text)",
-		           asMETHODPR(PrintBuffer, append, (const String&), PrintBuffer&), asCALL_THISCALL),
-		    Method(B, "PrintBuffer@ opShl(const ?&in)",
-		           asMETHODPR(PrintBuffer, appendValueHandle, (const void*, int), PrintBuffer*),
-		           asCALL_THISCALL),
-		    Method(T, "PrintBuffer@ opShl(const String&in text) const",
-		           asFUNCTIONPR(Print_impl_opShl, (const String&, const Print_impl*), PrintBuffer*), asCALL_CDECL_OBJLAST),
-		    Method(T, "PrintBuffer@ opShl(const ?&in) const",
-		           asFUNCTIONPR(Print_impl_opShl, (const void*, int, const Print_impl*), PrintBuffer*), asCALL_CDECL_OBJLAST),
+		    buffer.factory<&PrintBuffer_Factory>("PrintBuffer@ f()"),
+		    buffer.behaviour<&PrintBuffer::addRef>(asBEHAVE_ADDREF, "void f()"),
+		    buffer.behaviour<&PrintBuffer::release>(asBEHAVE_RELEASE, "void f()"),
+		    buffer.method<&PrintBuffer::append>("PrintBuffer& opShl(const String&in text)"),
+		    buffer.method<&PrintBuffer::appendValueHandle>("PrintBuffer@ opShl(const ?&in)"),
+		    print.method<PrintBuffer* (*)(const String&, const Print_impl*), &Print_impl_opShl>(
+		        "PrintBuffer@ opShl(const String&in text) const"),
+		    print.method<PrintBuffer* (*)(const void*, int, const Print_impl*), &Print_impl_opShl>(
+		        "PrintBuffer@ opShl(const ?&in) const"),
 		    GlobalProperty("const Print_impl Print", &PrintTag.value),
-		    GlobalFunction("void ClearPrint()", asFUNCTIONPR(ClearPrint, (), void)),
+		    Function<&ClearPrint>("void ClearPrint()"),
 		};
 		Apply(engine, rows);
 	}
@@ -180,35 +178,29 @@ namespace zlv::ScriptBinding
 	void BindPutText(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-		    GlobalFunction("void PutText(const String& in, double, double)",
-		                   asFUNCTIONPR(PutText_XY, (const String&, double, double), void)),
-		    GlobalFunction("void PutText(const String& in, Vec2)", asFUNCTIONPR(PutText_Center, (const String&, Vec2), void)),
-		    GlobalFunction("void PutText(const String& in, Arg::topLeft_Vec2)",
-		                   asFUNCTIONPR(PutText_TopLeft, (const String&, Arg::topLeft_Vec2), void)),
-		    GlobalFunction("void PutText(const String& in, Arg::center_Vec2)",
-		                   asFUNCTIONPR(PutText_Centered, (const String&, Arg::center_Vec2), void)),
+		    Function<&PutText_XY>("void PutText(const String& in, double, double)"),
+		    Function<&PutText_Center>("void PutText(const String& in, Vec2)"),
+		    Function<&PutText_TopLeft>("void PutText(const String& in, Arg::topLeft_Vec2)"),
+		    Function<&PutText_Centered>("void PutText(const String& in, Arg::center_Vec2)"),
 		};
 		Apply(engine, rows);
 	}
 
 	void BindSay(asIScriptEngine* engine)
 	{
-		constexpr const char* B = "SayBuffer";
-		constexpr const char* T = "Say_impl";
+		const ClassRows<SayBuffer> buffer{"SayBuffer"};
+		const ClassRows<Say_impl> say{"Say_impl"};
 		const Row rows[] = {
-		    Behaviour(B, asBEHAVE_FACTORY, "SayBuffer@ f()", asFUNCTIONPR(SayBuffer_Factory, (), SayBuffer*), asCALL_CDECL),
-		    Behaviour(B, asBEHAVE_ADDREF, "void f()", asMETHODPR(SayBuffer, addRef, (), void), asCALL_THISCALL),
-		    Behaviour(B, asBEHAVE_RELEASE, "void f()", asMETHODPR(SayBuffer, release, (), void), asCALL_THISCALL),
-		    Method(B, "SayBuffer& opShl(const String&in text)", asMETHODPR(SayBuffer, append, (const String&), SayBuffer&),
-		           asCALL_THISCALL),
-		    Method(B, "SayBuffer@ opShl(const ?&in)",
-		           asMETHODPR(SayBuffer, appendValueHandle, (const void*, int), SayBuffer*),
-		           asCALL_THISCALL),
-		    Method(T, "SayBuffer@ opShl(const String&in text) const",
-		           asFUNCTIONPR(Say_impl_opShl, (const String&, const Say_impl*), SayBuffer*), asCALL_CDECL_OBJLAST),
+		    buffer.factory<&SayBuffer_Factory>("SayBuffer@ f()"),
+		    buffer.behaviour<&SayBuffer::addRef>(asBEHAVE_ADDREF, "void f()"),
+		    buffer.behaviour<&SayBuffer::release>(asBEHAVE_RELEASE, "void f()"),
+		    buffer.method<&SayBuffer::append>("SayBuffer& opShl(const String&in text)"),
+		    buffer.method<&SayBuffer::appendValueHandle>("SayBuffer@ opShl(const ?&in)"),
+		    say.method<SayBuffer* (*)(const String&, const Say_impl*), &Say_impl_opShl>(
+		        "SayBuffer@ opShl(const String&in text) const"),
 		    // Its own wrapper: a value shifted into Say is spoken like a text, never printed.
-		    Method(T, "SayBuffer@ opShl(const ?&in) const",
-		           asFUNCTIONPR(Say_impl_opShl, (const void*, int, const Say_impl*), SayBuffer*), asCALL_CDECL_OBJLAST),
+		    say.method<SayBuffer* (*)(const void*, int, const Say_impl*), &Say_impl_opShl>(
+		        "SayBuffer@ opShl(const ?&in) const"),
 		    GlobalProperty("const Say_impl Say", &SayTag.value),
 		};
 		Apply(engine, rows);

@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/EnumArguments.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Scene.hpp"
@@ -43,9 +44,9 @@ namespace zlv::ScriptBinding
 	{
 		constexpr const char* T = "ResizeMode";
 		const Row rows[] = {
-		    EnumValue(T, "Actual", static_cast<int32>(ResizeMode::Actual)),
-		    EnumValue(T, "Virtual", static_cast<int32>(ResizeMode::Virtual)),
-		    EnumValue(T, "Keep", static_cast<int32>(ResizeMode::Keep)),
+		    EnumValue(T, "Actual", ResizeMode::Actual),
+		    EnumValue(T, "Virtual", ResizeMode::Virtual),
+		    EnumValue(T, "Keep", ResizeMode::Keep),
 		};
 		Apply(engine, rows);
 	}
@@ -62,26 +63,26 @@ namespace zlv::ScriptBinding
 		    GlobalProperty("const ColorF DefaultLetterBoxColor", &Scene::DefaultLetterBoxColor),
 		    GlobalProperty("const double DefaultMaxDeltaTime", &Scene::DefaultMaxDeltaTime),
 
-		    GlobalFunction("void Resize(Point)", asFUNCTIONPR(Scene::Resize, (Point), void)),
-		    GlobalFunction("void Resize(int32, int32)", asFUNCTIONPR(Scene::Resize, (int32, int32), void)),
-		    GlobalFunction("Point Size()", asFUNCTIONPR(Scene::Size, (), Point)),
-		    GlobalFunction("int32 Width()", asFUNCTIONPR(Scene::Width, (), int32)),
-		    GlobalFunction("int32 Height()", asFUNCTIONPR(Scene::Height, (), int32)),
-		    GlobalFunction("Point Center()", asFUNCTIONPR(Scene::Center, (), Point)),
-		    GlobalFunction("Vec2 CenterF()", asFUNCTIONPR(Scene::CenterF, (), Vec2)),
-		    GlobalFunction("Rect Rect()", asFUNCTIONPR(Scene::Rect, (), zlv::Rect)),
-		    GlobalFunction("void SetResizeMode(ResizeMode)", asFUNCTIONPR(ScriptScene::SetResizeMode, (int32), void)),
-		    GlobalFunction("ResizeMode GetResizeMode()", asFUNCTIONPR(ScriptScene::GetResizeMode, (), int32)),
-		    GlobalFunction("void SetBackground(const ColorF& in)", asFUNCTIONPR(ScriptScene::SetBackground, (const ColorF&), void)),
-		    GlobalFunction("const ColorF& GetBackground()", asFUNCTIONPR(Scene::GetBackground, (), const ColorF&)),
-		    GlobalFunction("void SetLetterbox(const ColorF& in)", asFUNCTIONPR(ScriptScene::SetLetterbox, (const ColorF&), void)),
-		    GlobalFunction("const ColorF& GetLetterBox()", asFUNCTIONPR(Scene::GetLetterBox, (), const ColorF&)),
-		    GlobalFunction("void SetMaxDeltaTime(double)", asFUNCTIONPR(Scene::SetMaxDeltaTime, (double), void)),
-		    GlobalFunction("double GetMaxDeltaTime()", asFUNCTIONPR(Scene::GetMaxDeltaTime, (), double)),
-		    GlobalFunction("double DeltaTime()", asFUNCTIONPR(Scene::DeltaTime, (), double)),
-		    GlobalFunction("double Time()", asFUNCTIONPR(Scene::Time, (), double)),
-		    GlobalFunction("int32 FrameCount()", asFUNCTIONPR(Scene::FrameCount, (), int32)),
-		    GlobalFunction("Vec2 ClientToScene(Vec2)", asFUNCTIONPR(Scene::ClientToScene, (Vec2), Vec2)),
+		    Function<void (*)(Point), &Scene::Resize>("void Resize(Point)"),
+		    Function<void (*)(int32, int32), &Scene::Resize>("void Resize(int32, int32)"),
+		    Function<&Scene::Size>("Point Size()"),
+		    Function<&Scene::Width>("int32 Width()"),
+		    Function<&Scene::Height>("int32 Height()"),
+		    Function<&Scene::Center>("Point Center()"),
+		    Function<&Scene::CenterF>("Vec2 CenterF()"),
+		    Function<&Scene::Rect>("Rect Rect()"),
+		    Function<&ScriptScene::SetResizeMode>("void SetResizeMode(ResizeMode)"),
+		    Function<&ScriptScene::GetResizeMode>("ResizeMode GetResizeMode()"),
+		    Function<&ScriptScene::SetBackground>("void SetBackground(const ColorF& in)"),
+		    Function<&Scene::GetBackground>("const ColorF& GetBackground()"),
+		    Function<&ScriptScene::SetLetterbox>("void SetLetterbox(const ColorF& in)"),
+		    Function<&Scene::GetLetterBox>("const ColorF& GetLetterBox()"),
+		    Function<&Scene::SetMaxDeltaTime>("void SetMaxDeltaTime(double)"),
+		    Function<&Scene::GetMaxDeltaTime>("double GetMaxDeltaTime()"),
+		    Function<&Scene::DeltaTime>("double DeltaTime()"),
+		    Function<&Scene::Time>("double Time()"),
+		    Function<&Scene::FrameCount>("int32 FrameCount()"),
+		    Function<&Scene::ClientToScene>("Vec2 ClientToScene(Vec2)"),
 		    Namespace(""),
 		};
 		static_assert(std::size(rows) == 5 + 20 + 2, "five constants, twenty functions, two namespace switches");

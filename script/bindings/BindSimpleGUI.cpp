@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/containers/ScriptArray.hpp"
 #include "zlv/SimpleGUI.hpp"
@@ -40,7 +41,7 @@ namespace zlv::ScriptBinding
 			return SimpleGUI::HeadlineRegion(text, Vec2{pos}, width);
 		}
 
-		RectF HeadlineRegion(const String& text, const Vec2& pos, ScriptNone)
+		RectF HeadlineRegionAutoSized(const String& text, const Vec2& pos, ScriptNone)
 		{
 			return SimpleGUI::HeadlineRegion(text, Vec2{pos}, none);
 		}
@@ -50,7 +51,7 @@ namespace zlv::ScriptBinding
 			SimpleGUI::Headline(text, Vec2{pos}, width, enabled);
 		}
 
-		void Headline(const String& text, const Vec2& pos, ScriptNone, const bool enabled)
+		void HeadlineAutoSized(const String& text, const Vec2& pos, ScriptNone, const bool enabled)
 		{
 			SimpleGUI::Headline(text, Vec2{pos}, none, enabled);
 		}
@@ -60,7 +61,7 @@ namespace zlv::ScriptBinding
 			return SimpleGUI::Button(label, Vec2{pos}, width, enabled);
 		}
 
-		bool Button(const String& label, const Vec2& pos, ScriptNone, const bool enabled)
+		bool ButtonAutoSized(const String& label, const Vec2& pos, ScriptNone, const bool enabled)
 		{
 			return SimpleGUI::Button(label, Vec2{pos}, none, enabled);
 		}
@@ -70,20 +71,22 @@ namespace zlv::ScriptBinding
 			return Edit(value, [&](double& v) { return SimpleGUI::Slider(v, Vec2{pos}, sliderWidth, enabled); });
 		}
 
-		bool Slider(double& value, const double min, const double max, const Vec2& pos, const double sliderWidth,
+		bool SliderRange(double& value, const double min, const double max, const Vec2& pos, const double sliderWidth,
 		            const bool enabled)
 		{
 			return Edit(value, [&](double& v) { return SimpleGUI::Slider(v, min, max, Vec2{pos}, sliderWidth, enabled); });
 		}
 
-		bool Slider(const String& label, double& value, const Vec2& pos, const double labelWidth, const double sliderWidth,
+		bool LabelledSlider(const String& label, double& value, const Vec2& pos, const double labelWidth,
+		                    const double sliderWidth,
 		            const bool enabled)
 		{
 			return Edit(value,
 			            [&](double& v) { return SimpleGUI::Slider(label, v, Vec2{pos}, labelWidth, sliderWidth, enabled); });
 		}
 
-		bool Slider(const String& label, double& value, const double min, const double max, const Vec2& pos,
+		bool LabelledSliderRange(const String& label, double& value, const double min, const double max,
+		                         const Vec2& pos,
 		            const double labelWidth, const double sliderWidth, const bool enabled)
 		{
 			return Edit(value, [&](double& v) {
@@ -96,7 +99,8 @@ namespace zlv::ScriptBinding
 			return Edit(value, [&](double& v) { return SimpleGUI::VerticalSlider(v, Vec2{pos}, sliderHeight, enabled); });
 		}
 
-		bool VerticalSlider(double& value, const double min, const double max, const Vec2& pos, const double sliderHeight,
+		bool VerticalSliderRange(double& value, const double min, const double max, const Vec2& pos,
+		                         const double sliderHeight,
 		                    const bool enabled)
 		{
 			return Edit(value,
@@ -108,17 +112,19 @@ namespace zlv::ScriptBinding
 			return SimpleGUI::CheckBox(checked, label, Vec2{pos}, width, enabled);
 		}
 
-		bool CheckBox(bool& checked, const String& label, const Vec2& pos, ScriptNone, const bool enabled)
+		bool CheckBoxAutoSized(bool& checked, const String& label, const Vec2& pos, ScriptNone, const bool enabled)
 		{
 			return SimpleGUI::CheckBox(checked, label, Vec2{pos}, none, enabled);
 		}
 
-		bool RadioButtons(size_t& index, const CScriptArray& options, const Vec2& pos, const double width, const bool enabled)
+		bool RadioButtons(size_t& index, const CScriptArray& options, const Vec2& pos, const double width,
+		                  const bool enabled)
 		{
 			return Edit(index, [&](size_t& i) { return SimpleGUI::RadioButtons(i, Options(options), Vec2{pos}, width, enabled); });
 		}
 
-		bool RadioButtons(size_t& index, const CScriptArray& options, const Vec2& pos, ScriptNone, const bool enabled)
+		bool RadioButtonsAutoSized(size_t& index, const CScriptArray& options, const Vec2& pos, ScriptNone,
+		                           const bool enabled)
 		{
 			return Edit(index, [&](size_t& i) { return SimpleGUI::RadioButtons(i, Options(options), Vec2{pos}, none, enabled); });
 		}
@@ -129,18 +135,19 @@ namespace zlv::ScriptBinding
 			return Edit(index, [&](size_t& i) { return SimpleGUI::HorizontalRadioButtons(i, Options(options), Vec2{pos}, width, enabled); });
 		}
 
-		bool HorizontalRadioButtons(size_t& index, const CScriptArray& options, const Vec2& pos, ScriptNone,
+		bool HorizontalRadioButtonsAutoSized(size_t& index, const CScriptArray& options, const Vec2& pos, ScriptNone,
 		                            const bool enabled)
 		{
 			return Edit(index, [&](size_t& i) { return SimpleGUI::HorizontalRadioButtons(i, Options(options), Vec2{pos}, none, enabled); });
 		}
 
-		bool TextBox(TextEditState& state, const Vec2& pos, const double width, const size_t maxChars, const bool enabled)
+		bool TextBox(TextEditState& state, const Vec2& pos, const double width, const size_t maxChars,
+		             const bool enabled)
 		{
 			return Edit(state, [&](TextEditState& s) { return SimpleGUI::TextBox(s, Vec2{pos}, width, maxChars, enabled); });
 		}
 
-		bool TextBox(TextEditState& state, const Vec2& pos, const double width, ScriptNone, const bool enabled)
+		bool TextBoxUnlimited(TextEditState& state, const Vec2& pos, const double width, ScriptNone, const bool enabled)
 		{
 			return Edit(state, [&](TextEditState& s) { return SimpleGUI::TextBox(s, Vec2{pos}, width, none, enabled); });
 		}
@@ -153,69 +160,62 @@ namespace zlv::ScriptBinding
 
 	void BindSimpleGUI(asIScriptEngine* engine)
 	{
-		using namespace ScriptSimpleGUI;
-		using AngelScript::CScriptArray;
-
 		const Row rows[] = {
 		    Namespace("SimpleGUI"),
-		    GlobalFunction("RectF HeadlineRegion(const String& in, const Vec2& in, double width)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::HeadlineRegion, (const String&, const Vec2&, double), RectF)),
-		    GlobalFunction("RectF HeadlineRegion(const String& in, const Vec2& in, None_t = unspecified)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::HeadlineRegion, (const String&, const Vec2&, ScriptNone), RectF)),
-		    GlobalFunction("void Headline(const String& in, const Vec2& in, double width, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::Headline, (const String&, const Vec2&, double, bool), void)),
-		    GlobalFunction("void Headline(const String& in, const Vec2& in, None_t = unspecified, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::Headline, (const String&, const Vec2&, ScriptNone, bool), void)),
-		    GlobalFunction("bool Button(const String& in, const Vec2& in, double width, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::Button, (const String&, const Vec2&, double, bool), bool)),
-		    GlobalFunction("bool Button(const String& in, const Vec2& in, None_t = unspecified, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::Button, (const String&, const Vec2&, ScriptNone, bool), bool)),
-		    GlobalFunction("bool Slider(double& inout value, const Vec2& in pos, double sliderWidth = 120.0, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::Slider, (double&, const Vec2&, double, bool), bool)),
-		    GlobalFunction("bool Slider(double& inout value, double min, double max, const Vec2& in pos, "
-		                   "double sliderWidth = 120.0, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::Slider, (double&, double, double, const Vec2&, double, bool), bool)),
-		    GlobalFunction("bool Slider(const String& in, double& inout value, const Vec2& in pos, double labelWidth = 80.0, "
-		                   "double sliderWidth = 120.0, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::Slider, (const String&, double&, const Vec2&, double, double, bool), bool)),
-		    GlobalFunction("bool Slider(const String& in, double& inout value, double min, double max, const Vec2& in pos, "
-		                   "double labelWidth = 80.0, double sliderWidth = 120.0, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::Slider,
-		                                (const String&, double&, double, double, const Vec2&, double, double, bool), bool)),
-		    GlobalFunction("bool VerticalSlider(double& inout value, const Vec2& in pos, double sliderHeight = 120.0, "
-		                   "bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::VerticalSlider, (double&, const Vec2&, double, bool), bool)),
-		    GlobalFunction("bool VerticalSlider(double& inout value, double min, double max, const Vec2& in pos, "
-		                   "double sliderHeight = 120.0, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::VerticalSlider, (double&, double, double, const Vec2&, double, bool), bool)),
-		    GlobalFunction("bool CheckBox(bool& inout, const String& in, const Vec2& in, double width, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::CheckBox, (bool&, const String&, const Vec2&, double, bool), bool)),
-		    GlobalFunction("bool CheckBox(bool& inout, const String& in, const Vec2& in, None_t = unspecified, "
-		                   "bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::CheckBox, (bool&, const String&, const Vec2&, ScriptNone, bool), bool)),
-		    GlobalFunction("bool RadioButtons(size_t& inout, const Array<String>& in, const Vec2& in, double width, "
-		                   "bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::RadioButtons, (size_t&, const CScriptArray&, const Vec2&, double, bool),
-		                                bool)),
-		    GlobalFunction("bool RadioButtons(size_t& inout, const Array<String>& in, const Vec2& in, None_t = unspecified, "
-		                   "bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::RadioButtons,
-		                                (size_t&, const CScriptArray&, const Vec2&, ScriptNone, bool), bool)),
-		    GlobalFunction("bool HorizontalRadioButtons(size_t& inout, const Array<String>& in, const Vec2& in, double width, "
-		                   "bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::HorizontalRadioButtons,
-		                                (size_t&, const CScriptArray&, const Vec2&, double, bool), bool)),
-		    GlobalFunction("bool HorizontalRadioButtons(size_t& inout, const Array<String>& in, const Vec2& in, "
-		                   "None_t = unspecified, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::HorizontalRadioButtons,
-		                                (size_t&, const CScriptArray&, const Vec2&, ScriptNone, bool), bool)),
-		    GlobalFunction("bool TextBox(TextEditState& inout, const Vec2&in, double width, size_t, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::TextBox, (TextEditState&, const Vec2&, double, size_t, bool), bool)),
-		    GlobalFunction("bool TextBox(TextEditState& inout, const Vec2&in, double width = 200.0, None_t = unspecified, "
-		                   "bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::TextBox, (TextEditState&, const Vec2&, double, ScriptNone, bool), bool)),
-		    GlobalFunction("bool ColorPicker(HSV& inout, const Vec2& in, bool enabled = true)",
-		                   asFUNCTIONPR(ScriptSimpleGUI::ColorPicker, (HSV&, const Vec2&, bool), bool)),
+		    Function<&ScriptSimpleGUI::HeadlineRegion>(
+		        "RectF HeadlineRegion(const String& in, const Vec2& in, double width)"),
+		    Function<&ScriptSimpleGUI::HeadlineRegionAutoSized>(
+		        "RectF HeadlineRegion(const String& in, const Vec2& in, None_t = unspecified)"),
+		    Function<&ScriptSimpleGUI::Headline>(
+		        "void Headline(const String& in, const Vec2& in, double width, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::HeadlineAutoSized>(
+		        "void Headline(const String& in, const Vec2& in, None_t = unspecified, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::Button>(
+		        "bool Button(const String& in, const Vec2& in, double width, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::ButtonAutoSized>(
+		        "bool Button(const String& in, const Vec2& in, None_t = unspecified, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::Slider>(
+		        "bool Slider(double& inout value, const Vec2& in pos, double sliderWidth = 120.0, "
+		        "bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::SliderRange>(
+		        "bool Slider(double& inout value, double min, double max, const Vec2& in pos, "
+		        "double sliderWidth = 120.0, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::LabelledSlider>(
+		        "bool Slider(const String& in, double& inout value, const Vec2& in pos, double labelWidth = 80.0, "
+		        "double sliderWidth = 120.0, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::LabelledSliderRange>(
+		        "bool Slider(const String& in, double& inout value, double min, double max, const Vec2& in pos, "
+		        "double labelWidth = 80.0, double sliderWidth = 120.0, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::VerticalSlider>(
+		        "bool VerticalSlider(double& inout value, const Vec2& in pos, double sliderHeight = 120.0, "
+		        "bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::VerticalSliderRange>(
+		        "bool VerticalSlider(double& inout value, double min, double max, const Vec2& in pos, "
+		        "double sliderHeight = 120.0, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::CheckBox>(
+		        "bool CheckBox(bool& inout, const String& in, const Vec2& in, double width, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::CheckBoxAutoSized>(
+		        "bool CheckBox(bool& inout, const String& in, const Vec2& in, None_t = unspecified, "
+		        "bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::RadioButtons>(
+		        "bool RadioButtons(size_t& inout, const Array<String>& in, const Vec2& in, double width, "
+		        "bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::RadioButtonsAutoSized>(
+		        "bool RadioButtons(size_t& inout, const Array<String>& in, const Vec2& in, None_t = unspecified, "
+		        "bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::HorizontalRadioButtons>(
+		        "bool HorizontalRadioButtons(size_t& inout, const Array<String>& in, const Vec2& in, double width, "
+		        "bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::HorizontalRadioButtonsAutoSized>(
+		        "bool HorizontalRadioButtons(size_t& inout, const Array<String>& in, const Vec2& in, "
+		        "None_t = unspecified, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::TextBox>(
+		        "bool TextBox(TextEditState& inout, const Vec2&in, double width, size_t, bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::TextBoxUnlimited>(
+		        "bool TextBox(TextEditState& inout, const Vec2&in, double width = 200.0, None_t = unspecified, "
+		        "bool enabled = true)"),
+		    Function<&ScriptSimpleGUI::ColorPicker>(
+		        "bool ColorPicker(HSV& inout, const Vec2& in, bool enabled = true)"),
 		    Namespace(""),
 		};
 		static_assert(std::size(rows) == 21 + 2, "twenty-one functions, two namespace switches");

@@ -1,5 +1,6 @@
 #include <functional>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Script.hpp"
 #include "zlv/System.hpp"
@@ -44,7 +45,7 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("Threading"),
-		    GlobalFunction("size_t GetConcurrency()", asFUNCTIONPR(Threading::GetConcurrency, (), std::size_t)),
+		    Function<&Threading::GetConcurrency>("size_t GetConcurrency()"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);
@@ -72,17 +73,16 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("System"),
-		    GlobalFunction("bool Update()", asFUNCTIONPR(System_Update, (), bool)),
-		    GlobalFunction("void Exit()", asFUNCTIONPR(System::Exit, (), void)),
-		    GlobalFunction("void SetTerminationTriggers(uint32)", asFUNCTIONPR(System::SetTerminationTriggers, (uint32), void)),
-		    GlobalFunction("uint32 GetTerminationTriggers()", asFUNCTIONPR(System::GetTerminationTriggers, (), uint32)),
-		    GlobalFunction("uint32 GetUserActions()", asFUNCTIONPR(System::GetUserActions, (), uint32)),
-		    GlobalFunction("void Sleep(int32)", asFUNCTIONPR(System::Sleep, (int32), void)),
+		    Function<&System_Update>("bool Update()"),
+		    Function<&System::Exit>("void Exit()"),
+		    Function<&System::SetTerminationTriggers>("void SetTerminationTriggers(uint32)"),
+		    Function<&System::GetTerminationTriggers>("uint32 GetTerminationTriggers()"),
+		    Function<&System::GetUserActions>("uint32 GetUserActions()"),
+		    Function<void (*)(int32), &System::Sleep>("void Sleep(int32)"),
 		    // The engine saturates seconds x 1000 to int32 and returns at once for NaN and negative durations.
-		    GlobalFunction("void Sleep(const Duration& in)", asFUNCTIONPR(System::Sleep, (const Duration&), void)),
-		    GlobalFunction("bool LaunchBrowser(const String& in)", asFUNCTIONPR(System::LaunchBrowser, (const String&), bool)),
-		    GlobalFunction("bool ShowInFileManager(const String& in)",
-		                   asFUNCTIONPR(System::ShowInFileManager, (const String&), bool)),
+		    Function<void (*)(const Duration&), &System::Sleep>("void Sleep(const Duration& in)"),
+		    Function<&System::LaunchBrowser>("bool LaunchBrowser(const String& in)"),
+		    Function<&System::ShowInFileManager>("bool ShowInFileManager(const String& in)"),
 		    Namespace(""),
 		};
 		static_assert(std::size(rows) == 2 + 9, "nine functions in namespace System");

@@ -1,8 +1,8 @@
 #include <cstddef>
 #include <utility>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/SimpleGUI.hpp"
 #include "zlv/TextInput.hpp"
 
@@ -70,22 +70,21 @@ namespace zlv::ScriptBinding
 	void BindTextInputMode(asIScriptEngine* engine)
 	{
 		constexpr const char* T = "TextInputMode";
-		const auto value = [](const TextInputMode mode) { return static_cast<int32>(mode); };
 		const Row rows[] = {
-		    EnumValue(T, "DenyControl", value(TextInputMode::DenyControl)),
-		    EnumValue(T, "AllowEnter", value(TextInputMode::AllowEnter)),
-		    EnumValue(T, "AllowTab", value(TextInputMode::AllowTab)),
-		    EnumValue(T, "AllowBackSpace", value(TextInputMode::AllowBackSpace)),
-		    EnumValue(T, "AllowDelete", value(TextInputMode::AllowDelete)),
-		    EnumValue(T, "AllowEnterTab", value(TextInputMode::AllowEnterTab)),
-		    EnumValue(T, "AllowEnterBackSpace", value(TextInputMode::AllowEnterBackSpace)),
-		    EnumValue(T, "AllowEnterBackSpaceDelete", value(TextInputMode::AllowEnterBackSpaceDelete)),
-		    EnumValue(T, "AllowTabBackSpace", value(TextInputMode::AllowTabBackSpace)),
-		    EnumValue(T, "AllowTabBackSpaceDelete", value(TextInputMode::AllowTabBackSpaceDelete)),
-		    EnumValue(T, "AllowBackSpaceDelete", value(TextInputMode::AllowBackSpaceDelete)),
-		    EnumValue(T, "AllowEnterTabBackSpace", value(TextInputMode::AllowEnterTabBackSpace)),
-		    EnumValue(T, "AllowEnterTabBackSpaceDelete", value(TextInputMode::AllowEnterTabBackSpaceDelete)),
-		    EnumValue(T, "Default", value(TextInputMode::Default)),
+		    EnumValue(T, "DenyControl", TextInputMode::DenyControl),
+		    EnumValue(T, "AllowEnter", TextInputMode::AllowEnter),
+		    EnumValue(T, "AllowTab", TextInputMode::AllowTab),
+		    EnumValue(T, "AllowBackSpace", TextInputMode::AllowBackSpace),
+		    EnumValue(T, "AllowDelete", TextInputMode::AllowDelete),
+		    EnumValue(T, "AllowEnterTab", TextInputMode::AllowEnterTab),
+		    EnumValue(T, "AllowEnterBackSpace", TextInputMode::AllowEnterBackSpace),
+		    EnumValue(T, "AllowEnterBackSpaceDelete", TextInputMode::AllowEnterBackSpaceDelete),
+		    EnumValue(T, "AllowTabBackSpace", TextInputMode::AllowTabBackSpace),
+		    EnumValue(T, "AllowTabBackSpaceDelete", TextInputMode::AllowTabBackSpaceDelete),
+		    EnumValue(T, "AllowBackSpaceDelete", TextInputMode::AllowBackSpaceDelete),
+		    EnumValue(T, "AllowEnterTabBackSpace", TextInputMode::AllowEnterTabBackSpace),
+		    EnumValue(T, "AllowEnterTabBackSpaceDelete", TextInputMode::AllowEnterTabBackSpaceDelete),
+		    EnumValue(T, "Default", TextInputMode::Default),
 		};
 		Apply(engine, rows);
 	}
@@ -94,12 +93,12 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("TextInput"),
-		    GlobalFunction("String GetRawInput()", asFUNCTIONPR(TextInput::GetRawInput, (), String)),
-		    GlobalFunction("size_t UpdateText(String& inout, size_t, TextInputMode mode = TextInputMode::Default)",
-		                   asFUNCTIONPR(ScriptTextInput::UpdateText, (String&, size_t, TextInputMode), size_t)),
-		    GlobalFunction("void UpdateText(String& inout, TextInputMode mode = TextInputMode::Default)",
-		                   asFUNCTIONPR(ScriptTextInput::UpdateText, (String&, TextInputMode), void)),
-		    GlobalFunction("String GetEditingText()", asFUNCTIONPR(TextInput::GetEditingText, (), String)),
+		    Function<&TextInput::GetRawInput>("String GetRawInput()"),
+		    Function<size_t (*)(String&, size_t, TextInputMode), &ScriptTextInput::UpdateText>(
+		        "size_t UpdateText(String& inout, size_t, TextInputMode mode = TextInputMode::Default)"),
+		    Function<void (*)(String&, TextInputMode), &ScriptTextInput::UpdateText>(
+		        "void UpdateText(String& inout, TextInputMode mode = TextInputMode::Default)"),
+		    Function<&TextInput::GetEditingText>("String GetEditingText()"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);
@@ -107,28 +106,25 @@ namespace zlv::ScriptBinding
 
 	void BindTextEditState(asIScriptEngine* engine)
 	{
-		constexpr const char* T = "TextEditState";
+		const ClassRows<TextEditState> state{"TextEditState"};
 		const Row rows[] = {
-		    ObjectProperty(T, "String text", offsetof(TextEditState, text)),
-		    ObjectProperty(T, "size_t cursorPos", offsetof(TextEditState, cursorPos)),
-		    ObjectProperty(T, "bool active", offsetof(TextEditState, active)),
-		    ObjectProperty(T, "bool textChanged", offsetof(TextEditState, textChanged)),
-		    ObjectProperty(T, "bool tabKey", offsetof(TextEditState, tabKey)),
-		    ObjectProperty(T, "bool enterKey", offsetof(TextEditState, enterKey)),
-		    ObjectProperty(T, "Stopwatch leftPressStopwatch", offsetof(TextEditState, leftPressStopwatch)),
-		    ObjectProperty(T, "Stopwatch rightPressStopwatch", offsetof(TextEditState, rightPressStopwatch)),
-		    ObjectProperty(T, "Stopwatch cursorStopwatch", offsetof(TextEditState, cursorStopwatch)),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(ScriptTextEditState::DefaultConstruct, (void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TextEditState& in)", CopyConstructor<TextEditState>(),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in) explicit",
-		              asFUNCTIONPR(ScriptTextEditState::Construct, (const String&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<TextEditState>(), asCALL_CDECL_OBJLAST),
+		    state.property("String text", offsetof(TextEditState, text)),
+		    state.property("size_t cursorPos", offsetof(TextEditState, cursorPos)),
+		    state.property("bool active", offsetof(TextEditState, active)),
+		    state.property("bool textChanged", offsetof(TextEditState, textChanged)),
+		    state.property("bool tabKey", offsetof(TextEditState, tabKey)),
+		    state.property("bool enterKey", offsetof(TextEditState, enterKey)),
+		    state.property("Stopwatch leftPressStopwatch", offsetof(TextEditState, leftPressStopwatch)),
+		    state.property("Stopwatch rightPressStopwatch", offsetof(TextEditState, rightPressStopwatch)),
+		    state.property("Stopwatch cursorStopwatch", offsetof(TextEditState, cursorStopwatch)),
+		    state.behaviour<&ScriptTextEditState::DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    state.copyConstructor("void f(const TextEditState& in)"),
+		    state.behaviour<&ScriptTextEditState::Construct>(asBEHAVE_CONSTRUCT, "void f(const String& in) explicit"),
+		    state.destructor("void f()"),
 		    // The copy assignment the type's flags promise: `a = b` copies the text and the stopwatches.
-		    Method(T, "TextEditState& opAssign(const TextEditState& in)", AssignMethod<TextEditState>(), asCALL_CDECL_OBJLAST),
+		    state.assign("TextEditState& opAssign(const TextEditState& in)"),
 		    // Not const: clearing empties the text.
-		    Method(T, "void clear()", asFUNCTIONPR(ScriptTextEditState::Clear, (TextEditState*), void), asCALL_CDECL_OBJLAST),
+		    state.method<&ScriptTextEditState::Clear>("void clear()"),
 		};
 		Apply(engine, rows);
 	}

@@ -1,8 +1,8 @@
 #include <new>
 #include <utility>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/TextReader.hpp"
 
 // Registers TextReader: a shared handle on an open text source. Copies made by scripts share the source and its
@@ -112,32 +112,27 @@ namespace zlv::ScriptBinding
 	void BindTextReader(asIScriptEngine* engine)
 	{
 		using namespace ScriptTextReader;
-		constexpr const char* T = "TextReader";
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
+		const ClassRows<TextReader> reader{"TextReader"};
 
 		const Row rows[] = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<TextReader>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TextReader& in)", CopyConstructor<TextReader>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in, TextEncoding)",
-		              asFUNCTIONPR(ConstructWithEncoding, (const String&, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in, None_t = unspecified)",
-		              asFUNCTIONPR(ConstructDetected, (const String&, ScriptNone, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<TextReader>(), OBJLAST),
-		    Method(T, "bool open(const String& in, TextEncoding)",
-		           asFUNCTIONPR(OpenWithEncoding, (const String&, int32, TextReader*), bool), OBJLAST),
-		    Method(T, "bool open(const String& in, None_t = unspecified)",
-		           asFUNCTIONPR(OpenDetected, (const String&, ScriptNone, TextReader*), bool), OBJLAST),
-		    Method(T, "void close() const", asFUNCTIONPR(Close, (const TextReader*), void), OBJLAST),
-		    Method(T, "bool isOpen() const", asMETHODPR(TextReader, isOpen, () const noexcept, bool), asCALL_THISCALL),
-		    Method(T, "bool opImplConv() const", asMETHODPR(TextReader, isOpen, () const noexcept, bool), asCALL_THISCALL),
-		    Method(T, "Optional<char32> readChar()", asFUNCTIONPR(ReadChar, (TextReader*), ScriptOptional), OBJLAST),
-		    Method(T, "Optional<String> readLine()", asFUNCTIONPR(ReadLine, (TextReader*), ScriptOptional), OBJLAST),
-		    Method(T, "String readAll()", asFUNCTIONPR(ReadAll, (TextReader*), String), OBJLAST),
-		    Method(T, "bool readChar(char32& out)", asMETHODPR(TextReader, readChar, (char32&), bool), asCALL_THISCALL),
-		    Method(T, "bool readLine(String& out)", asFUNCTIONPR(ReadLineInto, (String&, TextReader*), bool), OBJLAST),
-		    Method(T, "bool readAll(String& out)", asFUNCTIONPR(ReadAllInto, (String&, TextReader*), bool), OBJLAST),
-		    Method(T, "TextEncoding encoding() const", asFUNCTIONPR(Encoding, (const TextReader*) noexcept, int32), OBJLAST),
-		    Method(T, "String path() const", asFUNCTIONPR(Path, (const TextReader*), String), OBJLAST),
+		    reader.constructor<>("void f()"),
+		    reader.copyConstructor("void f(const TextReader& in)"),
+		    reader.behaviour<&ConstructWithEncoding>(asBEHAVE_CONSTRUCT, "void f(const String& in, TextEncoding)"),
+		    reader.behaviour<&ConstructDetected>(asBEHAVE_CONSTRUCT, "void f(const String& in, None_t = unspecified)"),
+		    reader.destructor("void f()"),
+		    reader.method<&OpenWithEncoding>("bool open(const String& in, TextEncoding)"),
+		    reader.method<&OpenDetected>("bool open(const String& in, None_t = unspecified)"),
+		    reader.method<&Close>("void close() const"),
+		    reader.method<&TextReader::isOpen>("bool isOpen() const"),
+		    reader.method<&TextReader::isOpen>("bool opImplConv() const"),
+		    reader.method<&ReadChar>("Optional<char32> readChar()"),
+		    reader.method<&ReadLine>("Optional<String> readLine()"),
+		    reader.method<&ReadAll>("String readAll()"),
+		    reader.method<bool (TextReader::*)(char32&), &TextReader::readChar>("bool readChar(char32& out)"),
+		    reader.method<&ReadLineInto>("bool readLine(String& out)"),
+		    reader.method<&ReadAllInto>("bool readAll(String& out)"),
+		    reader.method<&Encoding>("TextEncoding encoding() const"),
+		    reader.method<&Path>("String path() const"),
 		};
 		Apply(engine, rows);
 	}

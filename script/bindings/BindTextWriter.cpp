@@ -1,7 +1,7 @@
 #include <new>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/FormatValue.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/TextWriter.hpp"
 
 // Registers TextWriterBuffer and TextWriter. `writer << a << b;` gathers the texts of a and b in one buffer, which
@@ -142,48 +142,40 @@ namespace zlv::ScriptBinding
 	void BindTextWriter(asIScriptEngine* engine)
 	{
 		using namespace ScriptTextWriter;
-		constexpr const char* B = "TextWriterBuffer";
-		constexpr const char* T = "TextWriter";
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
+		const ClassRows<WriterBuffer> buffer{"TextWriterBuffer"};
+		const ClassRows<TextWriter> writer{"TextWriter"};
 
 		const Row rows[] = {
-		    Behaviour(B, asBEHAVE_FACTORY, "TextWriterBuffer@ f()", asFUNCTIONPR(Factory, (), WriterBuffer*), asCALL_CDECL),
-		    Behaviour(B, asBEHAVE_ADDREF, "void f()", asMETHODPR(WriterBuffer, addRef, () noexcept, void), asCALL_THISCALL),
-		    Behaviour(B, asBEHAVE_RELEASE, "void f()", asMETHODPR(WriterBuffer, release, (), void), asCALL_THISCALL),
-		    Method(B, "TextWriterBuffer& opShl(const String&in text)",
-		           asMETHODPR(WriterBuffer, opShl, (const String&), WriterBuffer&), asCALL_THISCALL),
-		    Method(B, "TextWriterBuffer@ opShl(const ?&in)", asMETHODPR(WriterBuffer, opShlHandle, (const void*, int), WriterBuffer*),
-		           asCALL_THISCALL),
+		    buffer.factory<&Factory>("TextWriterBuffer@ f()"),
+		    buffer.behaviour<&WriterBuffer::addRef>(asBEHAVE_ADDREF, "void f()"),
+		    buffer.behaviour<&WriterBuffer::release>(asBEHAVE_RELEASE, "void f()"),
+		    buffer.method<WriterBuffer& (WriterBuffer::*)(const String&), &WriterBuffer::opShl>(
+		        "TextWriterBuffer& opShl(const String&in text)"),
+		    buffer.method<&WriterBuffer::opShlHandle>("TextWriterBuffer@ opShl(const ?&in)"),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<TextWriter>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TextWriter& in)", CopyConstructor<TextWriter>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in, TextEncoding)",
-		              asFUNCTIONPR(ConstructWithEncoding, (const String&, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const String& in, OpenMode openMode = OpenMode::Trunc, TextEncoding encoding = "
-		              "TextEncoding::UTF8_WITH_BOM)",
-		              asFUNCTIONPR(ConstructWithMode, (const String&, int32, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<TextWriter>(), OBJLAST),
-		    Method(T, "bool open(const String& in, TextEncoding)",
-		           asFUNCTIONPR(OpenWithEncoding, (const String&, int32, TextWriter*), bool), OBJLAST),
-		    Method(T,
-		           "bool open(const String& in, OpenMode openMode = OpenMode::Trunc, TextEncoding encoding = "
-		           "TextEncoding::UTF8_WITH_BOM)",
-		           asFUNCTIONPR(Open, (const String&, int32, int32, TextWriter*), bool), OBJLAST),
-		    Method(T, "void close() const", asFUNCTIONPR(Close, (const TextWriter*), void), OBJLAST),
-		    Method(T, "bool isOpen() const", asMETHODPR(TextWriter, isOpen, () const noexcept, bool), asCALL_THISCALL),
-		    Method(T, "bool opImplConv() const", asMETHODPR(TextWriter, isOpen, () const noexcept, bool), asCALL_THISCALL),
-		    Method(T, "void clear() const", asFUNCTIONPR(Clear, (const TextWriter*), void), OBJLAST),
-		    Method(T, "void write(uint32)", asMETHODPR(TextWriter, write, (char32), void), asCALL_THISCALL),
-		    Method(T, "void write(const String&)", asFUNCTIONPR(Write, (const String&, TextWriter*), void), OBJLAST),
-		    Method(T, "void writeln(uint32)", asMETHODPR(TextWriter, writeln, (char32), void), asCALL_THISCALL),
-		    Method(T, "void writeln(const String&)", asFUNCTIONPR(WriteLine, (const String&, TextWriter*), void), OBJLAST),
-		    Method(T, "TextWriterBuffer@ opShl(const String&in text) const",
-		           asFUNCTIONPR(ShiftText, (const String&, const TextWriter*), WriterBuffer*), OBJLAST),
-		    Method(T, "TextWriterBuffer@ opShl(const ?&in) const",
-		           asFUNCTIONPR(ShiftValue, (const void*, int, const TextWriter*), WriterBuffer*), OBJLAST),
-		    Method(T, "TextEncoding encoding() const", asFUNCTIONPR(Encoding, (const TextWriter*) noexcept, int32), OBJLAST),
-		    Method(T, "String path() const", asFUNCTIONPR(Path, (const TextWriter*), String), OBJLAST),
+		    writer.constructor<>("void f()"),
+		    writer.copyConstructor("void f(const TextWriter& in)"),
+		    writer.behaviour<&ConstructWithEncoding>(asBEHAVE_CONSTRUCT, "void f(const String& in, TextEncoding)"),
+		    writer.behaviour<&ConstructWithMode>(
+		        asBEHAVE_CONSTRUCT, "void f(const String& in, OpenMode openMode = OpenMode::Trunc, "
+		        "TextEncoding encoding = TextEncoding::UTF8_WITH_BOM)"),
+		    writer.destructor("void f()"),
+		    writer.method<&OpenWithEncoding>("bool open(const String& in, TextEncoding)"),
+		    writer.method<&Open>(
+		        "bool open(const String& in, OpenMode openMode = OpenMode::Trunc, "
+		        "TextEncoding encoding = TextEncoding::UTF8_WITH_BOM)"),
+		    writer.method<&Close>("void close() const"),
+		    writer.method<&TextWriter::isOpen>("bool isOpen() const"),
+		    writer.method<&TextWriter::isOpen>("bool opImplConv() const"),
+		    writer.method<&Clear>("void clear() const"),
+		    writer.method<void (TextWriter::*)(char32), &TextWriter::write>("void write(uint32)"),
+		    writer.method<&Write>("void write(const String&)"),
+		    writer.method<void (TextWriter::*)(char32), &TextWriter::writeln>("void writeln(uint32)"),
+		    writer.method<&WriteLine>("void writeln(const String&)"),
+		    writer.method<&ShiftText>("TextWriterBuffer@ opShl(const String&in text) const"),
+		    writer.method<&ShiftValue>("TextWriterBuffer@ opShl(const ?&in) const"),
+		    writer.method<&Encoding>("TextEncoding encoding() const"),
+		    writer.method<&Path>("String path() const"),
 		};
 		Apply(engine, rows);
 	}

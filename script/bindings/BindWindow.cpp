@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/EnumArguments.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/Monitor.hpp"
@@ -64,9 +65,9 @@ namespace zlv::ScriptBinding
 	{
 		constexpr const char* T = "WindowStyle";
 		const Row rows[] = {
-		    EnumValue(T, "Fixed", static_cast<int32>(WindowStyle::Fixed)),
-		    EnumValue(T, "Sizable", static_cast<int32>(WindowStyle::Sizable)),
-		    EnumValue(T, "Frameless", static_cast<int32>(WindowStyle::Frameless)),
+		    EnumValue(T, "Fixed", WindowStyle::Fixed),
+		    EnumValue(T, "Sizable", WindowStyle::Sizable),
+		    EnumValue(T, "Frameless", WindowStyle::Frameless),
 		};
 		Apply(engine, rows);
 	}
@@ -78,36 +79,34 @@ namespace zlv::ScriptBinding
 		const Row rows[] = {
 		    Namespace("Window"),
 		    GlobalProperty("const Point DefaultClientSize", &ScriptWindow::DefaultClientSize),
-		    GlobalFunction("void SetTitle(const String& in)", asFUNCTIONPR(ScriptWindow::SetTitle, (const String&), void)),
-		    GlobalFunction("const String& GetTitle()", asFUNCTIONPR(Window::GetTitle, (), const String&)),
-		    GlobalFunction("void SetStyle(WindowStyle)", asFUNCTIONPR(ScriptWindow::SetStyle, (int32), void)),
-		    GlobalFunction("WindowStyle GetStyle()", asFUNCTIONPR(ScriptWindow::GetStyle, (), int32)),
-		    GlobalFunction("void SetPos(const Point& in)", asFUNCTIONPR(ScriptWindow::SetPos, (const Point&), void)),
-		    GlobalFunction("void SetPos(int32, int32)", asFUNCTIONPR(Window::SetPos, (int32, int32), void)),
-		    GlobalFunction("Point GetPos()", asFUNCTIONPR(Window::GetPos, (), Point)),
-		    GlobalFunction("void Centering()", asFUNCTIONPR(Window::Centering, (), void)),
-		    GlobalFunction("void Maximize()", asFUNCTIONPR(Window::Maximize, (), void)),
-		    GlobalFunction("void Restore()", asFUNCTIONPR(Window::Restore, (), void)),
-		    GlobalFunction("void Minimize()", asFUNCTIONPR(Window::Minimize, (), void)),
-		    GlobalFunction("bool Resize(Point, bool centering = Centering::Yes)",
-		                   asFUNCTIONPR(ScriptWindow::Resize, (Point, bool), bool)),
-		    GlobalFunction("bool Resize(int32, int32, bool centering = Centering::Yes)",
-		                   asFUNCTIONPR(ScriptWindow::Resize, (int32, int32, bool), bool)),
-		    GlobalFunction("bool ResizeVirtual(Point, bool centering = Centering::Yes)",
-		                   asFUNCTIONPR(ScriptWindow::Resize, (Point, bool), bool)),
-		    GlobalFunction("bool ResizeVirtual(int32, int32, bool centering = Centering::Yes)",
-		                   asFUNCTIONPR(ScriptWindow::Resize, (int32, int32, bool), bool)),
-		    GlobalFunction("bool ResizeActual(Point, bool centering = Centering::Yes)",
-		                   asFUNCTIONPR(ScriptWindow::ResizeActual, (Point, bool), bool)),
-		    GlobalFunction("bool ResizeActual(int32, int32, bool centering = Centering::Yes)",
-		                   asFUNCTIONPR(ScriptWindow::ResizeActual, (int32, int32, bool), bool)),
-		    GlobalFunction("void SetMinimumFrameBufferSize(Point)",
-		                   asFUNCTIONPR(Window::SetMinimumFrameBufferSize, (Point), void)),
-		    GlobalFunction("void SetFullscreen(bool, size_t monitorIndex = System::GetCurrentMonitorIndex())",
-		                   asFUNCTIONPR(Window::SetFullscreen, (bool, size_t), void)),
-		    GlobalFunction("void SetToggleFullscreenEnabled(bool enabled)",
-		                   asFUNCTIONPR(Window::SetToggleFullscreenEnabled, (bool), void)),
-		    GlobalFunction("bool IsToggleFullscreenEnabled()", asFUNCTIONPR(Window::IsToggleFullscreenEnabled, (), bool)),
+		    Function<&ScriptWindow::SetTitle>("void SetTitle(const String& in)"),
+		    Function<&Window::GetTitle>("const String& GetTitle()"),
+		    Function<&ScriptWindow::SetStyle>("void SetStyle(WindowStyle)"),
+		    Function<&ScriptWindow::GetStyle>("WindowStyle GetStyle()"),
+		    Function<&ScriptWindow::SetPos>("void SetPos(const Point& in)"),
+		    Function<void (*)(int32, int32), &Window::SetPos>("void SetPos(int32, int32)"),
+		    Function<&Window::GetPos>("Point GetPos()"),
+		    Function<&Window::Centering>("void Centering()"),
+		    Function<&Window::Maximize>("void Maximize()"),
+		    Function<&Window::Restore>("void Restore()"),
+		    Function<&Window::Minimize>("void Minimize()"),
+		    Function<bool (*)(Point, bool), &ScriptWindow::Resize>(
+		        "bool Resize(Point, bool centering = Centering::Yes)"),
+		    Function<bool (*)(int32, int32, bool), &ScriptWindow::Resize>(
+		        "bool Resize(int32, int32, bool centering = Centering::Yes)"),
+		    Function<bool (*)(Point, bool), &ScriptWindow::Resize>(
+		        "bool ResizeVirtual(Point, bool centering = Centering::Yes)"),
+		    Function<bool (*)(int32, int32, bool), &ScriptWindow::Resize>(
+		        "bool ResizeVirtual(int32, int32, bool centering = Centering::Yes)"),
+		    Function<bool (*)(Point, bool), &ScriptWindow::ResizeActual>(
+		        "bool ResizeActual(Point, bool centering = Centering::Yes)"),
+		    Function<bool (*)(int32, int32, bool), &ScriptWindow::ResizeActual>(
+		        "bool ResizeActual(int32, int32, bool centering = Centering::Yes)"),
+		    Function<&Window::SetMinimumFrameBufferSize>("void SetMinimumFrameBufferSize(Point)"),
+		    Function<&Window::SetFullscreen>(
+		        "void SetFullscreen(bool, size_t monitorIndex = System::GetCurrentMonitorIndex())"),
+		    Function<&Window::SetToggleFullscreenEnabled>("void SetToggleFullscreenEnabled(bool enabled)"),
+		    Function<&Window::IsToggleFullscreenEnabled>("bool IsToggleFullscreenEnabled()"),
 		    Namespace(""),
 		};
 		static_assert(std::size(rows) == 1 + 21 + 2, "one constant, twenty-one functions, two namespace switches");
@@ -118,7 +117,7 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("System"),
-		    GlobalFunction("size_t GetCurrentMonitorIndex()", asFUNCTIONPR(System::GetCurrentMonitorIndex, (), size_t)),
+		    Function<&System::GetCurrentMonitorIndex>("size_t GetCurrentMonitorIndex()"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

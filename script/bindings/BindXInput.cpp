@@ -2,8 +2,8 @@
 #include <limits>
 #include <new>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "script/containers/ScriptOptional.hpp"
 #include "zlv/XInput.hpp"
 
@@ -56,63 +56,58 @@ namespace zlv::ScriptBinding
 
 	void BindXInput(asIScriptEngine* engine)
 	{
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr asDWORD THIS = asCALL_THISCALL;
-		constexpr const char* V = "XInputVibration";
-		constexpr const char* T = "XInput_impl";
-		const asSFuncPtr leftD4 = asFUNCTION(XInput_impl_Direction<&XInput_impl::leftThumbD4>);
-		const asSFuncPtr leftD8 = asFUNCTION(XInput_impl_Direction<&XInput_impl::leftThumbD8>);
-		const asSFuncPtr rightD4 = asFUNCTION(XInput_impl_Direction<&XInput_impl::rightThumbD4>);
-		const asSFuncPtr rightD8 = asFUNCTION(XInput_impl_Direction<&XInput_impl::rightThumbD8>);
+		const ClassRows<XInputVibration> vibration{"XInputVibration"};
+		const ClassRows<XInput_helper> helper{"XInput_helper"};
+		const ClassRows<XInput_impl> state{"XInput_impl"};
 
 		const Row rows[] = {
-		    ObjectProperty(V, "double leftMotor", offsetof(XInputVibration, leftMotor)),
-		    ObjectProperty(V, "double rightMotor", offsetof(XInputVibration, rightMotor)),
-		    Behaviour(V, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<XInputVibration>(), OBJLAST),
+		    vibration.property("double leftMotor", offsetof(XInputVibration, leftMotor)),
+		    vibration.property("double rightMotor", offsetof(XInputVibration, rightMotor)),
+		    vibration.constructor<>("void f()"),
 
-		    Method("XInput_helper", "const XInput_impl& opCall(size_t) const",
-		           asFUNCTIONPR(XInput_helper_opCall, (uint64, const XInput_helper*), const XInput_impl&), OBJLAST),
+		    helper.method<&XInput_helper_opCall>("const XInput_impl& opCall(size_t) const"),
 		    GlobalProperty("const XInput_helper XInput", &XInputConstant.value),
 
-		    ObjectProperty(T, "uint32 playerIndex", offsetof(XInput_impl, playerIndex)),
-		    ObjectProperty(T, "Input buttonUp", offsetof(XInput_impl, buttonUp)),
-		    ObjectProperty(T, "Input buttonDown", offsetof(XInput_impl, buttonDown)),
-		    ObjectProperty(T, "Input buttonLeft", offsetof(XInput_impl, buttonLeft)),
-		    ObjectProperty(T, "Input buttonRight", offsetof(XInput_impl, buttonRight)),
-		    ObjectProperty(T, "Input buttonStart", offsetof(XInput_impl, buttonStart)),
-		    ObjectProperty(T, "Input buttonMenu", offsetof(XInput_impl, buttonMenu)),
-		    ObjectProperty(T, "Input buttonBack", offsetof(XInput_impl, buttonBack)),
-		    ObjectProperty(T, "Input buttonView", offsetof(XInput_impl, buttonView)),
-		    ObjectProperty(T, "Input buttonLThumb", offsetof(XInput_impl, buttonLThumb)),
-		    ObjectProperty(T, "Input buttonRThumb", offsetof(XInput_impl, buttonRThumb)),
-		    ObjectProperty(T, "Input buttonLB", offsetof(XInput_impl, buttonLB)),
-		    ObjectProperty(T, "Input buttonRB", offsetof(XInput_impl, buttonRB)),
-		    ObjectProperty(T, "Input buttonA", offsetof(XInput_impl, buttonA)),
-		    ObjectProperty(T, "Input buttonB", offsetof(XInput_impl, buttonB)),
-		    ObjectProperty(T, "Input buttonX", offsetof(XInput_impl, buttonX)),
-		    ObjectProperty(T, "Input buttonY", offsetof(XInput_impl, buttonY)),
-		    ObjectProperty(T, "double leftTrigger", offsetof(XInput_impl, leftTrigger)),
-		    ObjectProperty(T, "double rightTrigger", offsetof(XInput_impl, rightTrigger)),
-		    ObjectProperty(T, "double leftThumbX", offsetof(XInput_impl, leftThumbX)),
-		    ObjectProperty(T, "double leftThumbY", offsetof(XInput_impl, leftThumbY)),
-		    ObjectProperty(T, "double rightThumbX", offsetof(XInput_impl, rightThumbX)),
-		    ObjectProperty(T, "double rightThumbY", offsetof(XInput_impl, rightThumbY)),
+		    state.property("uint32 playerIndex", offsetof(XInput_impl, playerIndex)),
+		    state.property("Input buttonUp", offsetof(XInput_impl, buttonUp)),
+		    state.property("Input buttonDown", offsetof(XInput_impl, buttonDown)),
+		    state.property("Input buttonLeft", offsetof(XInput_impl, buttonLeft)),
+		    state.property("Input buttonRight", offsetof(XInput_impl, buttonRight)),
+		    state.property("Input buttonStart", offsetof(XInput_impl, buttonStart)),
+		    state.property("Input buttonMenu", offsetof(XInput_impl, buttonMenu)),
+		    state.property("Input buttonBack", offsetof(XInput_impl, buttonBack)),
+		    state.property("Input buttonView", offsetof(XInput_impl, buttonView)),
+		    state.property("Input buttonLThumb", offsetof(XInput_impl, buttonLThumb)),
+		    state.property("Input buttonRThumb", offsetof(XInput_impl, buttonRThumb)),
+		    state.property("Input buttonLB", offsetof(XInput_impl, buttonLB)),
+		    state.property("Input buttonRB", offsetof(XInput_impl, buttonRB)),
+		    state.property("Input buttonA", offsetof(XInput_impl, buttonA)),
+		    state.property("Input buttonB", offsetof(XInput_impl, buttonB)),
+		    state.property("Input buttonX", offsetof(XInput_impl, buttonX)),
+		    state.property("Input buttonY", offsetof(XInput_impl, buttonY)),
+		    state.property("double leftTrigger", offsetof(XInput_impl, leftTrigger)),
+		    state.property("double rightTrigger", offsetof(XInput_impl, rightTrigger)),
+		    state.property("double leftThumbX", offsetof(XInput_impl, leftThumbX)),
+		    state.property("double leftThumbY", offsetof(XInput_impl, leftThumbY)),
+		    state.property("double rightThumbX", offsetof(XInput_impl, rightThumbX)),
+		    state.property("double rightThumbY", offsetof(XInput_impl, rightThumbY)),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(size_t) explicit",
-		              asFUNCTIONPR(XInput_impl_Construct, (uint64, void*), void), OBJLAST),
-		    Method(T, "bool isConnected() const", asMETHODPR(XInput_impl, isConnected, () const, bool), THIS),
-		    Method(T, "bool opImplConv() const", asMETHODPR(XInput_impl, isConnected, () const, bool), THIS),
-		    Method(T, "Optional<int32> leftThumbD4(double threshold = 0.2) const", leftD4, asCALL_GENERIC),
-		    Method(T, "Optional<int32> leftThumbD8(double threshold = 0.2) const", leftD8, asCALL_GENERIC),
-		    Method(T, "Optional<int32> rightThumbD4(double threshold = 0.2) const", rightD4, asCALL_GENERIC),
-		    Method(T, "Optional<int32> rightThumbD8(double threshold = 0.2) const", rightD8, asCALL_GENERIC),
-		    Method(T, "void setVibration(const XInputVibration& in) const",
-		           asMETHODPR(XInput_impl, setVibration, (const XInputVibration&) const, void), THIS),
-		    Method(T, "const XInputVibration& getVibration() const",
-		           asMETHODPR(XInput_impl, getVibration, () const, const XInputVibration&), THIS),
-		    Method(T, "void stopVibration() const", asMETHODPR(XInput_impl, stopVibration, () const, void), THIS),
-		    Method(T, "void pauseVibration() const", asMETHODPR(XInput_impl, pauseVibration, () const, void), THIS),
-		    Method(T, "void resumeVibration() const", asMETHODPR(XInput_impl, resumeVibration, () const, void), THIS),
+		    state.behaviour<&XInput_impl_Construct>(asBEHAVE_CONSTRUCT, "void f(size_t) explicit"),
+		    state.method<&XInput_impl::isConnected>("bool isConnected() const"),
+		    state.method<&XInput_impl::isConnected>("bool opImplConv() const"),
+		    state.method<&XInput_impl_Direction<&XInput_impl::leftThumbD4>>(
+		        "Optional<int32> leftThumbD4(double threshold = 0.2) const"),
+		    state.method<&XInput_impl_Direction<&XInput_impl::leftThumbD8>>(
+		        "Optional<int32> leftThumbD8(double threshold = 0.2) const"),
+		    state.method<&XInput_impl_Direction<&XInput_impl::rightThumbD4>>(
+		        "Optional<int32> rightThumbD4(double threshold = 0.2) const"),
+		    state.method<&XInput_impl_Direction<&XInput_impl::rightThumbD8>>(
+		        "Optional<int32> rightThumbD8(double threshold = 0.2) const"),
+		    state.method<&XInput_impl::setVibration>("void setVibration(const XInputVibration& in) const"),
+		    state.method<&XInput_impl::getVibration>("const XInputVibration& getVibration() const"),
+		    state.method<&XInput_impl::stopVibration>("void stopVibration() const"),
+		    state.method<&XInput_impl::pauseVibration>("void pauseVibration() const"),
+		    state.method<&XInput_impl::resumeVibration>("void resumeVibration() const"),
 		};
 		static_assert(std::size(rows) == 3 + 2 + 23 + 1 + 11, "vibration, XInput, 23 state fields, constructor, 11 methods");
 		Apply(engine, rows);

@@ -179,19 +179,29 @@ namespace zlv::ScriptBinding
 			return Behaviour(m_name, asBEHAVE_CONSTRUCT, declaration, entry.function, entry.callConv);
 		}
 
-		// A behaviour made by a function that takes the script's memory last.
+		// A behaviour made by a function that takes the script's memory last, or served by a member of T (the
+		// AddRef and Release of a reference type).
 		template <auto Callee>
 		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration) const
 		{
-			const Entry entry = MemoryLastEntry<T, Callee>();
+			const Entry entry = behaviourEntryOf<decltype(Callee), Callee>();
 			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
 		}
 
 		template <class F, F Callee>
 		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration) const
 		{
-			const Entry entry = MemoryLastEntry<T, Callee>();
+			const Entry entry = behaviourEntryOf<F, Callee>();
 			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+		}
+
+		// A reference type's factory: a free function returning the new handle.
+		template <auto Callee>
+		[[nodiscard]] Row factory(const char* declaration) const
+		{
+			static_assert(std::is_pointer_v<typename Signature<decltype(Callee)>::Result>, "a factory returns a handle");
+			const Entry entry = FunctionEntry<Callee>();
+			return Behaviour(m_name, asBEHAVE_FACTORY, declaration, entry.function, entry.callConv);
 		}
 
 		// `T(const T&)`, the object's zero fill (`T t;` never reads what the memory held) and `opEquals` by T's own ==.
@@ -210,6 +220,9 @@ namespace zlv::ScriptBinding
 			const Entry entry = ObjectLastEntry<T, &Destruct<T>>();
 			return Behaviour(m_name, asBEHAVE_DESTRUCT, declaration, entry.function, entry.callConv);
 		}
+
+		// `*this = other` by T's own assignment, returning the object.
+		[[nodiscard]] Row assign(const char* declaration) const { return method<&Assign<T>>(declaration); }
 
 		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration, const asSFuncPtr& function,
 		                            const asDWORD callConv) const
@@ -233,6 +246,19 @@ namespace zlv::ScriptBinding
 			else
 			{
 				return ObjectLastEntry<T, Callee>();
+			}
+		}
+
+		template <class F, F Callee>
+		[[nodiscard]] static Entry behaviourEntryOf()
+		{
+			if constexpr (Signature<F>::member)
+			{
+				return MemberEntry<T, Callee>();
+			}
+			else
+			{
+				return MemoryLastEntry<T, Callee>();
 			}
 		}
 

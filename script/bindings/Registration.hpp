@@ -416,6 +416,14 @@ namespace zlv::ScriptBinding
 		return Row{.kind = RowKind::EnumValue, .object = enumName, .declaration = valueName, .value = value};
 	}
 
+	// A value of the engine's enum E, held by scripts in 32 bits.
+	template <class E>
+	    requires std::is_enum_v<E>
+	[[nodiscard]] Row EnumValue(const char* enumName, const char* valueName, const E value)
+	{
+		return EnumValue(enumName, valueName, static_cast<int32>(value));
+	}
+
 	[[nodiscard]] inline Row Funcdef(const char* declaration)
 	{
 		return Row{.kind = RowKind::Funcdef, .declaration = declaration};
