@@ -6,8 +6,8 @@
 //   zelvo_script_first_frame_none      no script at all.
 // Each prints the milliseconds from its static initialisation (before the engine starts) to the return of its first
 // System::Update. Run them in turn, pinned, several times, and compare the medians:
-//   for i in $(seq 15); do for p in "" _in_place _none; do flock /tmp/cpu01.lock taskset -c 0-1 \
-//     build/release/bench/script-startup/zelvo_script_first_frame$p 2>/dev/null; done; done
+//   for i in $(seq 15); do for p in "" _in_place _none; do
+//     flock /tmp/cpu01.lock taskset -c 0-1 build/release/bench/script-startup/zelvo_script_first_frame$p; done; done
 #include <angelscript.h>
 #include <chrono>
 #include <cstdio>
