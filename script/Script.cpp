@@ -5,16 +5,6 @@
 
 namespace zlv::Script
 {
-	ScriptID CreateFromCode(const StringView code, const int32 option)
-	{
-		return ZELVO_ENGINE(Script)->createFromCode(code, option);
-	}
-
-	ScriptID CreateFromFile(FilePath path, const int32 option)
-	{
-		return ZELVO_ENGINE(Script)->createFromFile(path, option);
-	}
-
 	void Release(const ScriptID id)
 	{
 		ZELVO_ENGINE(Script)->release(id);

@@ -10,7 +10,8 @@
 // function is compared with every global function registered before it, in any namespace, and a method with every
 // method of its type. So the cost per declaration grows with the number of global functions (about 2 us each at
 // 400, 25-35 us at 3,200), while properties, and methods spread over types of a few dozen each, stay at 2-5 us.
-// The host starts only on first use, so a program that never compiles a script does not pay for registration.
+// A program that compiles scripts registers on a worker from the engine's start-up, beside it (its first frame:
+// bench/script-startup); one that never compiles a script links no compile call and never registers.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -206,8 +207,8 @@ namespace
 		std::printf("  %-44s %8.3f ms\n", "  of which the bare script engine", bare / 1e6);
 		std::printf("  %-44s %8zu\n", "  declarations registered", declarations);
 		std::printf("  %-44s %8.3f ms\n", "whole headless engine start-up (to Main)", whole / 1e6);
-		std::printf("  ratio host / engine start-up = %.3f (goal <= 0.1); the host starts on first use only,\n"
-		            "  so a program that never compiles a script does not pay it\n\n",
+		std::printf("  ratio host / engine start-up = %.3f (goal <= 0.1); a program that compiles scripts registers\n"
+		            "  on a worker beside the start-up, one that never compiles a script does not pay it\n\n",
 		            (whole > 0) ? host / whole : 0.0);
 	}
 

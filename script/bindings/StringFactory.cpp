@@ -98,6 +98,8 @@ namespace zlv::ScriptBinding
 	CStdStringFactory& GetStringFactory()
 	{
 		static FactoryOwner owner;
+		// Engines may register on two threads at once (the engine's host on its worker, another on the main thread).
+		ExclusiveLock lock;
 		if (g_factory == nullptr)
 		{
 			g_factory = new CStdStringFactory;

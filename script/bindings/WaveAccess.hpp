@@ -3,7 +3,10 @@
 // Wave or an Audio there may sit off its C++ alignment, while the engine's own members are built with every
 // sanitizer check. Both types hold only pointers to memory of their own elsewhere (a vector's three pointers and a
 // rate; a table pointer and a shared pointer), never a pointer into themselves, so they can be moved bytewise: the
-// object is moved into aligned storage, the engine works on it there, and it is moved back.
+// object is moved into aligned storage, the engine works on it there, and it is moved back. An object that already
+// sits at its alignment (a global, a member of a heap object, a frame slot that happens to fall on it) is worked on
+// where it is: `w << sample` in a synthesis loop then costs the push, not two copies of the wave.
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -14,45 +17,70 @@
 
 namespace zlv::ScriptBinding
 {
-	// An object moved bytewise into aligned storage for the lifetime of this holder, and moved back when it ends
-	// (also when the engine throws).
+	// Whether an object at `address` sits at the alignment of T.
+	template <class T>
+	[[nodiscard]] bool AtAlignment(const void* address) noexcept
+	{
+		return (reinterpret_cast<std::uintptr_t>(address) % alignof(T)) == 0;
+	}
+
+	// An object off its alignment moved bytewise into aligned storage for the lifetime of this holder, and moved back
+	// when it ends (also when the engine throws); an object at its alignment is used where it is.
 	template <class T>
 	class AlignedInPlace
 	{
 	public:
-		explicit AlignedInPlace(T* object) noexcept : m_object{object}
+		explicit AlignedInPlace(T* object) noexcept : m_object{object}, m_moved{!AtAlignment<T>(object)}
 		{
-			std::memcpy(m_bytes, static_cast<const void*>(object), sizeof(T));
+			if (m_moved)
+			{
+				std::memcpy(m_bytes, static_cast<const void*>(object), sizeof(T));
+			}
 		}
 
-		~AlignedInPlace() { std::memcpy(static_cast<void*>(m_object), m_bytes, sizeof(T)); }
+		~AlignedInPlace()
+		{
+			if (m_moved)
+			{
+				std::memcpy(static_cast<void*>(m_object), m_bytes, sizeof(T));
+			}
+		}
 
 		AlignedInPlace(const AlignedInPlace&) = delete;
 		AlignedInPlace& operator=(const AlignedInPlace&) = delete;
 
-		[[nodiscard]] T& get() noexcept { return *std::launder(reinterpret_cast<T*>(m_bytes)); }
+		[[nodiscard]] T& get() noexcept { return m_moved ? *std::launder(reinterpret_cast<T*>(m_bytes)) : *m_object; }
 
 	private:
 		T* m_object;
+		bool m_moved;
 		alignas(T) unsigned char m_bytes[sizeof(T)];
 	};
 
-	// A read-only aligned view of an object held somewhere else: the same bytes, never destroyed here.
+	// A read-only aligned view of an object held somewhere else: the object itself when it sits at its alignment,
+	// else the same bytes copied, never destroyed here.
 	template <class T>
 	class AlignedView
 	{
 	public:
-		explicit AlignedView(const T& object) noexcept
+		explicit AlignedView(const T& object) noexcept : m_object{AtAlignment<T>(&object) ? &object : nullptr}
 		{
-			std::memcpy(m_bytes, static_cast<const void*>(&object), sizeof(T));
+			if (m_object == nullptr)
+			{
+				std::memcpy(m_bytes, static_cast<const void*>(&object), sizeof(T));
+			}
 		}
 
 		AlignedView(const AlignedView&) = delete;
 		AlignedView& operator=(const AlignedView&) = delete;
 
-		[[nodiscard]] const T& get() const noexcept { return *std::launder(reinterpret_cast<const T*>(m_bytes)); }
+		[[nodiscard]] const T& get() const noexcept
+		{
+			return (m_object != nullptr) ? *m_object : *std::launder(reinterpret_cast<const T*>(m_bytes));
+		}
 
 	private:
+		const T* m_object;
 		alignas(T) unsigned char m_bytes[sizeof(T)];
 	};
 

@@ -1,7 +1,9 @@
 #include "script/script/CScript.hpp"
 
 #include <angelscript.h>
+#include <atomic>
 #include <exception>
+#include <system_error>
 #include <fmt/format.h>
 #include "script/bindings/Bindings.hpp"
 #include "script/script/UncaughtExceptionLog.hpp"
@@ -72,9 +74,59 @@ namespace zlv
 		}
 	}
 
+	namespace ScriptHost
+	{
+		namespace
+		{
+			constinit std::atomic<bool> g_registerOnStart{false};
+		}
+
+		void RegisterOnStart() noexcept
+		{
+			g_registerOnStart.store(true, std::memory_order_relaxed);
+		}
+
+		bool RegistersOnStart() noexcept
+		{
+#if defined(__SANITIZE_ADDRESS__)
+			// AddressSanitizer's allocator is not safe across fork: a start-up step that forks (libdbus starting a
+			// session bus for SDL, when there is none) while the worker allocates leaves the child waiting on a lock
+			// the worker held, and the start-up with it (measured: 1 start-up in 12). Its builds register on first use.
+			return false;
+#else
+			return g_registerOnStart.load(std::memory_order_relaxed);
+#endif
+		}
+	}
+
 	CScript::CScript() : CScript(ScriptBinding::RegistrationOrder()) {}
 
-	CScript::CScript(const Registration registration) : m_registration{registration} {}
+	// Registration takes tens of milliseconds, nearly all of it in the library's name checks. Made on a worker, it runs
+	// beside the rest of the engine's start-up. No other call reaches the library until init() has taken the engine:
+	// every use of the host goes through init(), and the worker's engine has no module or context yet.
+	CScript::CScript(const Registration registration, const bool onWorker) : m_registration{registration}
+	{
+		if (!onWorker)
+		{
+			return;
+		}
+		m_workerMessages = std::make_unique<Array<String>>();
+		try
+		{
+			m_prepared = std::async(std::launch::async, [registration, messages = m_workerMessages.get()] {
+				// The library's data for this thread, which ends with the registration.
+				struct ThreadCleanup
+				{
+					~ThreadCleanup() { (void)asThreadCleanup(); }
+				} cleanup;
+				return MakeEngine(registration, messages);
+			});
+		}
+		catch (const std::system_error&)
+		{
+			// No thread to be had: the first use registers, as without a worker.
+		}
+	}
 
 	CScript::~CScript()
 	{
@@ -91,6 +143,88 @@ namespace zlv
 		}
 	}
 
+	asIScriptEngine* CScript::MakeEngine(const Registration registration, Array<String>* messages)
+	{
+		asIScriptEngine* engine = asCreateScriptEngine(LibraryVersion);
+		if (engine == nullptr)
+		{
+			throw EngineError{U"asCreateScriptEngine() failed"};
+		}
+		try
+		{
+			if (engine->SetMessageCallback(asFUNCTION(ScriptMessageCallback), messages, asCALL_CDECL) < 0)
+			{
+				throw EngineError{U"SetMessageCallback() failed"};
+			}
+			engine->SetTranslateAppExceptionCallback(asFUNCTION(TranslateException), nullptr, asCALL_CDECL);
+			ScriptHost::SupplyLoggingContexts(engine);
+
+			engine->SetEngineProperty(asEP_REQUIRE_ENUM_SCOPE, 1);
+			engine->SetEngineProperty(asEP_USE_CHARACTER_LITERALS, 1);
+			engine->SetEngineProperty(asEP_DISALLOW_EMPTY_LIST_ELEMENTS, 1);
+			engine->SetEngineProperty(asEP_ALLOW_UNSAFE_REFERENCES, 1);
+			engine->SetEngineProperty(asEP_MAX_STACK_SIZE, MaxContextStackBytes);
+			engine->SetEngineProperty(asEP_MAX_CALL_STACK_SIZE, MaxCallStackFrames);
+
+			for (const ScriptBinding::BindFunction bind : registration)
+			{
+				bind(engine);
+			}
+		}
+		catch (...)
+		{
+			engine->ShutDownAndRelease();
+			throw;
+		}
+		return engine;
+	}
+
+	// The worker's engine once it has ended, its messages moved to the host's list; what the worker threw (a
+	// registration that failed) is thrown here.
+	asIScriptEngine* CScript::takePrepared()
+	{
+		const auto moveMessages = [this] {
+			for (String& message : *m_workerMessages)
+			{
+				m_messages.push_back(std::move(message));
+			}
+			m_workerMessages.reset();
+		};
+		asIScriptEngine* engine = nullptr;
+		try
+		{
+			engine = m_prepared.get();
+		}
+		catch (...)
+		{
+			moveMessages();
+			throw;
+		}
+		moveMessages();
+		if (engine->SetMessageCallback(asFUNCTION(ScriptMessageCallback), &m_messages, asCALL_CDECL) < 0)
+		{
+			engine->ShutDownAndRelease();
+			throw EngineError{U"SetMessageCallback() failed"};
+		}
+		return engine;
+	}
+
+	void CScript::discardPrepared() noexcept
+	{
+		if (!m_prepared.valid())
+		{
+			return;
+		}
+		try
+		{
+			takePrepared()->ShutDownAndRelease();
+		}
+		catch (...)
+		{
+			// The worker's registration failed (it released its engine itself), and the host's use never came.
+		}
+	}
+
 	void CScript::init()
 	{
 		if (m_initialized)
@@ -98,34 +232,11 @@ namespace zlv
 			return;
 		}
 
-		m_engine = asCreateScriptEngine(LibraryVersion);
-		if (m_engine == nullptr)
-		{
-			throw EngineError{U"asCreateScriptEngine() failed"};
-		}
+		m_engine = m_prepared.valid() ? takePrepared() : MakeEngine(m_registration, &m_messages);
 		m_engineRunning = std::make_shared<int>(0);
 
 		try
 		{
-			if (m_engine->SetMessageCallback(asFUNCTION(ScriptMessageCallback), &m_messages, asCALL_CDECL) < 0)
-			{
-				throw EngineError{U"SetMessageCallback() failed"};
-			}
-			m_engine->SetTranslateAppExceptionCallback(asFUNCTION(TranslateException), nullptr, asCALL_CDECL);
-			ScriptHost::SupplyLoggingContexts(m_engine);
-
-			m_engine->SetEngineProperty(asEP_REQUIRE_ENUM_SCOPE, 1);
-			m_engine->SetEngineProperty(asEP_USE_CHARACTER_LITERALS, 1);
-			m_engine->SetEngineProperty(asEP_DISALLOW_EMPTY_LIST_ELEMENTS, 1);
-			m_engine->SetEngineProperty(asEP_ALLOW_UNSAFE_REFERENCES, 1);
-			m_engine->SetEngineProperty(asEP_MAX_STACK_SIZE, MaxContextStackBytes);
-			m_engine->SetEngineProperty(asEP_MAX_CALL_STACK_SIZE, MaxCallStackFrames);
-
-			for (const ScriptBinding::BindFunction bind : m_registration)
-			{
-				bind(m_engine);
-			}
-
 			auto null = std::make_unique<ScriptModuleData>(moduleContext());
 			if (!null->isInitialized())
 			{
@@ -146,6 +257,7 @@ namespace zlv
 
 	void CScript::shutdown()
 	{
+		discardPrepared();
 		if (!m_initialized)
 		{
 			return;
@@ -293,4 +405,14 @@ namespace zlv
 	}
 }
 
-ZELVO_COMPONENT_CLASS(Script, CScript)
+// The engine's own host (not those that tests make) registers on a worker from the engine's start-up when the program
+// compiles scripts.
+::zlv::IZelvoScript* ::zlv::detail::NewComponent(::zlv::CScript*)
+{
+	return new ::zlv::CScript(::zlv::ScriptBinding::RegistrationOrder(), ::zlv::ScriptHost::RegistersOnStart());
+}
+
+void ::zlv::detail::DeleteComponent(::zlv::CScript*, ::zlv::IZelvoScript* component) noexcept
+{
+	delete component;
+}

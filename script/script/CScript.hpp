@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <span>
 #include "core/asset/AssetTable.hpp"
@@ -8,14 +9,23 @@
 
 namespace zlv
 {
+	namespace ScriptHost
+	{
+		// Asks the engine's host to make its script engine and register the API on a worker as soon as the engine makes
+		// it (a program that compiles scripts asks it before Main, ScriptCreate.cpp).
+		void RegisterOnStart() noexcept;
+		[[nodiscard]] bool RegistersOnStart() noexcept;
+	}
+
 	class CScript final : public IZelvoScript
 	{
 	public:
 		using Registration = std::span<const ScriptBinding::BindFunction>;
 
-		// The registration groups in their order, or (tests) another list.
+		// The registration groups in their order, or (tests) another list. With `onWorker` the script engine is made
+		// and registered on a worker from here on, and the first use waits for it.
 		CScript();
-		explicit CScript(Registration registration);
+		explicit CScript(Registration registration, bool onWorker = false);
 		~CScript() override;
 
 		void init() override;
@@ -37,6 +47,8 @@ namespace zlv
 		[[nodiscard]] AngelScript::asIScriptEngine* getEngine() override;
 
 		[[nodiscard]] bool isInitialized() const noexcept { return m_initialized; }
+		// Whether a worker's engine is waiting for the first use (or still being registered).
+		[[nodiscard]] bool registeringOnWorker() const noexcept { return m_prepared.valid(); }
 		// Scripts in the table, the null script included.
 		[[nodiscard]] size_t tableSize() const noexcept { return m_scripts.size(); }
 
@@ -51,6 +63,14 @@ namespace zlv
 		// What ids the table does not hold act on: a null script of no engine.
 		ScriptModuleData m_unknown{ScriptModuleData::Context{}};
 
+		// The engine the worker is making, taken (or discarded) once, and the list its messages go to meanwhile (read
+		// once the worker has ended).
+		std::future<AngelScript::asIScriptEngine*> m_prepared;
+		std::unique_ptr<Array<String>> m_workerMessages;
+
+		[[nodiscard]] static AngelScript::asIScriptEngine* MakeEngine(Registration registration, Array<String>* messages);
+		[[nodiscard]] AngelScript::asIScriptEngine* takePrepared();
+		void discardPrepared() noexcept;
 		[[nodiscard]] ScriptModuleData::Context moduleContext();
 		[[nodiscard]] ScriptModuleData& lookup(ScriptID id);
 		[[nodiscard]] ScriptID add(std::unique_ptr<ScriptModuleData> data);

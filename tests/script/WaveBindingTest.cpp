@@ -332,6 +332,27 @@ namespace zlv::test::WaveBindingTests
 		EXPECT_EQ(RunBody(U"uint64", U"Wave w(size_t(3)); w.release(); return w.size() * 1000 + w.capacity();"), Unsigned(0));
 	}
 
+	// A wave in a script frame may sit off its alignment or on it (the library lays frames out in 4-byte steps); one
+	// held by a global or after an odd count of 4-byte locals takes the other. Every member must give the same frames
+	// wherever the wave lies.
+	TEST(WaveBinding, MembersGiveTheSameFramesWhereverTheWaveLies)
+	{
+		const std::string work =
+		    "w << WaveSample(1.0f) << WaveSample(2.0f, 3.0f); w.push_front(WaveSample(-1.0f)); w[1] = WaveSample(4.0f);"
+		    " w.at(2).right = 5.0f; w.swapLR(); w.push_back(w.front()); Wave other(size_t(2), WaveSample(6.0f));"
+		    " w.assign(other); w << WaveSample(7.0f, 8.0f); w = w; w.pop_front(); w.setSampleRate(8000); w.reserve(64);"
+		    " w.back().left = w.sampleRate() + w.size() + w.capacity();";
+		const Wave expected = Frames({WaveSample{6.0f}, WaveSample{8000.0f + 2 + 64, 8.0f}}, 8000);
+		const std::vector<std::string> lying = {"", "int32 a = 1;", "int32 a = 1; int32 b = 2;", "int32 a = 1; int32 b = 2; int32 c = 3;"};
+		for (const std::string& before : lying)
+		{
+			const std::string local = "Wave main() { " + before + " Wave w; " + work + " return w; }";
+			EXPECT_EQ(RunScript(Text(local), U"Wave", FormatWave), WaveText(expected)) << local;
+			const std::string global = before + " Wave w; Wave main() { " + work + " return w; }";
+			EXPECT_EQ(RunScript(Text(global), U"Wave", FormatWave), WaveText(expected)) << global;
+		}
+	}
+
 	TEST(WaveBinding, OutOfRangeAccessRaises)
 	{
 		for (const char* body : {
