@@ -48,12 +48,9 @@ namespace zlv::ScriptBinding
 		    input.method<&Input::code>("uint8 code() const"),
 		    input.method<&Input::playerIndex>("uint8 playerIndex() const"),
 		    input.method<&Input_name>("String name() const"),
-		    // The per-frame queries run in every frame of a script's loop, often many times: through the generic
-		    // convention a call costs well under half of what the library's native x86-64 call costs here (measured
-		    // in the script engine benchmark: about 24 against 60 ns).
-		    input.method("bool down() const", GenericMethod<bool (Input::*)() const, &Input::down>(), asCALL_GENERIC),
-		    input.method("bool pressed() const", GenericMethod<bool (Input::*)() const, &Input::pressed>(), asCALL_GENERIC),
-		    input.method("bool up() const", GenericMethod<bool (Input::*)() const, &Input::up>(), asCALL_GENERIC),
+		    input.method<&Input::down>("bool down() const"),
+		    input.method<&Input::pressed>("bool pressed() const"),
+		    input.method<&Input::up>("bool up() const"),
 		    input.method<&Input::pressedDuration>("Duration pressedDuration() const"),
 		    input.method<&Input::asUint32>("uint32 asUint32() const"),
 		    input.method<&Input_opEquals>("bool opEquals(const Input& in) const"),
