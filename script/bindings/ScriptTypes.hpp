@@ -11,6 +11,7 @@
 #include "zlv/Circular.hpp"
 #include "zlv/Color.hpp"
 #include "zlv/Date.hpp"
+#include "zlv/DynamicTexture.hpp"
 #include "zlv/Duration.hpp"
 #include "zlv/Ellipse.hpp"
 #include "zlv/FloatRect.hpp"
@@ -27,6 +28,10 @@
 #include "zlv/TextReader.hpp"
 #include "zlv/TextStyle.hpp"
 #include "zlv/TextWriter.hpp"
+#include "zlv/TextureRegion.hpp"
+#include "zlv/TexturedCircle.hpp"
+#include "zlv/TexturedQuad.hpp"
+#include "zlv/TexturedRoundRect.hpp"
 #include "zlv/RoundRect.hpp"
 #include "zlv/Shape2D.hpp"
 #include "zlv/Spline2D.hpp"
@@ -202,6 +207,7 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<VideoTexture> : PassedInMemory
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<TextReader> : PassedInMemory
@@ -356,6 +362,40 @@ namespace zlv::ScriptBinding
 	              &XInput_impl::buttonX, &XInput_impl::buttonY, &XInput_impl::leftTrigger, &XInput_impl::rightTrigger,
 	              &XInput_impl::leftThumbX, &XInput_impl::leftThumbY, &XInput_impl::rightThumbX,
 	              &XInput_impl::rightThumbY>
+	{
+	};
+}
+
+namespace zlv::ScriptBinding
+{
+	// The values that hold a texture handle: their members run on aligned views of their bytes (HeldCall.hpp).
+	struct HeldTextureLayout
+	{
+		static constexpr bool described = false;
+		static constexpr CallPath calls = CallPath::Aligned;
+	};
+	template <>
+	struct ScriptLayout<Texture> : HeldTextureLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<DynamicTexture> : HeldTextureLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<TextureRegion> : HeldTextureLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<TexturedQuad> : HeldTextureLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<TexturedCircle> : HeldTextureLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<TexturedRoundRect> : HeldTextureLayout
 	{
 	};
 }
