@@ -368,34 +368,39 @@ namespace zlv::ScriptBinding
 
 namespace zlv::ScriptBinding
 {
-	// The values that hold a texture handle: their members run on aligned views of their bytes (HeldCall.hpp).
-	struct HeldTextureLayout
+	// The values that hold a shared handle (a sound, a texture): their members run on aligned views of their bytes
+	// (HeldCall.hpp).
+	struct HeldHandleLayout
 	{
 		static constexpr bool described = false;
 		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
-	struct ScriptLayout<Texture> : HeldTextureLayout
+	struct ScriptLayout<Audio> : HeldHandleLayout
 	{
 	};
 	template <>
-	struct ScriptLayout<DynamicTexture> : HeldTextureLayout
+	struct ScriptLayout<Texture> : HeldHandleLayout
 	{
 	};
 	template <>
-	struct ScriptLayout<TextureRegion> : HeldTextureLayout
+	struct ScriptLayout<DynamicTexture> : HeldHandleLayout
 	{
 	};
 	template <>
-	struct ScriptLayout<TexturedQuad> : HeldTextureLayout
+	struct ScriptLayout<TextureRegion> : HeldHandleLayout
 	{
 	};
 	template <>
-	struct ScriptLayout<TexturedCircle> : HeldTextureLayout
+	struct ScriptLayout<TexturedQuad> : HeldHandleLayout
 	{
 	};
 	template <>
-	struct ScriptLayout<TexturedRoundRect> : HeldTextureLayout
+	struct ScriptLayout<TexturedCircle> : HeldHandleLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<TexturedRoundRect> : HeldHandleLayout
 	{
 	};
 }
