@@ -50,20 +50,21 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-	// A member of T (or of a base of T), by the path of T.
+	// A member of T (or of a base of T), by the path of T. One that takes or returns a value holding a handle (a
+	// shape's textured form) goes the handle's way whatever T's path, its arguments held aligned.
 	template <class T, auto Member>
 	[[nodiscard]] Entry MemberEntry()
 	{
 		using F = decltype(Member);
 		using S = Signature<F>;
 		static_assert(S::member && std::is_base_of_v<typename S::Class, T>, "a member of the type or of its base");
-		if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename S::Result>)
-		{
-			return {StackGenericMethod<F, Member>(), asCALL_GENERIC};
-		}
-		else if constexpr (HeldByHandle<T>)
+		if constexpr (HeldByHandle<T> || PassesHeldValues<F>)
 		{
 			return {HeldMethod<F, Member>(), asCALL_GENERIC};
+		}
+		else if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename S::Result>)
+		{
+			return {StackGenericMethod<F, Member>(), asCALL_GENERIC};
 		}
 		else if constexpr (CallPathOf<T> == CallPath::Aligned)
 		{

@@ -8,15 +8,18 @@
 // destroyed, a changing member on a copy that is moved back afterwards. Calls go through the generic convention, so a
 // returned handle reaches its slot by the script type's own copy constructor.
 //
-// A type is called this way when its CallPath is Aligned and it is not bytewise-copyable (ClassRows.hpp chooses).
+// A type's members are called this way when its CallPath is Aligned and it is not bytewise-copyable, and so is a
+// member of any type that takes or returns such a value (ClassRows.hpp chooses).
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/GenericReturn.hpp"
 #include "script/bindings/Registration.hpp"
+#include "script/bindings/Signature.hpp"
 #include "script/bindings/StackGeneric.hpp"
 #include "script/bindings/WaveAccess.hpp"
 #include "zlv/Image.hpp"
@@ -27,6 +30,23 @@ namespace zlv::ScriptBinding
 	// A value on the Aligned path that holds a handle: its rows go through this header.
 	template <class T>
 	constexpr bool HeldByHandle = (CallPathOf<T> == CallPath::Aligned) && !std::is_trivially_copyable_v<T>;
+
+	namespace detail
+	{
+		template <class Arguments>
+		struct AnyHeld;
+
+		template <class... A>
+		struct AnyHeld<std::tuple<A...>>
+		{
+			static constexpr bool value = (HeldByHandle<std::remove_cvref_t<A>> || ...);
+		};
+	}
+
+	// A function that takes or returns a value holding a handle.
+	template <class F>
+	constexpr bool PassesHeldValues = HeldByHandle<std::remove_cvref_t<typename Signature<F>::Result>> ||
+	                                  detail::AnyHeld<typename Signature<F>::Arguments>::value;
 
 	namespace HeldAccess
 	{
