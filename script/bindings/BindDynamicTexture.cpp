@@ -93,7 +93,7 @@ namespace zlv::ScriptBinding
 		    dynamic.method<&D::fillIfNotBusy>("bool fillIfNotBusy(const Image& in)"),
 		    dynamic.method<&D::fillRegionIfNotBusy>("bool fillRegionIfNotBusy(const Image& in, const Rect& in)"),
 		    dynamic.method<&HeldAccess::Swap<D>>("void swap(DynamicTexture& inout)"),
-		    dynamic.method<&HeldAccess::Assign<D>>("DynamicTexture& opAssign(const DynamicTexture& in)"),
+		    dynamic.method<&AssignAligned<D>>("DynamicTexture& opAssign(const DynamicTexture& in)"),
 		    dynamic.method<&Release>("void release()"),
 		    dynamic.method<&NotEmpty>("bool opImplConv() const"),
 		    dynamic.method<&IsEmpty>("bool isEmpty() const"),

@@ -172,7 +172,7 @@ namespace zlv::ScriptBinding
 		                                       "void f(const Emoji& in, TextureDesc = TextureDesc::Mipped) explicit"),
 		    texture.behaviour<&ConstructIcon>(asBEHAVE_CONSTRUCT,
 		                                      "void f(const Icon& in, int32 size, TextureDesc = TextureDesc::Mipped) explicit"),
-		    texture.method<&HeldAccess::Assign<Texture>>("Texture& opAssign(const Texture& in)"),
+		    texture.method<&AssignAligned<Texture>>("Texture& opAssign(const Texture& in)"),
 		    texture.method<&Release>("void release()"),
 		    texture.method<&NotEmpty>("bool opImplConv() const"),
 		    texture.method<&IsEmpty>("bool isEmpty() const"),

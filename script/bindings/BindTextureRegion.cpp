@@ -41,7 +41,7 @@ namespace zlv::ScriptBinding
 		    region.copyConstructor("void f(const TextureRegion& in)"),
 		    region.constructor<const Texture&>("void f(const Texture& in)"),
 		    region.destructor("void f()"),
-		    region.method<&HeldAccess::Assign<C>>("TextureRegion& opAssign(const TextureRegion& in)"),
+		    region.method<&AssignAligned<C>>("TextureRegion& opAssign(const TextureRegion& in)"),
 		    region.method<Const<C, RectF, double, double>, &C::region>("RectF region(double, double) const"),
 		    region.method<Const<C, RectF, Vec2>, &C::region>("RectF region(Vec2 pos = Vec2(0, 0)) const"),
 		    region.method<Const<C, RectF, double, double>, &C::regionAt>("RectF regionAt(double, double) const"),
@@ -73,7 +73,7 @@ namespace zlv::ScriptBinding
 		    quad.constructor<>("void f()"),
 		    quad.copyConstructor("void f(const TexturedQuad& in)"),
 		    quad.destructor("void f()"),
-		    quad.method<&HeldAccess::Assign<C>>("TexturedQuad& opAssign(const TexturedQuad& in)"),
+		    quad.method<&AssignAligned<C>>("TexturedQuad& opAssign(const TexturedQuad& in)"),
 		    quad.method<Const<C, const Quad&, CF>, &C::draw>("const Quad& draw(const ColorF& in color = Palette::White) const"),
 		    quad.method<Const<C, Quad, double, double, CF>, &C::draw>(
 		        "Quad draw(double x, double y, const ColorF& in color = Palette::White) const"),
@@ -103,7 +103,7 @@ namespace zlv::ScriptBinding
 		    circle.constructor<const Texture&, const FloatRect&, const Circle&>(
 		        "void f(const Texture& in, const FloatRect& in, const Circle& in)"),
 		    circle.destructor("void f()"),
-		    circle.method<&HeldAccess::Assign<C>>("TexturedCircle& opAssign(const TexturedCircle& in)"),
+		    circle.method<&AssignAligned<C>>("TexturedCircle& opAssign(const TexturedCircle& in)"),
 		    circle.method<Const<C, const Circle&, CF>, &C::draw>(
 		        "const Circle& draw(const ColorF& in color = Palette::White) const"),
 		    circle.method<Const<C, Circle, double, double, CF>, &C::draw>(
@@ -130,7 +130,7 @@ namespace zlv::ScriptBinding
 		    rect.constructor<const Texture&, const FloatRect&, const RoundRect&>(
 		        "void f(const Texture& in, const FloatRect& in, const RoundRect& in)"),
 		    rect.destructor("void f()"),
-		    rect.method<&HeldAccess::Assign<C>>("TexturedRoundRect& opAssign(const TexturedRoundRect& in)"),
+		    rect.method<&AssignAligned<C>>("TexturedRoundRect& opAssign(const TexturedRoundRect& in)"),
 		    rect.method<Const<C, const RoundRect&, CF>, &C::draw>(
 		        "const RoundRect& draw(const ColorF& in color = Palette::White) const"),
 		    rect.method<Const<C, RoundRect, double, double, CF>, &C::draw>(

@@ -44,7 +44,7 @@ namespace zlv::ScriptBinding
 		    video.behaviour<&ConstructPath>(
 		        asBEHAVE_CONSTRUCT,
 		        "void f(const String& in, bool loop = Loop::Yes, TextureDesc = TextureDesc::Unmipped) explicit"),
-		    video.method<&HeldAccess::Assign<V>>("VideoTexture& opAssign(const VideoTexture& in)"),
+		    video.method<&AssignAligned<V>>("VideoTexture& opAssign(const VideoTexture& in)"),
 		    video.method<&NotEmpty>("bool opImplConv() const"),
 		    video.method<&V::isEmpty>("bool isEmpty() const"),
 		    video.method<&Release>("void release() const"),

@@ -300,18 +300,7 @@ namespace zlv::ScriptBinding
 			ConstructFrom<T, A...>(generic, std::index_sequence_for<A...>{});
 		}
 
-		// opAssign and swap of values in the script's storage, worked on in aligned storage.
-		template <class T>
-		T& Assign(const T& other, T* self)
-		{
-			Bytes<T> source(&other);
-			{
-				AlignedInPlace<T> target(self);
-				target.get() = source.get();
-			}
-			return *self;
-		}
-
+		// swap of two values in the script's storage, worked on in aligned storage (opAssign is AssignAligned).
 		template <class T>
 		void Swap(T& other, T* self)
 		{
