@@ -1,5 +1,6 @@
 #include <vector>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "zlv/DynamicTexture.hpp"
@@ -18,20 +19,19 @@ namespace zlv::ScriptBinding
 		using TextureAccess::IdOf;
 
 		// An image holds four bytes per pixel: a format of eight or sixteen would have the component read twice or
-		// four times the image's pixels, so it is refused with the null texture.
-		void ConstructFromImage(asIScriptGeneric* generic)
+		// four times the image's pixels, so it is refused with the null texture. The engine reads an aligned view of
+		// the script's image.
+		void ConstructFromImage(const Image& image, const TextureFormat& format, const int32 desc, void* memory)
 		{
-			TextureAccess::Argument<const Image&> image(generic, 0);
-			TextureAccess::Argument<const TextureFormat&> format(generic, 1);
-			TextureAccess::Argument<TextureDesc> desc(generic, 2);
-			if (format.get().pixelSize() > sizeof(Color))
+			if (format.pixelSize() > sizeof(Color))
 			{
-				ZLV_LOG_FAIL(U"DynamicTexture: an Image has 4 bytes per pixel; the format " + String{format.get().name()} +
-				             U" needs " + ToString(static_cast<int32>(format.get().pixelSize())));
-				MoveInto(DynamicTexture{}, generic->GetObject());
+				ZLV_LOG_FAIL(U"DynamicTexture: an Image has 4 bytes per pixel; the format " + String{format.name()} +
+				             U" needs " + ToString(static_cast<int32>(format.pixelSize())));
+				MoveInto(DynamicTexture{}, memory);
 				return;
 			}
-			MoveInto(DynamicTexture{image.get(), format.get(), desc.get()}, generic->GetObject());
+			HeldAccess::Bytes<Image> aligned(&image);
+			MoveInto(DynamicTexture{aligned.get(), format, HeldAccess::DescOf(desc)}, memory);
 		}
 
 		void Release(DynamicTexture* self)
@@ -50,7 +50,7 @@ namespace zlv::ScriptBinding
 			return IdOf(self) == 0;
 		}
 
-		bool Equals(const Texture& other, const DynamicTexture* self)
+		bool SameTexture(const Texture& other, const DynamicTexture* self)
 		{
 			return IdOf(self) == IdOf(&other);
 		}
@@ -61,53 +61,45 @@ namespace zlv::ScriptBinding
 		using namespace ScriptDynamicTexture;
 		using D = DynamicTexture;
 		using F = const TextureFormat&;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr asDWORD G = asCALL_GENERIC;
-		constexpr const char* T = "DynamicTexture";
+		const ClassRows<D> dynamic{"DynamicTexture"};
 		std::vector<Row> rows = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", HandleDefaultConstructor<D>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const DynamicTexture& in)", HandleCopyConstructor<D>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", HandleDestructor<D>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(uint32, uint32, const TextureFormat& in format = TextureFormat::R8G8B8A8_Unorm, TextureDesc "
-		              "desc = TextureDesc::Unmipped)",
-		              HandleConstructor<D, uint32, uint32, F, TextureDesc>(), G),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(uint32, uint32, const ColorF& color, const TextureFormat& in format = "
-		              "TextureFormat::R8G8B8A8_Unorm, TextureDesc desc = TextureDesc::Unmipped)",
-		              HandleConstructor<D, uint32, uint32, const ColorF&, F, TextureDesc>(), G),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Point&in, const TextureFormat& in format = TextureFormat::R8G8B8A8_Unorm, TextureDesc "
-		              "desc = TextureDesc::Unmipped)",
-		              HandleConstructor<D, const Point&, F, TextureDesc>(), G),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Point&in, const ColorF& color, const TextureFormat& in format = "
-		              "TextureFormat::R8G8B8A8_Unorm, TextureDesc desc = TextureDesc::Unmipped)",
-		              HandleConstructor<D, const Point&, const ColorF&, F, TextureDesc>(), G),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Image& in, TextureDesc desc)",
-		              HandleConstructor<D, const Image&, TextureDesc>(), G),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Image& in, const TextureFormat& in format = TextureFormat::R8G8B8A8_Unorm, TextureDesc "
-		              "desc = TextureDesc::Unmipped) explicit",
-		              asFUNCTION(ConstructFromImage), G),
+		    dynamic.constructor<>("void f()"),
+		    dynamic.copyConstructor("void f(const DynamicTexture& in)"),
+		    dynamic.destructor("void f()"),
+		    dynamic.constructor<uint32, uint32, F, TextureDesc>(
+		        "void f(uint32, uint32, const TextureFormat& in format = TextureFormat::R8G8B8A8_Unorm, TextureDesc "
+		        "desc = TextureDesc::Unmipped)"),
+		    dynamic.constructor<uint32, uint32, const ColorF&, F, TextureDesc>(
+		        "void f(uint32, uint32, const ColorF& color, const TextureFormat& in format = "
+		        "TextureFormat::R8G8B8A8_Unorm, TextureDesc desc = TextureDesc::Unmipped)"),
+		    dynamic.constructor<const Point&, F, TextureDesc>(
+		        "void f(const Point&in, const TextureFormat& in format = TextureFormat::R8G8B8A8_Unorm, TextureDesc "
+		        "desc = TextureDesc::Unmipped)"),
+		    dynamic.constructor<const Point&, const ColorF&, F, TextureDesc>(
+		        "void f(const Point&in, const ColorF& color, const TextureFormat& in format = "
+		        "TextureFormat::R8G8B8A8_Unorm, TextureDesc desc = TextureDesc::Unmipped)"),
+		    dynamic.constructor<const Image&, TextureDesc>("void f(const Image& in, TextureDesc desc)"),
+		    dynamic.behaviour<&ConstructFromImage>(
+		        asBEHAVE_CONSTRUCT,
+		        "void f(const Image& in, const TextureFormat& in format = TextureFormat::R8G8B8A8_Unorm, TextureDesc "
+		        "desc = TextureDesc::Unmipped) explicit"),
 
-		    Method(T, "bool fill(const ColorF& in)", HandleMethod<static_cast<bool (D::*)(const ColorF&)>(&D::fill)>(), G),
-		    Method(T, "bool fillRegion(const ColorF& in, const Rect& in)",
-		           HandleMethod<static_cast<bool (D::*)(const ColorF&, const Rect&)>(&D::fillRegion)>(), G),
-		    Method(T, "bool fill(const Image& in)", HandleMethod<static_cast<bool (D::*)(const Image&)>(&D::fill)>(), G),
-		    Method(T, "bool fillRegion(const Image& in, const Rect& in)",
-		           HandleMethod<static_cast<bool (D::*)(const Image&, const Rect&)>(&D::fillRegion)>(), G),
-		    Method(T, "bool fillIfNotBusy(const Image& in)", HandleMethod<&D::fillIfNotBusy>(), G),
-		    Method(T, "bool fillRegionIfNotBusy(const Image& in, const Rect& in)", HandleMethod<&D::fillRegionIfNotBusy>(),
-		           G),
-		    Method(T, "void swap(DynamicTexture& inout)", HandleSwap<D>(), OBJLAST),
-		    Method(T, "DynamicTexture& opAssign(const DynamicTexture& in)", HandleAssignment<D>(), OBJLAST),
-		    Method(T, "void release()", asFUNCTIONPR(Release, (D*), void), OBJLAST),
-		    Method(T, "bool opImplConv() const", asFUNCTIONPR(NotEmpty, (const D*), bool), OBJLAST),
-		    Method(T, "bool isEmpty() const", asFUNCTIONPR(IsEmpty, (const D*), bool), OBJLAST),
-		    Method(T, "bool opEquals(const Texture& in)", asFUNCTIONPR(Equals, (const Texture&, const D*), bool), OBJLAST),
+		    dynamic.method<bool (D::*)(const ColorF&), &D::fill>("bool fill(const ColorF& in)"),
+		    dynamic.method<bool (D::*)(const ColorF&, const Rect&), &D::fillRegion>(
+		        "bool fillRegion(const ColorF& in, const Rect& in)"),
+		    dynamic.method<bool (D::*)(const Image&), &D::fill>("bool fill(const Image& in)"),
+		    dynamic.method<bool (D::*)(const Image&, const Rect&), &D::fillRegion>(
+		        "bool fillRegion(const Image& in, const Rect& in)"),
+		    dynamic.method<&D::fillIfNotBusy>("bool fillIfNotBusy(const Image& in)"),
+		    dynamic.method<&D::fillRegionIfNotBusy>("bool fillRegionIfNotBusy(const Image& in, const Rect& in)"),
+		    dynamic.method<&HeldAccess::Swap<D>>("void swap(DynamicTexture& inout)"),
+		    dynamic.method<&AssignAligned<D>>("DynamicTexture& opAssign(const DynamicTexture& in)"),
+		    dynamic.method<&Release>("void release()"),
+		    dynamic.method<&NotEmpty>("bool opImplConv() const"),
+		    dynamic.method<&IsEmpty>("bool isEmpty() const"),
+		    dynamic.method<&SameTexture>("bool opEquals(const Texture& in)"),
 		};
-		AppendTextureRows<Texture>(rows, T, true);
+		TextureRows<D, Texture>{dynamic, rows}.handleRows();
 		Apply(engine, rows);
 	}
 }

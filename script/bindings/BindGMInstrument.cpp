@@ -1,4 +1,5 @@
 #include <iterator>
+#include <vector>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/Registration.hpp"
 #include "zlv/GMInstrument.hpp"
@@ -6,143 +7,42 @@
 // The 128 General MIDI programs, by program number, named as the engine's enum names them.
 namespace zlv::ScriptBinding
 {
-#define ZELVO_GM(name) EnumValue("GMInstrument", #name, static_cast<int32>(GMInstrument::name))
+	namespace ScriptGMInstrument
+	{
+		// By program number: the name at index i is the program i.
+		constexpr const char* Names[] = {
+		    "Piano1", "Piano2", "Piano3", "Piano4", "ElectricPiano1", "ElectricPiano2", "Harpsichord", "Clavinet",
+		    "Celesta", "Glockenspiel", "MusicBox", "Vibraphone", "Marimba", "Xylophone", "TubularBells", "Dulcimer",
+		    "DrawbarOrgan", "PercussiveOrgan", "RockOrgan", "ChurchOrgan", "ReedOrgan", "Accordion", "Harmonica",
+		    "TangoAccordion", "NylonGuitar", "SteelGuitar", "JazzGuitar", "CleanGuitar", "PianMutedGuitaro1",
+		    "OverdrivenGuitar", "DistortionGuitar", "GuitarHarmonics", "AcousticBass", "FingeredBass", "PickedBass",
+		    "FretlessBass", "SlapBass1", "SlapBass2", "SynthBass1", "SynthBass2", "Violin", "Viola", "Cello",
+		    "Contrabass", "TremoloStrings", "PizzicatoStrings", "OrchestralHarp", "Timpani", "StringEnsemble1",
+		    "StringEnsemble2", "SynthStrings1", "SynthStrings2", "ChoirAahs", "VoiceOohs", "SynthChoir",
+		    "OrchestraHit", "Trumpet", "Trombone", "Tuba", "MutedTrumpet", "FrenchHorn", "BrassSection",
+		    "SynthBrass1", "SynthBrass2", "SopranoSax", "AltoSax", "TenorSax", "BaritoneSax", "Oboe", "EnglishHorn",
+		    "Bassoon", "Clarinet", "Piccolo", "Flute", "Recorder", "PanFlute", "Blownbottle", "Shakuhachi",
+		    "Whistle", "PiaOcarinano1", "SquareWave", "SawWave", "SynCalliope", "ChifferLead", "Charang", "SoloVox",
+		    "FifthSawWave", "BassAndLead", "Fantasia", "WarmPad", "Polysynth", "SpaceVoice", "BowedGlass",
+		    "MetalPad", "HaloPad", "SweepPad", "IceRain", "Soundtrack", "Crystal", "Atmosphere", "Brightness",
+		    "Goblin", "EchoDrops", "StarTheme", "Sitar", "Banjo", "Shamisen", "Koto", "Kalimba", "Bagpipe", "Fiddle",
+		    "Shanai", "TinkleBell", "Agogo", "SteelDrums", "Woodblock", "TaikoDrum", "MelodicTom", "SynthDrum",
+		    "ReverseCymbal", "GuitarFretNoise", "BreathNoise", "Seashore", "BirdTweet", "TelephoneRing",
+		    "Helicopter", "Applause", "Gunshot",
+		};
+		static_assert(std::size(Names) == 128, "one name per program");
+		static_assert((static_cast<int32>(GMInstrument::Piano1) == 0) && (static_cast<int32>(GMInstrument::Flute) == 73) &&
+		              (static_cast<int32>(GMInstrument::Gunshot) == 127));
+	}
 
 	void BindGMInstrument(asIScriptEngine* engine)
 	{
-		const Row rows[] = {
-		    ZELVO_GM(Piano1),
-		    ZELVO_GM(Piano2),
-		    ZELVO_GM(Piano3),
-		    ZELVO_GM(Piano4),
-		    ZELVO_GM(ElectricPiano1),
-		    ZELVO_GM(ElectricPiano2),
-		    ZELVO_GM(Harpsichord),
-		    ZELVO_GM(Clavinet),
-		    ZELVO_GM(Celesta),
-		    ZELVO_GM(Glockenspiel),
-		    ZELVO_GM(MusicBox),
-		    ZELVO_GM(Vibraphone),
-		    ZELVO_GM(Marimba),
-		    ZELVO_GM(Xylophone),
-		    ZELVO_GM(TubularBells),
-		    ZELVO_GM(Dulcimer),
-		    ZELVO_GM(DrawbarOrgan),
-		    ZELVO_GM(PercussiveOrgan),
-		    ZELVO_GM(RockOrgan),
-		    ZELVO_GM(ChurchOrgan),
-		    ZELVO_GM(ReedOrgan),
-		    ZELVO_GM(Accordion),
-		    ZELVO_GM(Harmonica),
-		    ZELVO_GM(TangoAccordion),
-		    ZELVO_GM(NylonGuitar),
-		    ZELVO_GM(SteelGuitar),
-		    ZELVO_GM(JazzGuitar),
-		    ZELVO_GM(CleanGuitar),
-		    ZELVO_GM(PianMutedGuitaro1),
-		    ZELVO_GM(OverdrivenGuitar),
-		    ZELVO_GM(DistortionGuitar),
-		    ZELVO_GM(GuitarHarmonics),
-		    ZELVO_GM(AcousticBass),
-		    ZELVO_GM(FingeredBass),
-		    ZELVO_GM(PickedBass),
-		    ZELVO_GM(FretlessBass),
-		    ZELVO_GM(SlapBass1),
-		    ZELVO_GM(SlapBass2),
-		    ZELVO_GM(SynthBass1),
-		    ZELVO_GM(SynthBass2),
-		    ZELVO_GM(Violin),
-		    ZELVO_GM(Viola),
-		    ZELVO_GM(Cello),
-		    ZELVO_GM(Contrabass),
-		    ZELVO_GM(TremoloStrings),
-		    ZELVO_GM(PizzicatoStrings),
-		    ZELVO_GM(OrchestralHarp),
-		    ZELVO_GM(Timpani),
-		    ZELVO_GM(StringEnsemble1),
-		    ZELVO_GM(StringEnsemble2),
-		    ZELVO_GM(SynthStrings1),
-		    ZELVO_GM(SynthStrings2),
-		    ZELVO_GM(ChoirAahs),
-		    ZELVO_GM(VoiceOohs),
-		    ZELVO_GM(SynthChoir),
-		    ZELVO_GM(OrchestraHit),
-		    ZELVO_GM(Trumpet),
-		    ZELVO_GM(Trombone),
-		    ZELVO_GM(Tuba),
-		    ZELVO_GM(MutedTrumpet),
-		    ZELVO_GM(FrenchHorn),
-		    ZELVO_GM(BrassSection),
-		    ZELVO_GM(SynthBrass1),
-		    ZELVO_GM(SynthBrass2),
-		    ZELVO_GM(SopranoSax),
-		    ZELVO_GM(AltoSax),
-		    ZELVO_GM(TenorSax),
-		    ZELVO_GM(BaritoneSax),
-		    ZELVO_GM(Oboe),
-		    ZELVO_GM(EnglishHorn),
-		    ZELVO_GM(Bassoon),
-		    ZELVO_GM(Clarinet),
-		    ZELVO_GM(Piccolo),
-		    ZELVO_GM(Flute),
-		    ZELVO_GM(Recorder),
-		    ZELVO_GM(PanFlute),
-		    ZELVO_GM(Blownbottle),
-		    ZELVO_GM(Shakuhachi),
-		    ZELVO_GM(Whistle),
-		    ZELVO_GM(PiaOcarinano1),
-		    ZELVO_GM(SquareWave),
-		    ZELVO_GM(SawWave),
-		    ZELVO_GM(SynCalliope),
-		    ZELVO_GM(ChifferLead),
-		    ZELVO_GM(Charang),
-		    ZELVO_GM(SoloVox),
-		    ZELVO_GM(FifthSawWave),
-		    ZELVO_GM(BassAndLead),
-		    ZELVO_GM(Fantasia),
-		    ZELVO_GM(WarmPad),
-		    ZELVO_GM(Polysynth),
-		    ZELVO_GM(SpaceVoice),
-		    ZELVO_GM(BowedGlass),
-		    ZELVO_GM(MetalPad),
-		    ZELVO_GM(HaloPad),
-		    ZELVO_GM(SweepPad),
-		    ZELVO_GM(IceRain),
-		    ZELVO_GM(Soundtrack),
-		    ZELVO_GM(Crystal),
-		    ZELVO_GM(Atmosphere),
-		    ZELVO_GM(Brightness),
-		    ZELVO_GM(Goblin),
-		    ZELVO_GM(EchoDrops),
-		    ZELVO_GM(StarTheme),
-		    ZELVO_GM(Sitar),
-		    ZELVO_GM(Banjo),
-		    ZELVO_GM(Shamisen),
-		    ZELVO_GM(Koto),
-		    ZELVO_GM(Kalimba),
-		    ZELVO_GM(Bagpipe),
-		    ZELVO_GM(Fiddle),
-		    ZELVO_GM(Shanai),
-		    ZELVO_GM(TinkleBell),
-		    ZELVO_GM(Agogo),
-		    ZELVO_GM(SteelDrums),
-		    ZELVO_GM(Woodblock),
-		    ZELVO_GM(TaikoDrum),
-		    ZELVO_GM(MelodicTom),
-		    ZELVO_GM(SynthDrum),
-		    ZELVO_GM(ReverseCymbal),
-		    ZELVO_GM(GuitarFretNoise),
-		    ZELVO_GM(BreathNoise),
-		    ZELVO_GM(Seashore),
-		    ZELVO_GM(BirdTweet),
-		    ZELVO_GM(TelephoneRing),
-		    ZELVO_GM(Helicopter),
-		    ZELVO_GM(Applause),
-		    ZELVO_GM(Gunshot),
-		};
-		static_assert(std::size(rows) == 128, "one row per program");
+		using ScriptGMInstrument::Names;
+		std::vector<Row> rows;
+		for (int32 program = 0; program < static_cast<int32>(std::size(Names)); ++program)
+		{
+			rows.push_back(EnumValue("GMInstrument", Names[program], program));
+		}
 		Apply(engine, rows);
 	}
-
-#undef ZELVO_GM
 }

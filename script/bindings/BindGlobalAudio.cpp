@@ -2,8 +2,8 @@
 #include <cstring>
 #include <iterator>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "script/containers/ScriptArray.hpp"
 #include "zlv/GlobalAudio.hpp"
 
@@ -73,38 +73,32 @@ namespace zlv::ScriptBinding
 	void BindGlobalAudio(asIScriptEngine* engine)
 	{
 		namespace G = GlobalAudio;
+		using namespace ScriptGlobalAudio;
 		const Row rows[] = {
 		    Namespace("GlobalAudio"),
-		    GlobalFunction("size_t GetActiveVoiceCount()", asFUNCTIONPR(G::GetActiveVoiceCount, (), size_t)),
-		    GlobalFunction("void PauseAll()", asFUNCTIONPR(G::PauseAll, (), void)),
-		    GlobalFunction("void ResumeAll()", asFUNCTIONPR(G::ResumeAll, (), void)),
-		    GlobalFunction("double GetVolume()", asFUNCTIONPR(G::GetVolume, (), double)),
-		    GlobalFunction("void SetVolume(double)", asFUNCTIONPR(G::SetVolume, (double), void)),
-		    GlobalFunction("void FadeVolume(double, const Duration& in)",
-		                   asFUNCTIONPR(ScriptGlobalAudio::FadeVolume, (double, const Duration&), void)),
-		    GlobalFunction("Array<float>@ GetSamples()", asFUNCTIONPR(ScriptGlobalAudio::GetSamples, (), CScriptArray*)),
-		    GlobalFunction("Array<float>@ BusGetSamples(MixBus busIndex)",
-		                   asFUNCTIONPR(ScriptGlobalAudio::BusGetSamples, (MixBus), CScriptArray*)),
-		    GlobalFunction("double BusGetVolume(MixBus)", asFUNCTIONPR(G::BusGetVolume, (MixBus), double)),
-		    GlobalFunction("void BusSetVolume(MixBus, double)", asFUNCTIONPR(G::BusSetVolume, (MixBus, double), void)),
-		    GlobalFunction("void BusFadeVolume(MixBus, double, const Duration& in)",
-		                   asFUNCTIONPR(ScriptGlobalAudio::BusFadeVolume, (MixBus, double, const Duration&), void)),
-		    GlobalFunction("void BusClearFilter(MixBus, size_t)", asFUNCTIONPR(G::BusClearFilter, (MixBus, size_t), void)),
-		    GlobalFunction("void BusSetLowPassFilter(MixBus busIndex, size_t filterIndex, double cutoffFrequency, double "
-		                   "resonance, double wet = 1.0)",
-		                   asFUNCTIONPR(G::BusSetLowPassFilter, (MixBus, size_t, double, double, double), void)),
-		    GlobalFunction("void BusSetHighPassFilter(MixBus busIndex, size_t filterIndex, double cutoffFrequency, double "
-		                   "resonance, double wet = 1.0)",
-		                   asFUNCTIONPR(G::BusSetHighPassFilter, (MixBus, size_t, double, double, double), void)),
-		    GlobalFunction("void BusSetEchoFilter(MixBus busIndex, size_t filterIndex, double delay, double decay, double "
-		                   "wet = 1.0)",
-		                   asFUNCTIONPR(G::BusSetEchoFilter, (MixBus, size_t, double, double, double), void)),
-		    GlobalFunction("void BusSetReverbFilter(MixBus busIndex, size_t filterIndex, bool freeze, double roomSize, "
-		                   "double damp, double width, double wet = 1.0)",
-		                   asFUNCTIONPR(G::BusSetReverbFilter, (MixBus, size_t, bool, double, double, double, double), void)),
-		    GlobalFunction("void BusSetPitchShiftFilter(MixBus busIndex, size_t filterIndex, double pitchShift)",
-		                   asFUNCTIONPR(G::BusSetPitchShiftFilter, (MixBus, size_t, double), void)),
-		    GlobalFunction("bool SupportsPitchShift()", asFUNCTIONPR(G::SupportsPitchShift, (), bool)),
+		    Function<&G::GetActiveVoiceCount>("size_t GetActiveVoiceCount()"),
+		    Function<&G::PauseAll>("void PauseAll()"),
+		    Function<&G::ResumeAll>("void ResumeAll()"),
+		    Function<&G::GetVolume>("double GetVolume()"),
+		    Function<&G::SetVolume>("void SetVolume(double)"),
+		    Function<&FadeVolume>("void FadeVolume(double, const Duration& in)"),
+		    Function<&GetSamples>("Array<float>@ GetSamples()"),
+		    Function<&BusGetSamples>("Array<float>@ BusGetSamples(MixBus busIndex)"),
+		    Function<&G::BusGetVolume>("double BusGetVolume(MixBus)"),
+		    Function<&G::BusSetVolume>("void BusSetVolume(MixBus, double)"),
+		    Function<&BusFadeVolume>("void BusFadeVolume(MixBus, double, const Duration& in)"),
+		    Function<&G::BusClearFilter>("void BusClearFilter(MixBus, size_t)"),
+		    Function<&G::BusSetLowPassFilter>("void BusSetLowPassFilter(MixBus busIndex, size_t filterIndex, double "
+		                                      "cutoffFrequency, double resonance, double wet = 1.0)"),
+		    Function<&G::BusSetHighPassFilter>("void BusSetHighPassFilter(MixBus busIndex, size_t filterIndex, double "
+		                                       "cutoffFrequency, double resonance, double wet = 1.0)"),
+		    Function<&G::BusSetEchoFilter>(
+		        "void BusSetEchoFilter(MixBus busIndex, size_t filterIndex, double delay, double decay, double wet = 1.0)"),
+		    Function<&G::BusSetReverbFilter>("void BusSetReverbFilter(MixBus busIndex, size_t filterIndex, bool freeze, "
+		                                     "double roomSize, double damp, double width, double wet = 1.0)"),
+		    Function<&G::BusSetPitchShiftFilter>(
+		        "void BusSetPitchShiftFilter(MixBus busIndex, size_t filterIndex, double pitchShift)"),
+		    Function<&G::SupportsPitchShift>("bool SupportsPitchShift()"),
 		    Namespace(""),
 		};
 		static_assert(std::size(rows) == 2 + 18, "eighteen functions in their namespace");

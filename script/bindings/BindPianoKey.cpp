@@ -1,4 +1,6 @@
 #include <iterator>
+#include <string>
+#include <vector>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/Registration.hpp"
 #include "zlv/PianoKey.hpp"
@@ -6,218 +8,58 @@
 // MIDI note numbers by name, octave by octave from -1 ("C_1" is 0) to "G9" (127), sharps and flats both named.
 namespace zlv::ScriptBinding
 {
-#define ZELVO_PIANO_KEY(name) EnumValue("PianoKey", #name, static_cast<int32>(PianoKey::name))
+	namespace ScriptPianoKey
+	{
+		// The names of one octave in the engine's order, each with its semitone above the octave's C.
+		struct Note
+		{
+			const char* name;
+			int32 semitone;
+		};
+
+		constexpr Note Octave[] = {
+		    {"C", 0},  {"CS", 1}, {"DF", 1}, {"D", 2},  {"DS", 3},  {"EF", 3},  {"E", 4},
+		    {"FF", 4}, {"F", 5},  {"ES", 5}, {"FS", 6}, {"GF", 6},  {"G", 7},   {"GS", 8},
+		    {"AF", 8}, {"A", 9},  {"AS", 10}, {"BF", 10}, {"B", 11},
+		};
+		static_assert(std::size(Octave) == 19);
+
+		constexpr int32 LowestOctave = -1;
+		constexpr int32 HighestKey = 127;
+
+		// The names the engine's constants go by, spot-checked against them.
+		static_assert((PianoKey::C_1 == 0) && (PianoKey::ES_1 == 5) && (PianoKey::FF0 == 16) && (PianoKey::BF3 == 58) &&
+		              (PianoKey::C4 == 60) && (PianoKey::GF9 == 126) && (PianoKey::G9 == HighestKey));
+
+		// "C_1" for octave -1, "C4" for octave 4.
+		[[nodiscard]] std::string NameOf(const Note& note, const int32 octave)
+		{
+			return note.name + ((octave < 0) ? ("_" + std::to_string(-octave)) : std::to_string(octave));
+		}
+	}
 
 	void BindPianoKey(asIScriptEngine* engine)
 	{
-		const Row rows[] = {
-		    ZELVO_PIANO_KEY(C_1),
-		    ZELVO_PIANO_KEY(CS_1),
-		    ZELVO_PIANO_KEY(DF_1),
-		    ZELVO_PIANO_KEY(D_1),
-		    ZELVO_PIANO_KEY(DS_1),
-		    ZELVO_PIANO_KEY(EF_1),
-		    ZELVO_PIANO_KEY(E_1),
-		    ZELVO_PIANO_KEY(FF_1),
-		    ZELVO_PIANO_KEY(F_1),
-		    ZELVO_PIANO_KEY(ES_1),
-		    ZELVO_PIANO_KEY(FS_1),
-		    ZELVO_PIANO_KEY(GF_1),
-		    ZELVO_PIANO_KEY(G_1),
-		    ZELVO_PIANO_KEY(GS_1),
-		    ZELVO_PIANO_KEY(AF_1),
-		    ZELVO_PIANO_KEY(A_1),
-		    ZELVO_PIANO_KEY(AS_1),
-		    ZELVO_PIANO_KEY(BF_1),
-		    ZELVO_PIANO_KEY(B_1),
-		    ZELVO_PIANO_KEY(C0),
-		    ZELVO_PIANO_KEY(CS0),
-		    ZELVO_PIANO_KEY(DF0),
-		    ZELVO_PIANO_KEY(D0),
-		    ZELVO_PIANO_KEY(DS0),
-		    ZELVO_PIANO_KEY(EF0),
-		    ZELVO_PIANO_KEY(E0),
-		    ZELVO_PIANO_KEY(FF0),
-		    ZELVO_PIANO_KEY(F0),
-		    ZELVO_PIANO_KEY(ES0),
-		    ZELVO_PIANO_KEY(FS0),
-		    ZELVO_PIANO_KEY(GF0),
-		    ZELVO_PIANO_KEY(G0),
-		    ZELVO_PIANO_KEY(GS0),
-		    ZELVO_PIANO_KEY(AF0),
-		    ZELVO_PIANO_KEY(A0),
-		    ZELVO_PIANO_KEY(AS0),
-		    ZELVO_PIANO_KEY(BF0),
-		    ZELVO_PIANO_KEY(B0),
-		    ZELVO_PIANO_KEY(C1),
-		    ZELVO_PIANO_KEY(CS1),
-		    ZELVO_PIANO_KEY(DF1),
-		    ZELVO_PIANO_KEY(D1),
-		    ZELVO_PIANO_KEY(DS1),
-		    ZELVO_PIANO_KEY(EF1),
-		    ZELVO_PIANO_KEY(E1),
-		    ZELVO_PIANO_KEY(FF1),
-		    ZELVO_PIANO_KEY(F1),
-		    ZELVO_PIANO_KEY(ES1),
-		    ZELVO_PIANO_KEY(FS1),
-		    ZELVO_PIANO_KEY(GF1),
-		    ZELVO_PIANO_KEY(G1),
-		    ZELVO_PIANO_KEY(GS1),
-		    ZELVO_PIANO_KEY(AF1),
-		    ZELVO_PIANO_KEY(A1),
-		    ZELVO_PIANO_KEY(AS1),
-		    ZELVO_PIANO_KEY(BF1),
-		    ZELVO_PIANO_KEY(B1),
-		    ZELVO_PIANO_KEY(C2),
-		    ZELVO_PIANO_KEY(CS2),
-		    ZELVO_PIANO_KEY(DF2),
-		    ZELVO_PIANO_KEY(D2),
-		    ZELVO_PIANO_KEY(DS2),
-		    ZELVO_PIANO_KEY(EF2),
-		    ZELVO_PIANO_KEY(E2),
-		    ZELVO_PIANO_KEY(FF2),
-		    ZELVO_PIANO_KEY(F2),
-		    ZELVO_PIANO_KEY(ES2),
-		    ZELVO_PIANO_KEY(FS2),
-		    ZELVO_PIANO_KEY(GF2),
-		    ZELVO_PIANO_KEY(G2),
-		    ZELVO_PIANO_KEY(GS2),
-		    ZELVO_PIANO_KEY(AF2),
-		    ZELVO_PIANO_KEY(A2),
-		    ZELVO_PIANO_KEY(AS2),
-		    ZELVO_PIANO_KEY(BF2),
-		    ZELVO_PIANO_KEY(B2),
-		    ZELVO_PIANO_KEY(C3),
-		    ZELVO_PIANO_KEY(CS3),
-		    ZELVO_PIANO_KEY(DF3),
-		    ZELVO_PIANO_KEY(D3),
-		    ZELVO_PIANO_KEY(DS3),
-		    ZELVO_PIANO_KEY(EF3),
-		    ZELVO_PIANO_KEY(E3),
-		    ZELVO_PIANO_KEY(FF3),
-		    ZELVO_PIANO_KEY(F3),
-		    ZELVO_PIANO_KEY(ES3),
-		    ZELVO_PIANO_KEY(FS3),
-		    ZELVO_PIANO_KEY(GF3),
-		    ZELVO_PIANO_KEY(G3),
-		    ZELVO_PIANO_KEY(GS3),
-		    ZELVO_PIANO_KEY(AF3),
-		    ZELVO_PIANO_KEY(A3),
-		    ZELVO_PIANO_KEY(AS3),
-		    ZELVO_PIANO_KEY(BF3),
-		    ZELVO_PIANO_KEY(B3),
-		    ZELVO_PIANO_KEY(C4),
-		    ZELVO_PIANO_KEY(CS4),
-		    ZELVO_PIANO_KEY(DF4),
-		    ZELVO_PIANO_KEY(D4),
-		    ZELVO_PIANO_KEY(DS4),
-		    ZELVO_PIANO_KEY(EF4),
-		    ZELVO_PIANO_KEY(E4),
-		    ZELVO_PIANO_KEY(FF4),
-		    ZELVO_PIANO_KEY(F4),
-		    ZELVO_PIANO_KEY(ES4),
-		    ZELVO_PIANO_KEY(FS4),
-		    ZELVO_PIANO_KEY(GF4),
-		    ZELVO_PIANO_KEY(G4),
-		    ZELVO_PIANO_KEY(GS4),
-		    ZELVO_PIANO_KEY(AF4),
-		    ZELVO_PIANO_KEY(A4),
-		    ZELVO_PIANO_KEY(AS4),
-		    ZELVO_PIANO_KEY(BF4),
-		    ZELVO_PIANO_KEY(B4),
-		    ZELVO_PIANO_KEY(C5),
-		    ZELVO_PIANO_KEY(CS5),
-		    ZELVO_PIANO_KEY(DF5),
-		    ZELVO_PIANO_KEY(D5),
-		    ZELVO_PIANO_KEY(DS5),
-		    ZELVO_PIANO_KEY(EF5),
-		    ZELVO_PIANO_KEY(E5),
-		    ZELVO_PIANO_KEY(FF5),
-		    ZELVO_PIANO_KEY(F5),
-		    ZELVO_PIANO_KEY(ES5),
-		    ZELVO_PIANO_KEY(FS5),
-		    ZELVO_PIANO_KEY(GF5),
-		    ZELVO_PIANO_KEY(G5),
-		    ZELVO_PIANO_KEY(GS5),
-		    ZELVO_PIANO_KEY(AF5),
-		    ZELVO_PIANO_KEY(A5),
-		    ZELVO_PIANO_KEY(AS5),
-		    ZELVO_PIANO_KEY(BF5),
-		    ZELVO_PIANO_KEY(B5),
-		    ZELVO_PIANO_KEY(C6),
-		    ZELVO_PIANO_KEY(CS6),
-		    ZELVO_PIANO_KEY(DF6),
-		    ZELVO_PIANO_KEY(D6),
-		    ZELVO_PIANO_KEY(DS6),
-		    ZELVO_PIANO_KEY(EF6),
-		    ZELVO_PIANO_KEY(E6),
-		    ZELVO_PIANO_KEY(FF6),
-		    ZELVO_PIANO_KEY(F6),
-		    ZELVO_PIANO_KEY(ES6),
-		    ZELVO_PIANO_KEY(FS6),
-		    ZELVO_PIANO_KEY(GF6),
-		    ZELVO_PIANO_KEY(G6),
-		    ZELVO_PIANO_KEY(GS6),
-		    ZELVO_PIANO_KEY(AF6),
-		    ZELVO_PIANO_KEY(A6),
-		    ZELVO_PIANO_KEY(AS6),
-		    ZELVO_PIANO_KEY(BF6),
-		    ZELVO_PIANO_KEY(B6),
-		    ZELVO_PIANO_KEY(C7),
-		    ZELVO_PIANO_KEY(CS7),
-		    ZELVO_PIANO_KEY(DF7),
-		    ZELVO_PIANO_KEY(D7),
-		    ZELVO_PIANO_KEY(DS7),
-		    ZELVO_PIANO_KEY(EF7),
-		    ZELVO_PIANO_KEY(E7),
-		    ZELVO_PIANO_KEY(FF7),
-		    ZELVO_PIANO_KEY(F7),
-		    ZELVO_PIANO_KEY(ES7),
-		    ZELVO_PIANO_KEY(FS7),
-		    ZELVO_PIANO_KEY(GF7),
-		    ZELVO_PIANO_KEY(G7),
-		    ZELVO_PIANO_KEY(GS7),
-		    ZELVO_PIANO_KEY(AF7),
-		    ZELVO_PIANO_KEY(A7),
-		    ZELVO_PIANO_KEY(AS7),
-		    ZELVO_PIANO_KEY(BF7),
-		    ZELVO_PIANO_KEY(B7),
-		    ZELVO_PIANO_KEY(C8),
-		    ZELVO_PIANO_KEY(CS8),
-		    ZELVO_PIANO_KEY(DF8),
-		    ZELVO_PIANO_KEY(D8),
-		    ZELVO_PIANO_KEY(DS8),
-		    ZELVO_PIANO_KEY(EF8),
-		    ZELVO_PIANO_KEY(E8),
-		    ZELVO_PIANO_KEY(FF8),
-		    ZELVO_PIANO_KEY(F8),
-		    ZELVO_PIANO_KEY(ES8),
-		    ZELVO_PIANO_KEY(FS8),
-		    ZELVO_PIANO_KEY(GF8),
-		    ZELVO_PIANO_KEY(G8),
-		    ZELVO_PIANO_KEY(GS8),
-		    ZELVO_PIANO_KEY(AF8),
-		    ZELVO_PIANO_KEY(A8),
-		    ZELVO_PIANO_KEY(AS8),
-		    ZELVO_PIANO_KEY(BF8),
-		    ZELVO_PIANO_KEY(B8),
-		    ZELVO_PIANO_KEY(C9),
-		    ZELVO_PIANO_KEY(CS9),
-		    ZELVO_PIANO_KEY(DF9),
-		    ZELVO_PIANO_KEY(D9),
-		    ZELVO_PIANO_KEY(DS9),
-		    ZELVO_PIANO_KEY(EF9),
-		    ZELVO_PIANO_KEY(E9),
-		    ZELVO_PIANO_KEY(FF9),
-		    ZELVO_PIANO_KEY(F9),
-		    ZELVO_PIANO_KEY(ES9),
-		    ZELVO_PIANO_KEY(FS9),
-		    ZELVO_PIANO_KEY(GF9),
-		    ZELVO_PIANO_KEY(G9),
-		};
-		static_assert(std::size(rows) == 10 * 19 + 13, "19 names in octaves -1 to 8, 13 in octave 9");
+		using namespace ScriptPianoKey;
+		std::vector<std::string> names;
+		std::vector<int32> keys;
+		for (int32 octave = LowestOctave; 12 * (octave - LowestOctave) <= HighestKey; ++octave)
+		{
+			for (const Note& note : Octave)
+			{
+				const int32 key = 12 * (octave - LowestOctave) + note.semitone;
+				if (key <= HighestKey)
+				{
+					names.push_back(NameOf(note, octave));
+					keys.push_back(key);
+				}
+			}
+		}
+		std::vector<Row> rows;
+		for (size_t i = 0; i < names.size(); ++i)
+		{
+			rows.push_back(EnumValue("PianoKey", names[i].c_str(), keys[i]));
+		}
 		Apply(engine, rows);
 	}
-
-#undef ZELVO_PIANO_KEY
 }

@@ -1,4 +1,6 @@
+#include <iterator>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "zlv/TextToSpeech.hpp"
 
@@ -42,21 +44,21 @@ namespace zlv::ScriptBinding
 
 	void BindTextToSpeech(asIScriptEngine* engine)
 	{
+		namespace T = TextToSpeech;
 		const Row rows[] = {
 		    Namespace("TextToSpeech"),
-		    GlobalFunction("bool HasLanguage(LanguageCode)", asFUNCTIONPR(TextToSpeech::HasLanguage, (LanguageCode), bool)),
-		    GlobalFunction("void SetDefaultLanguage(LanguageCode)",
-		                   asFUNCTIONPR(TextToSpeech::SetDefaultLanguage, (LanguageCode), void)),
-		    GlobalFunction("LanguageCode GetDefaultLanguage()", asFUNCTIONPR(TextToSpeech::GetDefaultLanguage, (), LanguageCode)),
-		    GlobalFunction("bool Speak(const String& in, LanguageCode languageCode = LanguageCode::Unspecified)",
-		                   asFUNCTIONPR(ScriptTextToSpeech::Speak, (const String&, LanguageCode), bool)),
-		    GlobalFunction("bool IsSpeaking()", asFUNCTIONPR(TextToSpeech::IsSpeaking, (), bool)),
-		    GlobalFunction("void Pause()", asFUNCTIONPR(TextToSpeech::Pause, (), void)),
-		    GlobalFunction("void Resume()", asFUNCTIONPR(TextToSpeech::Resume, (), void)),
-		    GlobalFunction("void SetVolume(double)", asFUNCTIONPR(TextToSpeech::SetVolume, (double), void)),
-		    GlobalFunction("double GetVolume()", asFUNCTIONPR(TextToSpeech::GetVolume, (), double)),
-		    GlobalFunction("void SetSpeed(double)", asFUNCTIONPR(TextToSpeech::SetSpeed, (double), void)),
-		    GlobalFunction("double GetSpeed()", asFUNCTIONPR(TextToSpeech::GetSpeed, (), double)),
+		    Function<&T::HasLanguage>("bool HasLanguage(LanguageCode)"),
+		    Function<&T::SetDefaultLanguage>("void SetDefaultLanguage(LanguageCode)"),
+		    Function<&T::GetDefaultLanguage>("LanguageCode GetDefaultLanguage()"),
+		    Function<&ScriptTextToSpeech::Speak>(
+		        "bool Speak(const String& in, LanguageCode languageCode = LanguageCode::Unspecified)"),
+		    Function<&T::IsSpeaking>("bool IsSpeaking()"),
+		    Function<&T::Pause>("void Pause()"),
+		    Function<&T::Resume>("void Resume()"),
+		    Function<&T::SetVolume>("void SetVolume(double)"),
+		    Function<&T::GetVolume>("double GetVolume()"),
+		    Function<&T::SetSpeed>("void SetSpeed(double)"),
+		    Function<&T::GetSpeed>("double GetSpeed()"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

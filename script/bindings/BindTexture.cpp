@@ -1,9 +1,10 @@
 #include <iterator>
+#include <string>
 #include <vector>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/TextureRows.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/Emoji.hpp"
 #include "zlv/Icon.hpp"
 #include "zlv/Texture.hpp"
@@ -39,12 +40,12 @@ namespace zlv::ScriptBinding
 			                                                    : TexturePixelFormat::Unknown;
 		}
 
-		void ConstructFormat(const int32 format, TextureFormat* self)
+		void ConstructFormat(const int32 format, void* memory)
 		{
-			new (self) TextureFormat{PixelFormatOf(format)};
+			new (memory) TextureFormat{PixelFormatOf(format)};
 		}
 
-		using TextureAccess::DescOf;
+		using HeldAccess::DescOf;
 		using TextureAccess::IdOf;
 
 		void ConstructPath(const String& path, const int32 desc, void* memory)
@@ -90,7 +91,7 @@ namespace zlv::ScriptBinding
 			return IdOf(self) == 0;
 		}
 
-		bool Equals(const Texture& other, const Texture* self)
+		bool SameTexture(const Texture& other, const Texture* self)
 		{
 			return IdOf(self) == IdOf(&other);
 		}
@@ -110,34 +111,29 @@ namespace zlv::ScriptBinding
 	void BindTextureFormat(asIScriptEngine* engine)
 	{
 		using namespace ScriptTexture;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr asDWORD THISCALL = asCALL_THISCALL;
-		constexpr const char* T = "TextureFormat";
+		using F = TextureFormat;
+		const ClassRows<F> format{"TextureFormat"};
 		std::vector<Row> rows = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<TextureFormat>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TextureFormat &in)", CopyConstructor<TextureFormat>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(TexturePixelFormat)",
-		              asFUNCTIONPR(ConstructFormat, (int32, TextureFormat*), void), OBJLAST),
-		    Method(T, "int32 DXGIFormat() const", asMETHODPR(TextureFormat, DXGIFormat, () const, int32), THISCALL),
-		    Method(T, "int32 GLInternalFormat() const", asMETHODPR(TextureFormat, GLInternalFormat, () const, int32),
-		           THISCALL),
-		    Method(T, "int32 GLFormat() const", asMETHODPR(TextureFormat, GLFormat, () const, int32), THISCALL),
-		    Method(T, "int32 GLType() const", asMETHODPR(TextureFormat, GLType, () const, int32), THISCALL),
-		    Method(T, "uint32 pixelSize() const", asMETHODPR(TextureFormat, pixelSize, () const, uint32), THISCALL),
-		    Method(T, "uint32 num_channels() const", asMETHODPR(TextureFormat, num_channels, () const, uint32), THISCALL),
-		    Method(T, "bool isSRGB() const", asMETHODPR(TextureFormat, isSRGB, () const, bool), THISCALL),
-		    Method(T, "bool opEquals(const TextureFormat& in) const", EqualsMethod<TextureFormat>(), OBJLAST),
+		    format.zeroConstructor("void f()"),
+		    format.copyConstructor("void f(const TextureFormat &in)"),
+		    format.behaviour<&ConstructFormat>(asBEHAVE_CONSTRUCT, "void f(TexturePixelFormat)"),
+		    format.method<&F::DXGIFormat>("int32 DXGIFormat() const"),
+		    format.method<&F::GLInternalFormat>("int32 GLInternalFormat() const"),
+		    format.method<&F::GLFormat>("int32 GLFormat() const"),
+		    format.method<&F::GLType>("int32 GLType() const"),
+		    format.method<&F::pixelSize>("uint32 pixelSize() const"),
+		    format.method<&F::num_channels>("uint32 num_channels() const"),
+		    format.method<&F::isSRGB>("bool isSRGB() const"),
+		    format.equals("bool opEquals(const TextureFormat& in) const"),
 		    Namespace("TextureFormat"),
 		};
-		static const std::string declarations[] = {
-		    "const TexturePixelFormat Unknown",           "const TexturePixelFormat R8G8B8A8_Unorm",
-		    "const TexturePixelFormat R8G8B8A8_Unorm_SRGB", "const TexturePixelFormat R16G16_Float",
-		    "const TexturePixelFormat R32_Float",         "const TexturePixelFormat R10G10B10A2_Unorm",
-		    "const TexturePixelFormat R11G11B10_UFloat",  "const TexturePixelFormat R16G16B16A16_Float",
-		    "const TexturePixelFormat R32G32_Float",      "const TexturePixelFormat R32G32B32A32_Float",
-		};
-		static_assert(std::size(declarations) == std::size(PixelFormatValues));
-		for (size_t i = 0; i < std::size(declarations); ++i)
+		// The constants, one for each pixel format and named as it is.
+		std::vector<std::string> declarations;
+		for (const char* name : PixelFormatNames)
+		{
+			declarations.push_back(std::string{"const TexturePixelFormat "} + name);
+		}
+		for (size_t i = 0; i < declarations.size(); ++i)
 		{
 			rows.push_back(GlobalProperty(declarations[i].c_str(), &PixelFormatValues[i]));
 		}
@@ -159,35 +155,32 @@ namespace zlv::ScriptBinding
 	void BindTexture(asIScriptEngine* engine)
 	{
 		using namespace ScriptTexture;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr const char* T = "Texture";
+		const ClassRows<Texture> texture{"Texture"};
 		std::vector<Row> rows = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", HandleDefaultConstructor<Texture>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Texture& in)", HandleCopyConstructor<Texture>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", HandleDestructor<Texture>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Image& in, TextureDesc = TextureDesc::Unmipped) explicit",
-		              HandleConstructor<Texture, const Image&, TextureDesc>(), asCALL_GENERIC),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String& in, TextureDesc = TextureDesc::Unmipped) explicit",
-		              asFUNCTIONPR(ConstructPath, (const String&, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const String& in, const String& in, TextureDesc = TextureDesc::Unmipped)",
-		              asFUNCTIONPR(ConstructPaths, (const String&, const String&, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Color& in, const String& in, TextureDesc = TextureDesc::Unmipped)",
-		              asFUNCTIONPR(ConstructColorPath, (const Color&, const String&, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Emoji& in, TextureDesc = TextureDesc::Mipped) explicit",
-		              asFUNCTIONPR(ConstructEmoji, (const Emoji&, int32, void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Icon& in, int32 size, TextureDesc = TextureDesc::Mipped) explicit",
-		              asFUNCTIONPR(ConstructIcon, (const Icon&, int32, int32, void*), void), OBJLAST),
-		    Method(T, "Texture& opAssign(const Texture& in)", HandleAssignment<Texture>(), OBJLAST),
-		    Method(T, "void release()", asFUNCTIONPR(Release, (Texture*), void), OBJLAST),
-		    Method(T, "bool opImplConv() const", asFUNCTIONPR(NotEmpty, (const Texture*), bool), OBJLAST),
-		    Method(T, "bool isEmpty() const", asFUNCTIONPR(IsEmpty, (const Texture*), bool), OBJLAST),
-		    Method(T, "bool opEquals(const Texture& in)", asFUNCTIONPR(Equals, (const Texture&, const Texture*), bool),
-		           OBJLAST),
+		    texture.constructor<>("void f()"),
+		    texture.copyConstructor("void f(const Texture& in)"),
+		    texture.destructor("void f()"),
+		    texture.constructor<const Image&, TextureDesc>(
+		        "void f(const Image& in, TextureDesc = TextureDesc::Unmipped) explicit"),
+		    texture.behaviour<&ConstructPath>(asBEHAVE_CONSTRUCT,
+		                                      "void f(const String& in, TextureDesc = TextureDesc::Unmipped) explicit"),
+		    texture.behaviour<&ConstructPaths>(asBEHAVE_CONSTRUCT,
+		                                       "void f(const String& in, const String& in, TextureDesc = TextureDesc::Unmipped)"),
+		    texture.behaviour<&ConstructColorPath>(
+		        asBEHAVE_CONSTRUCT, "void f(const Color& in, const String& in, TextureDesc = TextureDesc::Unmipped)"),
+		    texture.behaviour<&ConstructEmoji>(asBEHAVE_CONSTRUCT,
+		                                       "void f(const Emoji& in, TextureDesc = TextureDesc::Mipped) explicit"),
+		    texture.behaviour<&ConstructIcon>(asBEHAVE_CONSTRUCT,
+		                                      "void f(const Icon& in, int32 size, TextureDesc = TextureDesc::Mipped) explicit"),
+		    texture.method<&AssignAligned<Texture>>("Texture& opAssign(const Texture& in)"),
+		    texture.method<&Release>("void release()"),
+		    texture.method<&NotEmpty>("bool opImplConv() const"),
+		    texture.method<&IsEmpty>("bool isEmpty() const"),
+		    texture.method<&SameTexture>("bool opEquals(const Texture& in)"),
 		};
-		AppendTextureRows<Texture>(rows, T, true);
-		rows.push_back(Method(T, "void swap(Texture& inout)", HandleSwap<Texture>(), OBJLAST));
+		const TextureRows<Texture> shared{texture, rows};
+		shared.handleRows();
+		shared.add(texture.method<&HeldAccess::Swap<Texture>>("void swap(Texture& inout)"));
 		Apply(engine, rows);
 	}
 }

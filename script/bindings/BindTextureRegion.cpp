@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <vector>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "zlv/TextureRegion.hpp"
@@ -20,94 +21,42 @@ namespace zlv::ScriptBinding
 		static_assert(sizeof(TexturedCircle) == 64);
 		static_assert(sizeof(TexturedRoundRect) == 80);
 
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr asDWORD G = asCALL_GENERIC;
+		using CF = const ColorF&;
 
-		template <class T>
-		void AddHandleBehaviours(std::vector<Row>& rows, const char* object, const char* copyDeclaration)
-		{
-			rows.push_back(Behaviour(object, asBEHAVE_CONSTRUCT, "void f()", HandleDefaultConstructor<T>(), OBJLAST));
-			rows.push_back(Behaviour(object, asBEHAVE_CONSTRUCT, copyDeclaration, HandleCopyConstructor<T>(), OBJLAST));
-		}
+		// A const member of T taking A... and returning R (the overloads need the signature spelt out).
+		template <class T, class R, class... A>
+		using Const = R (T::*)(A...) const;
 	}
 
 	void BindTextureRegion(asIScriptEngine* engine)
 	{
 		using namespace ScriptTextureRegion;
 		using C = TextureRegion;
-		constexpr const char* T = "TextureRegion";
+		const ClassRows<C> region{"TextureRegion"};
 		std::vector<Row> rows = {
-		    ObjectProperty(T, "Texture texture", asOFFSET(C, texture)),
-		    ObjectProperty(T, "FloatRect uvRect", asOFFSET(C, uvRect)),
-		    ObjectProperty(T, "Float2 size", asOFFSET(C, size)),
+		    region.property("Texture texture", asOFFSET(C, texture)),
+		    region.property("FloatRect uvRect", asOFFSET(C, uvRect)),
+		    region.property("Float2 size", asOFFSET(C, size)),
+		    region.constructor<>("void f()"),
+		    region.copyConstructor("void f(const TextureRegion& in)"),
+		    region.constructor<const Texture&>("void f(const Texture& in)"),
+		    region.destructor("void f()"),
+		    region.method<&AssignAligned<C>>("TextureRegion& opAssign(const TextureRegion& in)"),
+		    region.method<Const<C, RectF, double, double>, &C::region>("RectF region(double, double) const"),
+		    region.method<Const<C, RectF, Vec2>, &C::region>("RectF region(Vec2 pos = Vec2(0, 0)) const"),
+		    region.method<Const<C, RectF, double, double>, &C::regionAt>("RectF regionAt(double, double) const"),
+		    region.method<Const<C, RectF, Vec2>, &C::regionAt>("RectF regionAt(Vec2) const"),
+		    region.method<Const<C, C, double, double>, &C::stretched>("TextureRegion stretched(double, double) const"),
+		    region.method<Const<C, C, Vec2>, &C::stretched>("TextureRegion stretched(Vec2) const"),
 		};
-		AddHandleBehaviours<C>(rows, T, "void f(const TextureRegion& in)");
-		rows.push_back(Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Texture& in)",
-		                         HandleConstructor<C, const Texture&>(), G));
-		rows.push_back(Behaviour(T, asBEHAVE_DESTRUCT, "void f()", HandleDestructor<C>(), OBJLAST));
-		rows.push_back(Method(T, "TextureRegion& opAssign(const TextureRegion& in)", HandleAssignment<C>(), OBJLAST));
-		const auto add = [&](const char* declaration, const asSFuncPtr& function) {
-			rows.push_back(Method(T, declaration, function, G));
-		};
-#define ZLV_REGION_MEMBER(name, R, params) HandleMethod<static_cast<R(C::*) params const>(&C::name)>()
-#define ZLV_REGION_NOEXCEPT(name, R, params) HandleMethod<static_cast<R(C::*) params const noexcept>(&C::name)>()
-		using CF = const ColorF&;
-		add("RectF region(double, double) const", ZLV_REGION_NOEXCEPT(region, RectF, (double, double)));
-		add("RectF region(Vec2 pos = Vec2(0, 0)) const", ZLV_REGION_NOEXCEPT(region, RectF, (Vec2)));
-		add("RectF regionAt(double, double) const", ZLV_REGION_NOEXCEPT(regionAt, RectF, (double, double)));
-		add("RectF regionAt(Vec2) const", ZLV_REGION_NOEXCEPT(regionAt, RectF, (Vec2)));
-		add("TextureRegion stretched(double, double) const", ZLV_REGION_MEMBER(stretched, C, (double, double)));
-		add("TextureRegion stretched(Vec2) const", ZLV_REGION_MEMBER(stretched, C, (Vec2)));
-		add("RectF draw(const ColorF& in color = Palette::White) const", ZLV_REGION_MEMBER(draw, RectF, (CF)));
-		add("RectF draw(const ColorF& in, const ColorF& in, const ColorF& in, const ColorF& in) const",
-		    ZLV_REGION_MEMBER(draw, RectF, (CF, CF, CF, CF)));
-		add("RectF draw(double x, double y, const ColorF& in color = Palette::White) const",
-		    ZLV_REGION_MEMBER(draw, RectF, (double, double, CF)));
-		add("RectF draw(double x, double y, const ColorF& in, const ColorF& in, const ColorF& in, const ColorF& in) const",
-		    ZLV_REGION_MEMBER(draw, RectF, (double, double, CF, CF, CF, CF)));
-		add("RectF draw(const Vec2& in, const ColorF& in color = Palette::White) const",
-		    ZLV_REGION_MEMBER(draw, RectF, (const Vec2&, CF)));
-		add("RectF draw(const Vec2& in, const ColorF& in, const ColorF& in, const ColorF& in, const ColorF& in) const",
-		    ZLV_REGION_MEMBER(draw, RectF, (const Vec2&, CF, CF, CF, CF)));
-		add("RectF drawAt(double x, double y, const ColorF& in color = Palette::White) const",
-		    ZLV_REGION_MEMBER(drawAt, RectF, (double, double, CF)));
-		add("RectF drawAt(double x, double y, const ColorF& in, const ColorF& in, const ColorF& in, const ColorF& in) "
-		    "const",
-		    ZLV_REGION_MEMBER(drawAt, RectF, (double, double, CF, CF, CF, CF)));
-		add("RectF drawAt(const Vec2& in, const ColorF& in color = Palette::White) const",
-		    ZLV_REGION_MEMBER(drawAt, RectF, (const Vec2&, CF)));
-		add("RectF drawAt(const Vec2& in, const ColorF& in, const ColorF& in, const ColorF& in, const ColorF& in) const",
-		    ZLV_REGION_MEMBER(drawAt, RectF, (const Vec2&, CF, CF, CF, CF)));
-		add("RectF drawClipped(double x, double y, const RectF& in, const ColorF& in color = Palette::White) const",
-		    ZLV_REGION_MEMBER(drawClipped, RectF, (double, double, const RectF&, CF)));
-		add("RectF drawClipped(const Vec2& in, const RectF& in, const ColorF& in color = Palette::White) const",
-		    ZLV_REGION_MEMBER(drawClipped, RectF, (const Vec2&, const RectF&, CF)));
-		add("RectF drawAtClipped(double x, double y, const RectF& in, const ColorF& in color = Palette::White) const",
-		    ZLV_REGION_MEMBER(drawAtClipped, RectF, (double, double, const RectF&, CF)));
-		add("RectF drawAtClipped(const Vec2& in, const RectF& in, const ColorF& in color = Palette::White) const",
-		    ZLV_REGION_MEMBER(drawAtClipped, RectF, (const Vec2&, const RectF&, CF)));
-		add("TextureRegion mirrored() const", ZLV_REGION_MEMBER(mirrored, C, ()));
-		add("TextureRegion mirrored(bool) const", ZLV_REGION_MEMBER(mirrored, C, (bool)));
-		add("TextureRegion flipped() const", ZLV_REGION_MEMBER(flipped, C, ()));
-		add("TextureRegion flipped(bool) const", ZLV_REGION_MEMBER(flipped, C, (bool)));
-		add("TextureRegion scaled(double) const", ZLV_REGION_MEMBER(scaled, C, (double)));
-		add("TextureRegion scaled(double, double) const", ZLV_REGION_MEMBER(scaled, C, (double, double)));
-		add("TextureRegion scaled(Vec2) const", ZLV_REGION_MEMBER(scaled, C, (Vec2)));
-		add("TextureRegion resized(double) const", ZLV_REGION_MEMBER(resized, C, (double)));
-		add("TextureRegion resized(double, double) const", ZLV_REGION_MEMBER(resized, C, (double, double)));
-		add("TextureRegion resized(Vec2) const", ZLV_REGION_MEMBER(resized, C, (Vec2)));
-		add("TextureRegion fitted(double, double, bool scaleUp = AllowScaleUp::Yes) const",
-		    ZLV_REGION_MEMBER(fitted, C, (double, double, AllowScaleUp)));
-		add("TextureRegion fitted(Vec2, bool scaleUp = AllowScaleUp::Yes) const",
-		    ZLV_REGION_MEMBER(fitted, C, (const Vec2&, AllowScaleUp)));
-		add("TexturedQuad rotated(double) const", ZLV_REGION_MEMBER(rotated, TexturedQuad, (double)));
-		add("TexturedQuad rotatedAt(double, double, double) const",
-		    ZLV_REGION_MEMBER(rotatedAt, TexturedQuad, (double, double, double)));
-		add("TexturedQuad rotatedAt(const Vec2& in, double) const",
-		    ZLV_REGION_MEMBER(rotatedAt, TexturedQuad, (const Vec2&, double)));
-		add("TexturedRoundRect rounded(double) const", ZLV_REGION_MEMBER(rounded, TexturedRoundRect, (double)));
-#undef ZLV_REGION_NOEXCEPT
-#undef ZLV_REGION_MEMBER
+		const TextureRows<C> shared{region, rows};
+		shared.draws();
+		shared.transforms();
+		shared.add(region.method<Const<C, C, double, double, AllowScaleUp>, &C::fitted>(
+		    "TextureRegion fitted(double, double, bool scaleUp = AllowScaleUp::Yes) const"));
+		shared.add(region.method<Const<C, C, const Vec2&, AllowScaleUp>, &C::fitted>(
+		    "TextureRegion fitted(Vec2, bool scaleUp = AllowScaleUp::Yes) const"));
+		shared.rotations();
 		Apply(engine, rows);
 	}
 
@@ -115,27 +64,26 @@ namespace zlv::ScriptBinding
 	{
 		using namespace ScriptTextureRegion;
 		using C = TexturedQuad;
-		constexpr const char* T = "TexturedQuad";
-		std::vector<Row> rows = {
-		    ObjectProperty(T, "Quad quad", asOFFSET(C, quad)),
-		    ObjectProperty(T, "Texture texture", asOFFSET(C, texture)),
-		    ObjectProperty(T, "FloatRect uvRect", asOFFSET(C, uvRect)),
-		    ObjectProperty(T, "Float2 center", asOFFSET(C, center)),
+		const ClassRows<C> quad{"TexturedQuad"};
+		const Row rows[] = {
+		    quad.property("Quad quad", asOFFSET(C, quad)),
+		    quad.property("Texture texture", asOFFSET(C, texture)),
+		    quad.property("FloatRect uvRect", asOFFSET(C, uvRect)),
+		    quad.property("Float2 center", asOFFSET(C, center)),
+		    quad.constructor<>("void f()"),
+		    quad.copyConstructor("void f(const TexturedQuad& in)"),
+		    quad.destructor("void f()"),
+		    quad.method<&AssignAligned<C>>("TexturedQuad& opAssign(const TexturedQuad& in)"),
+		    quad.method<Const<C, const Quad&, CF>, &C::draw>("const Quad& draw(const ColorF& in color = Palette::White) const"),
+		    quad.method<Const<C, Quad, double, double, CF>, &C::draw>(
+		        "Quad draw(double x, double y, const ColorF& in color = Palette::White) const"),
+		    quad.method<Const<C, Quad, const Vec2&, CF>, &C::draw>(
+		        "Quad draw(const Vec2& in, const ColorF& in color = Palette::White) const"),
+		    quad.method<Const<C, Quad, double, double, CF>, &C::drawAt>(
+		        "Quad drawAt(double x, double y, const ColorF& in color = Palette::White) const"),
+		    quad.method<Const<C, Quad, const Vec2&, CF>, &C::drawAt>(
+		        "Quad drawAt(const Vec2& in, const ColorF& in color = Palette::White) const"),
 		};
-		AddHandleBehaviours<C>(rows, T, "void f(const TexturedQuad& in)");
-		rows.push_back(Behaviour(T, asBEHAVE_DESTRUCT, "void f()", HandleDestructor<C>(), OBJLAST));
-		rows.push_back(Method(T, "TexturedQuad& opAssign(const TexturedQuad& in)", HandleAssignment<C>(), OBJLAST));
-		using CF = const ColorF&;
-		rows.push_back(Method(T, "const Quad& draw(const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<const Quad& (C::*)(CF) const>(&C::draw)>(), G));
-		rows.push_back(Method(T, "Quad draw(double x, double y, const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<Quad (C::*)(double, double, CF) const>(&C::draw)>(), G));
-		rows.push_back(Method(T, "Quad draw(const Vec2& in, const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<Quad (C::*)(const Vec2&, CF) const>(&C::draw)>(), G));
-		rows.push_back(Method(T, "Quad drawAt(double x, double y, const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<Quad (C::*)(double, double, CF) const>(&C::drawAt)>(), G));
-		rows.push_back(Method(T, "Quad drawAt(const Vec2& in, const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<Quad (C::*)(const Vec2&, CF) const>(&C::drawAt)>(), G));
 		Apply(engine, rows);
 	}
 
@@ -143,27 +91,26 @@ namespace zlv::ScriptBinding
 	{
 		using namespace ScriptTextureRegion;
 		using C = TexturedCircle;
-		constexpr const char* T = "TexturedCircle";
-		std::vector<Row> rows = {
-		    ObjectProperty(T, "Circle circle", asOFFSET(C, circle)),
-		    ObjectProperty(T, "Texture texture", asOFFSET(C, texture)),
-		    ObjectProperty(T, "FloatRect uvRect", asOFFSET(C, uvRect)),
+		const ClassRows<C> circle{"TexturedCircle"};
+		const Row rows[] = {
+		    circle.property("Circle circle", asOFFSET(C, circle)),
+		    circle.property("Texture texture", asOFFSET(C, texture)),
+		    circle.property("FloatRect uvRect", asOFFSET(C, uvRect)),
+		    circle.constructor<>("void f()"),
+		    circle.copyConstructor("void f(const TexturedCircle& in)"),
+		    circle.constructor<const Texture&, float, float, float, float, const Circle&>(
+		        "void f(const Texture& in, float, float, float, float, const Circle& in)"),
+		    circle.constructor<const Texture&, const FloatRect&, const Circle&>(
+		        "void f(const Texture& in, const FloatRect& in, const Circle& in)"),
+		    circle.destructor("void f()"),
+		    circle.method<&AssignAligned<C>>("TexturedCircle& opAssign(const TexturedCircle& in)"),
+		    circle.method<Const<C, const Circle&, CF>, &C::draw>(
+		        "const Circle& draw(const ColorF& in color = Palette::White) const"),
+		    circle.method<Const<C, Circle, double, double, CF>, &C::draw>(
+		        "Circle draw(double x, double y, const ColorF& in color = Palette::White) const"),
+		    circle.method<Const<C, Circle, const Vec2&, CF>, &C::draw>(
+		        "Circle draw(const Vec2& in, const ColorF& in color = Palette::White) const"),
 		};
-		AddHandleBehaviours<C>(rows, T, "void f(const TexturedCircle& in)");
-		rows.push_back(Behaviour(T, asBEHAVE_CONSTRUCT,
-		                         "void f(const Texture& in, float, float, float, float, const Circle& in)",
-		                         HandleConstructor<C, const Texture&, float, float, float, float, const Circle&>(), G));
-		rows.push_back(Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Texture& in, const FloatRect& in, const Circle& in)",
-		                         HandleConstructor<C, const Texture&, const FloatRect&, const Circle&>(), G));
-		rows.push_back(Behaviour(T, asBEHAVE_DESTRUCT, "void f()", HandleDestructor<C>(), OBJLAST));
-		rows.push_back(Method(T, "TexturedCircle& opAssign(const TexturedCircle& in)", HandleAssignment<C>(), OBJLAST));
-		using CF = const ColorF&;
-		rows.push_back(Method(T, "const Circle& draw(const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<const Circle& (C::*)(CF) const>(&C::draw)>(), G));
-		rows.push_back(Method(T, "Circle draw(double x, double y, const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<Circle (C::*)(double, double, CF) const>(&C::draw)>(), G));
-		rows.push_back(Method(T, "Circle draw(const Vec2& in, const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<Circle (C::*)(const Vec2&, CF) const>(&C::draw)>(), G));
 		Apply(engine, rows);
 	}
 
@@ -171,33 +118,30 @@ namespace zlv::ScriptBinding
 	{
 		using namespace ScriptTextureRegion;
 		using C = TexturedRoundRect;
-		constexpr const char* T = "TexturedRoundRect";
-		std::vector<Row> rows = {
-		    ObjectProperty(T, "RoundRect rect", asOFFSET(C, rect)),
-		    ObjectProperty(T, "Texture texture", asOFFSET(C, texture)),
-		    ObjectProperty(T, "FloatRect uvRect", asOFFSET(C, uvRect)),
+		const ClassRows<C> rect{"TexturedRoundRect"};
+		const Row rows[] = {
+		    rect.property("RoundRect rect", asOFFSET(C, rect)),
+		    rect.property("Texture texture", asOFFSET(C, texture)),
+		    rect.property("FloatRect uvRect", asOFFSET(C, uvRect)),
+		    rect.constructor<>("void f()"),
+		    rect.copyConstructor("void f(const TexturedRoundRect& in)"),
+		    rect.constructor<const Texture&, float, float, float, float, const RoundRect&>(
+		        "void f(const Texture& in, float, float, float, float, const RoundRect& in)"),
+		    rect.constructor<const Texture&, const FloatRect&, const RoundRect&>(
+		        "void f(const Texture& in, const FloatRect& in, const RoundRect& in)"),
+		    rect.destructor("void f()"),
+		    rect.method<&AssignAligned<C>>("TexturedRoundRect& opAssign(const TexturedRoundRect& in)"),
+		    rect.method<Const<C, const RoundRect&, CF>, &C::draw>(
+		        "const RoundRect& draw(const ColorF& in color = Palette::White) const"),
+		    rect.method<Const<C, RoundRect, double, double, CF>, &C::draw>(
+		        "RoundRect draw(double, double, const ColorF& in color = Palette::White) const"),
+		    rect.method<Const<C, RoundRect, const Vec2&, CF>, &C::draw>(
+		        "RoundRect draw(const Vec2& in,const ColorF& in color = Palette::White) const"),
+		    rect.method<Const<C, RoundRect, double, double, CF>, &C::drawAt>(
+		        "RoundRect drawAt(double x, double y, const ColorF& in color = Palette::White) const"),
+		    rect.method<Const<C, RoundRect, const Vec2&, CF>, &C::drawAt>(
+		        "RoundRect drawAt(const Vec2& in, const ColorF& in color = Palette::White) const"),
 		};
-		AddHandleBehaviours<C>(rows, T, "void f(const TexturedRoundRect& in)");
-		rows.push_back(Behaviour(T, asBEHAVE_CONSTRUCT,
-		                         "void f(const Texture& in, float, float, float, float, const RoundRect& in)",
-		                         HandleConstructor<C, const Texture&, float, float, float, float, const RoundRect&>(), G));
-		rows.push_back(Behaviour(T, asBEHAVE_CONSTRUCT,
-		                         "void f(const Texture& in, const FloatRect& in, const RoundRect& in)",
-		                         HandleConstructor<C, const Texture&, const FloatRect&, const RoundRect&>(), G));
-		rows.push_back(Behaviour(T, asBEHAVE_DESTRUCT, "void f()", HandleDestructor<C>(), OBJLAST));
-		rows.push_back(
-		    Method(T, "TexturedRoundRect& opAssign(const TexturedRoundRect& in)", HandleAssignment<C>(), OBJLAST));
-		using CF = const ColorF&;
-		rows.push_back(Method(T, "const RoundRect& draw(const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<const RoundRect& (C::*)(CF) const>(&C::draw)>(), G));
-		rows.push_back(Method(T, "RoundRect draw(double, double, const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<RoundRect (C::*)(double, double, CF) const>(&C::draw)>(), G));
-		rows.push_back(Method(T, "RoundRect draw(const Vec2& in,const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<RoundRect (C::*)(const Vec2&, CF) const>(&C::draw)>(), G));
-		rows.push_back(Method(T, "RoundRect drawAt(double x, double y, const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<RoundRect (C::*)(double, double, CF) const>(&C::drawAt)>(), G));
-		rows.push_back(Method(T, "RoundRect drawAt(const Vec2& in, const ColorF& in color = Palette::White) const",
-		                      HandleMethod<static_cast<RoundRect (C::*)(const Vec2&, CF) const>(&C::drawAt)>(), G));
 		Apply(engine, rows);
 	}
 }

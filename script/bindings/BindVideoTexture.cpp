@@ -1,5 +1,6 @@
 #include <vector>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "zlv/VideoTexture.hpp"
@@ -12,9 +13,9 @@ namespace zlv::ScriptBinding
 	{
 		static_assert(sizeof(VideoTexture) == 16);
 
-		void Construct(const String& path, const bool loop, const int32 desc, void* memory)
+		void ConstructPath(const String& path, const bool loop, const int32 desc, void* memory)
 		{
-			MoveInto(VideoTexture{FilePathView{path}, Loop{loop}, TextureAccess::DescOf(desc)}, memory);
+			MoveInto(VideoTexture{FilePathView{path}, Loop{loop}, HeldAccess::DescOf(desc)}, memory);
 		}
 
 		// Replaces the handle's own pointer (a const member of a mutable one): on a copy that is moved back.
@@ -26,7 +27,7 @@ namespace zlv::ScriptBinding
 
 		bool NotEmpty(const VideoTexture* self)
 		{
-			TextureAccess::Bytes<VideoTexture> video(self);
+			HeldAccess::Bytes<VideoTexture> video(self);
 			return static_cast<bool>(video.get());
 		}
 	}
@@ -35,31 +36,30 @@ namespace zlv::ScriptBinding
 	{
 		using namespace ScriptVideoTexture;
 		using V = VideoTexture;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr asDWORD G = asCALL_GENERIC;
-		constexpr const char* T = "VideoTexture";
+		const ClassRows<V> video{"VideoTexture"};
 		std::vector<Row> rows = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", HandleDefaultConstructor<V>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const VideoTexture& in)", HandleCopyConstructor<V>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", HandleDestructor<V>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const String& in, bool loop = Loop::Yes, TextureDesc = TextureDesc::Unmipped) explicit",
-		              asFUNCTIONPR(ScriptVideoTexture::Construct, (const String&, bool, int32, void*), void), OBJLAST),
-		    Method(T, "VideoTexture& opAssign(const VideoTexture& in)", HandleAssignment<V>(), OBJLAST),
-		    Method(T, "bool opImplConv() const", asFUNCTIONPR(NotEmpty, (const V*), bool), OBJLAST),
-		    Method(T, "bool isEmpty() const", HandleMethod<&V::isEmpty>(), G),
-		    Method(T, "void release() const", asFUNCTIONPR(Release, (V*), void), OBJLAST),
-		    Method(T, "void advance(double deltaTimeSec = Scene::DeltaTime()) const", HandleMethod<&V::advance>(), G),
-		    Method(T, "void reset() const", HandleMethod<&V::reset>(), G),
-		    Method(T, "bool isLoop() const", HandleMethod<&V::isLoop>(), G),
-		    Method(T, "double posSec() const", HandleMethod<&V::posSec>(), G),
-		    Method(T, "double lengthSec() const", HandleMethod<&V::lengthSec>(), G),
-		    Method(T, "void setPosSec(double) const", HandleMethod<&V::setPosSec>(), G),
-		    Method(T, "const Texture& getTexture() const", HandleMethod<&V::getTexture>(), G),
-		    Method(T, "const Texture& opImplConv() const", HandleMethod<&V::getTexture>(), G),
+		    video.constructor<>("void f()"),
+		    video.copyConstructor("void f(const VideoTexture& in)"),
+		    video.destructor("void f()"),
+		    video.behaviour<&ConstructPath>(
+		        asBEHAVE_CONSTRUCT,
+		        "void f(const String& in, bool loop = Loop::Yes, TextureDesc = TextureDesc::Unmipped) explicit"),
+		    video.method<&AssignAligned<V>>("VideoTexture& opAssign(const VideoTexture& in)"),
+		    video.method<&NotEmpty>("bool opImplConv() const"),
+		    video.method<&V::isEmpty>("bool isEmpty() const"),
+		    video.method<&Release>("void release() const"),
+		    video.method<&V::advance>("void advance(double deltaTimeSec = Scene::DeltaTime()) const"),
+		    video.method<&V::reset>("void reset() const"),
+		    video.method<&V::isLoop>("bool isLoop() const"),
+		    video.method<&V::posSec>("double posSec() const"),
+		    video.method<&V::lengthSec>("double lengthSec() const"),
+		    video.method<&V::setPosSec>("void setPosSec(double) const"),
+		    video.method<&V::getTexture>("const Texture& getTexture() const"),
+		    video.method<&V::getTexture>("const Texture& opImplConv() const"),
 		};
-		AppendTextureRows<V>(rows, T, false);
-		rows.push_back(Method(T, "void swap(VideoTexture& inout)", HandleSwap<V>(), OBJLAST));
+		const TextureRows<V> shared{video, rows};
+		shared.handleRows();
+		shared.add(video.method<&HeldAccess::Swap<V>>("void swap(VideoTexture& inout)"));
 		Apply(engine, rows);
 	}
 }

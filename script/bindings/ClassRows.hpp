@@ -9,12 +9,14 @@
 //   rect.method<&Rect_shearedY>("Quad shearedY(double) const"),   // a wrapper taking the object last
 //
 // A row says its declaration and its C++ entry; how the entry is called follows from the type's CallPath
-// (Registration.hpp, beside its layout), never from the row. A C++ entry whose type does not fit its form (a member
-// of another class, an object-last wrapper whose last parameter is not the object) does not compile. Free functions
-// go the same way through Function<&f>().
+// (Registration.hpp, beside its layout), never from the row. On the Aligned path a value that holds a shared handle
+// is called through HeldCall.hpp. A C++ entry whose type does not fit its form (a member of another class, an
+// object-last wrapper whose last parameter is not the object) does not compile. Free functions go the same way
+// through Function<&f>().
 #include <cstddef>
 #include <type_traits>
 #include "script/bindings/AlignedCall.hpp"
+#include "script/bindings/HeldCall.hpp"
 #include "script/bindings/Registration.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Signature.hpp"
@@ -48,14 +50,19 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-	// A member of T (or of a base of T), by the path of T.
+	// A member of T (or of a base of T), by the path of T. One that takes or returns a value holding a handle (a
+	// shape's textured form) goes the handle's way whatever T's path, its arguments held aligned.
 	template <class T, auto Member>
 	[[nodiscard]] Entry MemberEntry()
 	{
 		using F = decltype(Member);
 		using S = Signature<F>;
 		static_assert(S::member && std::is_base_of_v<typename S::Class, T>, "a member of the type or of its base");
-		if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename S::Result>)
+		if constexpr (HeldByHandle<T> || PassesHeldValues<F>)
+		{
+			return {HeldMethod<F, Member>(), asCALL_GENERIC};
+		}
+		else if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename S::Result>)
 		{
 			return {StackGenericMethod<F, Member>(), asCALL_GENERIC};
 		}
@@ -113,6 +120,10 @@ namespace zlv::ScriptBinding
 		if constexpr (CallPathOf<T> == CallPath::Direct)
 		{
 			return {StackGenericConstructor<T, A...>(), asCALL_GENERIC};
+		}
+		else if constexpr (HeldByHandle<T>)
+		{
+			return {HeldConstructor<T, A...>(), asCALL_GENERIC};
 		}
 		else if constexpr (CallPathOf<T> == CallPath::Aligned)
 		{
@@ -214,10 +225,20 @@ namespace zlv::ScriptBinding
 
 		[[nodiscard]] Row equals(const char* declaration) const { return method<&Equals<T>>(declaration); }
 
-		// `~T()` on the script's object, by the path of T.
+		// `~T()` on the script's object, by the path of T: on the Aligned path the object is moved into aligned
+		// storage to be destroyed there.
 		[[nodiscard]] Row destructor(const char* declaration) const
 		{
-			const Entry entry = ObjectLastEntry<T, &Destruct<T>>();
+			const Entry entry = [] {
+				if constexpr (CallPathOf<T> == CallPath::Aligned)
+				{
+					return ObjectLastEntry<T, &DestroyInPlace<T>>();
+				}
+				else
+				{
+					return ObjectLastEntry<T, &Destruct<T>>();
+				}
+			}();
 			return Behaviour(m_name, asBEHAVE_DESTRUCT, declaration, entry.function, entry.callConv);
 		}
 

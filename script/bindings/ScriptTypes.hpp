@@ -12,6 +12,7 @@
 #include "zlv/Color.hpp"
 #include "zlv/Date.hpp"
 #include "zlv/Duration.hpp"
+#include "zlv/DynamicTexture.hpp"
 #include "zlv/Ellipse.hpp"
 #include "zlv/FloatRect.hpp"
 #include "zlv/INI.hpp"
@@ -27,6 +28,10 @@
 #include "zlv/TextReader.hpp"
 #include "zlv/TextStyle.hpp"
 #include "zlv/TextWriter.hpp"
+#include "zlv/TextureRegion.hpp"
+#include "zlv/TexturedCircle.hpp"
+#include "zlv/TexturedQuad.hpp"
+#include "zlv/TexturedRoundRect.hpp"
 #include "zlv/RoundRect.hpp"
 #include "zlv/Shape2D.hpp"
 #include "zlv/Spline2D.hpp"
@@ -202,6 +207,7 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<VideoTexture> : PassedInMemory
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<TextReader> : PassedInMemory
@@ -359,6 +365,45 @@ namespace zlv::ScriptBinding
 	              &XInput_impl::buttonX, &XInput_impl::buttonY, &XInput_impl::leftTrigger, &XInput_impl::rightTrigger,
 	              &XInput_impl::leftThumbX, &XInput_impl::leftThumbY, &XInput_impl::rightThumbX,
 	              &XInput_impl::rightThumbY>
+	{
+	};
+}
+
+namespace zlv::ScriptBinding
+{
+	// The values that hold a shared handle (a sound, a texture): their members run on aligned views of their bytes
+	// (HeldCall.hpp).
+	struct HeldHandleLayout
+	{
+		static constexpr bool described = false;
+		static constexpr CallPath calls = CallPath::Aligned;
+	};
+	template <>
+	struct ScriptLayout<Audio> : HeldHandleLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<Texture> : HeldHandleLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<DynamicTexture> : HeldHandleLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<TextureRegion> : HeldHandleLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<TexturedQuad> : HeldHandleLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<TexturedCircle> : HeldHandleLayout
+	{
+	};
+	template <>
+	struct ScriptLayout<TexturedRoundRect> : HeldHandleLayout
 	{
 	};
 }

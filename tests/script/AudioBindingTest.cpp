@@ -221,6 +221,32 @@ namespace zlv::test::AudioBindingTests
 		          U"10");
 	}
 
+	// The seeks by a duration, by seconds and by samples: the script's Duration temporary (off its alignment in the
+	// script's frame) reaches the engine whole.
+	TEST(AudioBinding, SeeksMatchTheEngine)
+	{
+		Manual();
+		struct Case
+		{
+			std::string seek;
+			void (*cpp)(const Audio&);
+		};
+		const Case cases[] = {
+		    {"a.seekTime(SecondsF(0.03));", [](const Audio& a) { a.seekTime(Duration{0.03}); }},
+		    {"a.seekTime(0.05);", [](const Audio& a) { a.seekTime(0.05); }},
+		    {"a.seekSamples(700);", [](const Audio& a) { a.seekSamples(700); }},
+		};
+		for (const Case& c : cases)
+		{
+			const Audio a{CppWave()};
+			c.cpp(a);
+			ASSERT_GT(a.posSample(), 0) << c.seek;
+			EXPECT_EQ(RunBody(U"int64", Text(ScriptWave + "Audio a(w); " + c.seek + " return a.posSample();")),
+			          ScriptText(a.posSample()))
+			    << c.seek;
+		}
+	}
+
 	TEST(AudioBinding, WhatAScriptPlaysReachesTheOutput)
 	{
 		Manual();
