@@ -231,6 +231,23 @@ namespace
 	                    FailureCase{"fail:CRenderer::prepare", "[EngineError] Injected failure in CRenderer::prepare",
 	                                2, false}));
 
+	// Without a window the engine needs the X server only for the clipboard's watch of other programs' copies: the
+	// banner counts the displays over that same connection, and nothing else connects.
+	TEST(EngineProcess, HeadlessProgramOpensOneXConnection)
+	{
+		if (std::getenv("DISPLAY") == nullptr)
+		{
+			GTEST_SKIP() << "needs an X display";
+		}
+		const ScenarioRun run = RunScenario({"x-connections"});
+		ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+		EXPECT_NE(FindLine(run.lines, ": x connections at Main: opened 1 closed 0"), npos) << run.result.err;
+		EXPECT_NE(FindLine(run.lines, ": x connections after a frame: opened 1 closed 0"), npos) << run.result.err;
+		const size_t displays = FindLine(run.lines, "Connected displays: ");
+		ASSERT_NE(displays, npos) << run.result.err;
+		EXPECT_EQ(run.lines[displays].substr(run.lines[displays].rfind(' ') + 1), "1") << run.result.err;
+	}
+
 	TEST(EngineProcess, DeltaTimeIsZeroOnTheFirstFrameThenCapped)
 	{
 		const ScenarioRun run = RunScenario({"delta-time"});

@@ -1,7 +1,9 @@
 // A program on the engine whose Main plays one scenario, named by its first argument; the process tests start
 // it and read its exit code and standard error.
+#include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -24,6 +26,33 @@
 #include "zlv/System.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/TextWriter.hpp"
+
+// Every X connection the process opens or closes, the engine's and its libraries', is counted on its way to Xlib.
+namespace
+{
+	std::atomic<int> g_xOpened{0};
+	std::atomic<int> g_xClosed{0};
+}
+
+extern "C" struct _XDisplay* XOpenDisplay(const char* name)
+{
+	using Open = struct _XDisplay* (*)(const char*);
+	static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "XOpenDisplay"));
+	struct _XDisplay* const display = real(name);
+	if (display != nullptr)
+	{
+		++g_xOpened;
+	}
+	return display;
+}
+
+extern "C" int XCloseDisplay(struct _XDisplay* display)
+{
+	using Close = int (*)(struct _XDisplay*);
+	static const auto real = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "XCloseDisplay"));
+	++g_xClosed;
+	return real(display);
+}
 
 namespace
 {
@@ -105,6 +134,15 @@ void Main()
 
 	if (scenario == "return")
 	{
+		return;
+	}
+
+	if (scenario == "x-connections")
+	{
+		// The X connections a headless program has opened and closed by the time Main runs, and after a frame.
+		Report(fmt::format("x connections at Main: opened {} closed {}", g_xOpened.load(), g_xClosed.load()));
+		(void)System::Update();
+		Report(fmt::format("x connections after a frame: opened {} closed {}", g_xOpened.load(), g_xClosed.load()));
 		return;
 	}
 
