@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +21,9 @@
 #include "zlv/Error.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/Image.hpp"
+#include "zlv/Circle.hpp"
+#include "zlv/Font.hpp"
+#include "zlv/Line.hpp"
 #include "zlv/Rect.hpp"
 #include "zlv/Scene.hpp"
 #include "zlv/ScreenCapture.hpp"
@@ -106,9 +110,10 @@ namespace
 	[[maybe_unused]] const bool g_setUp = []
 	{
 		const std::string scenario = ScenarioFromProcess();
-		// The one scenario that needs presented pixels.
-		SetEngineOption((scenario == "write-and-capture") ? EngineOption::Renderer::OpenGL
-		                                                  : EngineOption::Renderer::Headless);
+		// The scenarios that need presented pixels.
+		SetEngineOption(((scenario == "write-and-capture") || (scenario == "first-two-frames"))
+		                    ? EngineOption::Renderer::OpenGL
+		                    : EngineOption::Renderer::Headless);
 
 		if (scenario == "handle-before-engine")
 		{
@@ -266,6 +271,60 @@ void Main()
 		(void)System::Update();
 		System::Exit();
 		Report(fmt::format("last update {}", System::Update()));
+		return;
+	}
+
+	if (scenario == "first-two-frames")
+	{
+		// first-two-frames <folder>: the same picture (shapes and text) drawn in the first frame and in the second,
+		// each saved as that frame's screenshot.
+		const String folder = detail::GetCommandLineArgs()[2];
+		// The default background: a new one would only clear the frame after the call.
+		const Font font{28};
+		for (const StringView name : {StringView{U"/first.png"}, StringView{U"/second.png"}})
+		{
+			Rect{40, 30, 200, 120}.draw(ColorF{0.9, 0.2, 0.1});
+			Circle{500, 300, 90}.draw(ColorF{0.1, 0.3, 0.9, 0.7});
+			Line{0, 599, 799, 0}.draw(6.0, ColorF{1.0, 1.0, 0.0});
+			font(U"Zelvo 0123 あいう").draw(60, 420);
+			ScreenCapture::SaveCurrentFrame(folder + name);
+			(void)System::Update();
+		}
+		return;
+	}
+
+	if (scenario == "compare-shots")
+	{
+		// compare-shots <a> <b>: whether two screenshots are equal pixel for pixel, and how many colours the first
+		// holds (a picture, not a cleared frame).
+		const Image a{detail::GetCommandLineArgs()[2]};
+		const Image b{detail::GetCommandLineArgs()[3]};
+		if (a.isEmpty() || b.isEmpty())
+		{
+			Report("shots unreadable");
+			return;
+		}
+		size_t differing = 0;
+		Array<uint32> colours;
+		if (a.size() == b.size())
+		{
+			for (int32 y = 0; y < a.height(); ++y)
+			{
+				for (int32 x = 0; x < a.width(); ++x)
+				{
+					const Color p = a[y][x];
+					const Color q = b[y][x];
+					differing += ((p.r != q.r) || (p.g != q.g) || (p.b != q.b) || (p.a != q.a)) ? 1 : 0;
+					const uint32 packed = (uint32{p.r} << 16) | (uint32{p.g} << 8) | uint32{p.b};
+					if ((colours.size() < 64) && (std::find(colours.begin(), colours.end(), packed) == colours.end()))
+					{
+						colours.push_back(packed);
+					}
+				}
+			}
+		}
+		Report(fmt::format("shots {}x{} {}x{} differing {} colours {}", a.width(), a.height(), b.width(), b.height(),
+		                   differing, colours.size()));
 		return;
 	}
 
