@@ -22,6 +22,7 @@
 #include "platform/linux/FaultSignals.hpp"
 #include "platform/x11/X11Monitors.hpp"
 #include "script/script/IZelvoScript.hpp"
+#include "window/window/CWindow.hpp"
 #include "window/window/IZelvoWindow.hpp"
 #include "zlv/EngineLog.hpp"
 #include "zlv/EngineOptions.hpp"
@@ -107,6 +108,10 @@ namespace zlv::detail
 
 		// Set when an engine error ended the frame loop (the asset monitor's check); also exit status 1.
 		std::atomic<bool> g_loopFailed{false};
+
+		// Held by the window thread while it starts SDL's video beside the main thread's first stage; the main
+		// thread's engine notification box (an SDL call) waits for it.
+		std::mutex g_earlyVideoMutex;
 
 		String ErrorText(const Error& error)
 		{
@@ -343,17 +348,11 @@ namespace zlv::detail
 		}
 
 		// The connection that keeps the X server from resetting between the banner's monitor query and the
-		// window's own connections (see HoldConnectionDuringStartup); dropped once the start-up has ended, well
-		// or not.
+		// window's own connections, and that the start-up's X queries share (see HoldConnectionDuringStartup);
+		// the clipboard takes it over, and what is left is dropped once the start-up has ended, well or not.
 		struct StartupConnection
 		{
-			StartupConnection()
-			{
-				if (GetEngineRendererOption() != EngineOption::Renderer::Headless)
-				{
-					Platform::X11::HoldConnectionDuringStartup();
-				}
-			}
+			StartupConnection() { Platform::X11::HoldConnectionDuringStartup(); }
 			~StartupConnection() { Platform::X11::ReleaseStartupConnection(); }
 			StartupConnection(const StartupConnection&) = delete;
 			StartupConnection& operator=(const StartupConnection&) = delete;
@@ -369,7 +368,10 @@ namespace zlv::detail
 			const auto fail = [&lock](const String& text)
 			{
 				ReportStartupFailure(text);
-				NotifyEngineError(text);
+				{
+					const std::lock_guard video{g_earlyVideoMutex};
+					NotifyEngineError(text);
+				}
 				g_startup.failed = true;
 				lock.unlock();
 				g_startup.signal.notify_one();
@@ -535,6 +537,18 @@ namespace zlv::detail
 
 		std::unique_lock lock{g_startup.mutex};
 		std::future<void> mainThread = std::async(std::launch::async, &MainThread, mainFunction);
+
+		// SDL's video start needs nothing of the engine's first stage, and most of it is waiting for the X server
+		// and the session bus: it runs beside the banner. The window itself is made after that stage, as before.
+		if (GetEngineRendererOption() != EngineOption::Renderer::Headless)
+		{
+			lock.unlock();
+			{
+				const std::lock_guard video{g_earlyVideoMutex};
+				StartWindowVideo();
+			}
+			lock.lock();
+		}
 
 		g_startup.signal.wait(lock, [] { return (g_startup.phase >= SystemInitialized) || g_startup.failed; });
 		if (g_startup.failed)

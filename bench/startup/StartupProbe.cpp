@@ -27,11 +27,9 @@ namespace
 		return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 	}
 
-	void PrintClock(const char* what, const bool running)
+	void PrintClock(const char* what, const double at, const bool running)
 	{
-		timespec now{};
-		clock_gettime(CLOCK_MONOTONIC, &now);
-		std::printf("%s %lld.%09ld %d\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec, running ? 1 : 0);
+		std::printf("%s %.9f %d\n", what, at, running ? 1 : 0);
 		std::fflush(stdout);
 	}
 }
@@ -41,12 +39,16 @@ namespace
 void Main()
 {
 	const double beforeFirst = Now();
-	PrintClock("first-update", zlv::System::Update());
+	const bool running = zlv::System::Update();
 	const double afterFirst = Now();
+	// The printing stays out of both timed frames: the process's first printf costs more than a headless frame.
+	PrintClock("first-update", afterFirst, running);
 	// A later frame, for the cost of the first one beside it.
+	const double beforeSecond = Now();
 	(void)zlv::System::Update();
 	const double afterSecond = Now();
-	std::printf("update-ms %.3f %.3f\n", (afterFirst - beforeFirst) * 1e3, (afterSecond - afterFirst) * 1e3);
+	std::printf("update-ms %.4f %.4f\n", (afterFirst - beforeFirst) * 1e3, (afterSecond - beforeSecond) * 1e3);
 	zlv::System::Exit();
-	PrintClock("last-update", zlv::System::Update());
+	const bool stillRunning = zlv::System::Update();
+	PrintClock("last-update", Now(), stillRunning);
 }

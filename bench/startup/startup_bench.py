@@ -178,9 +178,9 @@ def measure(args, cpus, home, bus_address):
         if update_times[name]:
             firsts = [u[0] for u in update_times[name]]
             laters = [u[1] for u in update_times[name]]
-            print(f"  {name}: the first System::Update median {statistics.median(firsts):.1f} ms, the second "
-                  f"{statistics.median(laters):.1f} ms: ratio {statistics.median(a / b for a, b in update_times[name]):.2f}x, "
-                  f"{statistics.median(a - b for a, b in update_times[name]):.1f} ms more (medians over starts)")
+            print(f"  {name}: the first System::Update median {statistics.median(firsts):.3f} ms, the second "
+                  f"{statistics.median(laters):.3f} ms: ratio {statistics.median(a / b for a, b in update_times[name]):.2f}x, "
+                  f"{statistics.median(a - b for a, b in update_times[name]):.3f} ms more (medians over starts)")
     for name in programs:
         if failures[name]:
             print(f"  {name}: {failures[name]} of {starts[name]} starts printed no first frame")

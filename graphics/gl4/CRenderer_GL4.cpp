@@ -6,6 +6,7 @@
 #include "graphics/gl4/GL4Backend.hpp"
 #include "graphics/mesh/IZelvoMesh.hpp"
 #include "graphics/shader/IZelvoShader.hpp"
+#include "platform/linux/GLDriverPreload.hpp"
 #include "platform/linux/HeapWarmUp.hpp"
 #include "graphics/gl4/GL4ScenePass.hpp"
 #include "window/DesktopBackend.hpp"
@@ -144,6 +145,7 @@ namespace zlv
 
 	void CRenderer_GL4::prepare(const std::atomic<bool>& windowReady)
 	{
+		Platform::PreloadOpenGLDriver();
 		Platform::KeepLargeBlocksInTheHeap();
 		Platform::WarmThreadHeap(FirstFrameHeapBytes, windowReady);
 	}

@@ -267,10 +267,12 @@ namespace zlv::Platform::X11
 		}
 	};
 
-	Clipboard::Clipboard() : m_detail(std::make_unique<Detail>())
+	Clipboard::Clipboard() : Clipboard(nullptr) {}
+
+	Clipboard::Clipboard(Display* const connection) : m_detail(std::make_unique<Detail>())
 	{
 		Detail& d = *m_detail;
-		d.display = XOpenDisplay(nullptr);
+		d.display = (connection != nullptr) ? connection : XOpenDisplay(nullptr);
 		if (not d.display)
 		{
 			return;

@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;
+
 namespace zlv::Platform::X11
 {
 	class Clipboard
 	{
 	public:
-		// Without an X display every operation does nothing and every read finds nothing.
+		// Without an X display every operation does nothing and every read finds nothing. Given a connection, the
+		// clipboard takes it over (and closes it at the end) instead of opening one.
 		Clipboard();
+		explicit Clipboard(_XDisplay* connection);
 		~Clipboard();
 		Clipboard(const Clipboard&) = delete;
 		Clipboard& operator=(const Clipboard&) = delete;

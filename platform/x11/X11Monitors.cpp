@@ -153,109 +153,123 @@ namespace zlv::Platform::X11
 		}
 	}
 
-	std::vector<MonitorFacts> EnumerateMonitors()
+	namespace
 	{
-		std::vector<MonitorFacts> monitors;
-		const DisplayPtr display = OpenDisplay();
-		if (not display)
+		std::vector<MonitorFacts> ReadMonitors(Display* const dpy)
 		{
+			std::vector<MonitorFacts> monitors;
+			const Window root = DefaultRootWindow(dpy);
+
+			long workArea[4] = {};
+			const bool hasWorkArea = ReadWorkArea(dpy, workArea);
+
+			int eventBase = 0, errorBase = 0;
+			if (XRRQueryExtension(dpy, &eventBase, &errorBase))
+			{
+				if (XRRScreenResources* resources = XRRGetScreenResourcesCurrent(dpy, root))
+				{
+					const RROutput primary = XRRGetOutputPrimary(dpy, root);
+					for (int i = 0; i < resources->noutput; ++i)
+					{
+						XRROutputInfo* output = XRRGetOutputInfo(dpy, resources, resources->outputs[i]);
+						if (not output)
+						{
+							continue;
+						}
+						if ((output->connection == RR_Connected) && (output->crtc != None))
+						{
+							if (XRRCrtcInfo* crtc = XRRGetCrtcInfo(dpy, resources, output->crtc))
+							{
+								if ((crtc->width > 0) && (crtc->height > 0))
+								{
+									MonitorFacts facts;
+									facts.adapterName.assign(output->name, static_cast<size_t>(output->nameLen));
+									facts.deviceId = facts.adapterName + "#" +
+									                 std::to_string(static_cast<unsigned long>(resources->outputs[i]));
+									facts.name = ReadEdidName(dpy, resources->outputs[i]);
+									if (facts.name.empty())
+									{
+										facts.name = facts.adapterName;
+									}
+									facts.x = crtc->x;
+									facts.y = crtc->y;
+									facts.width = static_cast<int>(crtc->width);
+									facts.height = static_cast<int>(crtc->height);
+									facts.isPrimary = (resources->outputs[i] == primary);
+									facts.widthMm = static_cast<int>(output->mm_width);
+									facts.heightMm = static_cast<int>(output->mm_height);
+									for (int m = 0; m < resources->nmode; ++m)
+									{
+										const XRRModeInfo& mode = resources->modes[m];
+										if ((mode.id == crtc->mode) && mode.hTotal && mode.vTotal)
+										{
+											facts.hasRefreshRate = true;
+											facts.refreshRate = static_cast<double>(mode.dotClock) /
+											                    (static_cast<double>(mode.hTotal) * mode.vTotal);
+										}
+									}
+									ApplyWorkArea(facts, hasWorkArea, workArea);
+									monitors.push_back(std::move(facts));
+								}
+								XRRFreeCrtcInfo(crtc);
+							}
+						}
+						XRRFreeOutputInfo(output);
+					}
+					XRRFreeScreenResources(resources);
+				}
+			}
+
+			if (monitors.empty())
+			{
+				// No RandR outputs (some virtual servers): the screen itself is the one monitor.
+				const int screen = DefaultScreen(dpy);
+				MonitorFacts facts;
+				facts.name = facts.adapterName = facts.deviceId = DisplayString(dpy);
+				facts.width = DisplayWidth(dpy, screen);
+				facts.height = DisplayHeight(dpy, screen);
+				facts.widthMm = DisplayWidthMM(dpy, screen);
+				facts.heightMm = DisplayHeightMM(dpy, screen);
+				facts.isPrimary = true;
+				ApplyWorkArea(facts, hasWorkArea, workArea);
+				monitors.push_back(std::move(facts));
+			}
+			else if (std::none_of(monitors.begin(), monitors.end(), [](const MonitorFacts& m) { return m.isPrimary; }))
+			{
+				// Without a primary output the server treats the first one as primary.
+				monitors.front().isPrimary = true;
+			}
 			return monitors;
 		}
-		Display* const dpy = display.get();
-		const Window root = DefaultRootWindow(dpy);
 
-		long workArea[4] = {};
-		const bool hasWorkArea = ReadWorkArea(dpy, workArea);
+		std::mutex g_startupMutex;
+		DisplayPtr g_startupConnection;
 
-		int eventBase = 0, errorBase = 0;
-		if (XRRQueryExtension(dpy, &eventBase, &errorBase))
+		// Runs `query` on the held start-up connection (under its lock, since the main thread and the window
+		// thread both ask during the start-up), else on a connection of its own; `fallback` without a display.
+		template <class Query, class Result>
+		Result OnStartupOrOwnConnection(const Query& query, Result fallback)
 		{
-			if (XRRScreenResources* resources = XRRGetScreenResourcesCurrent(dpy, root))
 			{
-				const RROutput primary = XRRGetOutputPrimary(dpy, root);
-				for (int i = 0; i < resources->noutput; ++i)
+				std::lock_guard lock{g_startupMutex};
+				if (g_startupConnection)
 				{
-					XRROutputInfo* output = XRRGetOutputInfo(dpy, resources, resources->outputs[i]);
-					if (not output)
-					{
-						continue;
-					}
-					if ((output->connection == RR_Connected) && (output->crtc != None))
-					{
-						if (XRRCrtcInfo* crtc = XRRGetCrtcInfo(dpy, resources, output->crtc))
-						{
-							if ((crtc->width > 0) && (crtc->height > 0))
-							{
-								MonitorFacts facts;
-								facts.adapterName.assign(output->name, static_cast<size_t>(output->nameLen));
-								facts.deviceId = facts.adapterName + "#" +
-								                 std::to_string(static_cast<unsigned long>(resources->outputs[i]));
-								facts.name = ReadEdidName(dpy, resources->outputs[i]);
-								if (facts.name.empty())
-								{
-									facts.name = facts.adapterName;
-								}
-								facts.x = crtc->x;
-								facts.y = crtc->y;
-								facts.width = static_cast<int>(crtc->width);
-								facts.height = static_cast<int>(crtc->height);
-								facts.isPrimary = (resources->outputs[i] == primary);
-								facts.widthMm = static_cast<int>(output->mm_width);
-								facts.heightMm = static_cast<int>(output->mm_height);
-								for (int m = 0; m < resources->nmode; ++m)
-								{
-									const XRRModeInfo& mode = resources->modes[m];
-									if ((mode.id == crtc->mode) && mode.hTotal && mode.vTotal)
-									{
-										facts.hasRefreshRate = true;
-										facts.refreshRate = static_cast<double>(mode.dotClock) /
-										                    (static_cast<double>(mode.hTotal) * mode.vTotal);
-									}
-								}
-								ApplyWorkArea(facts, hasWorkArea, workArea);
-								monitors.push_back(std::move(facts));
-							}
-							XRRFreeCrtcInfo(crtc);
-						}
-					}
-					XRRFreeOutputInfo(output);
+					return query(g_startupConnection.get());
 				}
-				XRRFreeScreenResources(resources);
 			}
+			const DisplayPtr display = OpenDisplay();
+			return display ? query(display.get()) : fallback;
 		}
+	}
 
-		if (monitors.empty())
-		{
-			// No RandR outputs (some virtual servers): the screen itself is the one monitor.
-			const int screen = DefaultScreen(dpy);
-			MonitorFacts facts;
-			facts.name = facts.adapterName = facts.deviceId = DisplayString(dpy);
-			facts.width = DisplayWidth(dpy, screen);
-			facts.height = DisplayHeight(dpy, screen);
-			facts.widthMm = DisplayWidthMM(dpy, screen);
-			facts.heightMm = DisplayHeightMM(dpy, screen);
-			facts.isPrimary = true;
-			ApplyWorkArea(facts, hasWorkArea, workArea);
-			monitors.push_back(std::move(facts));
-		}
-		else if (std::none_of(monitors.begin(), monitors.end(), [](const MonitorFacts& m) { return m.isPrimary; }))
-		{
-			// Without a primary output the server treats the first one as primary.
-			monitors.front().isPrimary = true;
-		}
-		return monitors;
+	std::vector<MonitorFacts> EnumerateMonitors()
+	{
+		return OnStartupOrOwnConnection([](Display* dpy) { return ReadMonitors(dpy); }, std::vector<MonitorFacts>{});
 	}
 
 	double DesktopDPI()
 	{
-		const DisplayPtr display = OpenDisplay();
-		return display ? ReadDPI(display.get()) : 0.0;
-	}
-
-	namespace
-	{
-		std::mutex g_startupMutex;
-		DisplayPtr g_startupConnection;
+		return OnStartupOrOwnConnection([](Display* dpy) { return ReadDPI(dpy); }, 0.0);
 	}
 
 	void HoldConnectionDuringStartup()
@@ -265,6 +279,12 @@ namespace zlv::Platform::X11
 		{
 			g_startupConnection = OpenDisplay();
 		}
+	}
+
+	_XDisplay* TakeStartupConnection() noexcept
+	{
+		std::lock_guard lock{g_startupMutex};
+		return g_startupConnection.release();
 	}
 
 	void ReleaseStartupConnection() noexcept

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;
+
 namespace zlv::Platform::X11
 {
 	struct MonitorFacts
@@ -19,7 +21,8 @@ namespace zlv::Platform::X11
 	};
 
 	// Active monitors in the server's order; the whole screen as one monitor when RandR lists none;
-	// empty without an X display.
+	// empty without an X display. Asked over the start-up connection while it is held, else over a connection of
+	// its own.
 	[[nodiscard]] std::vector<MonitorFacts> EnumerateMonitors();
 
 	// The desktop's DPI: the Xft.dpi resource when set, else the screen's pixels per inch
@@ -32,6 +35,11 @@ namespace zlv::Platform::X11
 	// open now and then ("x11 not available") when no other client was connected. One connection held across the
 	// start-up keeps the server from resetting in between. Both are no-ops without a display; Release may be
 	// called more than once.
+	// The queries of the start-up (the banner's monitor count, the window's placement and DPI) use that held
+	// connection instead of opening one each, and the clipboard takes it over as its own (Take returns null when
+	// nothing is held, and the clipboard then opens its own): a program without a window opens one X connection,
+	// the one its clipboard watch needs.
 	void HoldConnectionDuringStartup();
+	[[nodiscard]] _XDisplay* TakeStartupConnection() noexcept;
 	void ReleaseStartupConnection() noexcept;
 }

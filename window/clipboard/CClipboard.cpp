@@ -9,6 +9,7 @@
 #include "platform/sdl/WindowThreadQueue.hpp"
 #include "window/window/CWindow.hpp"
 #include "platform/x11/X11Clipboard.hpp"
+#include "platform/x11/X11Monitors.hpp"
 #include "zlv/Clipboard.hpp"
 #include "zlv/FileSystem.hpp"
 #include "zlv/MemoryViewReader.hpp"
@@ -153,7 +154,7 @@ namespace zlv
 		    [&]
 		    {
 			    std::lock_guard lock{m_mutex};
-			    m_x = std::make_unique<Platform::X11::Clipboard>();
+			    m_x = std::make_unique<Platform::X11::Clipboard>(Platform::X11::TakeStartupConnection());
 			    m_sequence = m_x->externalChanges();
 		    });
 	}

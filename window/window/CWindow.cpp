@@ -145,21 +145,44 @@ namespace zlv
 		}
 	}
 
+	namespace
+	{
+		void SetVideoHints() noexcept
+		{
+			SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+			SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+			SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+			SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+			SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+			SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+			SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_PING, "0");
+		}
+
+		// Window thread only: whether StartWindowVideo started SDL's video, so that init takes that start over.
+		bool g_videoStartedEarly = false;
+	}
+
+	void detail::StartWindowVideo() noexcept
+	{
+		SetVideoHints();
+		g_videoStartedEarly = (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+	}
+
 	void CWindow::init()
 	{
-		SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-		SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-		SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-		SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-		SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-		SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-		SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_PING, "0");
+		SetVideoHints();
 
 		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
 		{
 			throw EngineError{U"SDL_InitSubSystem(SDL_INIT_VIDEO) failed: " + TextCodec::FromUTF8(SDL_GetError())};
 		}
 		m_sdlInitialised = true;
+		if (g_videoStartedEarly)
+		{
+			// The early start counted once more; what stays is the count the window's end takes back.
+			SDL_QuitSubSystem(SDL_INIT_VIDEO);
+			g_videoStartedEarly = false;
+		}
 		// Controllers are optional: without them the window still works.
 		SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 

@@ -10,6 +10,14 @@ union SDL_Event;
 
 namespace zlv
 {
+	namespace detail
+	{
+		// Window thread, before CWindow::init and while the main thread writes the banner: starts SDL's video (its
+		// X connection and its session-bus set-up take most of the time before a window can be made); init takes
+		// the start over. A failure here is left for init to meet and report.
+		void StartWindowVideo() noexcept;
+	}
+
 	// The SDL window. Created, pumped and destroyed on the window thread; the main thread's operations that change
 	// the window run there through the window-thread request queue, so every SDL video call stays on one thread.
 	//

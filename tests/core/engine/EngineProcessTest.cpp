@@ -231,6 +231,43 @@ namespace
 	                    FailureCase{"fail:CRenderer::prepare", "[EngineError] Injected failure in CRenderer::prepare",
 	                                2, false}));
 
+	// Without a window the engine needs the X server only for the clipboard's watch of other programs' copies: the
+	// banner counts the displays over that same connection, and nothing else connects.
+	TEST(EngineProcess, HeadlessProgramOpensOneXConnection)
+	{
+		if (std::getenv("DISPLAY") == nullptr)
+		{
+			GTEST_SKIP() << "needs an X display";
+		}
+		const ScenarioRun run = RunScenario({"x-connections"});
+		ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+		EXPECT_NE(FindLine(run.lines, ": x connections at Main: opened 1 closed 0"), npos) << run.result.err;
+		EXPECT_NE(FindLine(run.lines, ": x connections after a frame: opened 1 closed 0"), npos) << run.result.err;
+		const size_t displays = FindLine(run.lines, "Connected displays: ");
+		ASSERT_NE(displays, npos) << run.result.err;
+		EXPECT_EQ(run.lines[displays].substr(run.lines[displays].rfind(' ') + 1), "1") << run.result.err;
+	}
+
+	// The first frame has nothing ready beforehand (the driver just loaded, every shader compiled on first use, every
+	// glyph new), yet it shows the same pixels as the frame after it.
+	TEST(EngineProcess, FirstFrameShowsTheSamePixelsAsTheSecond)
+	{
+		if (std::getenv("DISPLAY") == nullptr)
+		{
+			GTEST_SKIP() << "needs an X display";
+		}
+		const zlv::test::TempDir dir;
+		const ScenarioRun run = RunScenario({"first-two-frames", dir.path().string()});
+		ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+		const ScenarioRun shots =
+		    RunScenario({"compare-shots", (dir.path() / "first.png").string(), (dir.path() / "second.png").string()});
+		const size_t line = FindLine(shots.lines, ": shots 800x600 800x600 differing 0 colours ");
+		ASSERT_NE(line, npos) << shots.result.err;
+		// Background, rectangle, circle, line, text and their blended edges: far more than a cleared frame.
+		const std::string& text = shots.lines[line];
+		EXPECT_GE(std::stoi(text.substr(text.rfind(' ') + 1)), 10) << text;
+	}
+
 	TEST(EngineProcess, DeltaTimeIsZeroOnTheFirstFrameThenCapped)
 	{
 		const ScenarioRun run = RunScenario({"delta-time"});

@@ -1,7 +1,10 @@
 // A program on the engine whose Main plays one scenario, named by its first argument; the process tests start
 // it and read its exit code and standard error.
+#include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -18,12 +21,42 @@
 #include "zlv/Error.hpp"
 #include "zlv/Format.hpp"
 #include "zlv/Image.hpp"
+#include "zlv/Circle.hpp"
+#include "zlv/Font.hpp"
+#include "zlv/Line.hpp"
 #include "zlv/Rect.hpp"
 #include "zlv/Scene.hpp"
 #include "zlv/ScreenCapture.hpp"
 #include "zlv/System.hpp"
 #include "zlv/TextCodec.hpp"
 #include "zlv/TextWriter.hpp"
+
+// Every X connection the process opens or closes, the engine's and its libraries', is counted on its way to Xlib.
+namespace
+{
+	std::atomic<int> g_xOpened{0};
+	std::atomic<int> g_xClosed{0};
+}
+
+extern "C" struct _XDisplay* XOpenDisplay(const char* name)
+{
+	using Open = struct _XDisplay* (*)(const char*);
+	static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "XOpenDisplay"));
+	struct _XDisplay* const display = real(name);
+	if (display != nullptr)
+	{
+		++g_xOpened;
+	}
+	return display;
+}
+
+extern "C" int XCloseDisplay(struct _XDisplay* display)
+{
+	using Close = int (*)(struct _XDisplay*);
+	static const auto real = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "XCloseDisplay"));
+	++g_xClosed;
+	return real(display);
+}
 
 namespace
 {
@@ -77,9 +110,10 @@ namespace
 	[[maybe_unused]] const bool g_setUp = []
 	{
 		const std::string scenario = ScenarioFromProcess();
-		// The one scenario that needs presented pixels.
-		SetEngineOption((scenario == "write-and-capture") ? EngineOption::Renderer::OpenGL
-		                                                  : EngineOption::Renderer::Headless);
+		// The scenarios that need presented pixels.
+		SetEngineOption(((scenario == "write-and-capture") || (scenario == "first-two-frames"))
+		                    ? EngineOption::Renderer::OpenGL
+		                    : EngineOption::Renderer::Headless);
 
 		if (scenario == "handle-before-engine")
 		{
@@ -105,6 +139,15 @@ void Main()
 
 	if (scenario == "return")
 	{
+		return;
+	}
+
+	if (scenario == "x-connections")
+	{
+		// The X connections a headless program has opened and closed by the time Main runs, and after a frame.
+		Report(fmt::format("x connections at Main: opened {} closed {}", g_xOpened.load(), g_xClosed.load()));
+		(void)System::Update();
+		Report(fmt::format("x connections after a frame: opened {} closed {}", g_xOpened.load(), g_xClosed.load()));
 		return;
 	}
 
@@ -228,6 +271,60 @@ void Main()
 		(void)System::Update();
 		System::Exit();
 		Report(fmt::format("last update {}", System::Update()));
+		return;
+	}
+
+	if (scenario == "first-two-frames")
+	{
+		// first-two-frames <folder>: the same picture (shapes and text) drawn in the first frame and in the second,
+		// each saved as that frame's screenshot.
+		const String folder = detail::GetCommandLineArgs()[2];
+		// The default background: a new one would only clear the frame after the call.
+		const Font font{28};
+		for (const StringView name : {StringView{U"/first.png"}, StringView{U"/second.png"}})
+		{
+			Rect{40, 30, 200, 120}.draw(ColorF{0.9, 0.2, 0.1});
+			Circle{500, 300, 90}.draw(ColorF{0.1, 0.3, 0.9, 0.7});
+			Line{0, 599, 799, 0}.draw(6.0, ColorF{1.0, 1.0, 0.0});
+			font(U"Zelvo 0123 あいう").draw(60, 420);
+			ScreenCapture::SaveCurrentFrame(folder + name);
+			(void)System::Update();
+		}
+		return;
+	}
+
+	if (scenario == "compare-shots")
+	{
+		// compare-shots <a> <b>: whether two screenshots are equal pixel for pixel, and how many colours the first
+		// holds (a picture, not a cleared frame).
+		const Image a{detail::GetCommandLineArgs()[2]};
+		const Image b{detail::GetCommandLineArgs()[3]};
+		if (a.isEmpty() || b.isEmpty())
+		{
+			Report("shots unreadable");
+			return;
+		}
+		size_t differing = 0;
+		Array<uint32> colours;
+		if (a.size() == b.size())
+		{
+			for (int32 y = 0; y < a.height(); ++y)
+			{
+				for (int32 x = 0; x < a.width(); ++x)
+				{
+					const Color p = a[y][x];
+					const Color q = b[y][x];
+					differing += ((p.r != q.r) || (p.g != q.g) || (p.b != q.b) || (p.a != q.a)) ? 1 : 0;
+					const uint32 packed = (uint32{p.r} << 16) | (uint32{p.g} << 8) | uint32{p.b};
+					if ((colours.size() < 64) && (std::find(colours.begin(), colours.end(), packed) == colours.end()))
+					{
+						colours.push_back(packed);
+					}
+				}
+			}
+		}
+		Report(fmt::format("shots {}x{} {}x{} differing {} colours {}", a.width(), a.height(), b.width(), b.height(),
+		                   differing, colours.size()));
 		return;
 	}
 
