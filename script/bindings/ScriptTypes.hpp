@@ -162,18 +162,22 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Vec3> : Members<&Vec3::x, &Vec3::y, &Vec3::z>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Float3> : Members<&Float3::x, &Float3::y, &Float3::z>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Vec4> : Members<&Vec4::x, &Vec4::y, &Vec4::z, &Vec4::w>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Float4> : Members<&Float4::x, &Float4::y, &Float4::z, &Float4::w>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	// Three Float4 and a one-byte kind: not all floats.
 	template <>
