@@ -50,6 +50,12 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+	// Whether the const members of an aligned type change its mutable state (readings that bring a stored count up to
+	// date), so that the aligned copy is written back after them too: `static constexpr bool constMembersWriteBack`
+	// in its layout.
+	template <class T>
+	constexpr bool ConstMembersWriteBack = requires { requires ScriptLayout<T>::constMembersWriteBack; };
+
 	// A member of T (or of a base of T), by the path of T. One that takes or returns a value holding a handle (a
 	// shape's textured form) goes the handle's way whatever T's path, its arguments held aligned.
 	template <class T, auto Member>
@@ -65,6 +71,10 @@ namespace zlv::ScriptBinding
 		else if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename S::Result>)
 		{
 			return {StackGenericMethod<F, Member>(), asCALL_GENERIC};
+		}
+		else if constexpr ((CallPathOf<T> == CallPath::Aligned) && ConstMembersWriteBack<T>)
+		{
+			return {AlignedMethod<Member>(), asCALL_CDECL_OBJLAST};
 		}
 		else if constexpr (CallPathOf<T> == CallPath::Aligned)
 		{

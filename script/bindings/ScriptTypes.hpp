@@ -371,6 +371,23 @@ namespace zlv::ScriptBinding
 	              &XInput_impl::rightThumbY>
 	{
 	};
+	// The stopwatches and the timer: more than 16 bytes, travelling in memory. Their members need their alignment and
+	// their readings bring a stored count up to date.
+	template <>
+	struct ScriptLayout<Stopwatch>
+	{
+		static constexpr bool described = false;
+		static constexpr CallPath calls = CallPath::Aligned;
+		static constexpr bool constMembersWriteBack = true;
+	};
+	template <>
+	struct ScriptLayout<VariableSpeedStopwatch> : ScriptLayout<Stopwatch>
+	{
+	};
+	template <>
+	struct ScriptLayout<Timer> : ScriptLayout<Stopwatch>
+	{
+	};
 }
 
 namespace zlv::ScriptBinding
