@@ -82,6 +82,8 @@ namespace zlv::ScriptBinding
 
 		void add(const Row& row) { m_rows.push_back(row); }
 
+		void add(std::span<const Row> rows) { m_rows.insert(m_rows.end(), rows.begin(), rows.end()); }
+
 		// The row `makeRow(Named<T>{...})` for each primitive type T of the list.
 		template <class... T, class MakeRow>
 		void forEach(TypeList<T...>, MakeRow&& makeRow)
