@@ -235,6 +235,13 @@ namespace zlv::ScriptBinding
 
 		[[nodiscard]] Row equals(const char* declaration) const { return method<&Equals<T>>(declaration); }
 
+		// The check a template type runs on every instance a script asks for (`bool f(int32& in, bool& out)`).
+		template <bool (*Callback)(asITypeInfo*, bool&)>
+		[[nodiscard]] Row templateCallback(const char* declaration) const
+		{
+			return Behaviour(m_name, asBEHAVE_TEMPLATE_CALLBACK, declaration, asFUNCTION(Callback), asCALL_CDECL);
+		}
+
 		// `~T()` on the script's object, by the path of T: on the Aligned path the object is moved into aligned
 		// storage to be destroyed there.
 		[[nodiscard]] Row destructor(const char* declaration) const
