@@ -84,19 +84,30 @@ namespace zlv::ScriptBinding
 
 		void add(std::span<const Row> rows) { m_rows.insert(m_rows.end(), rows.begin(), rows.end()); }
 
-		// The row `makeRow(Named<T>{...})` for each primitive type T of the list.
+		// The row `makeRow(Named<T>{...})` for each primitive type T of the list (a `makeRow` that returns nothing
+		// adds its rows itself).
 		template <class... T, class MakeRow>
 		void forEach(TypeList<T...>, MakeRow&& makeRow)
 		{
 			static_assert(((PrimitiveName<T> != nullptr) && ...), "primitive script types");
-			(add(makeRow(Named<T>{PrimitiveName<T>})), ...);
+			forEach(std::tuple{Named<T>{PrimitiveName<T>}...}, makeRow);
 		}
 
 		// The same for a list of named types.
 		template <class... T, class MakeRow>
 		void forEach(const std::tuple<Named<T>...>& types, MakeRow&& makeRow)
 		{
-			std::apply([&](const auto&... type) { (add(makeRow(type)), ...); }, types);
+			const auto one = [&](const auto& type) {
+				if constexpr (std::is_void_v<decltype(makeRow(type))>)
+				{
+					makeRow(type);
+				}
+				else
+				{
+					add(makeRow(type));
+				}
+			};
+			std::apply([&](const auto&... type) { (one(type), ...); }, types);
 		}
 
 		[[nodiscard]] std::span<const Row> rows() const noexcept { return m_rows; }
