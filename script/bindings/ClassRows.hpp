@@ -216,13 +216,24 @@ namespace zlv::ScriptBinding
 			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
 		}
 
-		// A reference type's factory: a free function returning the new handle.
+		// A reference type's factory: a free function returning the new handle; the list form builds it from a
+		// script's initialisation list.
 		template <auto Callee>
 		[[nodiscard]] Row factory(const char* declaration) const
 		{
-			static_assert(std::is_pointer_v<typename Signature<decltype(Callee)>::Result>, "a factory returns a handle");
-			const Entry entry = FunctionEntry<Callee>();
-			return Behaviour(m_name, asBEHAVE_FACTORY, declaration, entry.function, entry.callConv);
+			return factoryRow<decltype(Callee), Callee>(asBEHAVE_FACTORY, declaration);
+		}
+
+		template <class F, F Callee>
+		[[nodiscard]] Row factory(const char* declaration) const
+		{
+			return factoryRow<F, Callee>(asBEHAVE_FACTORY, declaration);
+		}
+
+		template <class F, F Callee>
+		[[nodiscard]] Row listFactory(const char* declaration) const
+		{
+			return factoryRow<F, Callee>(asBEHAVE_LIST_FACTORY, declaration);
 		}
 
 		// `T(const T&)`, the object's zero fill (`T t;` never reads what the memory held) and `opEquals` by T's own ==.
@@ -298,6 +309,14 @@ namespace zlv::ScriptBinding
 			{
 				return MemoryLastEntry<T, Callee>();
 			}
+		}
+
+		template <class F, F Callee>
+		[[nodiscard]] Row factoryRow(const asEBehaviours behaviour, const char* declaration) const
+		{
+			static_assert(std::is_pointer_v<typename Signature<F>::Result>, "a factory returns a handle");
+			const Entry entry = FunctionEntry<Callee>();
+			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
 		}
 
 		[[nodiscard]] Row rowOf(const char* declaration, const Entry& entry) const
