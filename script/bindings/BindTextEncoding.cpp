@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/BinaryWriter.hpp"
 #include "zlv/TextEncoding.hpp"
 
@@ -42,9 +43,8 @@ namespace zlv::ScriptBinding
 		    EnumValue(T, "Default", static_cast<int32>(TextEncoding::Default)),
 
 		    Namespace("Unicode"),
-		    GlobalFunction("TextEncoding GetTextEncoding(const String& in path)",
-		                   asFUNCTIONPR(GetTextEncoding, (const String&), int32)),
-		    GlobalFunction("int32 GetBOMSize(TextEncoding)", asFUNCTIONPR(GetBOMSize, (int32) noexcept, int32)),
+		    Function<&GetTextEncoding>("TextEncoding GetTextEncoding(const String& in path)"),
+		    Function<&GetBOMSize>("int32 GetBOMSize(TextEncoding)"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

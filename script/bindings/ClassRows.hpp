@@ -94,7 +94,8 @@ namespace zlv::ScriptBinding
 		using F = decltype(Function);
 		using Last = LastArgument<F>;
 		using Self = std::remove_cvref_t<std::remove_pointer_t<Last>>;
-		static_assert((std::is_pointer_v<Last> || std::is_reference_v<Last>) && std::is_base_of_v<Self, T>,
+		static_assert((std::is_pointer_v<Last> || std::is_reference_v<Last>) &&
+		                  (std::is_base_of_v<Self, T> || std::is_same_v<Self, T>),
 		              "the object comes last");
 		if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename Signature<F>::Result>)
 		{

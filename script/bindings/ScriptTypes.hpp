@@ -326,18 +326,21 @@ namespace zlv::ScriptBinding
 	              &DateTime::second, &DateTime::milliseconds>
 	{
 	};
-	// The clocks hold their start reading, private.
+	// The clocks hold their start reading, private; their members need its alignment.
 	template <>
 	struct ScriptLayout<MillisecClock> : StoredAs<uint64>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<MicrosecClock> : StoredAs<uint64>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<RDTSCClock> : StoredAs<uint64>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<TriangleIndex> : Members<&TriangleIndex::i0, &TriangleIndex::i1, &TriangleIndex::i2>
