@@ -106,7 +106,7 @@ namespace zlv::ScriptBinding
 			const Row closingRows[] = {
 			    type.template method<&Format<T>>("String format(const String& in format = \"H:mm:ss.xx\")"),
 			    type.template method<&Compare<T>>("int32 opCmp(const Duration& in) const"),
-			    type.template method<&Assign<T>>(assignDeclaration),
+			    type.assign(assignDeclaration),
 			};
 			rows.insert(rows.end(), std::begin(closingRows), std::end(closingRows));
 		}

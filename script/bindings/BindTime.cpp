@@ -24,7 +24,7 @@ namespace zlv::ScriptBinding
 			    clock.template method<&T::log>("void log() const"),
 			    clock.template method<&T::console>("void console() const"),
 			    clock.template method<&T::print>("void print() const"),
-			    clock.template method<&Assign<T>>(assignDeclaration),
+			    clock.assign(assignDeclaration),
 			};
 			Apply(engine, rows);
 		}
