@@ -1,5 +1,6 @@
 #include <bit>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 
 // Registers the bit casts from floating-point values to their IEEE-754 bit patterns.
 namespace zlv::ScriptBinding
@@ -20,8 +21,8 @@ namespace zlv::ScriptBinding
 	void BindBitCast(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-			GlobalFunction("uint32 AsUint32(float)", asFUNCTIONPR(AsUint32, (float), uint32)),
-			GlobalFunction("uint64 AsUint64(double)", asFUNCTIONPR(AsUint64, (double), uint64)),
+			Function<&AsUint32>("uint32 AsUint32(float)"),
+			Function<&AsUint64>("uint64 AsUint64(double)"),
 		};
 		Apply(engine, rows);
 	}

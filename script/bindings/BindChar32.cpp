@@ -1,6 +1,7 @@
 #include <locale.h>
 #include <wctype.h>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 
 // Registers the char32 operators and the character classification functions.
 namespace zlv::ScriptBinding
@@ -148,6 +149,8 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+	// char32 is a C++ primitive but a script object type: scripts pass it by address and take it back in memory, so
+	// the rows that take or return one keep the native call, which knows the script type.
 	void BindChar32(asIScriptEngine* engine)
 	{
 		using namespace Char32Functions;
@@ -168,23 +171,21 @@ namespace zlv::ScriptBinding
 			       asCALL_CDECL_OBJLAST),
 			Method(Char32Name, "int32 opCmp(char32) const", asFUNCTIONPR(char32_opCmp, (char32, const char32&), int32),
 			       asCALL_CDECL_OBJLAST),
-			GlobalFunction("bool IsASCII(uint32)", asFUNCTIONPR(IsASCII, (uint32), bool)),
-			GlobalFunction("bool IsDigit(uint32)", asFUNCTIONPR(IsDigit, (uint32), bool)),
-			GlobalFunction("bool IsLower(uint32)", asFUNCTIONPR(IsLower, (uint32), bool)),
-			GlobalFunction("bool IsUpper(uint32)", asFUNCTIONPR(IsUpper, (uint32), bool)),
+			Function<&IsASCII>("bool IsASCII(uint32)"),
+			Function<&IsDigit>("bool IsDigit(uint32)"),
+			Function<&IsLower>("bool IsLower(uint32)"),
+			Function<&IsUpper>("bool IsUpper(uint32)"),
 			GlobalFunction("char32 ToLower(uint32)", asFUNCTIONPR(ToLower, (uint32), char32)),
 			GlobalFunction("char32 ToUpper(uint32)", asFUNCTIONPR(ToUpper, (uint32), char32)),
-			GlobalFunction("bool IsAlpha(uint32)", asFUNCTIONPR(IsAlpha, (uint32), bool)),
-			GlobalFunction("bool IsAlnum(uint32)", asFUNCTIONPR(IsAlnum, (uint32), bool)),
-			GlobalFunction("bool IsXdigit(uint32)", asFUNCTIONPR(IsXdigit, (uint32), bool)),
-			GlobalFunction("bool IsControl(uint32)", asFUNCTIONPR(IsControl, (uint32), bool)),
-			GlobalFunction("bool IsBlank(uint32)", asFUNCTIONPR(IsBlank, (uint32), bool)),
-			GlobalFunction("bool IsSpace(uint32)", asFUNCTIONPR(IsSpace, (uint32), bool)),
-			GlobalFunction("bool IsPrint(uint32)", asFUNCTIONPR(IsPrint, (uint32), bool)),
-			GlobalFunction("int32 CaseInsensitiveCompare(uint32, uint32)",
-			               asFUNCTIONPR(CaseInsensitiveCompare, (uint32, uint32), int32)),
-			GlobalFunction("bool CaseInsensitiveEquals(uint32, uint32)",
-			               asFUNCTIONPR(CaseInsensitiveEquals, (uint32, uint32), bool)),
+			Function<&IsAlpha>("bool IsAlpha(uint32)"),
+			Function<&IsAlnum>("bool IsAlnum(uint32)"),
+			Function<&IsXdigit>("bool IsXdigit(uint32)"),
+			Function<&IsControl>("bool IsControl(uint32)"),
+			Function<&IsBlank>("bool IsBlank(uint32)"),
+			Function<&IsSpace>("bool IsSpace(uint32)"),
+			Function<&IsPrint>("bool IsPrint(uint32)"),
+			Function<&CaseInsensitiveCompare>("int32 CaseInsensitiveCompare(uint32, uint32)"),
+			Function<&CaseInsensitiveEquals>("bool CaseInsensitiveEquals(uint32, uint32)"),
 		};
 		Apply(engine, rows);
 	}

@@ -2,7 +2,7 @@
 #include <type_traits>
 #include <utility>
 #include "script/bindings/Bindings.hpp"
-#include "script/bindings/Wrappers.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/Date.hpp"
 #include "zlv/String.hpp"
 #include "zlv/TextCodec.hpp"
@@ -138,39 +138,33 @@ namespace zlv::ScriptBinding
 	void BindDate(asIScriptEngine* engine)
 	{
 		using namespace ScriptDate;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr asDWORD OBJFIRST = asCALL_CDECL_OBJFIRST;
-		constexpr const char* T = "Date";
+		const ClassRows<Date> date{"Date"};
 
 		const Row rows[] = {
-		    ObjectProperty(T, "int32 year", offsetof(Date, year)),
-		    ObjectProperty(T, "int32 month", offsetof(Date, month)),
-		    ObjectProperty(T, "int32 day", offsetof(Date, day)),
+		    date.property("int32 year", offsetof(Date, year)),
+		    date.property("int32 month", offsetof(Date, month)),
+		    date.property("int32 day", offsetof(Date, day)),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Date>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Date& in)", CopyConstructor<Date>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(int32 year, int32 month = 1, int32 day = 1)",
-		              Constructor<Date, int32, int32, int32>(), OBJLAST),
+		    date.zeroConstructor("void f()"),
+		    date.copyConstructor("void f(const Date& in)"),
+		    date.constructor<int32, int32, int32>("void f(int32 year, int32 month = 1, int32 day = 1)"),
 
-		    Method(T, "bool isToday() const", asFUNCTIONPR(IsTodayMember, (const Date&), bool), OBJFIRST),
-		    Method(T, "bool isLeapYear() const", asFUNCTIONPR(IsLeapYearMember, (const Date&), bool), OBJFIRST),
-		    Method(T, "int32 daysInYear() const", asFUNCTIONPR(DaysInYearMember, (const Date&), int32), OBJFIRST),
-		    Method(T, "int32 daysInMonth() const", asFUNCTIONPR(DaysInMonthMember, (const Date&), int32), OBJFIRST),
-		    Method(T, "bool isValid() const", asFUNCTIONPR(IsValidDate, (const Date&), bool), OBJFIRST),
-		    Method(T, "String format(const String& in format = \"yyyy-MM-dd\") const",
-		           asFUNCTIONPR(FormatDate, (const String&, const Date&), String), OBJLAST),
-		    Method(T, "int32 opCmp(const Date& in) const", asFUNCTIONPR(CompareDate, (const Date&, const Date&), int32),
-		           OBJLAST),
-		    Method(T, "size_t hash() const", asFUNCTIONPR(HashRecord<Date>, (const Date&), uint64), OBJFIRST),
+		    date.method<&IsTodayMember>("bool isToday() const"),
+		    date.method<&IsLeapYearMember>("bool isLeapYear() const"),
+		    date.method<&DaysInYearMember>("int32 daysInYear() const"),
+		    date.method<&DaysInMonthMember>("int32 daysInMonth() const"),
+		    date.method<&IsValidDate>("bool isValid() const"),
+		    date.method<&FormatDate>("String format(const String& in format = \"yyyy-MM-dd\") const"),
+		    date.method<&CompareDate>("int32 opCmp(const Date& in) const"),
+		    date.method<&HashRecord<Date>>("size_t hash() const"),
 
 		    Namespace("Date"),
-		    GlobalFunction("Date Yesterday()", asFUNCTIONPR(Yesterday, (), Date)),
-		    GlobalFunction("Date Today()", asFUNCTIONPR(Date::Today, (), Date)),
-		    GlobalFunction("Date Tomorrow()", asFUNCTIONPR(Tomorrow, (), Date)),
-		    GlobalFunction("bool IsLeapYear(int32)", asFUNCTIONPR(IsLeapYear, (int32), bool)),
-		    GlobalFunction("int32 DaysInYear(int32)", asFUNCTIONPR(DaysInYear, (int32), int32)),
-		    GlobalFunction("int32 DaysInMonth(int32 year, int32 month)",
-		                   asFUNCTIONPR(DaysInMonth, (int32, int32), int32)),
+		    Function<&Yesterday>("Date Yesterday()"),
+		    Function<&Date::Today>("Date Today()"),
+		    Function<&Tomorrow>("Date Tomorrow()"),
+		    Function<&IsLeapYear>("bool IsLeapYear(int32)"),
+		    Function<&DaysInYear>("int32 DaysInYear(int32)"),
+		    Function<&DaysInMonth>("int32 DaysInMonth(int32 year, int32 month)"),
 		    Namespace(""),
 		};
 		static_assert(std::size(rows) == 3 + 3 + 8 + 6 + 2,
@@ -181,49 +175,43 @@ namespace zlv::ScriptBinding
 	void BindDateTime(asIScriptEngine* engine)
 	{
 		using namespace ScriptDate;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr asDWORD OBJFIRST = asCALL_CDECL_OBJFIRST;
-		constexpr const char* T = "DateTime";
+		const ClassRows<DateTime> dateTime{"DateTime"};
 		static_assert(std::is_base_of_v<Date, DateTime> && (sizeof(DateTime) == sizeof(Date) + 4 * sizeof(int32)),
 		              "a DateTime starts with its Date");
 
 		const Row rows[] = {
-		    ObjectProperty(T, "int32 year", asOFFSET(DateTime, year)),
-		    ObjectProperty(T, "int32 month", asOFFSET(DateTime, month)),
-		    ObjectProperty(T, "int32 day", asOFFSET(DateTime, day)),
-		    ObjectProperty(T, "int32 hour", asOFFSET(DateTime, hour)),
-		    ObjectProperty(T, "int32 minute", asOFFSET(DateTime, minute)),
-		    ObjectProperty(T, "int32 second", asOFFSET(DateTime, second)),
-		    ObjectProperty(T, "int32 milliseconds", asOFFSET(DateTime, milliseconds)),
+		    dateTime.property("int32 year", asOFFSET(DateTime, year)),
+		    dateTime.property("int32 month", asOFFSET(DateTime, month)),
+		    dateTime.property("int32 day", asOFFSET(DateTime, day)),
+		    dateTime.property("int32 hour", asOFFSET(DateTime, hour)),
+		    dateTime.property("int32 minute", asOFFSET(DateTime, minute)),
+		    dateTime.property("int32 second", asOFFSET(DateTime, second)),
+		    dateTime.property("int32 milliseconds", asOFFSET(DateTime, milliseconds)),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<DateTime>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const DateTime& in)", CopyConstructor<DateTime>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(int32 year, int32 month, int32 day, int32 _hour = 0, int32 minute = 0, int32 second = 0, "
-		              "int32 milliseconds = 0)",
-		              Constructor<DateTime, int32, int32, int32, int32, int32, int32, int32>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Date& in date, int32 _hour = 0, int32 minute = 0, int32 second = 0, int32 "
-		              "milliseconds = 0)",
-		              Constructor<DateTime, const Date&, int32, int32, int32, int32>(), OBJLAST),
+		    dateTime.zeroConstructor("void f()"),
+		    dateTime.copyConstructor("void f(const DateTime& in)"),
+		    dateTime.constructor<int32, int32, int32, int32, int32, int32, int32>(
+		        "void f(int32 year, int32 month, int32 day, int32 _hour = 0, int32 minute = 0, int32 second = 0, "
+		        "int32 milliseconds = 0)"),
+		    dateTime.constructor<const Date&, int32, int32, int32, int32>(
+		        "void f(const Date& in date, int32 _hour = 0, int32 minute = 0, int32 second = 0, int32 "
+		        "milliseconds = 0)"),
 
-		    Method(T, "bool isToday() const", asFUNCTIONPR(IsTodayMember, (const Date&), bool), OBJFIRST),
-		    Method(T, "bool isLeapYear() const", asFUNCTIONPR(IsLeapYearMember, (const Date&), bool), OBJFIRST),
-		    Method(T, "int32 daysInYear() const", asFUNCTIONPR(DaysInYearMember, (const Date&), int32), OBJFIRST),
-		    Method(T, "int32 daysInMonth() const", asFUNCTIONPR(DaysInMonthMember, (const Date&), int32), OBJFIRST),
-		    Method(T, "bool isValid() const", asFUNCTIONPR(IsValidDateTime, (const DateTime&), bool), OBJFIRST),
-		    Method(T, "String format(const String& in format = \"yyyy-MM-dd HH:mm:ss\") const",
-		           asFUNCTIONPR(FormatDateTime, (const String&, const DateTime&), String), OBJLAST),
-		    Method(T, "int32 opCmp(const DateTime& in) const",
-		           asFUNCTIONPR(CompareDateTime, (const DateTime&, const DateTime&), int32), OBJLAST),
-		    Method(T, "size_t hash() const", asFUNCTIONPR(HashRecord<DateTime>, (const DateTime&), uint64), OBJFIRST),
+		    dateTime.method<&IsTodayMember>("bool isToday() const"),
+		    dateTime.method<&IsLeapYearMember>("bool isLeapYear() const"),
+		    dateTime.method<&DaysInYearMember>("int32 daysInYear() const"),
+		    dateTime.method<&DaysInMonthMember>("int32 daysInMonth() const"),
+		    dateTime.method<&IsValidDateTime>("bool isValid() const"),
+		    dateTime.method<&FormatDateTime>("String format(const String& in format = \"yyyy-MM-dd HH:mm:ss\") const"),
+		    dateTime.method<&CompareDateTime>("int32 opCmp(const DateTime& in) const"),
+		    dateTime.method<&HashRecord<DateTime>>("size_t hash() const"),
 
 		    Namespace("DateTime"),
-		    GlobalFunction("DateTime Yesterday()", asFUNCTIONPR(DateTime::Yesterday, (), DateTime)),
-		    GlobalFunction("DateTime Today()", asFUNCTIONPR(DateTime::Today, (), DateTime)),
-		    GlobalFunction("DateTime Tomorrow()", asFUNCTIONPR(DateTime::Tomorrow, (), DateTime)),
-		    GlobalFunction("DateTime Now()", asFUNCTIONPR(DateTime::Now, (), DateTime)),
-		    GlobalFunction("DateTime NowUTC()", asFUNCTIONPR(DateTime::NowUTC, (), DateTime)),
+		    Function<&DateTime::Yesterday>("DateTime Yesterday()"),
+		    Function<&DateTime::Today>("DateTime Today()"),
+		    Function<&DateTime::Tomorrow>("DateTime Tomorrow()"),
+		    Function<&DateTime::Now>("DateTime Now()"),
+		    Function<&DateTime::NowUTC>("DateTime NowUTC()"),
 		    Namespace(""),
 		};
 		static_assert(std::size(rows) == 7 + 4 + 8 + 5 + 2,

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <new>
 #include "script/bindings/Bindings.hpp"
-#include "script/bindings/Wrappers.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/Duration.hpp"
 
 // Registers Duration, a span of seconds held in one double: the field, three constructors, count, and the unit
@@ -61,30 +61,28 @@ namespace zlv::ScriptBinding
 	void BindDuration(asIScriptEngine* engine)
 	{
 		using namespace ScriptDuration;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr const char* T = "Duration";
+		const ClassRows<Duration> duration{"Duration"};
 		static_assert(sizeof(Duration) == sizeof(double), "_rep is the whole object");
 
 		const Row rows[] = {
-		    ObjectProperty(T, "double _rep", 0),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Duration>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Duration &in)", CopyConstructor<Duration>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double) explicit",
-		              asFUNCTIONPR(ConstructFromSeconds, (double, void*), void), OBJLAST),
-		    Method(T, "double count() const", asFUNCTIONPR(Count, (const Duration&), double), asCALL_CDECL_OBJFIRST),
+		    duration.property("double _rep", 0),
+		    duration.zeroConstructor("void f()"),
+		    duration.copyConstructor("void f(const Duration &in)"),
+		    duration.behaviour<&ConstructFromSeconds>(asBEHAVE_CONSTRUCT, "void f(double) explicit"),
+		    duration.method<&Count>("double count() const"),
 
-		    GlobalFunction("Duration _h(double)", asFUNCTIONPR(Hours, (double), Duration)),
-		    GlobalFunction("Duration _min(double)", asFUNCTIONPR(Minutes, (double), Duration)),
-		    GlobalFunction("Duration _s(double)", asFUNCTIONPR(Seconds, (double), Duration)),
-		    GlobalFunction("Duration _ms(double)", asFUNCTIONPR(Milliseconds, (double), Duration)),
-		    GlobalFunction("Duration _us(double)", asFUNCTIONPR(Microseconds, (double), Duration)),
-		    GlobalFunction("Duration _ns(double)", asFUNCTIONPR(Nanoseconds, (double), Duration)),
-		    GlobalFunction("Duration HoursF(double)", asFUNCTIONPR(Hours, (double), Duration)),
-		    GlobalFunction("Duration MinutesF(double)", asFUNCTIONPR(Minutes, (double), Duration)),
-		    GlobalFunction("Duration SecondsF(double)", asFUNCTIONPR(Seconds, (double), Duration)),
-		    GlobalFunction("Duration MillisecondsF(double)", asFUNCTIONPR(Milliseconds, (double), Duration)),
-		    GlobalFunction("Duration MicrosecondsF(double)", asFUNCTIONPR(Microseconds, (double), Duration)),
-		    GlobalFunction("Duration NanosecondsF(double)", asFUNCTIONPR(Nanoseconds, (double), Duration)),
+		    Function<&Hours>("Duration _h(double)"),
+		    Function<&Minutes>("Duration _min(double)"),
+		    Function<&Seconds>("Duration _s(double)"),
+		    Function<&Milliseconds>("Duration _ms(double)"),
+		    Function<&Microseconds>("Duration _us(double)"),
+		    Function<&Nanoseconds>("Duration _ns(double)"),
+		    Function<&Hours>("Duration HoursF(double)"),
+		    Function<&Minutes>("Duration MinutesF(double)"),
+		    Function<&Seconds>("Duration SecondsF(double)"),
+		    Function<&Milliseconds>("Duration MillisecondsF(double)"),
+		    Function<&Microseconds>("Duration MicrosecondsF(double)"),
+		    Function<&Nanoseconds>("Duration NanosecondsF(double)"),
 		};
 		static_assert(std::size(rows) == 1 + 3 + 1 + 12,
 		              "the field, three constructors, count and twelve unit functions");

@@ -1,5 +1,6 @@
 #include <cmath>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 
 // Registers the floating-point classification functions.
 namespace zlv::ScriptBinding
@@ -30,12 +31,12 @@ namespace zlv::ScriptBinding
 	{
 		using namespace ScriptFloatingPoint;
 		const Row rows[] = {
-			GlobalFunction("bool IsNaN(float)", asFUNCTIONPR(IsNaN<float>, (float), bool)),
-			GlobalFunction("bool IsNaN(double)", asFUNCTIONPR(IsNaN<double>, (double), bool)),
-			GlobalFunction("bool IsFinite(float)", asFUNCTIONPR(IsFinite<float>, (float), bool)),
-			GlobalFunction("bool IsFinite(double)", asFUNCTIONPR(IsFinite<double>, (double), bool)),
-			GlobalFunction("bool IsInfinity(float)", asFUNCTIONPR(IsInfinity<float>, (float), bool)),
-			GlobalFunction("bool IsInfinity(double)", asFUNCTIONPR(IsInfinity<double>, (double), bool)),
+			Function<&IsNaN<float>>("bool IsNaN(float)"),
+			Function<&IsNaN<double>>("bool IsNaN(double)"),
+			Function<&IsFinite<float>>("bool IsFinite(float)"),
+			Function<&IsFinite<double>>("bool IsFinite(double)"),
+			Function<&IsInfinity<float>>("bool IsInfinity(float)"),
+			Function<&IsInfinity<double>>("bool IsInfinity(double)"),
 		};
 		Apply(engine, rows);
 	}

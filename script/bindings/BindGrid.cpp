@@ -1,49 +1,34 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/containers/ScriptGrid.hpp"
 
 // Registers the template type Grid<T>.
 namespace zlv::ScriptBinding
 {
-	namespace
-	{
-		using AngelScript::CScriptGrid;
-		constexpr const char* GridName = "Grid<T>";
-	}
-
 	void BindGrid(asIScriptEngine* engine)
 	{
+		using C = AngelScript::CScriptGrid;
+		const ClassRows<C> grid{"Grid<T>"};
 		const Row rows[] = {
 			RefType("Grid<class T>", asOBJ_GC | asOBJ_TEMPLATE),
-			Behaviour(GridName, asBEHAVE_TEMPLATE_CALLBACK, "bool f(int&in, bool&out)",
-			          asFUNCTIONPR(AngelScript::ScriptGrid_TemplateCallback, (asITypeInfo*, bool&), bool), asCALL_CDECL),
-			Behaviour(GridName, asBEHAVE_FACTORY, "Grid<T>@ f(int&in)",
-			          asFUNCTIONPR(CScriptGrid::Create, (asITypeInfo*), CScriptGrid*), asCALL_CDECL),
-			Behaviour(GridName, asBEHAVE_FACTORY, "Grid<T>@ f(int&in, uint, uint)",
-			          asFUNCTIONPR(CScriptGrid::Create, (asITypeInfo*, uint32, uint32), CScriptGrid*), asCALL_CDECL),
-			Behaviour(GridName, asBEHAVE_FACTORY, "Grid<T>@ f(int&in, uint, uint, const T &in)",
-			          asFUNCTIONPR(CScriptGrid::Create, (asITypeInfo*, uint32, uint32, const void*), CScriptGrid*),
-			          asCALL_CDECL),
-			Behaviour(GridName, asBEHAVE_LIST_FACTORY, "Grid<T>@ f(int&in type, int&in list) {repeat {repeat_same T}}",
-			          asFUNCTIONPR(CScriptGrid::Create, (asITypeInfo*, void*), CScriptGrid*), asCALL_CDECL),
-			Behaviour(GridName, asBEHAVE_ADDREF, "void f()", asMETHODPR(CScriptGrid, addRef, () const, void), asCALL_THISCALL),
-			Behaviour(GridName, asBEHAVE_RELEASE, "void f()", asMETHODPR(CScriptGrid, release, () const, void), asCALL_THISCALL),
-			Method(GridName, "T &opIndex(uint, uint)", asMETHODPR(CScriptGrid, opIndex, (uint32, uint32), void*),
-			       asCALL_THISCALL),
-			Method(GridName, "const T &opIndex(uint, uint) const",
-			       asMETHODPR(CScriptGrid, opIndex, (uint32, uint32) const, const void*), asCALL_THISCALL),
-			Method(GridName, "void resize(uint width, uint height)", asMETHODPR(CScriptGrid, resize, (uint32, uint32), void),
-			       asCALL_THISCALL),
-			Method(GridName, "uint width() const", asMETHODPR(CScriptGrid, width, () const noexcept, uint32), asCALL_THISCALL),
-			Method(GridName, "uint height() const", asMETHODPR(CScriptGrid, height, () const noexcept, uint32), asCALL_THISCALL),
-			Method(GridName, "void fill(const T& in)", asMETHODPR(CScriptGrid, fill, (const void*), void), asCALL_THISCALL),
-			Behaviour(GridName, asBEHAVE_GETREFCOUNT, "int f()", asMETHODPR(CScriptGrid, getRefCount, (), int32),
-			          asCALL_THISCALL),
-			Behaviour(GridName, asBEHAVE_SETGCFLAG, "void f()", asMETHODPR(CScriptGrid, setFlag, (), void), asCALL_THISCALL),
-			Behaviour(GridName, asBEHAVE_GETGCFLAG, "bool f()", asMETHODPR(CScriptGrid, getFlag, (), bool), asCALL_THISCALL),
-			Behaviour(GridName, asBEHAVE_ENUMREFS, "void f(int&in)",
-			          asMETHODPR(CScriptGrid, enumReferences, (asIScriptEngine*), void), asCALL_THISCALL),
-			Behaviour(GridName, asBEHAVE_RELEASEREFS, "void f(int&in)",
-			          asMETHODPR(CScriptGrid, releaseAllHandles, (asIScriptEngine*), void), asCALL_THISCALL),
+			grid.templateCallback<&AngelScript::ScriptGrid_TemplateCallback>("bool f(int&in, bool&out)"),
+			grid.factory<C* (*)(asITypeInfo*), &C::Create>("Grid<T>@ f(int&in)"),
+			grid.factory<C* (*)(asITypeInfo*, uint32, uint32), &C::Create>("Grid<T>@ f(int&in, uint, uint)"),
+			grid.factory<C* (*)(asITypeInfo*, uint32, uint32, const void*), &C::Create>("Grid<T>@ f(int&in, uint, uint, const T &in)"),
+			grid.listFactory<C* (*)(asITypeInfo*, void*), &C::Create>("Grid<T>@ f(int&in type, int&in list) {repeat {repeat_same T}}"),
+			grid.behaviour<void (C::*)() const, &C::addRef>(asBEHAVE_ADDREF, "void f()"),
+			grid.behaviour<void (C::*)() const, &C::release>(asBEHAVE_RELEASE, "void f()"),
+			grid.method<void* (C::*)(uint32, uint32), &C::opIndex>("T &opIndex(uint, uint)"),
+			grid.method<const void* (C::*)(uint32, uint32) const, &C::opIndex>("const T &opIndex(uint, uint) const"),
+			grid.method<void (C::*)(uint32, uint32), &C::resize>("void resize(uint width, uint height)"),
+			grid.method<uint32 (C::*)() const noexcept, &C::width>("uint width() const"),
+			grid.method<uint32 (C::*)() const noexcept, &C::height>("uint height() const"),
+			grid.method<void (C::*)(const void*), &C::fill>("void fill(const T& in)"),
+			grid.behaviour<int32 (C::*)(), &C::getRefCount>(asBEHAVE_GETREFCOUNT, "int f()"),
+			grid.behaviour<void (C::*)(), &C::setFlag>(asBEHAVE_SETGCFLAG, "void f()"),
+			grid.behaviour<bool (C::*)(), &C::getFlag>(asBEHAVE_GETGCFLAG, "bool f()"),
+			grid.behaviour<void (C::*)(asIScriptEngine*), &C::enumReferences>(asBEHAVE_ENUMREFS, "void f(int&in)"),
+			grid.behaviour<void (C::*)(asIScriptEngine*), &C::releaseAllHandles>(asBEHAVE_RELEASEREFS, "void f(int&in)"),
 		};
 		Apply(engine, rows);
 	}

@@ -1,6 +1,10 @@
 #include <cstring>
+#include <tuple>
+#include <type_traits>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/TypeRows.hpp"
 #include "zlv/Math.hpp"
 
 // Interpolation in the script namespace Math: Lerp over numbers, vectors, colours and shapes, its inverse, angle
@@ -29,9 +33,18 @@ namespace zlv::ScriptBinding
 			return result;
 		}
 
-		Color LerpColor(const Color& a, const Color& b, const double t)
+		// Colour channels are integers: Color's own lerp rounds them.
+		template <class T>
+		T Lerp(const T& a, const T& b, const double t)
 		{
-			return a.lerp(b, t);
+			if constexpr (std::is_same_v<T, Color>)
+			{
+				return a.lerp(b, t);
+			}
+			else
+			{
+				return LerpFields(a, b, t);
+			}
 		}
 
 		double Remap(const double value, const double a, const double b, const double& from, const double& to)
@@ -72,71 +85,50 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-#define ZLV_LERP_ROW(T, ENTRY) \
-	GlobalFunction(#T " Lerp(const " #T "& in, const " #T "& in, double)", asFUNCTIONPR(ENTRY, (const T&, const T&, double), T))
-#define ZLV_REMAP_ROW(V)                                                                                               \
-	GlobalFunction(#V " Damp(double value, double a, double b, const " #V "& in, const " #V "& in)",                   \
-	               asFUNCTIONPR(ScriptInterpolation::RemapVector<V>, (double, double, double, const V&, const V&), V))
-#define ZLV_DAMP_ROW(V)                                                                                                \
-	GlobalFunction(#V " Damp(const " #V "& in, const " #V "& in, double, double)",                                     \
-	               asFUNCTIONPR(Math::Damp, (const V&, const V&, double, double), V))
-#define ZLV_SMOOTH_ROWS(V)                                                                                             \
-	GlobalFunction(#V " SmoothDamp(const " #V "& in from, const " #V "& in to, " #V "& inout velocity, double smoothTime, " \
-	                  "None_t = unspecified, double deltaTime = Scene::DeltaTime())",                                   \
-	               asFUNCTIONPR(ScriptInterpolation::SmoothDampFreeVector<V>,                                           \
-	                            (const V&, const V&, V&, double, ScriptNone, double), V)),                               \
-	    GlobalFunction(#V " SmoothDamp(const " #V "& in from, const " #V "& in to, " #V "& inout velocity, double smoothTime, " \
-	                      "double maxSpeed, double deltaTime = Scene::DeltaTime())",                                    \
-	                   asFUNCTIONPR(ScriptInterpolation::SmoothDampLimitedVector<V>,                                    \
-	                                (const V&, const V&, V&, double, double, double), V))
-
 	void BindInterpolation(asIScriptEngine* engine)
 	{
 		using namespace ScriptInterpolation;
-		const Row rows[] = {
-		    Namespace("Math"),
-		    GlobalFunction("double Lerp(double, double, double)", asFUNCTIONPR(Math::Lerp, (double, double, double), double)),
-		    ZLV_LERP_ROW(Vec2, LerpFields<Vec2>),
-		    ZLV_LERP_ROW(Vec3, LerpFields<Vec3>),
-		    ZLV_LERP_ROW(Vec4, LerpFields<Vec4>),
-		    ZLV_LERP_ROW(Color, LerpColor),
-		    ZLV_LERP_ROW(ColorF, LerpFields<ColorF>),
-		    ZLV_LERP_ROW(HSV, LerpFields<HSV>),
-		    ZLV_LERP_ROW(Line, LerpFields<Line>),
-		    ZLV_LERP_ROW(RectF, LerpFields<RectF>),
-		    ZLV_LERP_ROW(Circle, LerpFields<Circle>),
-		    ZLV_LERP_ROW(Ellipse, LerpFields<Ellipse>),
-		    ZLV_LERP_ROW(Triangle, LerpFields<Triangle>),
-		    ZLV_LERP_ROW(Quad, LerpFields<Quad>),
-		    GlobalFunction("double InvLerp(double, double, double)", asFUNCTIONPR(Math::InvLerp, (double, double, double), double)),
-		    GlobalFunction("double Damp(double value, double a, double b, const double& in, const double& in)",
-		                   asFUNCTIONPR(Remap, (double, double, double, const double&, const double&), double)),
-		    ZLV_REMAP_ROW(Vec2),
-		    ZLV_REMAP_ROW(Vec3),
-		    ZLV_REMAP_ROW(Vec4),
-		    GlobalFunction("double LerpAngle(double, double, double)", asFUNCTIONPR(Math::LerpAngle, (double, double, double), double)),
-		    GlobalFunction("double Eerp(double, double, double)", asFUNCTIONPR(Math::Eerp, (double, double, double), double)),
-		    GlobalFunction("double Damp(double, double, double, double)", asFUNCTIONPR(Math::Damp, (double, double, double, double), double)),
-		    ZLV_DAMP_ROW(Vec2),
-		    ZLV_DAMP_ROW(Vec3),
-		    ZLV_DAMP_ROW(Vec4),
-		    GlobalFunction("double SmoothDamp(double from, double to, double& inout velocity, double smoothTime, "
-		                   "None_t = unspecified, double deltaTime = Scene::DeltaTime())",
-		                   asFUNCTIONPR(SmoothDampFree, (double, double, double&, double, ScriptNone, double), double)),
-		    GlobalFunction("double SmoothDamp(double from, double to, double& inout velocity, double smoothTime, "
-		                   "double maxSpeed, double deltaTime = Scene::DeltaTime())",
-		                   asFUNCTIONPR(SmoothDampLimited, (double, double, double&, double, double, double), double)),
-		    ZLV_SMOOTH_ROWS(Vec2),
-		    ZLV_SMOOTH_ROWS(Vec3),
-		    ZLV_SMOOTH_ROWS(Vec4),
-		    Namespace(""),
+		const std::tuple lerped{
+		    Named<Vec2>{"Vec2"},       Named<Vec3>{"Vec3"},     Named<Vec4>{"Vec4"},       Named<Color>{"Color"},
+		    Named<ColorF>{"ColorF"},   Named<HSV>{"HSV"},       Named<Line>{"Line"},       Named<RectF>{"RectF"},
+		    Named<Circle>{"Circle"},   Named<Ellipse>{"Ellipse"}, Named<Triangle>{"Triangle"}, Named<Quad>{"Quad"},
 		};
-		static_assert(std::size(rows) == 32 + 2, "32 functions in the namespace Math");
-		Apply(engine, rows);
-	}
+		const std::tuple vectors{Named<Vec2>{"Vec2"}, Named<Vec3>{"Vec3"}, Named<Vec4>{"Vec4"}};
 
-#undef ZLV_LERP_ROW
-#undef ZLV_REMAP_ROW
-#undef ZLV_DAMP_ROW
-#undef ZLV_SMOOTH_ROWS
+		TypeRows table;
+		table.add(Namespace("Math"));
+		table.add(Function<double (*)(double, double, double), &Math::Lerp>("double Lerp(double, double, double)"));
+		table.forEach(lerped, [&]<class T>(const Named<T> type) {
+			return Function<&Lerp<T>>(table.text("{0} Lerp(const {0}& in, const {0}& in, double)", type.name));
+		});
+		table.add(Function<&Math::InvLerp>("double InvLerp(double, double, double)"));
+		table.add(Function<&Remap>("double Damp(double value, double a, double b, const double& in, const double& in)"));
+		table.forEach(vectors, [&]<class V>(const Named<V> type) {
+			return Function<&RemapVector<V>>(
+			    table.text("{0} Damp(double value, double a, double b, const {0}& in, const {0}& in)", type.name));
+		});
+		table.add(Function<&Math::LerpAngle>("double LerpAngle(double, double, double)"));
+		table.add(Function<&Math::Eerp>("double Eerp(double, double, double)"));
+		table.add(Function<double (*)(double, double, double, double), &Math::Damp>("double Damp(double, double, double, double)"));
+		table.forEach(vectors, [&]<class V>(const Named<V> type) {
+			return Function<V (*)(const V&, const V&, double, double), &Math::Damp>(
+			    table.text("{0} Damp(const {0}& in, const {0}& in, double, double)", type.name));
+		});
+		table.add(Function<&SmoothDampFree>("double SmoothDamp(double from, double to, double& inout velocity, double smoothTime, "
+		                                    "None_t = unspecified, double deltaTime = Scene::DeltaTime())"));
+		table.add(Function<&SmoothDampLimited>("double SmoothDamp(double from, double to, double& inout velocity, double smoothTime, "
+		                                       "double maxSpeed, double deltaTime = Scene::DeltaTime())"));
+		table.forEach(vectors, [&]<class V>(const Named<V> type) {
+			table.add(Function<&SmoothDampFreeVector<V>>(
+			    table.text("{0} SmoothDamp(const {0}& in from, const {0}& in to, {0}& inout velocity, double smoothTime, "
+			               "None_t = unspecified, double deltaTime = Scene::DeltaTime())",
+			               type.name)));
+			table.add(Function<&SmoothDampLimitedVector<V>>(
+			    table.text("{0} SmoothDamp(const {0}& in from, const {0}& in to, {0}& inout velocity, double smoothTime, "
+			               "double maxSpeed, double deltaTime = Scene::DeltaTime())",
+			               type.name)));
+		});
+		table.add(Namespace(""));
+		table.apply(engine);
+	}
 }

@@ -1,5 +1,6 @@
 #include <bit>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/Math.hpp"
 #include "zlv/MathConstants.hpp"
 
@@ -84,12 +85,12 @@ namespace zlv::ScriptBinding
 		    GlobalProperty("const float InfF", &Math::InfF),
 		    GlobalProperty("const double Inf", &Math::Inf),
 		    Namespace(""),
-		    GlobalFunction("double _pi(double)", asFUNCTIONPR(Pi, (double), double)),
-		    GlobalFunction("double _piF(double)", asFUNCTIONPR(PiF, (double), double)),
-		    GlobalFunction("double _tau(double)", asFUNCTIONPR(Tau, (double), double)),
-		    GlobalFunction("double _tauF(double)", asFUNCTIONPR(TauF, (double), double)),
-		    GlobalFunction("double _deg(double)", asFUNCTIONPR(Math::ToRadians, (double), double)),
-		    GlobalFunction("double _degF(double)", asFUNCTIONPR(DegreeF, (double), double)),
+		    Function<&Pi>("double _pi(double)"),
+		    Function<&PiF>("double _piF(double)"),
+		    Function<&Tau>("double _tau(double)"),
+		    Function<&TauF>("double _tauF(double)"),
+		    Function<&Math::ToRadians>("double _deg(double)"),
+		    Function<&DegreeF>("double _degF(double)"),
 		};
 		static_assert(std::size(rows) == 35 + 6 + 2, "35 constants, six literal functions, two namespace switches");
 		Apply(engine, rows);

@@ -1,6 +1,6 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
-#include "script/bindings/Wrappers.hpp"
 
 // Named parameters: `Arg::center(x, y)`, `Arg::center = v`, `Arg::sampleRate(22050)` make holders that other groups
 // take to tell overloads apart by the argument's name.
@@ -27,41 +27,35 @@ namespace zlv::ScriptBinding
 
 	void BindNamedParameter(asIScriptEngine* engine)
 	{
+		const ClassRows<topLeft_> topLeft{"topLeft_"};
+		const ClassRows<topLeft_Vec2> topLeftValue{"topLeft_Vec2"};
+		const ClassRows<center_> center{"center_"};
+		const ClassRows<center_Vec2> centerValue{"center_Vec2"};
+		const ClassRows<sampleRate_> sampleRate{"sampleRate_"};
+		const ClassRows<sampleRate_uint32> sampleRateValue{"sampleRate_uint32"};
 		const Row rows[] = {
 		    Namespace("Arg"),
 		    GlobalProperty("const topLeft_ topLeft", &MarkerObjects.topLeft.value),
-		    Method("topLeft_", "topLeft_Vec2 opAssign(Vec2) const",
-		           asMETHODPR(topLeft_, opAssign, (Vec2) const, topLeft_Vec2), asCALL_THISCALL),
-		    Method("topLeft_", "topLeft_Vec2 opCall(double, double) const",
-		           asMETHODPR(topLeft_, opCall, (double, double) const, topLeft_Vec2), asCALL_THISCALL),
-		    Method("topLeft_", "topLeft_Vec2 opCall(Vec2) const",
-		           asMETHODPR(topLeft_, opCall, (Vec2) const, topLeft_Vec2), asCALL_THISCALL),
-		    Behaviour("topLeft_Vec2", asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<topLeft_Vec2>(),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour("topLeft_Vec2", asBEHAVE_CONSTRUCT, "void f(const topLeft_Vec2 &in)",
-		              CopyConstructor<topLeft_Vec2>(), asCALL_CDECL_OBJLAST),
+		    topLeft.method<topLeft_Vec2 (topLeft_::*)(Vec2) const, &topLeft_::opAssign>("topLeft_Vec2 opAssign(Vec2) const"),
+		    topLeft.method<topLeft_Vec2 (topLeft_::*)(double, double) const, &topLeft_::opCall>(
+		        "topLeft_Vec2 opCall(double, double) const"),
+		    topLeft.method<topLeft_Vec2 (topLeft_::*)(Vec2) const, &topLeft_::opCall>("topLeft_Vec2 opCall(Vec2) const"),
+		    topLeftValue.constructor<>("void f()"),
+		    topLeftValue.copyConstructor("void f(const topLeft_Vec2 &in)"),
 
 		    GlobalProperty("const center_ center", &MarkerObjects.center.value),
-		    Method("center_", "center_Vec2 opAssign(Vec2) const",
-		           asMETHODPR(center_, opAssign, (Vec2) const, center_Vec2), asCALL_THISCALL),
-		    Method("center_", "center_Vec2 opCall(double, double) const",
-		           asMETHODPR(center_, opCall, (double, double) const, center_Vec2), asCALL_THISCALL),
-		    Method("center_", "center_Vec2 opCall(Vec2) const",
-		           asMETHODPR(center_, opCall, (Vec2) const, center_Vec2), asCALL_THISCALL),
-		    Behaviour("center_Vec2", asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<center_Vec2>(),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour("center_Vec2", asBEHAVE_CONSTRUCT, "void f(const center_Vec2 &in)",
-		              CopyConstructor<center_Vec2>(), asCALL_CDECL_OBJLAST),
+		    center.method<center_Vec2 (center_::*)(Vec2) const, &center_::opAssign>("center_Vec2 opAssign(Vec2) const"),
+		    center.method<center_Vec2 (center_::*)(double, double) const, &center_::opCall>(
+		        "center_Vec2 opCall(double, double) const"),
+		    center.method<center_Vec2 (center_::*)(Vec2) const, &center_::opCall>("center_Vec2 opCall(Vec2) const"),
+		    centerValue.constructor<>("void f()"),
+		    centerValue.copyConstructor("void f(const center_Vec2 &in)"),
 
 		    GlobalProperty("const sampleRate_ sampleRate", &MarkerObjects.sampleRate.value),
-		    Method("sampleRate_", "sampleRate_uint32 opAssign(uint32) const",
-		           asMETHODPR(sampleRate_, opAssign, (uint32) const, sampleRate_uint32), asCALL_THISCALL),
-		    Method("sampleRate_", "sampleRate_uint32 opCall(uint32) const",
-		           asMETHODPR(sampleRate_, opCall, (uint32) const, sampleRate_uint32), asCALL_THISCALL),
-		    Behaviour("sampleRate_uint32", asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<sampleRate_uint32>(),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour("sampleRate_uint32", asBEHAVE_CONSTRUCT, "void f(const sampleRate_uint32 &in)",
-		              CopyConstructor<sampleRate_uint32>(), asCALL_CDECL_OBJLAST),
+		    sampleRate.method<&sampleRate_::opAssign>("sampleRate_uint32 opAssign(uint32) const"),
+		    sampleRate.method<&sampleRate_::opCall>("sampleRate_uint32 opCall(uint32) const"),
+		    sampleRateValue.constructor<>("void f()"),
+		    sampleRateValue.copyConstructor("void f(const sampleRate_uint32 &in)"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

@@ -1,5 +1,5 @@
-#include <new>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/containers/ScriptOptional.hpp"
 
 // Registers None_t and the constants none and unspecified.
@@ -10,18 +10,12 @@ namespace zlv::ScriptBinding
 		// One constant behind both names. Scripts copy a one-byte value in 4-byte steps, so the constant owns
 		// more than its byte.
 		alignas(8) constexpr uint8 NoneConstant[8] = {};
-
-		void None_t_DefaultConstruct(void* self)
-		{
-			new (self) ScriptNone{};
-		}
 	}
 
 	void BindNone(asIScriptEngine* engine)
 	{
 		const Row rows[] = {
-			Behaviour("None_t", asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(None_t_DefaultConstruct, (void*), void),
-			          asCALL_CDECL_OBJLAST),
+			ClassRows<ScriptNone>{"None_t"}.zeroConstructor("void f()"),
 			GlobalProperty("const None_t none", NoneConstant),
 			GlobalProperty("const None_t unspecified", NoneConstant),
 		};

@@ -1,5 +1,6 @@
 #include <new>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/containers/ScriptOptional.hpp"
 
 // Registers the template value type Optional<T>.
@@ -7,8 +8,6 @@ namespace zlv::ScriptBinding
 {
 	namespace
 	{
-		constexpr const char* OptionalName = "Optional<T>";
-
 		void Optional_DefaultConstruct(asITypeInfo* optionalType, void* self)
 		{
 			new (self) ScriptOptional(optionalType);
@@ -23,45 +22,31 @@ namespace zlv::ScriptBinding
 		{
 			new (self) ScriptOptional(optionalType);
 		}
-
-		void Optional_Destruct(ScriptOptional* self)
-		{
-			self->~ScriptOptional();
-		}
 	}
 
 	void BindOptional(asIScriptEngine* engine)
 	{
+		using O = ScriptOptional;
+		const ClassRows<O> optional{"Optional<T>"};
 		const Row rows[] = {
-			Behaviour(OptionalName, asBEHAVE_TEMPLATE_CALLBACK, "bool f(int32& in, bool& out)",
-			          asFUNCTIONPR(ScriptOptional_TemplateCallback, (asITypeInfo*, bool&), bool), asCALL_CDECL),
-			Behaviour(OptionalName, asBEHAVE_CONSTRUCT, "void f(int32& in)",
-			          asFUNCTIONPR(Optional_DefaultConstruct, (asITypeInfo*, void*), void), asCALL_CDECL_OBJLAST),
-			Behaviour(OptionalName, asBEHAVE_CONSTRUCT, "void f(int32& in, const T& in value)",
-			          asFUNCTIONPR(Optional_Construct, (asITypeInfo*, const void*, void*), void), asCALL_CDECL_OBJLAST),
-			Behaviour(OptionalName, asBEHAVE_CONSTRUCT, "void f(int32& in, None_t)",
-			          asFUNCTIONPR(Optional_Construct, (asITypeInfo*, ScriptNone, void*), void), asCALL_CDECL_OBJLAST),
-			Behaviour(OptionalName, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(Optional_Destruct, (ScriptOptional*), void),
-			          asCALL_CDECL_OBJLAST),
-			Method(OptionalName, "Optional<T>& opAssign(const Optional<T>& in)",
-			       asMETHODPR(ScriptOptional, opAssign, (const ScriptOptional&), ScriptOptional&), asCALL_THISCALL),
-			Method(OptionalName, "Optional<T>& opAssign(const T& in)",
-			       asMETHODPR(ScriptOptional, opAssign, (const void*), ScriptOptional&), asCALL_THISCALL),
-			Method(OptionalName, "Optional<T>& opAssign(None_t)", asMETHODPR(ScriptOptional, opAssign, (ScriptNone), ScriptOptional&),
-			       asCALL_THISCALL),
-			Method(OptionalName, "bool opEquals(None_t) const", asMETHODPR(ScriptOptional, opEquals, (ScriptNone) const noexcept, bool),
-			       asCALL_THISCALL),
-			Method(OptionalName, "T& value()", asMETHODPR(ScriptOptional, value, (), void*), asCALL_THISCALL),
-			Method(OptionalName, "const T& value() const", asMETHODPR(ScriptOptional, value, () const, const void*), asCALL_THISCALL),
-			Method(OptionalName, "const T& value_or(const T& in value) const",
-			       asMETHODPR(ScriptOptional, value_or, (const void*) const noexcept, const void*), asCALL_THISCALL),
-			Method(OptionalName, "bool opImplConv() const", asMETHODPR(ScriptOptional, opImplConv, () const noexcept, bool),
-			       asCALL_THISCALL),
-			Method(OptionalName, "bool has_value() const", asMETHODPR(ScriptOptional, has_value, () const noexcept, bool),
-			       asCALL_THISCALL),
-			Method(OptionalName, "void reset()", asMETHODPR(ScriptOptional, reset, (), void), asCALL_THISCALL),
-			Method(OptionalName, "void reset(const T& in value)", asMETHODPR(ScriptOptional, reset, (const void*), void),
-			       asCALL_THISCALL),
+		    optional.templateCallback<&ScriptOptional_TemplateCallback>("bool f(int32& in, bool& out)"),
+		    optional.behaviour<&Optional_DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f(int32& in)"),
+		    optional.behaviour<void (*)(asITypeInfo*, const void*, void*), &Optional_Construct>(
+		        asBEHAVE_CONSTRUCT, "void f(int32& in, const T& in value)"),
+		    optional.behaviour<void (*)(asITypeInfo*, ScriptNone, void*), &Optional_Construct>(
+		        asBEHAVE_CONSTRUCT, "void f(int32& in, None_t)"),
+		    optional.destructor("void f()"),
+		    optional.method<O& (O::*)(const O&), &O::opAssign>("Optional<T>& opAssign(const Optional<T>& in)"),
+		    optional.method<O& (O::*)(const void*), &O::opAssign>("Optional<T>& opAssign(const T& in)"),
+		    optional.method<O& (O::*)(ScriptNone), &O::opAssign>("Optional<T>& opAssign(None_t)"),
+		    optional.method<&O::opEquals>("bool opEquals(None_t) const"),
+		    optional.method<void* (O::*)(), &O::value>("T& value()"),
+		    optional.method<const void* (O::*)() const, &O::value>("const T& value() const"),
+		    optional.method<&O::value_or>("const T& value_or(const T& in value) const"),
+		    optional.method<&O::opImplConv>("bool opImplConv() const"),
+		    optional.method<&O::has_value>("bool has_value() const"),
+		    optional.method<void (O::*)(), &O::reset>("void reset()"),
+		    optional.method<void (O::*)(const void*), &O::reset>("void reset(const T& in value)"),
 		};
 		Apply(engine, rows);
 	}

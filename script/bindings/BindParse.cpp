@@ -1,5 +1,8 @@
+#include <tuple>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/TypeRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Parse.hpp"
 #include "zlv/ParseValue.hpp"
@@ -97,89 +100,33 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-#define ZLV_PARSE_ROW(T, NAME)                                                                                         \
-	GlobalFunction(#T " Parse" NAME "(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<T>, (const String&), T))
-#define ZLV_PARSE_OR_ROW(T, NAME, SCRIPT)                                                                              \
-	GlobalFunction(SCRIPT " ParseOr" NAME "(const String&in, const " SCRIPT "& in)",                                   \
-	               asFUNCTIONPR(ScriptParse::OrFallback<T>, (const String&, const T&), T))
-
 	void BindParse(asIScriptEngine* engine)
 	{
-		const Row rows[] = {
-		    GlobalFunction("bool ParseBool(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<bool>, (const String&), bool)),
-		    GlobalFunction("int8 ParseInt8(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<int8>, (const String&), int8)),
-		    GlobalFunction("int16 ParseInt16(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<int16>, (const String&), int16)),
-		    GlobalFunction("int32 ParseInt32(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<int32>, (const String&), int32)),
-		    GlobalFunction("int64 ParseInt64(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<int64>, (const String&), int64)),
-		    GlobalFunction("uint8 ParseUint8(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<uint8>, (const String&), uint8)),
-		    GlobalFunction("uint16 ParseUint16(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<uint16>, (const String&), uint16)),
-		    GlobalFunction("uint32 ParseUint32(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<uint32>, (const String&), uint32)),
-		    GlobalFunction("uint64 ParseUint64(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<uint64>, (const String&), uint64)),
-		    GlobalFunction("float ParseFloat(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<float>, (const String&), float)),
-		    GlobalFunction("double ParseDouble(const String&in)", asFUNCTIONPR(ScriptParse::OrRaise<double>, (const String&), double)),
-		    ZLV_PARSE_ROW(Color, "Color"),
-		    ZLV_PARSE_ROW(ColorF, "ColorF"),
-		    ZLV_PARSE_ROW(HSV, "HSV"),
-		    ZLV_PARSE_ROW(Point, "Point"),
-		    ZLV_PARSE_ROW(Float2, "Float2"),
-		    ZLV_PARSE_ROW(Float3, "Float3"),
-		    ZLV_PARSE_ROW(Float4, "Float4"),
-		    ZLV_PARSE_ROW(Vec2, "Vec2"),
-		    ZLV_PARSE_ROW(Vec3, "Vec3"),
-		    ZLV_PARSE_ROW(Vec4, "Vec4"),
-		    ZLV_PARSE_ROW(Circular, "Circular"),
-		    ZLV_PARSE_ROW(OffsetCircular, "OffsetCircular"),
-		    ZLV_PARSE_ROW(Mat3x2, "Mat3x2"),
-		    ZLV_PARSE_ROW(Bezier2, "Bezier2"),
-		    ZLV_PARSE_ROW(Bezier3, "Bezier3"),
-		    ZLV_PARSE_ROW(Line, "Line"),
-		    ZLV_PARSE_ROW(Rect, "Rect"),
-		    ZLV_PARSE_ROW(RectF, "RectF"),
-		    ZLV_PARSE_ROW(Circle, "Circle"),
-		    ZLV_PARSE_ROW(Ellipse, "Ellipse"),
-		    ZLV_PARSE_ROW(Triangle, "Triangle"),
-		    ZLV_PARSE_ROW(Quad, "Quad"),
-		    ZLV_PARSE_ROW(RoundRect, "RoundRect"),
-
-		    ZLV_PARSE_OR_ROW(bool, "Bool", "bool"),
-		    ZLV_PARSE_OR_ROW(int8, "Int8", "int8"),
-		    ZLV_PARSE_OR_ROW(int16, "Int16", "int16"),
-		    ZLV_PARSE_OR_ROW(int32, "Int32", "int32"),
-		    ZLV_PARSE_OR_ROW(int64, "Int64", "int64"),
-		    ZLV_PARSE_OR_ROW(uint8, "Uint8", "uint8"),
-		    ZLV_PARSE_OR_ROW(uint16, "Uint16", "uint16"),
-		    ZLV_PARSE_OR_ROW(uint32, "Uint32", "uint32"),
-		    ZLV_PARSE_OR_ROW(uint64, "Uint64", "uint64"),
-		    ZLV_PARSE_OR_ROW(float, "Float", "float"),
-		    ZLV_PARSE_OR_ROW(double, "Double", "double"),
-		    ZLV_PARSE_OR_ROW(Color, "Color", "Color"),
-		    ZLV_PARSE_OR_ROW(ColorF, "ColorF", "ColorF"),
-		    ZLV_PARSE_OR_ROW(HSV, "HSV", "HSV"),
-		    ZLV_PARSE_OR_ROW(Point, "Point", "Point"),
-		    ZLV_PARSE_OR_ROW(Float2, "Float2", "Float2"),
-		    ZLV_PARSE_OR_ROW(Float3, "Float3", "Float3"),
-		    ZLV_PARSE_OR_ROW(Float4, "Float4", "Float4"),
-		    ZLV_PARSE_OR_ROW(Vec2, "Vec2", "Vec2"),
-		    ZLV_PARSE_OR_ROW(Vec3, "Vec3", "Vec3"),
-		    ZLV_PARSE_OR_ROW(Vec4, "Vec4", "Vec4"),
-		    ZLV_PARSE_OR_ROW(Circular, "Circular", "Circular"),
-		    ZLV_PARSE_OR_ROW(OffsetCircular, "OffsetCircular", "OffsetCircular"),
-		    ZLV_PARSE_OR_ROW(Mat3x2, "Mat3x2", "Mat3x2"),
-		    ZLV_PARSE_OR_ROW(Bezier2, "Bezier2", "Bezier2"),
-		    ZLV_PARSE_OR_ROW(Bezier3, "Bezier3", "Bezier3"),
-		    ZLV_PARSE_OR_ROW(Line, "Line", "Line"),
-		    ZLV_PARSE_OR_ROW(Rect, "Rect", "Rect"),
-		    ZLV_PARSE_OR_ROW(RectF, "RectF", "RectF"),
-		    ZLV_PARSE_OR_ROW(Circle, "Circle", "Circle"),
-		    ZLV_PARSE_OR_ROW(Ellipse, "Ellipse", "Ellipse"),
-		    ZLV_PARSE_OR_ROW(Triangle, "Triangle", "Triangle"),
-		    ZLV_PARSE_OR_ROW(Quad, "Quad", "Quad"),
-		    ZLV_PARSE_OR_ROW(RoundRect, "RoundRect", "RoundRect"),
+		using namespace ScriptParse;
+		const std::tuple types{
+		    Named<bool>{"bool"},         Named<int8>{"int8"},         Named<int16>{"int16"},
+		    Named<int32>{"int32"},       Named<int64>{"int64"},       Named<uint8>{"uint8"},
+		    Named<uint16>{"uint16"},     Named<uint32>{"uint32"},     Named<uint64>{"uint64"},
+		    Named<float>{"float"},       Named<double>{"double"},     Named<Color>{"Color"},
+		    Named<ColorF>{"ColorF"},     Named<HSV>{"HSV"},           Named<Point>{"Point"},
+		    Named<Float2>{"Float2"},     Named<Float3>{"Float3"},     Named<Float4>{"Float4"},
+		    Named<Vec2>{"Vec2"},         Named<Vec3>{"Vec3"},         Named<Vec4>{"Vec4"},
+		    Named<Circular>{"Circular"}, Named<OffsetCircular>{"OffsetCircular"},
+		    Named<Mat3x2>{"Mat3x2"},     Named<Bezier2>{"Bezier2"},   Named<Bezier3>{"Bezier3"},
+		    Named<Line>{"Line"},         Named<Rect>{"Rect"},         Named<RectF>{"RectF"},
+		    Named<Circle>{"Circle"},     Named<Ellipse>{"Ellipse"},   Named<Triangle>{"Triangle"},
+		    Named<Quad>{"Quad"},         Named<RoundRect>{"RoundRect"},
 		};
-		static_assert(std::size(rows) == 68, "34 types, each parsed or raising and parsed or falling back");
-		Apply(engine, rows);
-	}
+		static_assert(std::tuple_size_v<decltype(types)> == 34);
 
-#undef ZLV_PARSE_ROW
-#undef ZLV_PARSE_OR_ROW
+		TypeRows table;
+		table.forEach(types, [&]<class T>(const Named<T> type) {
+			return Function<&OrRaise<T>>(table.text("{0} Parse{1}(const String&in)", type.name, Capitalized(type.name)));
+		});
+		table.forEach(types, [&]<class T>(const Named<T> type) {
+			return Function<&OrFallback<T>>(
+			    table.text("{0} ParseOr{1}(const String&in, const {0}& in)", type.name, Capitalized(type.name)));
+		});
+		table.apply(engine);
+	}
 }

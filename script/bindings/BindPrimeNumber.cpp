@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/Math.hpp"
 
 // Registers the primality test of namespace Math, exact over the whole unsigned 64-bit range.
@@ -8,7 +9,7 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("Math"),
-		    GlobalFunction("bool IsPrime(uint64)", asFUNCTIONPR(Math::IsPrime, (uint64), bool)),
+		    Function<&Math::IsPrime>("bool IsPrime(uint64)"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

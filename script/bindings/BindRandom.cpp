@@ -1,110 +1,98 @@
+#include "core/random/RandomDraws.hpp"
 #include "script/bindings/Bindings.hpp"
-#include "script/bindings/ScriptRandom.hpp"
+#include "script/bindings/ClassRows.hpp"
+#include "script/bindings/ScriptTypes.hpp"
+#include "script/bindings/TypeRows.hpp"
 
 // Random numbers in scripts, drawn from the calling thread's default generator. Reseed and Random() are the
 // engine's own; every other function computes its value here, each attempt of each draw taking one 64-bit output,
 // so that a seed gives the same values in every build. Degenerate intervals return their fallback without drawing.
-// Every row goes through the generic calling convention: the draws are small and called in loops, and the library's
-// generic call costs well under half of its native x86-64 call.
+// The draws are small and called in loops: their arguments are read straight off the script's argument block.
 namespace zlv::ScriptBinding
 {
-#define ZLV_RANDOM_TWO(NAME, DRAW, T) GlobalFunction(#T " " NAME "(" #T ", " #T ")", GenericFunction<static_cast<T (*)(T, T)>(&ScriptRandom::DRAW<T>)>(), asCALL_GENERIC)
-#define ZLV_RANDOM_FAMILY(NAME, DRAW)                                                                                  \
-	ZLV_RANDOM_TWO(NAME, DRAW, uint8), ZLV_RANDOM_TWO(NAME, DRAW, uint16), ZLV_RANDOM_TWO(NAME, DRAW, uint32),         \
-	    ZLV_RANDOM_TWO(NAME, DRAW, uint64), ZLV_RANDOM_TWO(NAME, DRAW, int8), ZLV_RANDOM_TWO(NAME, DRAW, int16),       \
-	    ZLV_RANDOM_TWO(NAME, DRAW, int32), ZLV_RANDOM_TWO(NAME, DRAW, int64), ZLV_RANDOM_TWO(NAME, DRAW, float),       \
-	    ZLV_RANDOM_TWO(NAME, DRAW, double)
-#define ZLV_RANDOM_ONE(T) GlobalFunction(#T " Random(" #T ")", GenericFunction<static_cast<T (*)(T)>(&ScriptRandom::DrawUpTo<T>)>(), asCALL_GENERIC)
-#define ZLV_RANDOM_FULL(T, NAME) GlobalFunction(#T " " NAME "()", GenericFunction<static_cast<T (*)()>(&ScriptRandom::Full<T>)>(), asCALL_GENERIC)
+	namespace ScriptRandom
+	{
+		using namespace ::zlv::RandomDraws;
+
+		// A three-component draw, each component a value or a (min, max) range.
+		template <class X, class Y, class Z>
+		[[nodiscard]] Row Vec3Row(const char* declaration)
+		{
+			return Function<static_cast<Vec3 (*)(ArgumentOf<X>, ArgumentOf<Y>, ArgumentOf<Z>)>(&RandomVec3Of<X, Y, Z>)>(declaration);
+		}
+	}
 
 	void BindRandom(asIScriptEngine* engine)
 	{
 		using namespace ScriptRandom;
+		using Numbers = TypeList<uint8, uint16, uint32, uint64, int8, int16, int32, int64, float, double>;
+		using Integers = TypeList<uint8, uint16, uint32, uint64, int8, int16, int32, int64>;
+
+		TypeRows table;
+		table.add(Function<&Reseed>("void Reseed(uint64)"));
+		table.add(Function<static_cast<double (*)()>(&Random)>("double Random()"));
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&DrawDefault<T>>(table.text("{0} Random({0}, {0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&DrawUpTo<T>>(table.text("{0} Random({0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&DrawOpen<T>>(table.text("{0} RandomOpen({0}, {0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&DrawClosed<T>>(table.text("{0} RandomClosed({0}, {0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&DrawOpenClosed<T>>(table.text("{0} RandomOpenClosed({0}, {0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&DrawClosedOpen<T>>(table.text("{0} RandomClosedOpen({0}, {0})", type.name));
+		});
+		table.add(Function<&RandomBool>("bool RandomBool(double p = 0.5)"));
+		table.forEach(Integers{}, [&]<class T>(const Named<T> type) {
+			return Function<&Full<T>>(table.text("{0} Random{1}()", type.name, Capitalized(type.name)));
+		});
+
 		const Row rows[] = {
-		    GlobalFunction("void Reseed(uint64)", GenericFunction<static_cast<void (*)(uint64)>(&Reseed)>(), asCALL_GENERIC),
-		    GlobalFunction("double Random()", GenericFunction<static_cast<double (*)()>(&Random)>(), asCALL_GENERIC),
-
-		    ZLV_RANDOM_FAMILY("Random", DrawDefault),
-		    ZLV_RANDOM_ONE(uint8),
-		    ZLV_RANDOM_ONE(uint16),
-		    ZLV_RANDOM_ONE(uint32),
-		    ZLV_RANDOM_ONE(uint64),
-		    ZLV_RANDOM_ONE(int8),
-		    ZLV_RANDOM_ONE(int16),
-		    ZLV_RANDOM_ONE(int32),
-		    ZLV_RANDOM_ONE(int64),
-		    ZLV_RANDOM_ONE(float),
-		    ZLV_RANDOM_ONE(double),
-		    ZLV_RANDOM_FAMILY("RandomOpen", DrawOpen),
-		    ZLV_RANDOM_FAMILY("RandomClosed", DrawClosed),
-		    ZLV_RANDOM_FAMILY("RandomOpenClosed", DrawOpenClosed),
-		    ZLV_RANDOM_FAMILY("RandomClosedOpen", DrawClosedOpen),
-
-		    GlobalFunction("bool RandomBool(double p = 0.5)", GenericFunction<static_cast<bool (*)(double)>(&RandomBool)>(), asCALL_GENERIC),
-		    ZLV_RANDOM_FULL(uint8, "RandomUint8"),
-		    ZLV_RANDOM_FULL(uint16, "RandomUint16"),
-		    ZLV_RANDOM_FULL(uint32, "RandomUint32"),
-		    ZLV_RANDOM_FULL(uint64, "RandomUint64"),
-		    ZLV_RANDOM_FULL(int8, "RandomInt8"),
-		    ZLV_RANDOM_FULL(int16, "RandomInt16"),
-		    ZLV_RANDOM_FULL(int32, "RandomInt32"),
-		    ZLV_RANDOM_FULL(int64, "RandomInt64"),
-		    GlobalFunction("Duration Random(const Duration& in)", GenericFunction<static_cast<Duration (*)(const Duration&)>(&RandomDuration)>(), asCALL_GENERIC),
-		    GlobalFunction("Duration Random(const Duration& in, const Duration& in)",
-		                   GenericFunction<static_cast<Duration (*)(const Duration&, const Duration&)>(&RandomDurationBetween)>(), asCALL_GENERIC),
-
-		    GlobalFunction("Color RandomColor()", GenericFunction<static_cast<Color (*)()>(&RandomColor)>(), asCALL_GENERIC),
-		    GlobalFunction("Color RandomColor(const Point& in rMinMax, const Point& in gMinMax, const Point& in bMinMax)",
-		                   GenericFunction<static_cast<Color (*)(const Point&, const Point&, const Point&)>(&RandomColorIn)>(), asCALL_GENERIC),
-		    GlobalFunction("ColorF RandomColorF()", GenericFunction<static_cast<ColorF (*)()>(&RandomColorF)>(), asCALL_GENERIC),
-		    GlobalFunction("ColorF RandomColorF(const Vec2& in rMinMax, const Vec2& in gMinMax, const Vec2& in bMinMax)",
-		                   GenericFunction<static_cast<ColorF (*)(const Vec2&, const Vec2&, const Vec2&)>(&RandomColorFIn)>(), asCALL_GENERIC),
-		    GlobalFunction("HSV RandomHSV()", GenericFunction<static_cast<HSV (*)()>(&RandomHSV)>(), asCALL_GENERIC),
-		    GlobalFunction("HSV RandomHSV(const Vec2& in hMinMax, const Vec2& in sMinMax, const Vec2& in vMinMax)",
-		                   GenericFunction<static_cast<HSV (*)(const Vec2&, const Vec2&, const Vec2&)>(&RandomHSVIn)>(), asCALL_GENERIC),
-
-		    GlobalFunction("Point RandomPoint(const Point& in xMinMax, const Point& in yMinMax)",
-		                   GenericFunction<static_cast<Point (*)(const Point&, const Point&)>(&RandomPointIn)>(), asCALL_GENERIC),
-		    GlobalFunction("Point RandomPoint(const Rect& in)", GenericFunction<static_cast<Point (*)(const Rect&)>(&RandomPointInRect)>(), asCALL_GENERIC),
-		    GlobalFunction("Point RandomPoint(int32 xMax, int32 yMax)", GenericFunction<static_cast<Point (*)(int32, int32)>(&RandomPointUpTo)>(), asCALL_GENERIC),
-
-		    GlobalFunction("Vec2 RandomVec2()", GenericFunction<static_cast<Vec2 (*)()>(&RandomVec2)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(double)", GenericFunction<static_cast<Vec2 (*)(double)>(&RandomVec2Length)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(double, const Vec2& in yMinMax)", GenericFunction<static_cast<Vec2 (*)(double, const Vec2&)>(&RandomVec2XY)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(const Vec2& in xMinMax, double)", GenericFunction<static_cast<Vec2 (*)(const Vec2&, double)>(&RandomVec2YX)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(const Vec2& in xMinMax, const Vec2& in yMinMax)",
-		                   GenericFunction<static_cast<Vec2 (*)(const Vec2&, const Vec2&)>(&RandomVec2Ranges)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(double, double)", GenericFunction<static_cast<Vec2 (*)(double, double)>(&RandomVec2UpTo)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(const Line& in)", GenericFunction<static_cast<Vec2 (*)(const Line&)>(&RandomVec2OnLine)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(const Circle& in)", GenericFunction<static_cast<Vec2 (*)(const Circle&)>(&RandomVec2InCircle)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(const RectF& in)", GenericFunction<static_cast<Vec2 (*)(const RectF&)>(&RandomVec2InRect)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(const Triangle& in)", GenericFunction<static_cast<Vec2 (*)(const Triangle&)>(&RandomVec2InTriangle)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec2 RandomVec2(const Quad& in)", GenericFunction<static_cast<Vec2 (*)(const Quad&)>(&RandomVec2InQuad)>(), asCALL_GENERIC),
-
-		    GlobalFunction("Vec3 RandomVec3()", GenericFunction<static_cast<Vec3 (*)()>(&RandomVec3OnSphere)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3onUnitSphere()", GenericFunction<static_cast<Vec3 (*)()>(&RandomVec3OnSphere)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3insideUnitSphere()", GenericFunction<static_cast<Vec3 (*)()>(&RandomVec3InsideSphere)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3(double)", GenericFunction<static_cast<Vec3 (*)(double)>(&RandomVec3Length)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3(double, double, const Vec2& in zMinMax)", Vec3Entry<double, double, Vec2>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3(double, const Vec2& in yMinMax, double)", Vec3Entry<double, Vec2, double>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3(const Vec2& in xMinMax, double, double)", Vec3Entry<Vec2, double, double>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3(double, const Vec2& in yMinMax, const Vec2& in zMinMax)", Vec3Entry<double, Vec2, Vec2>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3(const Vec2& in xMinMax, double, const Vec2& in zMinMax)", Vec3Entry<Vec2, double, Vec2>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3(const Vec2& in xMinMax, const Vec2& in yMinMax, double)", Vec3Entry<Vec2, Vec2, double>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3(const Vec2& in xMinMax, const Vec2& in yMinMax, const Vec2& in zMinMax)",
-		                   Vec3Entry<Vec2, Vec2, Vec2>(), asCALL_GENERIC),
-		    GlobalFunction("Vec3 RandomVec3(double, double, double)", GenericFunction<static_cast<Vec3 (*)(double, double, double)>(&RandomVec3UpTo)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec4 RandomVec4(const Vec2& in xMinMax, const Vec2& in yMinMax, const Vec2& in zMinMax, const Vec2& in wMinMax)",
-		                   GenericFunction<static_cast<Vec4 (*)(const Vec2&, const Vec2&, const Vec2&, const Vec2&)>(&RandomVec4Ranges)>(), asCALL_GENERIC),
-		    GlobalFunction("Vec4 RandomVec4(double, double, double, double)",
-		                   GenericFunction<static_cast<Vec4 (*)(double, double, double, double)>(&RandomVec4UpTo)>(), asCALL_GENERIC),
+		    Function<&RandomDuration>("Duration Random(const Duration& in)"),
+		    Function<&RandomDurationBetween>("Duration Random(const Duration& in, const Duration& in)"),
+		    Function<&RandomColor>("Color RandomColor()"),
+		    Function<&RandomColorIn>("Color RandomColor(const Point& in rMinMax, const Point& in gMinMax, const Point& in bMinMax)"),
+		    Function<&RandomColorF>("ColorF RandomColorF()"),
+		    Function<&RandomColorFIn>("ColorF RandomColorF(const Vec2& in rMinMax, const Vec2& in gMinMax, const Vec2& in bMinMax)"),
+		    Function<&RandomHSV>("HSV RandomHSV()"),
+		    Function<&RandomHSVIn>("HSV RandomHSV(const Vec2& in hMinMax, const Vec2& in sMinMax, const Vec2& in vMinMax)"),
+		    Function<&RandomPointIn>("Point RandomPoint(const Point& in xMinMax, const Point& in yMinMax)"),
+		    Function<&RandomPointInRect>("Point RandomPoint(const Rect& in)"),
+		    Function<&RandomPointUpTo>("Point RandomPoint(int32 xMax, int32 yMax)"),
+		    Function<&RandomVec2>("Vec2 RandomVec2()"),
+		    Function<&RandomVec2Length>("Vec2 RandomVec2(double)"),
+		    Function<&RandomVec2XY>("Vec2 RandomVec2(double, const Vec2& in yMinMax)"),
+		    Function<&RandomVec2YX>("Vec2 RandomVec2(const Vec2& in xMinMax, double)"),
+		    Function<&RandomVec2Ranges>("Vec2 RandomVec2(const Vec2& in xMinMax, const Vec2& in yMinMax)"),
+		    Function<&RandomVec2UpTo>("Vec2 RandomVec2(double, double)"),
+		    Function<&RandomVec2OnLine>("Vec2 RandomVec2(const Line& in)"),
+		    Function<&RandomVec2InCircle>("Vec2 RandomVec2(const Circle& in)"),
+		    Function<&RandomVec2InRect>("Vec2 RandomVec2(const RectF& in)"),
+		    Function<&RandomVec2InTriangle>("Vec2 RandomVec2(const Triangle& in)"),
+		    Function<&RandomVec2InQuad>("Vec2 RandomVec2(const Quad& in)"),
+		    Function<&RandomVec3OnSphere>("Vec3 RandomVec3()"),
+		    Function<&RandomVec3OnSphere>("Vec3 RandomVec3onUnitSphere()"),
+		    Function<&RandomVec3InsideSphere>("Vec3 RandomVec3insideUnitSphere()"),
+		    Function<&RandomVec3Length>("Vec3 RandomVec3(double)"),
+		    Vec3Row<double, double, Vec2>("Vec3 RandomVec3(double, double, const Vec2& in zMinMax)"),
+		    Vec3Row<double, Vec2, double>("Vec3 RandomVec3(double, const Vec2& in yMinMax, double)"),
+		    Vec3Row<Vec2, double, double>("Vec3 RandomVec3(const Vec2& in xMinMax, double, double)"),
+		    Vec3Row<double, Vec2, Vec2>("Vec3 RandomVec3(double, const Vec2& in yMinMax, const Vec2& in zMinMax)"),
+		    Vec3Row<Vec2, double, Vec2>("Vec3 RandomVec3(const Vec2& in xMinMax, double, const Vec2& in zMinMax)"),
+		    Vec3Row<Vec2, Vec2, double>("Vec3 RandomVec3(const Vec2& in xMinMax, const Vec2& in yMinMax, double)"),
+		    Vec3Row<Vec2, Vec2, Vec2>("Vec3 RandomVec3(const Vec2& in xMinMax, const Vec2& in yMinMax, const Vec2& in zMinMax)"),
+		    Function<&RandomVec3UpTo>("Vec3 RandomVec3(double, double, double)"),
+		    Function<&RandomVec4Ranges>("Vec4 RandomVec4(const Vec2& in xMinMax, const Vec2& in yMinMax, const Vec2& in zMinMax, const Vec2& in wMinMax)"),
+		    Function<&RandomVec4UpTo>("Vec4 RandomVec4(double, double, double, double)"),
 		};
-		static_assert(std::size(rows) == 107);
-		Apply(engine, rows);
+		table.add(rows);
+		table.apply(engine);
 	}
-
-#undef ZLV_RANDOM_TWO
-#undef ZLV_RANDOM_FAMILY
-#undef ZLV_RANDOM_ONE
-#undef ZLV_RANDOM_FULL
 }

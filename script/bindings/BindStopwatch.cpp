@@ -3,6 +3,7 @@
 #include <vector>
 #include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Duration.hpp"
 #include "zlv/Stopwatch.hpp"
@@ -12,7 +13,7 @@
 // Registers Stopwatch, VariableSpeedStopwatch and Timer: constructors that leave the time source unset (script
 // objects read the process time base), the state members, the unit readings, formatting and the comparison with a
 // Duration. The three are values with a constructor: assignment copies the object, readings and state included, so
-// the copy goes on from where the original was. The engine's members run on aligned copies (AlignedCall.hpp).
+// the copy goes on from where the original was. The engine's members run on aligned copies (their layouts say so).
 namespace zlv::ScriptBinding
 {
 	namespace ScriptStopwatch
@@ -73,43 +74,39 @@ namespace zlv::ScriptBinding
 
 		// The readings common to the three types, in their registration order.
 		template <class T>
-		void AppendUnitRows(std::vector<Row>& rows, const char* type)
+		void AppendUnitRows(std::vector<Row>& rows, const ClassRows<T>& type)
 		{
-			constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
 			const Row unitRows[] = {
-			    Method(type, "int32 d() const", AlignedMethod<&T::d>(), OBJLAST),
-			    Method(type, "int64 d64() const", AlignedMethod<&T::d64>(), OBJLAST),
-			    Method(type, "double dF() const", AlignedMethod<&T::dF>(), OBJLAST),
-			    Method(type, "int32 h() const", AlignedMethod<&T::h>(), OBJLAST),
-			    Method(type, "int64 h64() const", AlignedMethod<&T::h64>(), OBJLAST),
-			    Method(type, "double hF() const", AlignedMethod<&T::hF>(), OBJLAST),
-			    Method(type, "int32 min() const", AlignedMethod<&T::min>(), OBJLAST),
-			    Method(type, "int64 min64() const", AlignedMethod<&T::min64>(), OBJLAST),
-			    Method(type, "double minF() const", AlignedMethod<&T::minF>(), OBJLAST),
-			    Method(type, "int32 s() const", AlignedMethod<&T::s>(), OBJLAST),
-			    Method(type, "int64 s64() const", AlignedMethod<&T::s64>(), OBJLAST),
-			    Method(type, "double sF() const", AlignedMethod<&T::sF>(), OBJLAST),
-			    Method(type, "int32 ms() const", AlignedMethod<&T::ms>(), OBJLAST),
-			    Method(type, "int64 ms64() const", AlignedMethod<&T::ms64>(), OBJLAST),
-			    Method(type, "double msF() const", AlignedMethod<&T::msF>(), OBJLAST),
-			    Method(type, "int64 us() const", AlignedMethod<&T::us>(), OBJLAST),
-			    Method(type, "int64 us64() const", AlignedMethod<&T::us64>(), OBJLAST),
-			    Method(type, "double usF() const", AlignedMethod<&T::usF>(), OBJLAST),
+			    type.template method<&T::d>("int32 d() const"),
+			    type.template method<&T::d64>("int64 d64() const"),
+			    type.template method<&T::dF>("double dF() const"),
+			    type.template method<&T::h>("int32 h() const"),
+			    type.template method<&T::h64>("int64 h64() const"),
+			    type.template method<&T::hF>("double hF() const"),
+			    type.template method<&T::min>("int32 min() const"),
+			    type.template method<&T::min64>("int64 min64() const"),
+			    type.template method<&T::minF>("double minF() const"),
+			    type.template method<&T::s>("int32 s() const"),
+			    type.template method<&T::s64>("int64 s64() const"),
+			    type.template method<&T::sF>("double sF() const"),
+			    type.template method<&T::ms>("int32 ms() const"),
+			    type.template method<&T::ms64>("int64 ms64() const"),
+			    type.template method<&T::msF>("double msF() const"),
+			    type.template method<&T::us>("int64 us() const"),
+			    type.template method<&T::us64>("int64 us64() const"),
+			    type.template method<&T::usF>("double usF() const"),
 			};
 			rows.insert(rows.end(), std::begin(unitRows), std::end(unitRows));
 		}
 
 		// format, opCmp, and the copying assignment.
 		template <class T>
-		void AppendClosingRows(std::vector<Row>& rows, const char* type, const char* assignDeclaration)
+		void AppendClosingRows(std::vector<Row>& rows, const ClassRows<T>& type, const char* assignDeclaration)
 		{
-			constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
 			const Row closingRows[] = {
-			    Method(type, "String format(const String& in format = \"H:mm:ss.xx\")",
-			           asFUNCTIONPR(Format<T>, (const String&, T*), String), OBJLAST),
-			    Method(type, "int32 opCmp(const Duration& in) const",
-			           asFUNCTIONPR(Compare<T>, (const Duration&, T*), int32), OBJLAST),
-			    Method(type, assignDeclaration, AssignMethod<T>(), OBJLAST),
+			    type.template method<&Format<T>>("String format(const String& in format = \"H:mm:ss.xx\")"),
+			    type.template method<&Compare<T>>("int32 opCmp(const Duration& in) const"),
+			    type.assign(assignDeclaration),
 			};
 			rows.insert(rows.end(), std::begin(closingRows), std::end(closingRows));
 		}
@@ -117,44 +114,39 @@ namespace zlv::ScriptBinding
 		// The state members the three types share, from isStarted to restart (Timer adds reachedZero after the
 		// state questions).
 		template <class T>
-		void AppendStateRows(std::vector<Row>& rows, const char* type)
+		void AppendStateRows(std::vector<Row>& rows, const ClassRows<T>& type)
 		{
-			constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-			rows.push_back(Method(type, "bool isStarted() const", AlignedMethod<&T::isStarted>(), OBJLAST));
-			rows.push_back(Method(type, "bool isPaused() const", AlignedMethod<&T::isPaused>(), OBJLAST));
-			rows.push_back(Method(type, "bool isRunning() const", AlignedMethod<&T::isRunning>(), OBJLAST));
+			rows.push_back(type.template method<&T::isStarted>("bool isStarted() const"));
+			rows.push_back(type.template method<&T::isPaused>("bool isPaused() const"));
+			rows.push_back(type.template method<&T::isRunning>("bool isRunning() const"));
 			if constexpr (std::is_same_v<T, Timer>)
 			{
-				rows.push_back(Method(type, "bool reachedZero() const", AlignedMethod<&T::reachedZero>(), OBJLAST));
+				rows.push_back(type.template method<&T::reachedZero>("bool reachedZero() const"));
 			}
-			rows.push_back(Method(type, "void start()", AlignedMethod<&T::start>(), OBJLAST));
-			rows.push_back(Method(type, "void pause()", AlignedMethod<&T::pause>(), OBJLAST));
-			rows.push_back(Method(type, "void resume()", AlignedMethod<&T::resume>(), OBJLAST));
-			rows.push_back(Method(type, "void reset()", AlignedMethod<&T::reset>(), OBJLAST));
-			rows.push_back(
-			    Method(type, "void restart()", AlignedMethod<static_cast<void (T::*)()>(&T::restart)>(), OBJLAST));
+			rows.push_back(type.template method<&T::start>("void start()"));
+			rows.push_back(type.template method<&T::pause>("void pause()"));
+			rows.push_back(type.template method<&T::resume>("void resume()"));
+			rows.push_back(type.template method<&T::reset>("void reset()"));
+			rows.push_back(type.template method<void (T::*)(), &T::restart>("void restart()"));
 		}
 	}
 
 	void BindStopwatch(asIScriptEngine* engine)
 	{
 		using namespace ScriptStopwatch;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr const char* T = "Stopwatch";
+		const ClassRows<Stopwatch> stopwatch{"Stopwatch"};
 
 		std::vector<Row> rows = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", AlignedConstructor<Stopwatch>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(bool startImmediately) explicit",
-		              AlignedConstructor<Stopwatch, bool>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Duration& in, bool startImmediately = false) explicit",
-		              AlignedConstructor<Stopwatch, const Duration&, bool>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<Stopwatch>(), OBJLAST),
+		    stopwatch.constructor<>("void f()"),
+		    stopwatch.constructor<bool>("void f(bool startImmediately) explicit"),
+		    stopwatch.constructor<const Duration&, bool>("void f(const Duration& in, bool startImmediately = false) explicit"),
+		    stopwatch.destructor("void f()"),
 		};
-		AppendStateRows<Stopwatch>(rows, T);
-		rows.push_back(Method(T, "void set(const Duration& in)", AlignedMethod<&Stopwatch::set>(), OBJLAST));
-		AppendUnitRows<Stopwatch>(rows, T);
-		rows.push_back(Method(T, "Duration elapsed() const", AlignedMethod<&Stopwatch::elapsed>(), OBJLAST));
-		AppendClosingRows<Stopwatch>(rows, T, "Stopwatch& opAssign(const Stopwatch& in)");
+		AppendStateRows(rows, stopwatch);
+		rows.push_back(stopwatch.method<&Stopwatch::set>("void set(const Duration& in)"));
+		AppendUnitRows(rows, stopwatch);
+		rows.push_back(stopwatch.method<&Stopwatch::elapsed>("Duration elapsed() const"));
+		AppendClosingRows(rows, stopwatch, "Stopwatch& opAssign(const Stopwatch& in)");
 		Apply(engine, rows);
 	}
 
@@ -162,59 +154,52 @@ namespace zlv::ScriptBinding
 	{
 		using namespace ScriptStopwatch;
 		using V = VariableSpeedStopwatch;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr const char* T = "VariableSpeedStopwatch";
+		const ClassRows<V> stopwatch{"VariableSpeedStopwatch"};
 
 		std::vector<Row> rows = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", AlignedConstructor<V>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(bool startImmediately) explicit", AlignedConstructor<V, bool>(),
-		              OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(double speed, bool startImmediately = false) explicit",
-		              AlignedConstructor<V, double, bool>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(const Duration& in, double speed = 1.0, bool startImmediately = false) explicit",
-		              AlignedConstructor<V, const Duration&, double, bool>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<V>(), OBJLAST),
+		    stopwatch.constructor<>("void f()"),
+		    stopwatch.constructor<bool>("void f(bool startImmediately) explicit"),
+		    stopwatch.constructor<double, bool>("void f(double speed, bool startImmediately = false) explicit"),
+		    stopwatch.constructor<const Duration&, double, bool>(
+		        "void f(const Duration& in, double speed = 1.0, bool startImmediately = false) explicit"),
+		    stopwatch.destructor("void f()"),
 		};
-		AppendStateRows<V>(rows, T);
-		rows.push_back(Method(T, "void set(const Duration& in)", AlignedMethod<&V::set>(), OBJLAST));
-		rows.push_back(Method(T, "void setSpeed(double speed)", AlignedMethod<&V::setSpeed>(), OBJLAST));
-		rows.push_back(Method(T, "double getSpeed() const", AlignedMethod<&V::getSpeed>(), OBJLAST));
-		AppendUnitRows<V>(rows, T);
-		rows.push_back(Method(T, "Duration elapsed() const", AlignedMethod<&V::elapsed>(), OBJLAST));
-		AppendClosingRows<V>(rows, T, "VariableSpeedStopwatch& opAssign(const VariableSpeedStopwatch& in)");
+		AppendStateRows(rows, stopwatch);
+		rows.push_back(stopwatch.method<&V::set>("void set(const Duration& in)"));
+		rows.push_back(stopwatch.method<&V::setSpeed>("void setSpeed(double speed)"));
+		rows.push_back(stopwatch.method<&V::getSpeed>("double getSpeed() const"));
+		AppendUnitRows(rows, stopwatch);
+		rows.push_back(stopwatch.method<&V::elapsed>("Duration elapsed() const"));
+		AppendClosingRows(rows, stopwatch, "VariableSpeedStopwatch& opAssign(const VariableSpeedStopwatch& in)");
 		Apply(engine, rows);
 	}
 
 	void BindTimer(asIScriptEngine* engine)
 	{
 		using namespace ScriptStopwatch;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr const char* T = "Timer";
+		const ClassRows<Timer> timer{"Timer"};
 
 		std::vector<Row> rows = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(ConstructTimer, (void*), void), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Duration& in, bool startImmediately = false) explicit",
-		              AlignedConstructor<Timer, const Duration&, bool>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<Timer>(), OBJLAST),
+		    timer.behaviour<&ConstructTimer>(asBEHAVE_CONSTRUCT, "void f()"),
+		    timer.constructor<const Duration&, bool>("void f(const Duration& in, bool startImmediately = false) explicit"),
+		    timer.destructor("void f()"),
 		};
-		AppendStateRows<Timer>(rows, T);
+		AppendStateRows(rows, timer);
 		const Row spanSetters[] = {
-		    Method(T, "void restart(const Duration& in)",
-		           AlignedMethod<static_cast<void (Timer::*)(const Duration&)>(&Timer::restart)>(), OBJLAST),
-		    Method(T, "void set(const Duration& in)", AlignedMethod<&Timer::set>(), OBJLAST),
-		    Method(T, "void setRemaining(const Duration& in)", AlignedMethod<&Timer::setRemaining>(), OBJLAST),
+		    timer.method<void (Timer::*)(const Duration&), &Timer::restart>("void restart(const Duration& in)"),
+		    timer.method<&Timer::set>("void set(const Duration& in)"),
+		    timer.method<&Timer::setRemaining>("void setRemaining(const Duration& in)"),
 		};
 		rows.insert(rows.end(), std::begin(spanSetters), std::end(spanSetters));
-		AppendUnitRows<Timer>(rows, T);
+		AppendUnitRows(rows, timer);
 		const Row spanRows[] = {
-		    Method(T, "Duration duration() const", AlignedMethod<&Timer::duration>(), OBJLAST),
-		    Method(T, "Duration remaining() const", AlignedMethod<&Timer::remaining>(), OBJLAST),
-		    Method(T, "double progress1_0() const", AlignedMethod<&Timer::progress1_0>(), OBJLAST),
-		    Method(T, "double progress0_1() const", AlignedMethod<&Timer::progress0_1>(), OBJLAST),
+		    timer.method<&Timer::duration>("Duration duration() const"),
+		    timer.method<&Timer::remaining>("Duration remaining() const"),
+		    timer.method<&Timer::progress1_0>("double progress1_0() const"),
+		    timer.method<&Timer::progress0_1>("double progress0_1() const"),
 		};
 		rows.insert(rows.end(), std::begin(spanRows), std::end(spanRows));
-		AppendClosingRows<Timer>(rows, T, "Timer& opAssign(const Timer& in)");
+		AppendClosingRows(rows, timer, "Timer& opAssign(const Timer& in)");
 		Apply(engine, rows);
 	}
 }

@@ -1,5 +1,6 @@
 #include "script/bindings/Bindings.hpp"
 #include <fmt/format.h>
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/StringFactory.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/String.hpp"
@@ -59,12 +60,12 @@ namespace zlv::ScriptBinding
 			return *self;
 		}
 
-		bool String_opEquals(const String& self, const String& other)
+		bool String_opEquals(const String& other, const String& self)
 		{
 			return (self == other);
 		}
 
-		int32 String_opCmp(const String& self, const String& other)
+		int32 String_opCmp(const String& other, const String& self)
 		{
 			const size_t common = std::min(self.size(), other.size());
 			for (size_t i = 0; i < common; ++i)
@@ -83,7 +84,7 @@ namespace zlv::ScriptBinding
 			return (self.size() < other.size()) ? -1 : 1;
 		}
 
-		String String_opAdd(const String& self, const String& other)
+		String String_opAdd(const String& other, const String& self)
 		{
 			String result;
 			if (!FitsLength(self.size(), other.size()))
@@ -262,61 +263,44 @@ namespace zlv::ScriptBinding
 
 	void BindString(asIScriptEngine* engine)
 	{
-		constexpr auto OBJLAST = asCALL_CDECL_OBJLAST;
-		constexpr auto OBJFIRST = asCALL_CDECL_OBJFIRST;
-		const char* T = "String";
+		const ClassRows<String> string{"String"};
 		const Row rows[] = {
-		    StringFactory(T, &GetStringFactory()),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<String>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const String &in)", CopyConstructor<String>(), OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", Destructor<String>(), OBJLAST),
-		    Method(T, "String &opAssign(const String &in)", asMETHODPR(String, operator=, (const String&), String&),
-		           asCALL_THISCALL),
-		    Method(T, "String &opAddAssign(const String &in)",
-		           asFUNCTIONPR(String_opAddAssign, (const String&, String*), String&), OBJLAST),
-		    Method(T, "bool opEquals(const String &in) const",
-		           asFUNCTIONPR(String_opEquals, (const String&, const String&), bool), OBJFIRST),
-		    Method(T, "int opCmp(const String &in) const",
-		           asFUNCTIONPR(String_opCmp, (const String&, const String&), int32), OBJFIRST),
-		    Method(T, "String opAdd(const String &in) const",
-		           asFUNCTIONPR(String_opAdd, (const String&, const String&), String), OBJFIRST),
-		    Method(T, "char32 &opIndex(uint)", asFUNCTIONPR(String_opIndex, (uint32, String*), char32&), OBJLAST),
-		    Method(T, "const char32 &opIndex(uint) const", asFUNCTIONPR(String_opIndex, (uint32, String*), char32&),
-		           OBJLAST),
-		    Method(T, "uint size() const", asFUNCTIONPR(String_size, (const String*), uint32), OBJLAST),
-		    Method(T, "uint length() const", asFUNCTIONPR(String_size, (const String*), uint32), OBJLAST),
-		    Method(T, "void resize(uint)", asFUNCTIONPR(String_resize, (uint32, String*), void), OBJLAST),
-		    Method(T, "bool empty() const", asFUNCTIONPR(String_empty, (const String*), bool), OBJLAST),
-		    Method(T, "bool isEmpty() const", asFUNCTIONPR(String_empty, (const String*), bool), OBJLAST),
-		    Method(T, "String& opShl(uint ch)", asFUNCTIONPR(String_opShl, (uint32, String*), String&), OBJLAST),
-		    Method(T, "void push_front(uint ch)", asFUNCTIONPR(String_push_front, (uint32, String*), void), OBJLAST),
-		    Method(T, "void push_back(uint ch)", asFUNCTIONPR(String_push_back, (uint32, String*), void), OBJLAST),
-		    Method(T, "void pop_front()", asFUNCTIONPR(String_pop_front, (String*), void), OBJLAST),
-		    Method(T, "void pop_front_N(size_t)", asFUNCTIONPR(String_pop_front_N, (uint64, String*), void), OBJLAST),
-		    Method(T, "void pop_back()", asFUNCTIONPR(String_pop_back, (String*), void), OBJLAST),
-		    Method(T, "void pop_back_N(size_t)", asFUNCTIONPR(String_pop_back_N, (uint64, String*), void), OBJLAST),
-		    Method(T, "char32& front()", asFUNCTIONPR(String_front, (String*), char32&), OBJLAST),
-		    Method(T, "const char32& front() const", asFUNCTIONPR(String_front, (String*), char32&), OBJLAST),
-		    Method(T, "char32& back()", asFUNCTIONPR(String_back, (String*), char32&), OBJLAST),
-		    Method(T, "const char32& back() const", asFUNCTIONPR(String_back, (String*), char32&), OBJLAST),
-		    Method(T, "String substr(uint start = 0, int count = -1) const",
-		           asFUNCTIONPR(String_substr, (uint32, int32, const String*), String), OBJLAST),
-		    Method(T, "void insert(uint pos, const String &in other)",
-		           asFUNCTIONPR(String_insert, (uint32, const String&, String*), void), OBJLAST),
-		    Method(T, "void erase(uint pos, int count = -1)",
-		           asFUNCTIONPR(String_erase, (uint32, int32, String*), void), OBJLAST),
-		    Method(T, "int indexOf(const String &in, uint start = 0) const",
-		           asFUNCTIONPR(String_indexOf, (const String&, uint32, const String*), int32), OBJLAST),
-		    Method(T, "int lastIndexOf(const String &in, int start = -1) const",
-		           asFUNCTIONPR(String_lastIndexOf, (const String&, int32, const String*), int32), OBJLAST),
-		    Method(T, "int indexOfAny(const String &in, uint start = 0) const",
-		           asFUNCTIONPR(String_indexOfAny, (const String&, uint32, const String*), int32), OBJLAST),
-		    Method(T, "int indexNotOfAny(const String &in, uint start = 0) const",
-		           asFUNCTIONPR(String_indexNotOfAny, (const String&, uint32, const String*), int32), OBJLAST),
-		    Method(T, "int lastIndexOfAny(const String &in, int start = -1) const",
-		           asFUNCTIONPR(String_lastIndexOfAny, (const String&, int32, const String*), int32), OBJLAST),
-		    Method(T, "int lastIndexNotOfAny(const String &in, int start = -1) const",
-		           asFUNCTIONPR(String_lastIndexNotOfAny, (const String&, int32, const String*), int32), OBJLAST),
+		    StringFactory(string.name(), &GetStringFactory()),
+		    string.constructor<>("void f()"),
+		    string.copyConstructor("void f(const String &in)"),
+		    string.destructor("void f()"),
+		    string.method<String& (String::*)(const String&), &String::operator=>("String &opAssign(const String &in)"),
+		    string.method<&String_opAddAssign>("String &opAddAssign(const String &in)"),
+		    string.method<&String_opEquals>("bool opEquals(const String &in) const"),
+		    string.method<&String_opCmp>("int opCmp(const String &in) const"),
+		    string.method<&String_opAdd>("String opAdd(const String &in) const"),
+		    string.method<&String_opIndex>("char32 &opIndex(uint)"),
+		    string.method<&String_opIndex>("const char32 &opIndex(uint) const"),
+		    string.method<&String_size>("uint size() const"),
+		    string.method<&String_size>("uint length() const"),
+		    string.method<&String_resize>("void resize(uint)"),
+		    string.method<&String_empty>("bool empty() const"),
+		    string.method<&String_empty>("bool isEmpty() const"),
+		    string.method<&String_opShl>("String& opShl(uint ch)"),
+		    string.method<&String_push_front>("void push_front(uint ch)"),
+		    string.method<&String_push_back>("void push_back(uint ch)"),
+		    string.method<&String_pop_front>("void pop_front()"),
+		    string.method<&String_pop_front_N>("void pop_front_N(size_t)"),
+		    string.method<&String_pop_back>("void pop_back()"),
+		    string.method<&String_pop_back_N>("void pop_back_N(size_t)"),
+		    string.method<&String_front>("char32& front()"),
+		    string.method<&String_front>("const char32& front() const"),
+		    string.method<&String_back>("char32& back()"),
+		    string.method<&String_back>("const char32& back() const"),
+		    string.method<&String_substr>("String substr(uint start = 0, int count = -1) const"),
+		    string.method<&String_insert>("void insert(uint pos, const String &in other)"),
+		    string.method<&String_erase>("void erase(uint pos, int count = -1)"),
+		    string.method<&String_indexOf>("int indexOf(const String &in, uint start = 0) const"),
+		    string.method<&String_lastIndexOf>("int lastIndexOf(const String &in, int start = -1) const"),
+		    string.method<&String_indexOfAny>("int indexOfAny(const String &in, uint start = 0) const"),
+		    string.method<&String_indexNotOfAny>("int indexNotOfAny(const String &in, uint start = 0) const"),
+		    string.method<&String_lastIndexOfAny>("int lastIndexOfAny(const String &in, int start = -1) const"),
+		    string.method<&String_lastIndexNotOfAny>("int lastIndexNotOfAny(const String &in, int start = -1) const"),
 		};
 		Apply(engine, rows);
 	}

@@ -1,4 +1,5 @@
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/BinaryWriter.hpp"
 #include "zlv/TextEncoding.hpp"
 
@@ -34,17 +35,16 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "TextEncoding";
 
 		const Row rows[] = {
-		    EnumValue(T, "Unknown", static_cast<int32>(TextEncoding::Unknown)),
-		    EnumValue(T, "UTF8_NO_BOM", static_cast<int32>(TextEncoding::UTF8_NO_BOM)),
-		    EnumValue(T, "UTF8_WITH_BOM", static_cast<int32>(TextEncoding::UTF8_WITH_BOM)),
-		    EnumValue(T, "UTF16LE", static_cast<int32>(TextEncoding::UTF16LE)),
-		    EnumValue(T, "UTF16BE", static_cast<int32>(TextEncoding::UTF16BE)),
-		    EnumValue(T, "Default", static_cast<int32>(TextEncoding::Default)),
+		    EnumValue(T, "Unknown", TextEncoding::Unknown),
+		    EnumValue(T, "UTF8_NO_BOM", TextEncoding::UTF8_NO_BOM),
+		    EnumValue(T, "UTF8_WITH_BOM", TextEncoding::UTF8_WITH_BOM),
+		    EnumValue(T, "UTF16LE", TextEncoding::UTF16LE),
+		    EnumValue(T, "UTF16BE", TextEncoding::UTF16BE),
+		    EnumValue(T, "Default", TextEncoding::Default),
 
 		    Namespace("Unicode"),
-		    GlobalFunction("TextEncoding GetTextEncoding(const String& in path)",
-		                   asFUNCTIONPR(GetTextEncoding, (const String&), int32)),
-		    GlobalFunction("int32 GetBOMSize(TextEncoding)", asFUNCTIONPR(GetBOMSize, (int32) noexcept, int32)),
+		    Function<&GetTextEncoding>("TextEncoding GetTextEncoding(const String& in path)"),
+		    Function<&GetBOMSize>("int32 GetBOMSize(TextEncoding)"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);
@@ -55,8 +55,8 @@ namespace zlv::ScriptBinding
 		constexpr const char* T = "OpenMode";
 
 		const Row rows[] = {
-		    EnumValue(T, "Trunc", static_cast<int32>(OpenMode::Trunc)),
-		    EnumValue(T, "Append", static_cast<int32>(OpenMode::Append)),
+		    EnumValue(T, "Trunc", OpenMode::Trunc),
+		    EnumValue(T, "Append", OpenMode::Append),
 		};
 		Apply(engine, rows);
 	}

@@ -1,6 +1,5 @@
-#include "script/bindings/AlignedCall.hpp"
 #include "script/bindings/Bindings.hpp"
-#include "script/bindings/Wrappers.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/Profiler.hpp"
 #include "zlv/Stopwatch.hpp"
 #include "zlv/Time.hpp"
@@ -12,26 +11,20 @@ namespace zlv::ScriptBinding
 {
 	namespace ScriptTime
 	{
-		// The clocks hold nothing to release.
-		template <class T>
-		void NoDestruct(T*)
-		{
-		}
-
 		// Construction, destruction, the reading and the three outputs, in this order, then the copying assignment.
 		template <class T, uint64 (T::*Reading)() const noexcept>
 		void ApplyClockRows(asIScriptEngine* engine, const char* type, const char* readingDeclaration,
 		                    const char* assignDeclaration)
 		{
-			constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
+			const ClassRows<T> clock{type};
 			const Row rows[] = {
-			    Behaviour(type, asBEHAVE_CONSTRUCT, "void f()", AlignedConstructor<T>(), OBJLAST),
-			    Behaviour(type, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(NoDestruct<T>, (T*), void), OBJLAST),
-			    Method(type, readingDeclaration, AlignedMethod<Reading>(), OBJLAST),
-			    Method(type, "void log() const", AlignedMethod<&T::log>(), OBJLAST),
-			    Method(type, "void console() const", AlignedMethod<&T::console>(), OBJLAST),
-			    Method(type, "void print() const", AlignedMethod<&T::print>(), OBJLAST),
-			    Method(type, assignDeclaration, AssignMethod<T>(), OBJLAST),
+			    clock.template constructor<>("void f()"),
+			    clock.destructor("void f()"),
+			    clock.template method<Reading>(readingDeclaration),
+			    clock.template method<&T::log>("void log() const"),
+			    clock.template method<&T::console>("void console() const"),
+			    clock.template method<&T::print>("void print() const"),
+			    clock.assign(assignDeclaration),
 			};
 			Apply(engine, rows);
 		}
@@ -41,14 +34,14 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("Time"),
-		    GlobalFunction("uint64 GetSec()", asFUNCTIONPR(Time::GetSec, (), uint64)),
-		    GlobalFunction("uint64 GetMillisec()", asFUNCTIONPR(Time::GetMillisec, (), uint64)),
-		    GlobalFunction("uint64 GetMicrosec()", asFUNCTIONPR(Time::GetMicrosec, (), uint64)),
-		    GlobalFunction("uint64 GetNanosec()", asFUNCTIONPR(Time::GetNanosec, (), uint64)),
-		    GlobalFunction("uint64 GetSecSinceEpoch()", asFUNCTIONPR(Time::GetSecSinceEpoch, (), uint64)),
-		    GlobalFunction("uint64 GetMillisecSinceEpoch()", asFUNCTIONPR(Time::GetMillisecSinceEpoch, (), uint64)),
-		    GlobalFunction("uint64 GetMicrosecSinceEpoch()", asFUNCTIONPR(Time::GetMicrosecSinceEpoch, (), uint64)),
-		    GlobalFunction("int32 UTCOffsetMinutes()", asFUNCTIONPR(Time::UTCOffsetMinutes, (), int32)),
+		    Function<&Time::GetSec>("uint64 GetSec()"),
+		    Function<&Time::GetMillisec>("uint64 GetMillisec()"),
+		    Function<&Time::GetMicrosec>("uint64 GetMicrosec()"),
+		    Function<&Time::GetNanosec>("uint64 GetNanosec()"),
+		    Function<&Time::GetSecSinceEpoch>("uint64 GetSecSinceEpoch()"),
+		    Function<&Time::GetMillisecSinceEpoch>("uint64 GetMillisecSinceEpoch()"),
+		    Function<&Time::GetMicrosecSinceEpoch>("uint64 GetMicrosecSinceEpoch()"),
+		    Function<&Time::UTCOffsetMinutes>("int32 UTCOffsetMinutes()"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);
@@ -58,9 +51,8 @@ namespace zlv::ScriptBinding
 	{
 		const Row rows[] = {
 		    Namespace("Profiler"),
-		    GlobalFunction("int32 FPS()", asFUNCTIONPR(Profiler::FPS, (), int32)),
-		    GlobalFunction("void EnableAssetCreationWarning(bool)",
-		                   asFUNCTIONPR(Profiler::EnableAssetCreationWarning, (bool), void)),
+		    Function<&Profiler::FPS>("int32 FPS()"),
+		    Function<&Profiler::EnableAssetCreationWarning>("void EnableAssetCreationWarning(bool)"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);

@@ -2,6 +2,7 @@
 #include <utility>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
+#include "script/bindings/TypeRows.hpp"
 
 // Registers the numeric utility functions and std::swap, one function per declaration and type, their arguments
 // read off the script's argument block (ClassRows.hpp).
@@ -104,78 +105,44 @@ namespace zlv::ScriptBinding
 	void BindUtility(asIScriptEngine* engine)
 	{
 		using namespace ScriptUtility;
+		// Every function's rows in the registration's type order.
+		using Numbers = TypeList<uint8, uint16, uint32, uint64, int8, int16, int32, int64, float, double>;
+		using SignedNumbers = TypeList<int8, int16, int32, int64, float, double>;
+		using Integers = TypeList<uint8, uint16, uint32, uint64, int8, int16, int32, int64>;
 
-// Every function's rows in the registration's type order; the macros only spell each declaration out.
-#define ZLV_TEN_TYPES(ROW)                                                                                             \
-	ROW(uint8, "uint8")                                                                                                \
-	ROW(uint16, "uint16")                                                                                              \
-	ROW(uint32, "uint32")                                                                                              \
-	ROW(uint64, "uint64")                                                                                              \
-	ROW(int8, "int8")                                                                                                  \
-	ROW(int16, "int16")                                                                                                \
-	ROW(int32, "int32")                                                                                                \
-	ROW(int64, "int64")                                                                                                \
-	ROW(float, "float")                                                                                                \
-	ROW(double, "double")
-#define ZLV_SIGNED_TYPES(ROW)                                                                                          \
-	ROW(int8, "int8")                                                                                                  \
-	ROW(int16, "int16")                                                                                                \
-	ROW(int32, "int32")                                                                                                \
-	ROW(int64, "int64")                                                                                                \
-	ROW(float, "float")                                                                                                \
-	ROW(double, "double")
-#define ZLV_INTEGER_TYPES(ROW)                                                                                         \
-	ROW(uint8, "uint8")                                                                                                \
-	ROW(uint16, "uint16")                                                                                              \
-	ROW(uint32, "uint32")                                                                                              \
-	ROW(uint64, "uint64")                                                                                              \
-	ROW(int8, "int8")                                                                                                  \
-	ROW(int16, "int16")                                                                                                \
-	ROW(int32, "int32")                                                                                                \
-	ROW(int64, "int64")
-#define ZLV_MAX(T, N) Function<&Max<T>>(N " Max(" N ", " N ")"),
-#define ZLV_MIN(T, N) Function<&Min<T>>(N " Min(" N ", " N ")"),
-#define ZLV_CLAMP(T, N) Function<&Clamp<T>>(N " Clamp(" N ", " N ", " N ")"),
-#define ZLV_IN_RANGE(T, N)                                                                                             \
-	Function<&InRange<T>>("bool InRange(" N ", " N ", " N ")"),
-#define ZLV_IN_OPEN_RANGE(T, N)                                                                                        \
-	Function<&InOpenRange<T>>("bool InOpenRange(" N ", " N ", " N ")"),
-#define ZLV_ABS(T, N) Function<&Abs<T>>(N " Abs(" N ")"),
-#define ZLV_ABS_DIFF(T, N) Function<&AbsDiff<T>>(N " AbsDiff(" N ", " N ")"),
-#define ZLV_IS_ODD(T, N) Function<&IsOdd<T>>("bool IsOdd(" N ")"),
-#define ZLV_IS_EVEN(T, N) Function<&IsEven<T>>("bool IsEven(" N ")"),
-#define ZLV_SWAP(T, N) Function<&swap<T>>("void swap(" N "&, " N "&)"),
-
-		const Row rows[] = {
-			ZLV_TEN_TYPES(ZLV_MAX)
-			ZLV_TEN_TYPES(ZLV_MIN)
-			ZLV_TEN_TYPES(ZLV_CLAMP)
-			ZLV_TEN_TYPES(ZLV_IN_RANGE)
-			ZLV_TEN_TYPES(ZLV_IN_OPEN_RANGE)
-			ZLV_SIGNED_TYPES(ZLV_ABS)
-			ZLV_TEN_TYPES(ZLV_ABS_DIFF)
-			ZLV_INTEGER_TYPES(ZLV_IS_ODD)
-			ZLV_INTEGER_TYPES(ZLV_IS_EVEN)
-			Namespace("std"),
-			ZLV_TEN_TYPES(ZLV_SWAP)
-			Namespace(""),
-		};
-
-#undef ZLV_SWAP
-#undef ZLV_IS_EVEN
-#undef ZLV_IS_ODD
-#undef ZLV_ABS_DIFF
-#undef ZLV_ABS
-#undef ZLV_IN_OPEN_RANGE
-#undef ZLV_IN_RANGE
-#undef ZLV_CLAMP
-#undef ZLV_MIN
-#undef ZLV_MAX
-#undef ZLV_INTEGER_TYPES
-#undef ZLV_SIGNED_TYPES
-#undef ZLV_TEN_TYPES
-
-		static_assert(sizeof(rows) / sizeof(rows[0]) == 92 + 2, "92 declarations and the two namespace switches");
-		Apply(engine, rows);
+		TypeRows table;
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&Max<T>>(table.text("{0} Max({0}, {0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&Min<T>>(table.text("{0} Min({0}, {0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&Clamp<T>>(table.text("{0} Clamp({0}, {0}, {0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&InRange<T>>(table.text("bool InRange({0}, {0}, {0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&InOpenRange<T>>(table.text("bool InOpenRange({0}, {0}, {0})", type.name));
+		});
+		table.forEach(SignedNumbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&Abs<T>>(table.text("{0} Abs({0})", type.name));
+		});
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&AbsDiff<T>>(table.text("{0} AbsDiff({0}, {0})", type.name));
+		});
+		table.forEach(Integers{}, [&]<class T>(const Named<T> type) {
+			return Function<&IsOdd<T>>(table.text("bool IsOdd({0})", type.name));
+		});
+		table.forEach(Integers{}, [&]<class T>(const Named<T> type) {
+			return Function<&IsEven<T>>(table.text("bool IsEven({0})", type.name));
+		});
+		table.add(Namespace("std"));
+		table.forEach(Numbers{}, [&]<class T>(const Named<T> type) {
+			return Function<&swap<T>>(table.text("void swap({0}&, {0}&)", type.name));
+		});
+		table.add(Namespace(""));
+		table.apply(engine);
 	}
 }

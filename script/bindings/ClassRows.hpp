@@ -50,6 +50,12 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+	// Whether the const members of an aligned type change its mutable state (readings that bring a stored count up to
+	// date), so that the aligned copy is written back after them too: `static constexpr bool constMembersWriteBack`
+	// in its layout.
+	template <class T>
+	constexpr bool ConstMembersWriteBack = requires { requires ScriptLayout<T>::constMembersWriteBack; };
+
 	// A member of T (or of a base of T), by the path of T. One that takes or returns a value holding a handle (a
 	// shape's textured form) goes the handle's way whatever T's path, its arguments held aligned.
 	template <class T, auto Member>
@@ -65,6 +71,10 @@ namespace zlv::ScriptBinding
 		else if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename S::Result>)
 		{
 			return {StackGenericMethod<F, Member>(), asCALL_GENERIC};
+		}
+		else if constexpr ((CallPathOf<T> == CallPath::Aligned) && ConstMembersWriteBack<T>)
+		{
+			return {AlignedMethod<Member>(), asCALL_CDECL_OBJLAST};
 		}
 		else if constexpr (CallPathOf<T> == CallPath::Aligned)
 		{
@@ -84,7 +94,8 @@ namespace zlv::ScriptBinding
 		using F = decltype(Function);
 		using Last = LastArgument<F>;
 		using Self = std::remove_cvref_t<std::remove_pointer_t<Last>>;
-		static_assert((std::is_pointer_v<Last> || std::is_reference_v<Last>) && std::is_base_of_v<Self, T>,
+		static_assert((std::is_pointer_v<Last> || std::is_reference_v<Last>) &&
+		                  (std::is_base_of_v<Self, T> || std::is_same_v<Self, T>),
 		              "the object comes last");
 		if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename Signature<F>::Result>)
 		{
@@ -206,13 +217,24 @@ namespace zlv::ScriptBinding
 			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
 		}
 
-		// A reference type's factory: a free function returning the new handle.
+		// A reference type's factory: a free function returning the new handle; the list form builds it from a
+		// script's initialisation list.
 		template <auto Callee>
 		[[nodiscard]] Row factory(const char* declaration) const
 		{
-			static_assert(std::is_pointer_v<typename Signature<decltype(Callee)>::Result>, "a factory returns a handle");
-			const Entry entry = FunctionEntry<Callee>();
-			return Behaviour(m_name, asBEHAVE_FACTORY, declaration, entry.function, entry.callConv);
+			return factoryRow<decltype(Callee), Callee>(asBEHAVE_FACTORY, declaration);
+		}
+
+		template <class F, F Callee>
+		[[nodiscard]] Row factory(const char* declaration) const
+		{
+			return factoryRow<F, Callee>(asBEHAVE_FACTORY, declaration);
+		}
+
+		template <class F, F Callee>
+		[[nodiscard]] Row listFactory(const char* declaration) const
+		{
+			return factoryRow<F, Callee>(asBEHAVE_LIST_FACTORY, declaration);
 		}
 
 		// `T(const T&)`, the object's zero fill (`T t;` never reads what the memory held) and `opEquals` by T's own ==.
@@ -224,6 +246,13 @@ namespace zlv::ScriptBinding
 		}
 
 		[[nodiscard]] Row equals(const char* declaration) const { return method<&Equals<T>>(declaration); }
+
+		// The check a template type runs on every instance a script asks for (`bool f(int32& in, bool& out)`).
+		template <bool (*Callback)(asITypeInfo*, bool&)>
+		[[nodiscard]] Row templateCallback(const char* declaration) const
+		{
+			return Behaviour(m_name, asBEHAVE_TEMPLATE_CALLBACK, declaration, asFUNCTION(Callback), asCALL_CDECL);
+		}
 
 		// `~T()` on the script's object, by the path of T: on the Aligned path the object is moved into aligned
 		// storage to be destroyed there.
@@ -281,6 +310,14 @@ namespace zlv::ScriptBinding
 			{
 				return MemoryLastEntry<T, Callee>();
 			}
+		}
+
+		template <class F, F Callee>
+		[[nodiscard]] Row factoryRow(const asEBehaviours behaviour, const char* declaration) const
+		{
+			static_assert(std::is_pointer_v<typename Signature<F>::Result>, "a factory returns a handle");
+			const Entry entry = FunctionEntry<Callee>();
+			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
 		}
 
 		[[nodiscard]] Row rowOf(const char* declaration, const Entry& entry) const

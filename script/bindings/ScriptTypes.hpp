@@ -162,18 +162,22 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Vec3> : Members<&Vec3::x, &Vec3::y, &Vec3::z>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Float3> : Members<&Float3::x, &Float3::y, &Float3::z>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Vec4> : Members<&Vec4::x, &Vec4::y, &Vec4::z, &Vec4::w>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	template <>
 	struct ScriptLayout<Float4> : Members<&Float4::x, &Float4::y, &Float4::z, &Float4::w>
 	{
+		static constexpr CallPath calls = CallPath::Direct;
 	};
 	// Three Float4 and a one-byte kind: not all floats.
 	template <>
@@ -322,18 +326,21 @@ namespace zlv::ScriptBinding
 	              &DateTime::second, &DateTime::milliseconds>
 	{
 	};
-	// The clocks hold their start reading, private.
+	// The clocks hold their start reading, private; their members need its alignment.
 	template <>
 	struct ScriptLayout<MillisecClock> : StoredAs<uint64>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<MicrosecClock> : StoredAs<uint64>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<RDTSCClock> : StoredAs<uint64>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<TriangleIndex> : Members<&TriangleIndex::i0, &TriangleIndex::i1, &TriangleIndex::i2>
@@ -365,6 +372,23 @@ namespace zlv::ScriptBinding
 	              &XInput_impl::buttonX, &XInput_impl::buttonY, &XInput_impl::leftTrigger, &XInput_impl::rightTrigger,
 	              &XInput_impl::leftThumbX, &XInput_impl::leftThumbY, &XInput_impl::rightThumbX,
 	              &XInput_impl::rightThumbY>
+	{
+	};
+	// The stopwatches and the timer: more than 16 bytes, travelling in memory. Their members need their alignment and
+	// their readings bring a stored count up to date.
+	template <>
+	struct ScriptLayout<Stopwatch>
+	{
+		static constexpr bool described = false;
+		static constexpr CallPath calls = CallPath::Aligned;
+		static constexpr bool constMembersWriteBack = true;
+	};
+	template <>
+	struct ScriptLayout<VariableSpeedStopwatch> : ScriptLayout<Stopwatch>
+	{
+	};
+	template <>
+	struct ScriptLayout<Timer> : ScriptLayout<Stopwatch>
 	{
 	};
 }
