@@ -10,8 +10,17 @@
 
 namespace zlv::ScriptBinding
 {
-	// The twin form of a declaration.
-	[[nodiscard]] inline std::string TwinDeclaration(const char* declaration)
+	// A whole word of a declaration and the word that takes its place.
+	struct WordSwap
+	{
+		const char* from;
+		const char* to;
+	};
+
+	// The declaration with every whole word `from` of `swaps` replaced by its `to`; with `bothWays`, every `to` by its
+	// `from` as well. Words are runs of letters, digits and underscores, so `center_Vec2` is one word.
+	[[nodiscard]] inline std::string SwapWords(const char* declaration, const std::span<const WordSwap> swaps,
+	                                           const bool bothWays)
 	{
 		const std::string text = declaration;
 		std::string result;
@@ -30,24 +39,29 @@ namespace zlv::ScriptBinding
 				++end;
 			}
 			const std::string word = text.substr(i, end - i);
-			static constexpr const char* Pairs[][2] = {
-			    {"double", "float"}, {"Vec2", "Float2"}, {"Vec3", "Float3"}, {"Vec4", "Float4"}};
 			std::string swapped = word;
-			for (const auto& pair : Pairs)
+			for (const WordSwap& swap : swaps)
 			{
-				if (word == pair[0])
+				if (word == swap.from)
 				{
-					swapped = pair[1];
+					swapped = swap.to;
 				}
-				else if (word == pair[1])
+				else if (bothWays && (word == swap.to))
 				{
-					swapped = pair[0];
+					swapped = swap.from;
 				}
 			}
 			result += swapped;
 			i = end;
 		}
 		return result;
+	}
+
+	// The twin form of a declaration.
+	[[nodiscard]] inline std::string TwinDeclaration(const char* declaration)
+	{
+		static constexpr WordSwap Pairs[] = {{"double", "float"}, {"Vec2", "Float2"}, {"Vec3", "Float3"}, {"Vec4", "Float4"}};
+		return SwapWords(declaration, Pairs, true);
 	}
 
 	// Applies rows written for the double-precision type; with `twin` set, as the twin's rows (object and namespace
