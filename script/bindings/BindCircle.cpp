@@ -2,6 +2,7 @@
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
+#include "script/bindings/ShapeRows.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Circle.hpp"
@@ -18,9 +19,6 @@ namespace zlv::ScriptBinding
 		              offsetof(Circle, center) == 0 && sizeof(Circle) == 24);
 
 	}
-
-#define ZLV_CIRCLE_SHAPE_ROW(member, Shape)                                                                            \
-	circle.method<bool (Circle::*)(const Shape&) const, &Circle::member<Shape>>("bool " #member "(const " #Shape "& in) const")
 
 	void BindCircle(asIScriptEngine* engine)
 	{
@@ -39,10 +37,9 @@ namespace zlv::ScriptBinding
 		    circle.constructor<const Vec2&, double>("void f(const Vec2& in, double)"),
 
 		    circle.equals("bool opEquals(const Circle& in) const"),
-		    circle.method("Circle& set(double, double, double)", SetMethod<Circle, double, double, double>(),
-		           asCALL_CDECL_OBJLAST),
-		    circle.method("Circle& set(Vec2, double)", SetMethod<Circle, Vec2, double>(), asCALL_CDECL_OBJLAST),
-		    circle.method("Circle& set(const Circle& in)", SetMethod<Circle, const Circle&>(), asCALL_CDECL_OBJLAST),
+		    circle.method<&SetFrom<Circle, double, double, double>::Call>("Circle& set(double, double, double)"),
+		    circle.method<&SetFrom<Circle, Vec2, double>::Call>("Circle& set(Vec2, double)"),
+		    circle.method<&SetFrom<Circle, const Circle&>::Call>("Circle& set(const Circle& in)"),
 		    circle.method<Circle& (Circle::*)(double, double), &Circle::setCenter>("Circle& setCenter(double, double)"),
 		    circle.method<Circle& (Circle::*)(Vec2), &Circle::setCenter>("Circle& setCenter(Vec2)"),
 		    circle.method<Circle& (Circle::*)(double, double), &Circle::setPos>("Circle& setPos(double, double)"),
@@ -71,42 +68,10 @@ namespace zlv::ScriptBinding
 		    circle.method<Polygon (Circle::*)(double, double, uint32) const, &Circle::pieAsPolygon>("Polygon pieAsPolygon(double, double, uint32 quality = 24) const"),
 		    circle.method<Polygon (Circle::*)(double, double, double, double, uint32) const, &Circle::arcAsPolygon>("Polygon arcAsPolygon(double, double, double, double, uint32 quality = 24) const"),
 		    circle.method<Circle (Circle::*)(const Circle&, double) const, &Circle::lerp>("Circle lerp(const Circle& in, double) const"),
-		    circle.method("size_t hash() const", HashMethod<Circle, double>(), asCALL_CDECL_OBJLAST),
+		    circle.method<&HashZeroAsPositive<Circle, double>>("size_t hash() const"),
+		};
 
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Point),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Vec2),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Line),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Bezier2),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Bezier3),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Rect),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, RectF),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Circle),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Ellipse),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Triangle),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Quad),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, RoundRect),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, Polygon),
-		    ZLV_CIRCLE_SHAPE_ROW(intersects, LineString),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, Point),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, Vec2),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, Line),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, Rect),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, RectF),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, Circle),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, Ellipse),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, Triangle),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, Quad),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, Polygon),
-		    ZLV_CIRCLE_SHAPE_ROW(contains, LineString),
-
-		    circle.method<bool (Circle::*)() const, &Circle::leftClicked>("bool leftClicked() const"),
-		    circle.method<bool (Circle::*)() const, &Circle::leftPressed>("bool leftPressed() const"),
-		    circle.method<bool (Circle::*)() const, &Circle::leftReleased>("bool leftReleased() const"),
-		    circle.method<bool (Circle::*)() const, &Circle::rightClicked>("bool rightClicked() const"),
-		    circle.method<bool (Circle::*)() const, &Circle::rightPressed>("bool rightPressed() const"),
-		    circle.method<bool (Circle::*)() const, &Circle::rightReleased>("bool rightReleased() const"),
-		    circle.method<bool (Circle::*)() const, &Circle::mouseOver>("bool mouseOver() const"),
-
+		const Row drawing[] = {
 		    circle.method<const Circle& (Circle::*)(const ColorF&) const, &Circle::draw>("const Circle& draw(const ColorF&in color = Palette::White) const"),
 		    circle.method<const Circle& (Circle::*)(const ColorF&, const ColorF&) const, &Circle::draw>("const Circle& draw(const ColorF&in innerColor, const ColorF&in outerColor) const"),
 		    circle.method<const Circle& (Circle::*)(double, const ColorF&) const, &Circle::drawFrame>("const Circle& drawFrame(double thickness = 1.0, const ColorF& in color = Palette::White) const"),
@@ -130,14 +95,17 @@ namespace zlv::ScriptBinding
 		           "color = ColorF(0.0, 0.5)) const"),
 		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
 		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
-		    circle.method("TexturedCircle opCall(const Texture& in) const",
-		           HandleMethod<static_cast<TexturedCircle (Circle::*)(const Texture&) const>(&Circle::operator())>(), asCALL_GENERIC),
-		    circle.method("TexturedCircle opCall(const TextureRegion& in) const",
-		           HandleMethod<static_cast<TexturedCircle (Circle::*)(const TextureRegion&) const>(&Circle::operator())>(),
-		           asCALL_GENERIC),
+		    circle.handleMethod<TexturedCircle (Circle::*)(const Texture&) const, &Circle::operator()>(
+		        "TexturedCircle opCall(const Texture& in) const"),
+		    circle.handleMethod<TexturedCircle (Circle::*)(const TextureRegion&) const, &Circle::operator()>(
+		        "TexturedCircle opCall(const TextureRegion& in) const"),
 		};
-		Apply(engine, rows);
+		ApplyInOrder(engine, rows,
+		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Bezier2, Bezier3, Rect, RectF, Circle, Ellipse,
+		                           Triangle, Quad, RoundRect, Polygon, LineString>(circle),
+		             ShapeTestRows<ShapeTest::Contains, Point, Vec2, Line, Rect, RectF, Circle, Ellipse, Triangle, Quad,
+		                           Polygon, LineString>(circle),
+		             MouseRows(circle), drawing);
 	}
 
-#undef ZLV_CIRCLE_SHAPE_ROW
 }

@@ -1,6 +1,7 @@
 #include <cstddef>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
+#include "script/bindings/ShapeRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/LineString.hpp"
@@ -18,11 +19,12 @@ namespace zlv::ScriptBinding
 		static_assert(offsetof(Ellipse, x) == 0 && offsetof(Ellipse, y) == 8 && offsetof(Ellipse, center) == 0 &&
 		              offsetof(Ellipse, a) == 16 && offsetof(Ellipse, b) == 24 && sizeof(Ellipse) == 32);
 
+		// `set` with the script's arguments, the object last.
 		template <class... Args>
-		Ellipse& Ellipse_set(Args... args, Ellipse* self)
+		struct EllipseSet
 		{
-			return self->set(args...);
-		}
+			static Ellipse& Call(Args... args, Ellipse* self) { return self->set(args...); }
+		};
 
 		Ellipse& Ellipse_setCenter(const Vec2& center, Ellipse* self)
 		{
@@ -60,8 +62,6 @@ namespace zlv::ScriptBinding
 	{
 		const ClassRows<Ellipse> ellipse{"Ellipse"};
 		using E = Ellipse;
-#define ZLV_ELLIPSE_SHAPE_ROW(member, Shape)                                                                         \
-	ellipse.method<bool (E::*)(const Shape&) const, &E::member<Shape>>("bool " #member "(const " #Shape "& in) const")
 		const Row rows[] = {
 		    ellipse.property("double x", offsetof(E, x)),
 		    ellipse.property("double y", offsetof(E, y)),
@@ -70,8 +70,8 @@ namespace zlv::ScriptBinding
 		    ellipse.property("Vec2 center", offsetof(E, center)),
 
 		    // `Ellipse e;` starts at (0, 0, 0, 0) rather than at whatever the stack slot held.
-		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<E>(), asCALL_CDECL_OBJLAST),
-		    ellipse.behaviour(asBEHAVE_CONSTRUCT, "void f(const Ellipse& in)", CopyConstructor<E>(), asCALL_CDECL_OBJLAST),
+		    ellipse.zeroConstructor("void f()"),
+		    ellipse.copyConstructor("void f(const Ellipse& in)"),
 		    ellipse.constructor<double>("void f(double r) explicit"),
 		    ellipse.constructor<double, double>("void f(double a, double b)"),
 		    ellipse.constructor<double, double, double>("void f(double x, double y, double r)"),
@@ -84,43 +84,26 @@ namespace zlv::ScriptBinding
 		    ellipse.constructor<const Circle&>("void f(const Circle& in)"),
 		    ellipse.constructor<const RectF&>("void f(const RectF& in) explicit"),
 
-		    ellipse.method("bool opEquals(const Ellipse& in) const", EqualsMethod<E>(), asCALL_CDECL_OBJLAST),
-		    ellipse.method("Ellipse& set(double x, double y, double a, double b)",
-		           asFUNCTIONPR((Ellipse_set<double, double, double, double>), (double, double, double, double, E*), E&),
-		           asCALL_CDECL_OBJLAST),
-		    ellipse.method("Ellipse& set(const Vec2& in center, double r)",
-		           asFUNCTIONPR((Ellipse_set<const Vec2&, double>), (const Vec2&, double, E*), E&), asCALL_CDECL_OBJLAST),
-		    ellipse.method("Ellipse& set(const Vec2& in center, double a, double b)",
-		           asFUNCTIONPR((Ellipse_set<const Vec2&, double, double>), (const Vec2&, double, double, E*), E&),
-		           asCALL_CDECL_OBJLAST),
-		    ellipse.method("Ellipse& set(double x, double y, const Vec2&in axis)",
-		           asFUNCTIONPR((Ellipse_set<double, double, const Vec2&>), (double, double, const Vec2&, E*), E&),
-		           asCALL_CDECL_OBJLAST),
-		    ellipse.method("Ellipse& set(const Vec2& in center, const Vec2& in axis)",
-		           asFUNCTIONPR((Ellipse_set<const Vec2&, const Vec2&>), (const Vec2&, const Vec2&, E*), E&),
-		           asCALL_CDECL_OBJLAST),
-		    ellipse.method("Ellipse& set(const Circle& in)",
-		           asFUNCTIONPR(Ellipse_set<const Circle&>, (const Circle&, E*), E&), asCALL_CDECL_OBJLAST),
-		    ellipse.method("Ellipse& set(const RectF& in)", asFUNCTIONPR(Ellipse_set<const RectF&>, (const RectF&, E*), E&),
-		           asCALL_CDECL_OBJLAST),
-		    ellipse.method("Ellipse& set(const Ellipse& in)", asFUNCTIONPR(Ellipse_set<const E&>, (const E&, E*), E&),
-		           asCALL_CDECL_OBJLAST),
+		    ellipse.equals("bool opEquals(const Ellipse& in) const"),
+		    ellipse.method<&EllipseSet<double, double, double, double>::Call>("Ellipse& set(double x, double y, double a, double b)"),
+		    ellipse.method<&EllipseSet<const Vec2&, double>::Call>("Ellipse& set(const Vec2& in center, double r)"),
+		    ellipse.method<&EllipseSet<const Vec2&, double, double>::Call>("Ellipse& set(const Vec2& in center, double a, double b)"),
+		    ellipse.method<&EllipseSet<double, double, const Vec2&>::Call>("Ellipse& set(double x, double y, const Vec2&in axis)"),
+		    ellipse.method<&EllipseSet<const Vec2&, const Vec2&>::Call>("Ellipse& set(const Vec2& in center, const Vec2& in axis)"),
+		    ellipse.method<&EllipseSet<const Circle&>::Call>("Ellipse& set(const Circle& in)"),
+		    ellipse.method<&EllipseSet<const RectF&>::Call>("Ellipse& set(const RectF& in)"),
+		    ellipse.method<&EllipseSet<const E&>::Call>("Ellipse& set(const Ellipse& in)"),
 		    ellipse.method<E& (E::*)(double, double), &E::setCenter>("Ellipse& setCenter(double x, double y)"),
-		    ellipse.method("Ellipse& setCenter(const Vec2& in)", asFUNCTIONPR(Ellipse_setCenter, (const Vec2&, E*), E&),
-		           asCALL_CDECL_OBJLAST),
+		    ellipse.method<&Ellipse_setCenter>("Ellipse& setCenter(const Vec2& in)"),
 		    ellipse.method<E& (E::*)(double, double), &E::setPos>("Ellipse& setPos(double x, double y)"),
-		    ellipse.method("Ellipse& setPos(const Vec2&in center)", asFUNCTIONPR(Ellipse_setPos, (const Vec2&, E*), E&),
-		           asCALL_CDECL_OBJLAST),
+		    ellipse.method<&Ellipse_setPos>("Ellipse& setPos(const Vec2&in center)"),
 		    ellipse.method<E& (E::*)(double), &E::setAxes>("Ellipse& setAxes(double)"),
 		    ellipse.method<E& (E::*)(double, double), &E::setAxes>("Ellipse& setAxes(double, double)"),
-		    ellipse.method("Ellipse& setAxes(const Vec2& in)", asFUNCTIONPR(Ellipse_setAxes, (const Vec2&, E*), E&),
-		           asCALL_CDECL_OBJLAST),
+		    ellipse.method<&Ellipse_setAxes>("Ellipse& setAxes(const Vec2& in)"),
 		    ellipse.method<E (E::*)(double, double) const, &E::movedBy>("Ellipse movedBy(double x, double y) const"),
-		    ellipse.method("Ellipse movedBy(const Vec2&in xy) const",
-		           asFUNCTIONPR(Ellipse_movedBy, (const Vec2&, const E*), E), asCALL_CDECL_OBJLAST),
+		    ellipse.method<&Ellipse_movedBy>("Ellipse movedBy(const Vec2&in xy) const"),
 		    ellipse.method<E& (E::*)(double, double), &E::moveBy>("Ellipse& moveBy(double x, double y)"),
-		    ellipse.method("Ellipse& moveBy(const Vec2&in xy)", asFUNCTIONPR(Ellipse_moveBy, (const Vec2&, E*), E&),
-		           asCALL_CDECL_OBJLAST),
+		    ellipse.method<&Ellipse_moveBy>("Ellipse& moveBy(const Vec2&in xy)"),
 		    ellipse.method<E (E::*)(double) const, &E::stretched>("Ellipse stretched(double size) const"),
 		    ellipse.method<E (E::*)(double, double) const, &E::stretched>("Ellipse stretched(double x, double y) const"),
 		    ellipse.method<E (E::*)(double) const, &E::scaled>("Ellipse scaled(double s) const"),
@@ -138,47 +121,19 @@ namespace zlv::ScriptBinding
 		    ellipse.method<Polygon (E::*)(uint32) const, &E::asPolygon>("Polygon asPolygon(uint32 quality = 24) const"),
 		    ellipse.method<E (E::*)(const E&, double) const, &E::lerp>("Ellipse lerp(const Ellipse& in, double) const"),
 		    // 0 and -0 hash alike, as they compare alike.
-		    ellipse.method("size_t hash() const", (HashMethod<E, double>()), asCALL_CDECL_OBJLAST),
+		    ellipse.method<&HashZeroAsPositive<E, double>>("size_t hash() const"),
+		};
 
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Point),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Vec2),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Line),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Bezier2),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Bezier3),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Rect),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, RectF),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Circle),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Ellipse),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Triangle),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Quad),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, RoundRect),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, Polygon),
-		    ZLV_ELLIPSE_SHAPE_ROW(intersects, LineString),
-		    ZLV_ELLIPSE_SHAPE_ROW(contains, Point),
-		    ZLV_ELLIPSE_SHAPE_ROW(contains, Vec2),
-		    ZLV_ELLIPSE_SHAPE_ROW(contains, Line),
-		    ZLV_ELLIPSE_SHAPE_ROW(contains, Rect),
-		    ZLV_ELLIPSE_SHAPE_ROW(contains, RectF),
-		    ZLV_ELLIPSE_SHAPE_ROW(contains, Circle),
-		    ZLV_ELLIPSE_SHAPE_ROW(contains, Ellipse),
-		    ZLV_ELLIPSE_SHAPE_ROW(contains, Triangle),
-		    ZLV_ELLIPSE_SHAPE_ROW(contains, Quad),
-
-		    ellipse.method<bool (E::*)() const, &E::leftClicked>("bool leftClicked() const"),
-		    ellipse.method<bool (E::*)() const, &E::leftPressed>("bool leftPressed() const"),
-		    ellipse.method<bool (E::*)() const, &E::leftReleased>("bool leftReleased() const"),
-		    ellipse.method<bool (E::*)() const, &E::rightClicked>("bool rightClicked() const"),
-		    ellipse.method<bool (E::*)() const, &E::rightPressed>("bool rightPressed() const"),
-		    ellipse.method<bool (E::*)() const, &E::rightReleased>("bool rightReleased() const"),
-		    ellipse.method<bool (E::*)() const, &E::mouseOver>("bool mouseOver() const"),
-
+		const Row drawing[] = {
 		    ellipse.method<const E& (E::*)(const ColorF&) const, &E::draw>("const Ellipse& draw(const ColorF& in color = Palette::White) const"),
 		    ellipse.method<const E& (E::*)(const ColorF&, const ColorF&) const, &E::draw>("const Ellipse& draw(const ColorF& in innerColor, const ColorF& in outerColor) const"),
-		    ellipse.method("const Ellipse& drawFrame(double thickness = 1.0, const ColorF& in color = Palette::White) const",
-		           asFUNCTIONPR(Ellipse_drawFrame, (double, const ColorF&, const E*), const E&), asCALL_CDECL_OBJLAST),
+		    ellipse.method<&Ellipse_drawFrame>("const Ellipse& drawFrame(double thickness = 1.0, const ColorF& in color = Palette::White) const"),
 		    ellipse.method<const E& (E::*)(double, double, const ColorF&) const, &E::drawFrame>("const Ellipse& drawFrame(double inner, double outer, const ColorF& in color = Palette::White) const"),
 		};
-#undef ZLV_ELLIPSE_SHAPE_ROW
-		Apply(engine, rows);
+		ApplyInOrder(engine, rows,
+		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Bezier2, Bezier3, Rect, RectF, Circle, Ellipse,
+		                           Triangle, Quad, RoundRect, Polygon, LineString>(ellipse),
+		             ShapeTestRows<ShapeTest::Contains, Point, Vec2, Line, Rect, RectF, Circle, Ellipse, Triangle, Quad>(ellipse),
+		             MouseRows(ellipse), drawing);
 	}
 }
