@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
+#include "script/bindings/ShapeRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -100,14 +101,6 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-// An engine member chosen by its signature, called on aligned copies of the curve and its arguments
-// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
-#define ZLV_BEZIER_MEMBER(Curve, member, parameters, R) AlignedSignatureMethod<R(Curve::*) parameters, &Curve::member>()
-
-#define ZLV_BEZIER_SHAPE_ROW(Curve, Shape)                                                                             \
-	Method(#Curve, "bool intersects(const " #Shape "& in) const",                                                      \
-	       ZLV_BEZIER_MEMBER(Curve, intersects<Shape>, (const Shape&) const, bool), asCALL_CDECL_OBJLAST)
-
 	void BindBezier2(asIScriptEngine* engine)
 	{
 		const ClassRows<Bezier2> bezier{"Bezier2"};
@@ -118,48 +111,30 @@ namespace zlv::ScriptBinding
 		    bezier.property("Vec2 p2", offsetof(B, p2)),
 
 		    // `Bezier2 b;` starts with its points at the origin instead of whatever the memory held.
-		    bezier.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<B>(), asCALL_CDECL_OBJLAST),
-		    bezier.behaviour(asBEHAVE_CONSTRUCT, "void f(const Bezier2 &in)", CopyConstructor<B>(), asCALL_CDECL_OBJLAST),
-		    bezier.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)",
-		              asFUNCTIONPR((Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&>),
-		                           (const Vec2&, const Vec2&, const Vec2&, void*), void), asCALL_CDECL_OBJLAST),
+		    bezier.zeroConstructor("void f()"),
+		    bezier.copyConstructor("void f(const Bezier2 &in)"),
+		    bezier.behaviour<void (*)(const Vec2&, const Vec2&, const Vec2&, void*), &Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&>>(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)"),
 
-		    bezier.method("Vec2& p(size_t)", asFUNCTIONPR(Bezier2_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
-		    bezier.method("const Vec2& p(size_t) const", asFUNCTIONPR(Bezier2_pConst, (size_t, const B*), const Vec2&),
-		           asCALL_CDECL_OBJLAST),
-		    bezier.method("Vec2 point(size_t) const", ZLV_BEZIER_MEMBER(B, point, (size_t) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    bezier.method("Vec2 getPos(double) const", ZLV_BEZIER_MEMBER(B, getPos, (double) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    bezier.method("Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    bezier.method("LineString getLineString(int32 quality = 24) const",
-		           ZLV_BEZIER_MEMBER(B, getLineString, (int32) const, LineString), asCALL_CDECL_OBJLAST),
-		    bezier.method("LineString getLineString(double start, double end, int32 quality = 24) const",
-		           ZLV_BEZIER_MEMBER(B, getLineString, (double, double, int32) const, LineString), asCALL_CDECL_OBJLAST),
-		    bezier.method("RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
-		           asCALL_CDECL_OBJLAST),
-		    bezier.method("size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Point),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Vec2),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Line),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Rect),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier2, RectF),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Circle),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Ellipse),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Triangle),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier2, Quad),
-		    bezier.method("const Bezier2& draw(const ColorF& in = Palette::White, int32 quality = 24) const",
-		           asFUNCTIONPR(Bezier_draw<B>, (const ColorF&, int32, const B*), const B&), asCALL_CDECL_OBJLAST),
-		    bezier.method("const Bezier2& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const",
-		           asFUNCTIONPR(Bezier_drawThick<B>, (double, const ColorF&, int32, const B*), const B&),
-		           asCALL_CDECL_OBJLAST),
-		    bezier.method("const Bezier2& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
-		           "24) const",
-		           asFUNCTIONPR(Bezier_drawStyled<B>, (const LineStyle&, double, const ColorF&, int32, const B*), const B&),
-		           asCALL_CDECL_OBJLAST),
+		    bezier.method<Vec2& (*)(size_t, B*), &Bezier2_p>("Vec2& p(size_t)"),
+		    bezier.method<const Vec2& (*)(size_t, const B*), &Bezier2_pConst>("const Vec2& p(size_t) const"),
+		    bezier.method<Vec2 (B::*)(size_t) const, &B::point>("Vec2 point(size_t) const"),
+		    bezier.method<Vec2 (B::*)(double) const, &B::getPos>("Vec2 getPos(double) const"),
+		    bezier.method<Vec2 (B::*)(double) const, &B::getTangent>("Vec2 getTangent(double) const"),
+		    bezier.method<LineString (B::*)(int32) const, &B::getLineString>("LineString getLineString(int32 quality = 24) const"),
+		    bezier.method<LineString (B::*)(double, double, int32) const, &B::getLineString>("LineString getLineString(double start, double end, int32 quality = 24) const"),
+		    bezier.method<RectF (B::*)() const, &B::boundingRect>("RectF boundingRect() const"),
+		    bezier.method<&HashZeroAsPositive<B, double>>("size_t hash() const"),
 		};
-		Apply(engine, rows);
+		const Row drawing[] = {
+		    bezier.method<const B& (*)(const ColorF&, int32, const B*), &Bezier_draw<B>>("const Bezier2& draw(const ColorF& in = Palette::White, int32 quality = 24) const"),
+		    bezier.method<const B& (*)(double, const ColorF&, int32, const B*), &Bezier_drawThick<B>>("const Bezier2& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const"),
+		    bezier.method<const B& (*)(const LineStyle&, double, const ColorF&, int32, const B*), &Bezier_drawStyled<B>>("const Bezier2& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
+		           "24) const"),
+		};
+		ApplyInOrder(engine, rows,
+		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Rect, RectF, Circle, Ellipse, Triangle,
+		                           Quad>(bezier),
+		             drawing);
 	}
 
 	void BindBezier3(asIScriptEngine* engine)
@@ -173,45 +148,29 @@ namespace zlv::ScriptBinding
 		    bezier3.property("Vec2 p3", offsetof(B, p3)),
 
 		    // `Bezier3 b;` starts with its points at the origin instead of whatever the memory held.
-		    bezier3.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<B>(), asCALL_CDECL_OBJLAST),
-		    bezier3.behaviour(asBEHAVE_CONSTRUCT, "void f(const Bezier3 &in)", CopyConstructor<B>(), asCALL_CDECL_OBJLAST),
-		    bezier3.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)",
-		              asFUNCTIONPR((Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&, const Vec2&>),
-		                           (const Vec2&, const Vec2&, const Vec2&, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    bezier3.zeroConstructor("void f()"),
+		    bezier3.copyConstructor("void f(const Bezier3 &in)"),
+		    bezier3.behaviour<void (*)(const Vec2&, const Vec2&, const Vec2&, const Vec2&, void*), &Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&, const Vec2&>>(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)"),
 
-		    bezier3.method("Vec2& p(size_t)", asFUNCTIONPR(Bezier3_p, (size_t, B*), Vec2&), asCALL_CDECL_OBJLAST),
-		    bezier3.method("const Vec2& p(size_t) const", asFUNCTIONPR(Bezier3_pConst, (size_t, const B*), const Vec2&),
-		           asCALL_CDECL_OBJLAST),
-		    bezier3.method("Vec2 point(size_t) const", ZLV_BEZIER_MEMBER(B, point, (size_t) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    bezier3.method("Vec2 getPos(double) const", ZLV_BEZIER_MEMBER(B, getPos, (double) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    bezier3.method("Vec2 getTangent(double) const", ZLV_BEZIER_MEMBER(B, getTangent, (double) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    bezier3.method("LineString getLineString(int32 quality = 24) const",
-		           ZLV_BEZIER_MEMBER(B, getLineString, (int32) const, LineString), asCALL_CDECL_OBJLAST),
-		    bezier3.method("LineString getLineString(double start, double end, int32 quality = 24) const",
-		           ZLV_BEZIER_MEMBER(B, getLineString, (double, double, int32) const, LineString), asCALL_CDECL_OBJLAST),
-		    bezier3.method("RectF boundingRect() const", ZLV_BEZIER_MEMBER(B, boundingRect, () const, RectF),
-		           asCALL_CDECL_OBJLAST),
-		    bezier3.method("size_t hash() const", HashMethod<B, double>(), asCALL_CDECL_OBJLAST),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Line),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Circle),
-		    ZLV_BEZIER_SHAPE_ROW(Bezier3, Ellipse),
-		    bezier3.method("const Bezier3& draw(const ColorF& in = Palette::White, int32 quality = 24) const",
-		           asFUNCTIONPR(Bezier_draw<B>, (const ColorF&, int32, const B*), const B&), asCALL_CDECL_OBJLAST),
-		    bezier3.method("const Bezier3& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const",
-		           asFUNCTIONPR(Bezier_drawThick<B>, (double, const ColorF&, int32, const B*), const B&),
-		           asCALL_CDECL_OBJLAST),
-		    bezier3.method("const Bezier3& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
-		           "24) const",
-		           asFUNCTIONPR(Bezier_drawStyled<B>, (const LineStyle&, double, const ColorF&, int32, const B*), const B&),
-		           asCALL_CDECL_OBJLAST),
+		    bezier3.method<Vec2& (*)(size_t, B*), &Bezier3_p>("Vec2& p(size_t)"),
+		    bezier3.method<const Vec2& (*)(size_t, const B*), &Bezier3_pConst>("const Vec2& p(size_t) const"),
+		    bezier3.method<Vec2 (B::*)(size_t) const, &B::point>("Vec2 point(size_t) const"),
+		    bezier3.method<Vec2 (B::*)(double) const, &B::getPos>("Vec2 getPos(double) const"),
+		    bezier3.method<Vec2 (B::*)(double) const, &B::getTangent>("Vec2 getTangent(double) const"),
+		    bezier3.method<LineString (B::*)(int32) const, &B::getLineString>("LineString getLineString(int32 quality = 24) const"),
+		    bezier3.method<LineString (B::*)(double, double, int32) const, &B::getLineString>("LineString getLineString(double start, double end, int32 quality = 24) const"),
+		    bezier3.method<RectF (B::*)() const, &B::boundingRect>("RectF boundingRect() const"),
+		    bezier3.method<&HashZeroAsPositive<B, double>>("size_t hash() const"),
 		};
-		Apply(engine, rows);
+		const Row drawing[] = {
+		    bezier3.method<const B& (*)(const ColorF&, int32, const B*), &Bezier_draw<B>>("const Bezier3& draw(const ColorF& in = Palette::White, int32 quality = 24) const"),
+		    bezier3.method<const B& (*)(double, const ColorF&, int32, const B*), &Bezier_drawThick<B>>("const Bezier3& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const"),
+		    bezier3.method<const B& (*)(const LineStyle&, double, const ColorF&, int32, const B*), &Bezier_drawStyled<B>>("const Bezier3& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
+		           "24) const"),
+		};
+		ApplyInOrder(engine, rows,
+		             ShapeTestRows<ShapeTest::Intersects, Line, Circle, Ellipse>(bezier3),
+		             drawing);
 	}
 
-#undef ZLV_BEZIER_SHAPE_ROW
-#undef ZLV_BEZIER_MEMBER
 }

@@ -3,6 +3,7 @@
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
+#include "script/bindings/ShapeRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -44,19 +45,6 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-// An engine member chosen by its signature, called on aligned copies of the object and its arguments
-// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
-#define ZLV_LINE_MEMBER(member, parameters, R) AlignedSignatureMethod<R(Line::*) parameters, &Line::member>()
-
-#define ZLV_LINE_SHAPE_ROW(Shape)                                                                                      \
-	line.method("bool intersects(const " #Shape "& in) const",                                                      \
-	       AlignedSignatureMethod<bool (Line::*)(const Shape&) const, &Line::intersects<Shape>>(), asCALL_CDECL_OBJLAST)
-
-// A draw member called with aligned copies of its arguments (AlignedSignatureMethod).
-#define ZLV_LINE_DRAW_ROW(declaration, member, ...)                                                                    \
-	line.method(declaration, ZLV_LINE_MEMBER(member, (__VA_ARGS__) const, const Line&),     \
-	       asCALL_CDECL_OBJLAST)
-
 	void BindLine(asIScriptEngine* engine)
 	{
 		const ClassRows<Line> line{"Line"};
@@ -73,90 +61,55 @@ namespace zlv::ScriptBinding
 		    line.constructor<const Vec2&, const Vec2&>("void f(const Vec2& in, const Vec2& in)"),
 
 		    line.equals("bool opEquals(const Line& in) const"),
-		    line.method("Line& set(double, double, double, double)", SetMethod<Line, double, double, double, double>(),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Line& set(Vec2, double, double)", SetMethod<Line, Vec2, double, double>(),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Line& set(double, double, Vec2)", SetMethod<Line, double, double, Vec2>(),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Line& set(Vec2, Vec2)", SetMethod<Line, Vec2, Vec2>(), asCALL_CDECL_OBJLAST),
-		    line.method("Line& set(const Line& in)", SetMethod<Line, const Line&>(), asCALL_CDECL_OBJLAST),
-		    line.method("Line movedBy(double, double) const", ZLV_LINE_MEMBER(movedBy, (double, double) const, Line),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Line movedBy(Vec2) const", ZLV_LINE_MEMBER(movedBy, (Vec2) const, Line),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Line& moveBy(double, double)", ZLV_LINE_MEMBER(moveBy, (double, double), Line&),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Line& moveBy(Vec2)", ZLV_LINE_MEMBER(moveBy, (Vec2), Line&), asCALL_CDECL_OBJLAST),
-		    line.method("Line stretched(double) const", ZLV_LINE_MEMBER(stretched, (double) const, Line),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Line stretched(double, double) const", ZLV_LINE_MEMBER(stretched, (double, double) const, Line),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Vec2 vector() const", ZLV_LINE_MEMBER(vector, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    line.method("Vec2 normal() const", ZLV_LINE_MEMBER(normal, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    line.method("Line reversed() const", ZLV_LINE_MEMBER(reversed, () const, Line), asCALL_CDECL_OBJLAST),
-		    line.method("Line& reverse()", ZLV_LINE_MEMBER(reverse, (), Line&), asCALL_CDECL_OBJLAST),
+		    line.method<&SetFrom<Line, double, double, double, double>::Call>("Line& set(double, double, double, double)"),
+		    line.method<&SetFrom<Line, Vec2, double, double>::Call>("Line& set(Vec2, double, double)"),
+		    line.method<&SetFrom<Line, double, double, Vec2>::Call>("Line& set(double, double, Vec2)"),
+		    line.method<&SetFrom<Line, Vec2, Vec2>::Call>("Line& set(Vec2, Vec2)"),
+		    line.method<&SetFrom<Line, const Line&>::Call>("Line& set(const Line& in)"),
+		    line.method<Line (Line::*)(double, double) const, &Line::movedBy>("Line movedBy(double, double) const"),
+		    line.method<Line (Line::*)(Vec2) const, &Line::movedBy>("Line movedBy(Vec2) const"),
+		    line.method<Line& (Line::*)(double, double), &Line::moveBy>("Line& moveBy(double, double)"),
+		    line.method<Line& (Line::*)(Vec2), &Line::moveBy>("Line& moveBy(Vec2)"),
+		    line.method<Line (Line::*)(double) const, &Line::stretched>("Line stretched(double) const"),
+		    line.method<Line (Line::*)(double, double) const, &Line::stretched>("Line stretched(double, double) const"),
+		    line.method<Vec2 (Line::*)() const, &Line::vector>("Vec2 vector() const"),
+		    line.method<Vec2 (Line::*)() const, &Line::normal>("Vec2 normal() const"),
+		    line.method<Line (Line::*)() const, &Line::reversed>("Line reversed() const"),
+		    line.method<Line& (Line::*)(), &Line::reverse>("Line& reverse()"),
 
-		    line.method("bool hasLength() const", ZLV_LINE_MEMBER(hasLength, () const, bool), asCALL_CDECL_OBJLAST),
-		    line.method("double length() const", ZLV_LINE_MEMBER(length, () const, double), asCALL_CDECL_OBJLAST),
-		    line.method("double lengthSq() const", ZLV_LINE_MEMBER(lengthSq, () const, double),
-		           asCALL_CDECL_OBJLAST),
+		    line.method<bool (Line::*)() const, &Line::hasLength>("bool hasLength() const"),
+		    line.method<double (Line::*)() const, &Line::length>("double length() const"),
+		    line.method<double (Line::*)() const, &Line::lengthSq>("double lengthSq() const"),
 		    line.method<Vec2& (*)(size_t, Line*), &Line_p>("Vec2& p(size_t)"),
 		    line.method<const Vec2& (*)(size_t, const Line*), &Line_pConst>("const Vec2& p(size_t) const"),
-		    line.method("Vec2 point(size_t) const", ZLV_LINE_MEMBER(point, (size_t) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Vec2 position(double) const", ZLV_LINE_MEMBER(position, (double) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Vec2 center() const", ZLV_LINE_MEMBER(center, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    line.method("Vec2 closest(Vec2) const", ZLV_LINE_MEMBER(closest, (Vec2) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("RectF boundingRect() const", ZLV_LINE_MEMBER(boundingRect, () const, RectF),
-		           asCALL_CDECL_OBJLAST),
-		    line.method("Line extractLine(double, double) const",
-		           ZLV_LINE_MEMBER(extractLine, (double, double) const, Line), asCALL_CDECL_OBJLAST),
-		    line.method("Line lerp(const Line& in, double) const",
-		           ZLV_LINE_MEMBER(lerp, (const Line&, double) const, Line), asCALL_CDECL_OBJLAST),
-		    line.method("size_t hash() const", HashMethod<Line, double>(), asCALL_CDECL_OBJLAST),
+		    line.method<Vec2 (Line::*)(size_t) const, &Line::point>("Vec2 point(size_t) const"),
+		    line.method<Vec2 (Line::*)(double) const, &Line::position>("Vec2 position(double) const"),
+		    line.method<Vec2 (Line::*)() const, &Line::center>("Vec2 center() const"),
+		    line.method<Vec2 (Line::*)(Vec2) const, &Line::closest>("Vec2 closest(Vec2) const"),
+		    line.method<RectF (Line::*)() const, &Line::boundingRect>("RectF boundingRect() const"),
+		    line.method<Line (Line::*)(double, double) const, &Line::extractLine>("Line extractLine(double, double) const"),
+		    line.method<Line (Line::*)(const Line&, double) const, &Line::lerp>("Line lerp(const Line& in, double) const"),
+		    line.method<&HashZeroAsPositive<Line, double>>("size_t hash() const"),
 
-		    ZLV_LINE_SHAPE_ROW(Point),
-		    ZLV_LINE_SHAPE_ROW(Vec2),
-		    ZLV_LINE_SHAPE_ROW(Line),
-		    ZLV_LINE_SHAPE_ROW(Bezier2),
-		    ZLV_LINE_SHAPE_ROW(Bezier3),
-		    ZLV_LINE_SHAPE_ROW(Rect),
-		    ZLV_LINE_SHAPE_ROW(RectF),
-		    ZLV_LINE_SHAPE_ROW(Circle),
-		    ZLV_LINE_SHAPE_ROW(Ellipse),
-		    ZLV_LINE_SHAPE_ROW(Triangle),
-		    ZLV_LINE_SHAPE_ROW(Quad),
-		    ZLV_LINE_SHAPE_ROW(RoundRect),
-		    ZLV_LINE_SHAPE_ROW(Polygon),
-		    ZLV_LINE_SHAPE_ROW(LineString),
+		};
+		const Row drawing[] = {
 		    line.method<ScriptOptional (*)(const Line&, const Line*), &Line_intersectsAt>("Optional<Vec2> intersectsAt(const Line& in) const"),
 
-		    ZLV_LINE_DRAW_ROW("const Line& draw(const ColorF& in = Palette::White) const",
-		                      draw, const ColorF&),
-		    ZLV_LINE_DRAW_ROW("const Line& draw(const ColorF& in, const ColorF& in) const",
-		                      draw, const ColorF&, const ColorF&),
-		    ZLV_LINE_DRAW_ROW("const Line& draw(double, const ColorF& in = Palette::White) const",
-		                      draw, double, const ColorF&),
-		    ZLV_LINE_DRAW_ROW("const Line& draw(double, const ColorF& in, const ColorF& in) const",
-		                      draw, double, const ColorF&, const ColorF&),
-		    ZLV_LINE_DRAW_ROW("const Line& draw(const LineStyle& in, double, const ColorF& in = Palette::White) const",
-		                      draw, const LineStyle&, double, const ColorF&),
-		    ZLV_LINE_DRAW_ROW("const Line& draw(const LineStyle& in, double, const ColorF& in, const ColorF& in) const",
-		                      draw, const LineStyle&, double, const ColorF&, const ColorF&),
-		    ZLV_LINE_DRAW_ROW("const Line& drawArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const ColorF& in = "
-		                      "Palette::White) const",
-		                      drawArrow, double, const Vec2&, const ColorF&),
-		    ZLV_LINE_DRAW_ROW("const Line& drawDoubleHeadedArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const "
-		                      "ColorF& in = Palette::White) const",
-		                      drawDoubleHeadedArrow, double, const Vec2&, const ColorF&),
+		    line.method<const Line& (Line::*)(const ColorF&) const, &Line::draw>("const Line& draw(const ColorF& in = Palette::White) const"),
+		    line.method<const Line& (Line::*)(const ColorF&, const ColorF&) const, &Line::draw>("const Line& draw(const ColorF& in, const ColorF& in) const"),
+		    line.method<const Line& (Line::*)(double, const ColorF&) const, &Line::draw>("const Line& draw(double, const ColorF& in = Palette::White) const"),
+		    line.method<const Line& (Line::*)(double, const ColorF&, const ColorF&) const, &Line::draw>("const Line& draw(double, const ColorF& in, const ColorF& in) const"),
+		    line.method<const Line& (Line::*)(const LineStyle&, double, const ColorF&) const, &Line::draw>("const Line& draw(const LineStyle& in, double, const ColorF& in = Palette::White) const"),
+		    line.method<const Line& (Line::*)(const LineStyle&, double, const ColorF&, const ColorF&) const, &Line::draw>("const Line& draw(const LineStyle& in, double, const ColorF& in, const ColorF& in) const"),
+		    line.method<const Line& (Line::*)(double, const Vec2&, const ColorF&) const, &Line::drawArrow>("const Line& drawArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const ColorF& in = "
+		                      "Palette::White) const"),
+		    line.method<const Line& (Line::*)(double, const Vec2&, const ColorF&) const, &Line::drawDoubleHeadedArrow>("const Line& drawDoubleHeadedArrow(double width = 1.0, const Vec2& in headSize = Vec2(5.0, 5.0), const "
+		                      "ColorF& in = Palette::White) const"),
 		};
-		Apply(engine, rows);
+		ApplyInOrder(engine, rows,
+		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Bezier2, Bezier3, Rect, RectF, Circle,
+		                           Ellipse, Triangle, Quad, RoundRect, Polygon, LineString>(line),
+		             drawing);
 	}
 
-#undef ZLV_LINE_SHAPE_ROW
-#undef ZLV_LINE_MEMBER
-#undef ZLV_LINE_DRAW_ROW
 }

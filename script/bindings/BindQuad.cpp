@@ -6,6 +6,7 @@
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
+#include "script/bindings/ShapeRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "script/bindings/Wrappers.hpp"
@@ -53,19 +54,6 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-// An engine member chosen by its signature, called on aligned copies of the object and its arguments
-// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
-#define ZLV_QUAD_MEMBER(member, parameters, R) AlignedSignatureMethod<R(Quad::*) parameters, &Quad::member>()
-
-#define ZLV_QUAD_SHAPE_ROW(member, Shape)                                                                              \
-	Method("Quad", "bool " #member "(const " #Shape "& in) const",                                                     \
-	       AlignedSignatureMethod<bool (Quad::*)(const Shape&) const, &Quad::member<Shape>>(), asCALL_CDECL_OBJLAST)
-
-// A draw member called with aligned copies of its arguments (AlignedSignatureMethod).
-#define ZLV_QUAD_DRAW_ROW(declaration, member, ...)                                                                    \
-	Method("Quad", declaration, ZLV_QUAD_MEMBER(member, (__VA_ARGS__) const, const Quad&),     \
-	       asCALL_CDECL_OBJLAST)
-
 	void BindQuad(asIScriptEngine* engine)
 	{
 		const ClassRows<Quad> quad{"Quad"};
@@ -77,132 +65,71 @@ namespace zlv::ScriptBinding
 		    quad.property("Vec2 p3", offsetof(Q, p3)),
 
 		    // `Quad q;` starts with its four points at the origin instead of whatever the memory held.
-		    quad.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Q>(), asCALL_CDECL_OBJLAST),
-		    quad.behaviour(asBEHAVE_CONSTRUCT, "void f(const Quad& in)", CopyConstructor<Q>(), asCALL_CDECL_OBJLAST),
+		    quad.zeroConstructor("void f()"),
+		    quad.copyConstructor("void f(const Quad& in)"),
 		    quad.behaviour<void (*)(double, double, double, double, double, double, double, double, void*), &(Quad_Construct<double, double, double, double, double, double, double, double>)>(asBEHAVE_CONSTRUCT, "void f(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)"),
-		    quad.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, const Vec2 &in, const Vec2 &in, const Vec2 &in)",
-		              asFUNCTIONPR((Quad_Construct<const Vec2&, const Vec2&, const Vec2&, const Vec2&>),
-		                           (const Vec2&, const Vec2&, const Vec2&, const Vec2&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    quad.behaviour(asBEHAVE_CONSTRUCT, "void f(const Rect &in) explicit",
-		              asFUNCTIONPR(Quad_Construct<const Rect&>, (const Rect&, void*), void), asCALL_CDECL_OBJLAST),
-		    quad.behaviour(asBEHAVE_CONSTRUCT, "void f(const RectF &in) explicit",
-		              asFUNCTIONPR(Quad_Construct<const RectF&>, (const RectF&, void*), void), asCALL_CDECL_OBJLAST),
+		    quad.behaviour<void (*)(const Vec2&, const Vec2&, const Vec2&, const Vec2&, void*), &Quad_Construct<const Vec2&, const Vec2&, const Vec2&, const Vec2&>>(asBEHAVE_CONSTRUCT, "void f(const Vec2 &in, const Vec2 &in, const Vec2 &in, const Vec2 &in)"),
+		    quad.behaviour<void (*)(const Rect&, void*), &Quad_Construct<const Rect&>>(asBEHAVE_CONSTRUCT, "void f(const Rect &in) explicit"),
+		    quad.behaviour<void (*)(const RectF&, void*), &Quad_Construct<const RectF&>>(asBEHAVE_CONSTRUCT, "void f(const RectF &in) explicit"),
 
-		    quad.method("bool opEquals(const Quad& in) const", EqualsMethod<Q>(), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& set(double, double, double, double, double, double, double, double)",
-		           SetMethod<Q, double, double, double, double, double, double, double, double>(),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& set(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)",
-		           SetMethod<Q, const Vec2&, const Vec2&, const Vec2&, const Vec2&>(), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& set(const Quad& in)", SetMethod<Q, const Q&>(), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad movedBy(double, double) const", ZLV_QUAD_MEMBER(movedBy, (double, double) const, Q),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad movedBy(Vec2) const", ZLV_QUAD_MEMBER(movedBy, (Vec2) const, Q), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& moveBy(double, double)", ZLV_QUAD_MEMBER(moveBy, (double, double), Q&),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& moveBy(Vec2)", ZLV_QUAD_MEMBER(moveBy, (Vec2), Q&), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad stretched(double) const", ZLV_QUAD_MEMBER(stretched, (double) const, Q),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad rotatedAt(double, double, double) const",
-		           ZLV_QUAD_MEMBER(rotatedAt, (double, double, double) const, Q), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad rotatedAt(Vec2, double) const", ZLV_QUAD_MEMBER(rotatedAt, (Vec2, double) const, Q),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad scaled(double) const", ZLV_QUAD_MEMBER(scaled, (double) const, Q), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad scaled(double, double) const", ZLV_QUAD_MEMBER(scaled, (double, double) const, Q),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad scaled(Vec2) const", ZLV_QUAD_MEMBER(scaled, (Vec2) const, Q), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& scale(double)", ZLV_QUAD_MEMBER(scale, (double), Q&), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& scale(double, double)", ZLV_QUAD_MEMBER(scale, (double, double), Q&),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& scale(Vec2)", ZLV_QUAD_MEMBER(scale, (Vec2), Q&), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad scaledAt(Vec2, double) const", ZLV_QUAD_MEMBER(scaledAt, (Vec2, double) const, Q),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad scaledAt(Vec2, double, double) const",
-		           ZLV_QUAD_MEMBER(scaledAt, (Vec2, double, double) const, Q), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad scaledAt(Vec2, Vec2) const", ZLV_QUAD_MEMBER(scaledAt, (Vec2, Vec2) const, Q),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& scaleAt(Vec2, double)", ZLV_QUAD_MEMBER(scaleAt, (Vec2, double), Q&),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& scaleAt(Vec2, double, double)", ZLV_QUAD_MEMBER(scaleAt, (Vec2, double, double), Q&),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Quad& scaleAt(Vec2, Vec2)", ZLV_QUAD_MEMBER(scaleAt, (Vec2, Vec2), Q&), asCALL_CDECL_OBJLAST),
+		    quad.equals("bool opEquals(const Quad& in) const"),
+		    quad.method<&SetFrom<Q, double, double, double, double, double, double, double, double>::Call>("Quad& set(double, double, double, double, double, double, double, double)"),
+		    quad.method<&SetFrom<Q, const Vec2&, const Vec2&, const Vec2&, const Vec2&>::Call>("Quad& set(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)"),
+		    quad.method<&SetFrom<Q, const Q&>::Call>("Quad& set(const Quad& in)"),
+		    quad.method<Q (Quad::*)(double, double) const, &Quad::movedBy>("Quad movedBy(double, double) const"),
+		    quad.method<Q (Quad::*)(Vec2) const, &Quad::movedBy>("Quad movedBy(Vec2) const"),
+		    quad.method<Q& (Quad::*)(double, double), &Quad::moveBy>("Quad& moveBy(double, double)"),
+		    quad.method<Q& (Quad::*)(Vec2), &Quad::moveBy>("Quad& moveBy(Vec2)"),
+		    quad.method<Q (Quad::*)(double) const, &Quad::stretched>("Quad stretched(double) const"),
+		    quad.method<Q (Quad::*)(double, double, double) const, &Quad::rotatedAt>("Quad rotatedAt(double, double, double) const"),
+		    quad.method<Q (Quad::*)(Vec2, double) const, &Quad::rotatedAt>("Quad rotatedAt(Vec2, double) const"),
+		    quad.method<Q (Quad::*)(double) const, &Quad::scaled>("Quad scaled(double) const"),
+		    quad.method<Q (Quad::*)(double, double) const, &Quad::scaled>("Quad scaled(double, double) const"),
+		    quad.method<Q (Quad::*)(Vec2) const, &Quad::scaled>("Quad scaled(Vec2) const"),
+		    quad.method<Q& (Quad::*)(double), &Quad::scale>("Quad& scale(double)"),
+		    quad.method<Q& (Quad::*)(double, double), &Quad::scale>("Quad& scale(double, double)"),
+		    quad.method<Q& (Quad::*)(Vec2), &Quad::scale>("Quad& scale(Vec2)"),
+		    quad.method<Q (Quad::*)(Vec2, double) const, &Quad::scaledAt>("Quad scaledAt(Vec2, double) const"),
+		    quad.method<Q (Quad::*)(Vec2, double, double) const, &Quad::scaledAt>("Quad scaledAt(Vec2, double, double) const"),
+		    quad.method<Q (Quad::*)(Vec2, Vec2) const, &Quad::scaledAt>("Quad scaledAt(Vec2, Vec2) const"),
+		    quad.method<Q& (Quad::*)(Vec2, double), &Quad::scaleAt>("Quad& scaleAt(Vec2, double)"),
+		    quad.method<Q& (Quad::*)(Vec2, double, double), &Quad::scaleAt>("Quad& scaleAt(Vec2, double, double)"),
+		    quad.method<Q& (Quad::*)(Vec2, Vec2), &Quad::scaleAt>("Quad& scaleAt(Vec2, Vec2)"),
 
-		    quad.method("Vec2& p(size_t)", asFUNCTIONPR(Quad_p, (size_t, Q*), Vec2&), asCALL_CDECL_OBJLAST),
-		    quad.method("const Vec2& p(size_t) const", asFUNCTIONPR(Quad_pConst, (size_t, const Q*), const Vec2&),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Vec2 point(size_t) const", ZLV_QUAD_MEMBER(point, (size_t) const, Vec2), asCALL_CDECL_OBJLAST),
-		    quad.method("Line side(size_t) const", ZLV_QUAD_MEMBER(side, (size_t) const, Line), asCALL_CDECL_OBJLAST),
-		    quad.method("Triangle triangle(size_t) const", ZLV_QUAD_MEMBER(triangle, (size_t) const, Triangle),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("double area() const", ZLV_QUAD_MEMBER(area, () const, double), asCALL_CDECL_OBJLAST),
-		    quad.method("double perimeter() const", ZLV_QUAD_MEMBER(perimeter, () const, double), asCALL_CDECL_OBJLAST),
-		    quad.method("RectF boundingRect() const", ZLV_QUAD_MEMBER(boundingRect, () const, RectF),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Polygon calculateBuffer(double) const", ZLV_QUAD_MEMBER(calculateBuffer, (double) const, Polygon),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("Polygon calculateRoundBuffer(double) const",
-		           ZLV_QUAD_MEMBER(calculateRoundBuffer, (double) const, Polygon), asCALL_CDECL_OBJLAST),
-		    quad.method("LineString outline(bool closeRing = CloseRing::No) const",
-		           asFUNCTIONPR(Quad_outline, (bool, const Q*), LineString), asCALL_CDECL_OBJLAST),
-		    quad.method("LineString outline(double, double) const",
-		           ZLV_QUAD_MEMBER(outline, (double, double) const, LineString), asCALL_CDECL_OBJLAST),
-		    quad.method("Polygon asPolygon() const", ZLV_QUAD_MEMBER(asPolygon, () const, Polygon), asCALL_CDECL_OBJLAST),
-		    quad.method("Quad lerp(const Quad& in, double) const", ZLV_QUAD_MEMBER(lerp, (const Q&, double) const, Q),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("size_t hash() const", HashMethod<Q, double>(), asCALL_CDECL_OBJLAST),
+		    quad.method<Vec2& (*)(size_t, Q*), &Quad_p>("Vec2& p(size_t)"),
+		    quad.method<const Vec2& (*)(size_t, const Q*), &Quad_pConst>("const Vec2& p(size_t) const"),
+		    quad.method<Vec2 (Quad::*)(size_t) const, &Quad::point>("Vec2 point(size_t) const"),
+		    quad.method<Line (Quad::*)(size_t) const, &Quad::side>("Line side(size_t) const"),
+		    quad.method<Triangle (Quad::*)(size_t) const, &Quad::triangle>("Triangle triangle(size_t) const"),
+		    quad.method<double (Quad::*)() const, &Quad::area>("double area() const"),
+		    quad.method<double (Quad::*)() const, &Quad::perimeter>("double perimeter() const"),
+		    quad.method<RectF (Quad::*)() const, &Quad::boundingRect>("RectF boundingRect() const"),
+		    quad.method<Polygon (Quad::*)(double) const, &Quad::calculateBuffer>("Polygon calculateBuffer(double) const"),
+		    quad.method<Polygon (Quad::*)(double) const, &Quad::calculateRoundBuffer>("Polygon calculateRoundBuffer(double) const"),
+		    quad.method<LineString (*)(bool, const Q*), &Quad_outline>("LineString outline(bool closeRing = CloseRing::No) const"),
+		    quad.method<LineString (Quad::*)(double, double) const, &Quad::outline>("LineString outline(double, double) const"),
+		    quad.method<Polygon (Quad::*)() const, &Quad::asPolygon>("Polygon asPolygon() const"),
+		    quad.method<Q (Quad::*)(const Q&, double) const, &Quad::lerp>("Quad lerp(const Quad& in, double) const"),
+		    quad.method<&HashZeroAsPositive<Q, double>>("size_t hash() const"),
 
-		    ZLV_QUAD_SHAPE_ROW(intersects, Point),
-		    ZLV_QUAD_SHAPE_ROW(intersects, Vec2),
-		    ZLV_QUAD_SHAPE_ROW(intersects, Line),
-		    ZLV_QUAD_SHAPE_ROW(intersects, Bezier2),
-		    ZLV_QUAD_SHAPE_ROW(intersects, Rect),
-		    ZLV_QUAD_SHAPE_ROW(intersects, RectF),
-		    ZLV_QUAD_SHAPE_ROW(intersects, Circle),
-		    ZLV_QUAD_SHAPE_ROW(intersects, Ellipse),
-		    ZLV_QUAD_SHAPE_ROW(intersects, Triangle),
-		    ZLV_QUAD_SHAPE_ROW(intersects, Quad),
-		    ZLV_QUAD_SHAPE_ROW(intersects, RoundRect),
-		    ZLV_QUAD_SHAPE_ROW(intersects, Polygon),
-		    ZLV_QUAD_SHAPE_ROW(intersects, LineString),
-		    ZLV_QUAD_SHAPE_ROW(contains, Point),
-		    ZLV_QUAD_SHAPE_ROW(contains, Vec2),
-		    ZLV_QUAD_SHAPE_ROW(contains, Line),
-		    ZLV_QUAD_SHAPE_ROW(contains, Rect),
-		    ZLV_QUAD_SHAPE_ROW(contains, RectF),
-		    ZLV_QUAD_SHAPE_ROW(contains, Triangle),
-		    ZLV_QUAD_SHAPE_ROW(contains, Quad),
-
-		    quad.method("bool leftClicked() const", ZLV_QUAD_MEMBER(leftClicked, () const, bool), asCALL_CDECL_OBJLAST),
-		    quad.method("bool leftPressed() const", ZLV_QUAD_MEMBER(leftPressed, () const, bool), asCALL_CDECL_OBJLAST),
-		    quad.method("bool leftReleased() const", ZLV_QUAD_MEMBER(leftReleased, () const, bool), asCALL_CDECL_OBJLAST),
-		    quad.method("bool rightClicked() const", ZLV_QUAD_MEMBER(rightClicked, () const, bool), asCALL_CDECL_OBJLAST),
-		    quad.method("bool rightPressed() const", ZLV_QUAD_MEMBER(rightPressed, () const, bool), asCALL_CDECL_OBJLAST),
-		    quad.method("bool rightReleased() const", ZLV_QUAD_MEMBER(rightReleased, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    quad.method("bool mouseOver() const", ZLV_QUAD_MEMBER(mouseOver, () const, bool), asCALL_CDECL_OBJLAST),
-
-		    ZLV_QUAD_DRAW_ROW("const Quad& draw(const ColorF& in = Palette::White) const",
-		                      draw, const ColorF&),
-		    ZLV_QUAD_DRAW_ROW("const Quad& draw(const ColorF& in, const ColorF& in, const ColorF& in, const ColorF& in) const",
-		                      draw, const ColorF&, const ColorF&, const ColorF&, const ColorF&),
-		    ZLV_QUAD_DRAW_ROW("const Quad& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
-		                      drawFrame, double, const ColorF&),
-		    ZLV_QUAD_DRAW_ROW("const Quad& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
-		                      "Palette::White) const",
-		                      drawFrame, double, double, const ColorF&),
+		};
+		const Row drawing[] = {
+		    quad.method<const Quad& (Quad::*)(const ColorF&) const, &Quad::draw>("const Quad& draw(const ColorF& in = Palette::White) const"),
+		    quad.method<const Quad& (Quad::*)(const ColorF&, const ColorF&, const ColorF&, const ColorF&) const, &Quad::draw>("const Quad& draw(const ColorF& in, const ColorF& in, const ColorF& in, const ColorF& in) const"),
+		    quad.method<const Quad& (Quad::*)(double, const ColorF&) const, &Quad::drawFrame>("const Quad& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const"),
+		    quad.method<const Quad& (Quad::*)(double, double, const ColorF&) const, &Quad::drawFrame>("const Quad& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
+		                      "Palette::White) const"),
 		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
 		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
-		    quad.method("TexturedQuad opCall(const Texture& in) const",
-		           HandleMethod<static_cast<TexturedQuad (Q::*)(const Texture&) const>(&Q::operator())>(), asCALL_GENERIC),
-		    quad.method("TexturedQuad opCall(const TextureRegion& in) const",
-		           HandleMethod<static_cast<TexturedQuad (Q::*)(const TextureRegion&) const>(&Q::operator())>(),
-		           asCALL_GENERIC),
+		    quad.handleMethod<TexturedQuad (Q::*)(const Texture&) const, &Q::operator()>("TexturedQuad opCall(const Texture& in) const"),
+		    quad.handleMethod<TexturedQuad (Q::*)(const TextureRegion&) const, &Q::operator()>("TexturedQuad opCall(const TextureRegion& in) const"),
 		};
-		Apply(engine, rows);
+		ApplyInOrder(engine, rows,
+		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Bezier2, Rect, RectF, Circle, Ellipse,
+		                           Triangle, Quad, RoundRect, Polygon, LineString>(quad),
+		             ShapeTestRows<ShapeTest::Contains, Point, Vec2, Line, Rect, RectF, Triangle, Quad>(quad),
+		             MouseRows(quad),
+		             drawing);
 	}
 
-#undef ZLV_QUAD_SHAPE_ROW
-#undef ZLV_QUAD_MEMBER
-#undef ZLV_QUAD_DRAW_ROW
 }

@@ -3,6 +3,7 @@
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
+#include "script/bindings/ShapeRows.hpp"
 #include "script/bindings/TextureRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
@@ -40,19 +41,6 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-// An engine member chosen by its signature, called on aligned copies of the object and its arguments
-// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
-#define ZLV_ROUNDRECT_MEMBER(member, parameters, R) AlignedSignatureMethod<R(RoundRect::*) parameters, &RoundRect::member>()
-
-#define ZLV_ROUNDRECT_SHAPE_ROW(Shape)                                                                                 \
-	Method("RoundRect", "bool intersects(const " #Shape "& in) const",                                                 \
-	       AlignedSignatureMethod<bool (RoundRect::*)(const Shape&) const, &RoundRect::intersects<Shape>>(), asCALL_CDECL_OBJLAST)
-
-// A draw member called with aligned copies of its arguments (AlignedSignatureMethod).
-#define ZLV_ROUNDRECT_DRAW_ROW(declaration, member, ...)                                                               \
-	Method("RoundRect", declaration, ZLV_ROUNDRECT_MEMBER(member, (__VA_ARGS__) const, const RoundRect&), \
-	       asCALL_CDECL_OBJLAST)
-
 	void BindRoundRect(asIScriptEngine* engine)
 	{
 		const ClassRows<RoundRect> roundRect{"RoundRect"};
@@ -66,8 +54,8 @@ namespace zlv::ScriptBinding
 		    roundRect.property("RectF rect", offsetof(R, rect)),
 
 		    // `RoundRect s;` starts as (0, 0, 0, 0, 0) instead of whatever the memory held.
-		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<R>(), asCALL_CDECL_OBJLAST),
-		    roundRect.behaviour(asBEHAVE_CONSTRUCT, "void f(const RoundRect& in)", CopyConstructor<R>(), asCALL_CDECL_OBJLAST),
+		    roundRect.zeroConstructor("void f()"),
+		    roundRect.copyConstructor("void f(const RoundRect& in)"),
 		    roundRect.constructor<double, double, double, double, double>("void f(double _x, double _y, double _w, double _h, double _r)"),
 		    roundRect.constructor<const Vec2&, double, double, double>("void f(const Vec2 &in, double _w, double _h, double _r)"),
 		    roundRect.constructor<double, double, const Vec2&, double>("void f(double _x, double _y, const Vec2 &in, double _r)"),
@@ -75,109 +63,57 @@ namespace zlv::ScriptBinding
 		    roundRect.constructor<const Vec2&, const Vec2&, double>("void f(const Vec2 &in, const Vec2 &in, double r)"),
 		    roundRect.constructor<const RectF&, double>("void f(const RectF &in, double r)"),
 
-		    roundRect.method("bool opEquals(const RoundRect& in) const", EqualsMethod<R>(), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& set(double, double, double, double, double)",
-		           SetMethod<R, double, double, double, double, double>(), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& set(const Vec2& in, double, double, double)",
-		           SetMethod<R, const Vec2&, double, double, double>(), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& set(double, double, const Vec2& in, double)",
-		           SetMethod<R, double, double, const Vec2&, double>(), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& set(const Vec2& in, const Vec2& in, double)",
-		           SetMethod<R, const Vec2&, const Vec2&, double>(), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& set(const RectF& in, double)", SetMethod<R, const RectF&, double>(),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& set(const RoundRect& in)", SetMethod<R, const R&>(), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& setPos(double, double)", ZLV_ROUNDRECT_MEMBER(setPos, (double, double), R&),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& setPos(Vec2)", ZLV_ROUNDRECT_MEMBER(setPos, (Vec2), R&), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& setCenter(double, double)", ZLV_ROUNDRECT_MEMBER(setCenter, (double, double), R&),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& setCenter(Vec2)", ZLV_ROUNDRECT_MEMBER(setCenter, (Vec2), R&), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& setSize(double, double)", ZLV_ROUNDRECT_MEMBER(setSize, (double, double), R&),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& setSize(Vec2)", ZLV_ROUNDRECT_MEMBER(setSize, (Vec2), R&), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect movedBy(double, double) const", ZLV_ROUNDRECT_MEMBER(movedBy, (double, double) const, R),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect movedBy(Vec2) const", ZLV_ROUNDRECT_MEMBER(movedBy, (Vec2) const, R),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& moveBy(double, double)", ZLV_ROUNDRECT_MEMBER(moveBy, (double, double), R&),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect& moveBy(Vec2)", ZLV_ROUNDRECT_MEMBER(moveBy, (Vec2), R&), asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect stretched(double) const", ZLV_ROUNDRECT_MEMBER(stretched, (double) const, R),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect stretched(double, double) const", ZLV_ROUNDRECT_MEMBER(stretched, (double, double) const, R),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect stretched(Vec2) const", ZLV_ROUNDRECT_MEMBER(stretched, (Vec2) const, R),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect stretched(double, double, double, double) const",
-		           ZLV_ROUNDRECT_MEMBER(stretched, (double, double, double, double) const, R), asCALL_CDECL_OBJLAST),
+		    roundRect.equals("bool opEquals(const RoundRect& in) const"),
+		    roundRect.method<&SetFrom<R, double, double, double, double, double>::Call>("RoundRect& set(double, double, double, double, double)"),
+		    roundRect.method<&SetFrom<R, const Vec2&, double, double, double>::Call>("RoundRect& set(const Vec2& in, double, double, double)"),
+		    roundRect.method<&SetFrom<R, double, double, const Vec2&, double>::Call>("RoundRect& set(double, double, const Vec2& in, double)"),
+		    roundRect.method<&SetFrom<R, const Vec2&, const Vec2&, double>::Call>("RoundRect& set(const Vec2& in, const Vec2& in, double)"),
+		    roundRect.method<&SetFrom<R, const RectF&, double>::Call>("RoundRect& set(const RectF& in, double)"),
+		    roundRect.method<&SetFrom<R, const R&>::Call>("RoundRect& set(const RoundRect& in)"),
+		    roundRect.method<R& (RoundRect::*)(double, double), &RoundRect::setPos>("RoundRect& setPos(double, double)"),
+		    roundRect.method<R& (RoundRect::*)(Vec2), &RoundRect::setPos>("RoundRect& setPos(Vec2)"),
+		    roundRect.method<R& (RoundRect::*)(double, double), &RoundRect::setCenter>("RoundRect& setCenter(double, double)"),
+		    roundRect.method<R& (RoundRect::*)(Vec2), &RoundRect::setCenter>("RoundRect& setCenter(Vec2)"),
+		    roundRect.method<R& (RoundRect::*)(double, double), &RoundRect::setSize>("RoundRect& setSize(double, double)"),
+		    roundRect.method<R& (RoundRect::*)(Vec2), &RoundRect::setSize>("RoundRect& setSize(Vec2)"),
+		    roundRect.method<R (RoundRect::*)(double, double) const, &RoundRect::movedBy>("RoundRect movedBy(double, double) const"),
+		    roundRect.method<R (RoundRect::*)(Vec2) const, &RoundRect::movedBy>("RoundRect movedBy(Vec2) const"),
+		    roundRect.method<R& (RoundRect::*)(double, double), &RoundRect::moveBy>("RoundRect& moveBy(double, double)"),
+		    roundRect.method<R& (RoundRect::*)(Vec2), &RoundRect::moveBy>("RoundRect& moveBy(Vec2)"),
+		    roundRect.method<R (RoundRect::*)(double) const, &RoundRect::stretched>("RoundRect stretched(double) const"),
+		    roundRect.method<R (RoundRect::*)(double, double) const, &RoundRect::stretched>("RoundRect stretched(double, double) const"),
+		    roundRect.method<R (RoundRect::*)(Vec2) const, &RoundRect::stretched>("RoundRect stretched(Vec2) const"),
+		    roundRect.method<R (RoundRect::*)(double, double, double, double) const, &RoundRect::stretched>("RoundRect stretched(double, double, double, double) const"),
 
-		    roundRect.method("Vec2 topCenter() const", ZLV_ROUNDRECT_MEMBER(topCenter, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    roundRect.method("Vec2 rightCenter() const", ZLV_ROUNDRECT_MEMBER(rightCenter, () const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("Vec2 bottomCenter() const", ZLV_ROUNDRECT_MEMBER(bottomCenter, () const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("Vec2 leftCenter() const", ZLV_ROUNDRECT_MEMBER(leftCenter, () const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("Vec2 center() const", ZLV_ROUNDRECT_MEMBER(center, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    roundRect.method("double area() const", asFUNCTIONPR(RoundRect_area, (const R*), double), asCALL_CDECL_OBJLAST),
-		    roundRect.method("double perimeter() const", asFUNCTIONPR(RoundRect_perimeter, (const R*), double),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("Polygon asPolygon(uint32 quality = 24) const", ZLV_ROUNDRECT_MEMBER(asPolygon, (uint32) const, Polygon),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("RoundRect lerp(const RoundRect& in, double) const",
-		           ZLV_ROUNDRECT_MEMBER(lerp, (const R&, double) const, R), asCALL_CDECL_OBJLAST),
-		    roundRect.method("size_t hash() const", HashMethod<R, double>(), asCALL_CDECL_OBJLAST),
+		    roundRect.method<Vec2 (RoundRect::*)() const, &RoundRect::topCenter>("Vec2 topCenter() const"),
+		    roundRect.method<Vec2 (RoundRect::*)() const, &RoundRect::rightCenter>("Vec2 rightCenter() const"),
+		    roundRect.method<Vec2 (RoundRect::*)() const, &RoundRect::bottomCenter>("Vec2 bottomCenter() const"),
+		    roundRect.method<Vec2 (RoundRect::*)() const, &RoundRect::leftCenter>("Vec2 leftCenter() const"),
+		    roundRect.method<Vec2 (RoundRect::*)() const, &RoundRect::center>("Vec2 center() const"),
+		    roundRect.method<double (*)(const R*), &RoundRect_area>("double area() const"),
+		    roundRect.method<double (*)(const R*), &RoundRect_perimeter>("double perimeter() const"),
+		    roundRect.method<Polygon (RoundRect::*)(uint32) const, &RoundRect::asPolygon>("Polygon asPolygon(uint32 quality = 24) const"),
+		    roundRect.method<R (RoundRect::*)(const R&, double) const, &RoundRect::lerp>("RoundRect lerp(const RoundRect& in, double) const"),
+		    roundRect.method<&HashZeroAsPositive<R, double>>("size_t hash() const"),
 
-		    ZLV_ROUNDRECT_SHAPE_ROW(Point),
-		    ZLV_ROUNDRECT_SHAPE_ROW(Vec2),
-		    ZLV_ROUNDRECT_SHAPE_ROW(Line),
-		    ZLV_ROUNDRECT_SHAPE_ROW(Rect),
-		    ZLV_ROUNDRECT_SHAPE_ROW(RectF),
-		    ZLV_ROUNDRECT_SHAPE_ROW(Circle),
-		    ZLV_ROUNDRECT_SHAPE_ROW(Ellipse),
-		    ZLV_ROUNDRECT_SHAPE_ROW(Triangle),
-		    ZLV_ROUNDRECT_SHAPE_ROW(Quad),
-		    ZLV_ROUNDRECT_SHAPE_ROW(RoundRect),
-		    ZLV_ROUNDRECT_SHAPE_ROW(Polygon),
-		    ZLV_ROUNDRECT_SHAPE_ROW(LineString),
-
-		    roundRect.method("bool leftClicked() const", ZLV_ROUNDRECT_MEMBER(leftClicked, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("bool leftPressed() const", ZLV_ROUNDRECT_MEMBER(leftPressed, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("bool leftReleased() const", ZLV_ROUNDRECT_MEMBER(leftReleased, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("bool rightClicked() const", ZLV_ROUNDRECT_MEMBER(rightClicked, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("bool rightPressed() const", ZLV_ROUNDRECT_MEMBER(rightPressed, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("bool rightReleased() const", ZLV_ROUNDRECT_MEMBER(rightReleased, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    roundRect.method("bool mouseOver() const", ZLV_ROUNDRECT_MEMBER(mouseOver, () const, bool), asCALL_CDECL_OBJLAST),
-
-		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& draw(const ColorF& in = Palette::White) const",
-		                           draw, const ColorF&),
-		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
-		                           drawFrame, double, const ColorF&),
-		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
-		                           "Palette::White) const",
-		                           drawFrame, double, double, const ColorF&),
-		    ZLV_ROUNDRECT_DRAW_ROW("const RoundRect& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const "
-		                           "ColorF& in color = ColorF(0.0, 0.5)) const",
-		                           drawShadow, const Vec2&, double, double, const ColorF&),
+		};
+		const Row drawing[] = {
+		    roundRect.method<const RoundRect& (RoundRect::*)(const ColorF&) const, &RoundRect::draw>("const RoundRect& draw(const ColorF& in = Palette::White) const"),
+		    roundRect.method<const RoundRect& (RoundRect::*)(double, const ColorF&) const, &RoundRect::drawFrame>("const RoundRect& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const"),
+		    roundRect.method<const RoundRect& (RoundRect::*)(double, double, const ColorF&) const, &RoundRect::drawFrame>("const RoundRect& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
+		                           "Palette::White) const"),
+		    roundRect.method<const RoundRect& (RoundRect::*)(const Vec2&, double, double, const ColorF&) const, &RoundRect::drawShadow>("const RoundRect& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const "
+		                           "ColorF& in color = ColorF(0.0, 0.5)) const"),
 		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
 		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
-		    roundRect.method("TexturedRoundRect opCall(const Texture& in) const",
-		           HandleMethod<static_cast<TexturedRoundRect (RoundRect::*)(const Texture&) const>(&RoundRect::operator())>(), asCALL_GENERIC),
-		    roundRect.method("TexturedRoundRect opCall(const TextureRegion& in) const",
-		           HandleMethod<static_cast<TexturedRoundRect (RoundRect::*)(const TextureRegion&) const>(&RoundRect::operator())>(),
-		           asCALL_GENERIC),
+		    roundRect.handleMethod<TexturedRoundRect (RoundRect::*)(const Texture&) const, &RoundRect::operator()>("TexturedRoundRect opCall(const Texture& in) const"),
+		    roundRect.handleMethod<TexturedRoundRect (RoundRect::*)(const TextureRegion&) const, &RoundRect::operator()>("TexturedRoundRect opCall(const TextureRegion& in) const"),
 		};
-		Apply(engine, rows);
+		ApplyInOrder(engine, rows,
+		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Rect, RectF, Circle, Ellipse, Triangle,
+		                           Quad, RoundRect, Polygon, LineString>(roundRect),
+		             MouseRows(roundRect),
+		             drawing);
 	}
 
-#undef ZLV_ROUNDRECT_SHAPE_ROW
-#undef ZLV_ROUNDRECT_MEMBER
-#undef ZLV_ROUNDRECT_DRAW_ROW
 }

@@ -6,6 +6,7 @@
 #include "script/bindings/BindRectCommon.hpp"
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/ClassRows.hpp"
+#include "script/bindings/ShapeRows.hpp"
 #include "script/bindings/ScriptTypes.hpp"
 #include "script/bindings/Wrappers.hpp"
 #include "zlv/Geometry2D.hpp"
@@ -51,19 +52,6 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-// An engine member chosen by its signature, called on aligned copies of the object and its arguments
-// (AlignedSignatureMethod): the entry of a row, with the parameters of asMETHODPR.
-#define ZLV_TRIANGLE_MEMBER(member, parameters, R) AlignedSignatureMethod<R(Triangle::*) parameters, &Triangle::member>()
-
-#define ZLV_TRIANGLE_SHAPE_ROW(member, Shape)                                                                          \
-	Method("Triangle", "bool " #member "(const " #Shape "& in) const",                                                 \
-	       AlignedSignatureMethod<bool (Triangle::*)(const Shape&) const, &Triangle::member<Shape>>(), asCALL_CDECL_OBJLAST)
-
-// A draw member called with aligned copies of its arguments (AlignedSignatureMethod).
-#define ZLV_TRIANGLE_DRAW_ROW(declaration, member, ...)                                                                \
-	Method("Triangle", declaration, ZLV_TRIANGLE_MEMBER(member, (__VA_ARGS__) const, const Triangle&), \
-	       asCALL_CDECL_OBJLAST)
-
 	void BindTriangle(asIScriptEngine* engine)
 	{
 		const ClassRows<Triangle> triangle{"Triangle"};
@@ -74,147 +62,75 @@ namespace zlv::ScriptBinding
 		    triangle.property("Vec2 p2", offsetof(Tr, p2)),
 
 		    // `Triangle t;` starts with its three points at the origin instead of whatever the memory held.
-		    triangle.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<Tr>(), asCALL_CDECL_OBJLAST),
-		    triangle.behaviour(asBEHAVE_CONSTRUCT, "void f(const Triangle& in)", CopyConstructor<Tr>(), asCALL_CDECL_OBJLAST),
+		    triangle.zeroConstructor("void f()"),
+		    triangle.copyConstructor("void f(const Triangle& in)"),
 		    triangle.behaviour<void (*)(double, void*), &Triangle_Construct<double>>(asBEHAVE_CONSTRUCT, "void f(double sides) explicit"),
 		    triangle.behaviour<void (*)(double, double, void*), &(Triangle_Construct<double, double>)>(asBEHAVE_CONSTRUCT, "void f(double sides, double angle)"),
 		    triangle.behaviour<void (*)(double, double, double, void*), &(Triangle_Construct<double, double, double>)>(asBEHAVE_CONSTRUCT, "void f(double x, double y, double sides)"),
-		    triangle.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double sides)",
-		              asFUNCTIONPR((Triangle_Construct<const Vec2&, double>), (const Vec2&, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    triangle.behaviour<void (*)(const Vec2&, double, void*), &Triangle_Construct<const Vec2&, double>>(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double sides)"),
 		    triangle.behaviour<void (*)(double, double, double, double, void*), &(Triangle_Construct<double, double, double, double>)>(asBEHAVE_CONSTRUCT, "void f(double x, double y, double sides, double angle)"),
-		    triangle.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double sides, double angle)",
-		              asFUNCTIONPR((Triangle_Construct<const Vec2&, double, double>), (const Vec2&, double, double, void*),
-		                           void), asCALL_CDECL_OBJLAST),
+		    triangle.behaviour<void (*)(const Vec2&, double, double, void*), &Triangle_Construct<const Vec2&, double, double>>(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, double sides, double angle)"),
 		    triangle.behaviour<void (*)(double, double, double, double, double, double, void*), &(Triangle_Construct<double, double, double, double, double, double>)>(asBEHAVE_CONSTRUCT, "void f(double x0, double y0, double x1, double y1, double x2, double y2)"),
-		    triangle.behaviour(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)",
-		              asFUNCTIONPR((Triangle_Construct<const Vec2&, const Vec2&, const Vec2&>),
-		                           (const Vec2&, const Vec2&, const Vec2&, void*), void), asCALL_CDECL_OBJLAST),
+		    triangle.behaviour<void (*)(const Vec2&, const Vec2&, const Vec2&, void*), &Triangle_Construct<const Vec2&, const Vec2&, const Vec2&>>(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)"),
 
-		    triangle.method("bool opEquals(const Triangle& in) const", EqualsMethod<Tr>(), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& set(double, double, double, double, double, double)",
-		           SetMethod<Tr, double, double, double, double, double, double>(), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& set(const Vec2& in, const Vec2& in, const Vec2& in)",
-		           SetMethod<Tr, const Vec2&, const Vec2&, const Vec2&>(), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& set(const Triangle& in)", SetMethod<Tr, const Tr&>(), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle movedBy(double, double) const", ZLV_TRIANGLE_MEMBER(movedBy, (double, double) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle movedBy(Vec2) const", ZLV_TRIANGLE_MEMBER(movedBy, (Vec2) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& moveBy(double, double)", ZLV_TRIANGLE_MEMBER(moveBy, (double, double), Tr&),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& moveBy(Vec2)", ZLV_TRIANGLE_MEMBER(moveBy, (Vec2), Tr&), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& setCentroid(double, double)", ZLV_TRIANGLE_MEMBER(setCentroid, (double, double), Tr&),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& setCentroid(Vec2)", ZLV_TRIANGLE_MEMBER(setCentroid, (Vec2), Tr&),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Vec2 centroid() const", ZLV_TRIANGLE_MEMBER(centroid, () const, Vec2), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle stretched(double) const", ZLV_TRIANGLE_MEMBER(stretched, (double) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle rotated(double) const", ZLV_TRIANGLE_MEMBER(rotated, (double) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle rotatedAt(double, double, double) const",
-		           ZLV_TRIANGLE_MEMBER(rotatedAt, (double, double, double) const, Tr), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle rotatedAt(Vec2, double) const", ZLV_TRIANGLE_MEMBER(rotatedAt, (Vec2, double) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle scaled(double) const", ZLV_TRIANGLE_MEMBER(scaled, (double) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle scaled(double, double) const", ZLV_TRIANGLE_MEMBER(scaled, (double, double) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle scaled(Vec2) const", ZLV_TRIANGLE_MEMBER(scaled, (Vec2) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& scale(double)", ZLV_TRIANGLE_MEMBER(scale, (double), Tr&), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& scale(double, double)", ZLV_TRIANGLE_MEMBER(scale, (double, double), Tr&),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& scale(Vec2)", ZLV_TRIANGLE_MEMBER(scale, (Vec2), Tr&), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle scaledAt(Vec2, double) const", ZLV_TRIANGLE_MEMBER(scaledAt, (Vec2, double) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle scaledAt(Vec2, double, double) const",
-		           ZLV_TRIANGLE_MEMBER(scaledAt, (Vec2, double, double) const, Tr), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle scaledAt(Vec2, Vec2) const", ZLV_TRIANGLE_MEMBER(scaledAt, (Vec2, Vec2) const, Tr),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& scaleAt(Vec2, double)", ZLV_TRIANGLE_MEMBER(scaleAt, (Vec2, double), Tr&),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& scaleAt(Vec2, double, double)", ZLV_TRIANGLE_MEMBER(scaleAt, (Vec2, double, double), Tr&),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle& scaleAt(Vec2, Vec2)", ZLV_TRIANGLE_MEMBER(scaleAt, (Vec2, Vec2), Tr&),
-		           asCALL_CDECL_OBJLAST),
+		    triangle.equals("bool opEquals(const Triangle& in) const"),
+		    triangle.method<&SetFrom<Tr, double, double, double, double, double, double>::Call>("Triangle& set(double, double, double, double, double, double)"),
+		    triangle.method<&SetFrom<Tr, const Vec2&, const Vec2&, const Vec2&>::Call>("Triangle& set(const Vec2& in, const Vec2& in, const Vec2& in)"),
+		    triangle.method<&SetFrom<Tr, const Tr&>::Call>("Triangle& set(const Triangle& in)"),
+		    triangle.method<Tr (Triangle::*)(double, double) const, &Triangle::movedBy>("Triangle movedBy(double, double) const"),
+		    triangle.method<Tr (Triangle::*)(Vec2) const, &Triangle::movedBy>("Triangle movedBy(Vec2) const"),
+		    triangle.method<Tr& (Triangle::*)(double, double), &Triangle::moveBy>("Triangle& moveBy(double, double)"),
+		    triangle.method<Tr& (Triangle::*)(Vec2), &Triangle::moveBy>("Triangle& moveBy(Vec2)"),
+		    triangle.method<Tr& (Triangle::*)(double, double), &Triangle::setCentroid>("Triangle& setCentroid(double, double)"),
+		    triangle.method<Tr& (Triangle::*)(Vec2), &Triangle::setCentroid>("Triangle& setCentroid(Vec2)"),
+		    triangle.method<Vec2 (Triangle::*)() const, &Triangle::centroid>("Vec2 centroid() const"),
+		    triangle.method<Tr (Triangle::*)(double) const, &Triangle::stretched>("Triangle stretched(double) const"),
+		    triangle.method<Tr (Triangle::*)(double) const, &Triangle::rotated>("Triangle rotated(double) const"),
+		    triangle.method<Tr (Triangle::*)(double, double, double) const, &Triangle::rotatedAt>("Triangle rotatedAt(double, double, double) const"),
+		    triangle.method<Tr (Triangle::*)(Vec2, double) const, &Triangle::rotatedAt>("Triangle rotatedAt(Vec2, double) const"),
+		    triangle.method<Tr (Triangle::*)(double) const, &Triangle::scaled>("Triangle scaled(double) const"),
+		    triangle.method<Tr (Triangle::*)(double, double) const, &Triangle::scaled>("Triangle scaled(double, double) const"),
+		    triangle.method<Tr (Triangle::*)(Vec2) const, &Triangle::scaled>("Triangle scaled(Vec2) const"),
+		    triangle.method<Tr& (Triangle::*)(double), &Triangle::scale>("Triangle& scale(double)"),
+		    triangle.method<Tr& (Triangle::*)(double, double), &Triangle::scale>("Triangle& scale(double, double)"),
+		    triangle.method<Tr& (Triangle::*)(Vec2), &Triangle::scale>("Triangle& scale(Vec2)"),
+		    triangle.method<Tr (Triangle::*)(Vec2, double) const, &Triangle::scaledAt>("Triangle scaledAt(Vec2, double) const"),
+		    triangle.method<Tr (Triangle::*)(Vec2, double, double) const, &Triangle::scaledAt>("Triangle scaledAt(Vec2, double, double) const"),
+		    triangle.method<Tr (Triangle::*)(Vec2, Vec2) const, &Triangle::scaledAt>("Triangle scaledAt(Vec2, Vec2) const"),
+		    triangle.method<Tr& (Triangle::*)(Vec2, double), &Triangle::scaleAt>("Triangle& scaleAt(Vec2, double)"),
+		    triangle.method<Tr& (Triangle::*)(Vec2, double, double), &Triangle::scaleAt>("Triangle& scaleAt(Vec2, double, double)"),
+		    triangle.method<Tr& (Triangle::*)(Vec2, Vec2), &Triangle::scaleAt>("Triangle& scaleAt(Vec2, Vec2)"),
 
-		    triangle.method("Vec2& p(size_t)", asFUNCTIONPR(Triangle_p, (size_t, Tr*), Vec2&), asCALL_CDECL_OBJLAST),
-		    triangle.method("const Vec2& p(size_t) const", asFUNCTIONPR(Triangle_pConst, (size_t, const Tr*), const Vec2&),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Vec2 point(size_t) const", ZLV_TRIANGLE_MEMBER(point, (size_t) const, Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Line side(size_t) const", ZLV_TRIANGLE_MEMBER(side, (size_t) const, Line), asCALL_CDECL_OBJLAST),
-		    triangle.method("double area() const", ZLV_TRIANGLE_MEMBER(area, () const, double), asCALL_CDECL_OBJLAST),
-		    triangle.method("double perimeter() const", ZLV_TRIANGLE_MEMBER(perimeter, () const, double),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("RectF boundingRect() const", ZLV_TRIANGLE_MEMBER(boundingRect, () const, RectF),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Circle getInscribedCircle() const", ZLV_TRIANGLE_MEMBER(getInscribedCircle, () const, Circle),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Polygon calculateBuffer(double) const", ZLV_TRIANGLE_MEMBER(calculateBuffer, (double) const, Polygon),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("Polygon calculateRoundBuffer(double) const",
-		           ZLV_TRIANGLE_MEMBER(calculateRoundBuffer, (double) const, Polygon), asCALL_CDECL_OBJLAST),
-		    triangle.method("LineString outline(bool closeRing = CloseRing::No) const",
-		           asFUNCTIONPR(Triangle_outline, (bool, const Tr*), LineString), asCALL_CDECL_OBJLAST),
-		    triangle.method("LineString outline(double, double) const",
-		           ZLV_TRIANGLE_MEMBER(outline, (double, double) const, LineString), asCALL_CDECL_OBJLAST),
-		    triangle.method("Polygon asPolygon() const", ZLV_TRIANGLE_MEMBER(asPolygon, () const, Polygon), asCALL_CDECL_OBJLAST),
-		    triangle.method("Triangle lerp(const Triangle& in, double) const",
-		           ZLV_TRIANGLE_MEMBER(lerp, (const Tr&, double) const, Tr), asCALL_CDECL_OBJLAST),
-		    triangle.method("size_t hash() const", HashMethod<Tr, double>(), asCALL_CDECL_OBJLAST),
+		    triangle.method<Vec2& (*)(size_t, Tr*), &Triangle_p>("Vec2& p(size_t)"),
+		    triangle.method<const Vec2& (*)(size_t, const Tr*), &Triangle_pConst>("const Vec2& p(size_t) const"),
+		    triangle.method<Vec2 (Triangle::*)(size_t) const, &Triangle::point>("Vec2 point(size_t) const"),
+		    triangle.method<Line (Triangle::*)(size_t) const, &Triangle::side>("Line side(size_t) const"),
+		    triangle.method<double (Triangle::*)() const, &Triangle::area>("double area() const"),
+		    triangle.method<double (Triangle::*)() const, &Triangle::perimeter>("double perimeter() const"),
+		    triangle.method<RectF (Triangle::*)() const, &Triangle::boundingRect>("RectF boundingRect() const"),
+		    triangle.method<Circle (Triangle::*)() const, &Triangle::getInscribedCircle>("Circle getInscribedCircle() const"),
+		    triangle.method<Polygon (Triangle::*)(double) const, &Triangle::calculateBuffer>("Polygon calculateBuffer(double) const"),
+		    triangle.method<Polygon (Triangle::*)(double) const, &Triangle::calculateRoundBuffer>("Polygon calculateRoundBuffer(double) const"),
+		    triangle.method<LineString (*)(bool, const Tr*), &Triangle_outline>("LineString outline(bool closeRing = CloseRing::No) const"),
+		    triangle.method<LineString (Triangle::*)(double, double) const, &Triangle::outline>("LineString outline(double, double) const"),
+		    triangle.method<Polygon (Triangle::*)() const, &Triangle::asPolygon>("Polygon asPolygon() const"),
+		    triangle.method<Tr (Triangle::*)(const Tr&, double) const, &Triangle::lerp>("Triangle lerp(const Triangle& in, double) const"),
+		    triangle.method<&HashZeroAsPositive<Tr, double>>("size_t hash() const"),
 
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Point),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Vec2),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Line),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Bezier2),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Rect),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, RectF),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Circle),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Ellipse),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Triangle),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Quad),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, RoundRect),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, Polygon),
-		    ZLV_TRIANGLE_SHAPE_ROW(intersects, LineString),
-		    ZLV_TRIANGLE_SHAPE_ROW(contains, Point),
-		    ZLV_TRIANGLE_SHAPE_ROW(contains, Vec2),
-		    ZLV_TRIANGLE_SHAPE_ROW(contains, Line),
-		    ZLV_TRIANGLE_SHAPE_ROW(contains, Rect),
-		    ZLV_TRIANGLE_SHAPE_ROW(contains, RectF),
-		    ZLV_TRIANGLE_SHAPE_ROW(contains, Triangle),
-		    ZLV_TRIANGLE_SHAPE_ROW(contains, Quad),
-
-		    triangle.method("bool leftClicked() const", ZLV_TRIANGLE_MEMBER(leftClicked, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("bool leftPressed() const", ZLV_TRIANGLE_MEMBER(leftPressed, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("bool leftReleased() const", ZLV_TRIANGLE_MEMBER(leftReleased, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("bool rightClicked() const", ZLV_TRIANGLE_MEMBER(rightClicked, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("bool rightPressed() const", ZLV_TRIANGLE_MEMBER(rightPressed, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("bool rightReleased() const", ZLV_TRIANGLE_MEMBER(rightReleased, () const, bool),
-		           asCALL_CDECL_OBJLAST),
-		    triangle.method("bool mouseOver() const", ZLV_TRIANGLE_MEMBER(mouseOver, () const, bool), asCALL_CDECL_OBJLAST),
-
-		    ZLV_TRIANGLE_DRAW_ROW("const Triangle& draw(const ColorF& in = Palette::White) const",
-		                          draw, const ColorF&),
-		    ZLV_TRIANGLE_DRAW_ROW("const Triangle& draw(const ColorF& in, const ColorF& in, const ColorF& in) const",
-		                          draw, const ColorF&, const ColorF&, const ColorF&),
-		    ZLV_TRIANGLE_DRAW_ROW("const Triangle& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const",
-		                          drawFrame, double, const ColorF&),
-		    ZLV_TRIANGLE_DRAW_ROW("const Triangle& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
-		                          "Palette::White) const",
-		                          drawFrame, double, double, const ColorF&),
 		};
-		Apply(engine, rows);
+		const Row drawing[] = {
+		    triangle.method<const Triangle& (Triangle::*)(const ColorF&) const, &Triangle::draw>("const Triangle& draw(const ColorF& in = Palette::White) const"),
+		    triangle.method<const Triangle& (Triangle::*)(const ColorF&, const ColorF&, const ColorF&) const, &Triangle::draw>("const Triangle& draw(const ColorF& in, const ColorF& in, const ColorF& in) const"),
+		    triangle.method<const Triangle& (Triangle::*)(double, const ColorF&) const, &Triangle::drawFrame>("const Triangle& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const"),
+		    triangle.method<const Triangle& (Triangle::*)(double, double, const ColorF&) const, &Triangle::drawFrame>("const Triangle& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
+		                          "Palette::White) const"),
+		};
+		ApplyInOrder(engine, rows,
+		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Bezier2, Rect, RectF, Circle, Ellipse,
+		                           Triangle, Quad, RoundRect, Polygon, LineString>(triangle),
+		             ShapeTestRows<ShapeTest::Contains, Point, Vec2, Line, Rect, RectF, Triangle, Quad>(triangle),
+		             MouseRows(triangle),
+		             drawing);
 	}
 
-#undef ZLV_TRIANGLE_SHAPE_ROW
-#undef ZLV_TRIANGLE_MEMBER
-#undef ZLV_TRIANGLE_DRAW_ROW
 }

@@ -254,14 +254,17 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Bezier2> : Members<&Bezier2::p0, &Bezier2::p1, &Bezier2::p2>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<Bezier3> : Members<&Bezier3::p0, &Bezier3::p1, &Bezier3::p2, &Bezier3::p3>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<Line> : Members<&Line::begin, &Line::end>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<Rect> : Members<&Rect::x, &Rect::y, &Rect::w, &Rect::h>
@@ -286,14 +289,17 @@ namespace zlv::ScriptBinding
 	template <>
 	struct ScriptLayout<Triangle> : Members<&Triangle::p0, &Triangle::p1, &Triangle::p2>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<Quad> : Members<&Quad::p0, &Quad::p1, &Quad::p2, &Quad::p3>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<RoundRect> : Members<&RoundRect::x, &RoundRect::y, &RoundRect::w, &RoundRect::h, &RoundRect::r>
 	{
+		static constexpr CallPath calls = CallPath::Aligned;
 	};
 	template <>
 	struct ScriptLayout<FloatRect> : Members<&FloatRect::left, &FloatRect::top, &FloatRect::right, &FloatRect::bottom>
