@@ -1,7 +1,7 @@
 #include <new>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/LineStyleTypes.hpp"
-#include "script/bindings/Wrappers.hpp"
 
 // LineStyleParameters (the named styles and their phase calls) and LineStyle (what drawing calls take, read through
 // its five predicates). Scripts hold both as the script types of LineStyleTypes.hpp, so every value handed back by
@@ -19,8 +19,6 @@ namespace zlv::ScriptBinding
 		{
 			new (memory) ScriptLineStyleParameters(other);
 		}
-
-		void LineStyleParameters_Destruct(ScriptLineStyleParameters*) {}
 
 		ScriptLineStyleParameters LineStyleParameters_opCall(const double phase, const LineStyleParameters* self)
 		{
@@ -47,48 +45,35 @@ namespace zlv::ScriptBinding
 			new (memory) ScriptLineStyle(LineStyle{parameters});
 		}
 
-		void LineStyle_Destruct(ScriptLineStyle*) {}
 	}
 
 	void BindLineStyleParameters(asIScriptEngine* engine)
 	{
-		constexpr const char* Type = "LineStyleParameters";
+		const ClassRows<ScriptLineStyleParameters> parameters{"LineStyleParameters"};
 		const Row rows[] = {
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(LineStyleParameters_DefaultConstruct, (void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const LineStyleParameters& in)",
-		              asFUNCTIONPR(LineStyleParameters_CopyConstruct, (const LineStyleParameters&, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_DESTRUCT, "void f()",
-		              asFUNCTIONPR(LineStyleParameters_Destruct, (ScriptLineStyleParameters*), void), asCALL_CDECL_OBJLAST),
-		    Method(Type, "LineStyleParameters opCall(double) const",
-		           asFUNCTIONPR(LineStyleParameters_opCall, (double, const LineStyleParameters*), ScriptLineStyleParameters),
-		           asCALL_CDECL_OBJLAST),
-		    Method(Type, "LineStyleParameters offset(double) const",
-		           asFUNCTIONPR(LineStyleParameters_offset, (double, const LineStyleParameters*), ScriptLineStyleParameters),
-		           asCALL_CDECL_OBJLAST),
+		    parameters.behaviour<&LineStyleParameters_DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    parameters.behaviour<&LineStyleParameters_CopyConstruct>(asBEHAVE_CONSTRUCT, "void f(const LineStyleParameters& in)"),
+		    parameters.destructor("void f()"),
+		    parameters.method<&LineStyleParameters_opCall>("LineStyleParameters opCall(double) const"),
+		    parameters.method<&LineStyleParameters_offset>("LineStyleParameters offset(double) const"),
 		};
 		Apply(engine, rows);
 	}
 
 	void BindLineStyle(asIScriptEngine* engine)
 	{
-		constexpr const char* Type = "LineStyle";
+		const ClassRows<ScriptLineStyle> style{"LineStyle"};
+		using Predicate = bool (LineStyle::*)() const;
 		const Row rows[] = {
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(LineStyle_DefaultConstruct, (void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const LineStyle& in)",
-		              asFUNCTIONPR(LineStyle_CopyConstruct, (const LineStyle&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const LineStyleParameters& in)",
-		              asFUNCTIONPR(LineStyle_Construct, (const LineStyleParameters&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(LineStyle_Destruct, (ScriptLineStyle*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Method(Type, "bool hasSquareCap() const", asMETHODPR(LineStyle, hasSquareCap, () const, bool), asCALL_THISCALL),
-		    Method(Type, "bool hasRoundCap() const", asMETHODPR(LineStyle, hasRoundCap, () const, bool), asCALL_THISCALL),
-		    Method(Type, "bool hasNoCap() const", asMETHODPR(LineStyle, hasNoCap, () const, bool), asCALL_THISCALL),
-		    Method(Type, "bool hasSquareDot() const", asMETHODPR(LineStyle, hasSquareDot, () const, bool), asCALL_THISCALL),
-		    Method(Type, "bool hasRoundDot() const", asMETHODPR(LineStyle, hasRoundDot, () const, bool), asCALL_THISCALL),
-
+		    style.behaviour<&LineStyle_DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    style.behaviour<&LineStyle_CopyConstruct>(asBEHAVE_CONSTRUCT, "void f(const LineStyle& in)"),
+		    style.behaviour<&LineStyle_Construct>(asBEHAVE_CONSTRUCT, "void f(const LineStyleParameters& in)"),
+		    style.destructor("void f()"),
+		    style.method<Predicate, &LineStyle::hasSquareCap>("bool hasSquareCap() const"),
+		    style.method<Predicate, &LineStyle::hasRoundCap>("bool hasRoundCap() const"),
+		    style.method<Predicate, &LineStyle::hasNoCap>("bool hasNoCap() const"),
+		    style.method<Predicate, &LineStyle::hasSquareDot>("bool hasSquareDot() const"),
+		    style.method<Predicate, &LineStyle::hasRoundDot>("bool hasRoundDot() const"),
 		    // The engine's own constants: scripts read them where they are and cannot change them.
 		    Namespace("LineStyle"),
 		    GlobalProperty("const LineStyleParameters SquareCap", &LineStyle::SquareCap),

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <new>
 #include "script/bindings/Bindings.hpp"
-#include "script/bindings/Registration.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/containers/ScriptOptional.hpp"
 #include "zlv/Graphics2D.hpp"
 
@@ -63,35 +63,21 @@ namespace zlv::ScriptBinding
 		{
 			new (memory) ScopedViewport2D{pos, size};
 		}
-
-		void ScopedViewport2D_Destruct(void* memory)
-		{
-			static_cast<ScopedViewport2D*>(memory)->~ScopedViewport2D();
-		}
 	}
 
 	void BindScopedViewport2D(asIScriptEngine* engine)
 	{
-		constexpr const char* T = "ScopedViewport2D";
+		const ClassRows<ScopedViewport2D> viewport{"ScopedViewport2D"};
 		const Row rows[] = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(ScopedViewport2D_DefaultConstruct, (void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Optional<Rect>& in) explicit",
-		              asFUNCTIONPR(ScopedViewport2D_Construct, (const ScriptOptional&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Rect& in) explicit",
-		              asFUNCTIONPR(ScopedViewport2D_Construct, (const Rect&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(None_t) explicit",
-		              asFUNCTIONPR(ScopedViewport2D_Construct, (ScriptNone, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(int32, int32, int32, int32)",
-		              asFUNCTIONPR(ScopedViewport2D_Construct, (int32, int32, int32, int32, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Point& in, int32, int32)",
-		              asFUNCTIONPR(ScopedViewport2D_Construct, (const Point&, int32, int32, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(int32, int32, const Point& in)",
-		              asFUNCTIONPR(ScopedViewport2D_Construct, (int32, int32, const Point&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Point& in, const Point& in)",
-		              asFUNCTIONPR(ScopedViewport2D_Construct, (const Point&, const Point&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(ScopedViewport2D_Destruct, (void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    viewport.behaviour<&ScopedViewport2D_DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    viewport.behaviour<void (*)(const ScriptOptional&, void*), &ScopedViewport2D_Construct>(asBEHAVE_CONSTRUCT, "void f(const Optional<Rect>& in) explicit"),
+		    viewport.behaviour<void (*)(const Rect&, void*), &ScopedViewport2D_Construct>(asBEHAVE_CONSTRUCT, "void f(const Rect& in) explicit"),
+		    viewport.behaviour<void (*)(ScriptNone, void*), &ScopedViewport2D_Construct>(asBEHAVE_CONSTRUCT, "void f(None_t) explicit"),
+		    viewport.behaviour<void (*)(int32, int32, int32, int32, void*), &ScopedViewport2D_Construct>(asBEHAVE_CONSTRUCT, "void f(int32, int32, int32, int32)"),
+		    viewport.behaviour<void (*)(const Point&, int32, int32, void*), &ScopedViewport2D_Construct>(asBEHAVE_CONSTRUCT, "void f(const Point& in, int32, int32)"),
+		    viewport.behaviour<void (*)(int32, int32, const Point&, void*), &ScopedViewport2D_Construct>(asBEHAVE_CONSTRUCT, "void f(int32, int32, const Point& in)"),
+		    viewport.behaviour<void (*)(const Point&, const Point&, void*), &ScopedViewport2D_Construct>(asBEHAVE_CONSTRUCT, "void f(const Point& in, const Point& in)"),
+		    viewport.destructor("void f()"),
 		};
 		Apply(engine, rows);
 	}

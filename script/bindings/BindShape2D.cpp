@@ -1,7 +1,7 @@
 #include <new>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptArrayConversion.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/Line.hpp"
 #include "zlv/Polygon.hpp"
 #include "zlv/Rect.hpp"
@@ -35,62 +35,41 @@ namespace zlv::ScriptBinding
 
 	void BindShape2D(asIScriptEngine* engine)
 	{
-		constexpr const char* Type = "Shape2D";
+		const ClassRows<Shape2D> shape{"Shape2D"};
 		const Row rows[] = {
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<Shape2D>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const Shape2D& in)", CopyConstructor<Shape2D>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const Array<Float2>& in, const Array<TriangleIndex>& in)",
-		              asFUNCTIONPR(Shape2D_Construct, (const AngelScript::CScriptArray&, const AngelScript::CScriptArray&, void*),
-		                           void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_DESTRUCT, "void f()", Destructor<Shape2D>(), asCALL_CDECL_OBJLAST),
-		    Method(Type, "Shape2D& opAssign(const Shape2D& in)", asMETHODPR(Shape2D, operator=, (const Shape2D&), Shape2D&),
-		           asCALL_THISCALL),
+		    shape.constructor<>("void f()"),
+		    shape.copyConstructor("void f(const Shape2D& in)"),
+		    shape.behaviour<&Shape2D_Construct>(asBEHAVE_CONSTRUCT,
+		                                        "void f(const Array<Float2>& in, const Array<TriangleIndex>& in)"),
+		    shape.destructor("void f()"),
+		    shape.method<Shape2D& (Shape2D::*)(const Shape2D&), &Shape2D::operator=>("Shape2D& opAssign(const Shape2D& in)"),
 
 		    Namespace("Shape2D"),
-		    GlobalFunction("Shape2D Cross(double r, double width, const Vec2& in center = Vec2(0, 0), double angle = 0.0)",
-		                   asFUNCTIONPR(Shape2D::Cross, (double, double, const Vec2&, double), Shape2D)),
-		    GlobalFunction("Shape2D Plus(double r, double width, const Vec2& in center = Vec2(0, 0), double angle = 0.0)",
-		                   asFUNCTIONPR(Shape2D::Plus, (double, double, const Vec2&, double), Shape2D)),
-		    GlobalFunction("Shape2D Pentagon(double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)",
-		                   asFUNCTIONPR(Shape2D::Pentagon, (double, const Vec2&, double), Shape2D)),
-		    GlobalFunction("Shape2D Hexagon(double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)",
-		                   asFUNCTIONPR(Shape2D::Hexagon, (double, const Vec2&, double), Shape2D)),
-		    GlobalFunction("Shape2D Ngon(uint32 n, double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)",
-		                   asFUNCTIONPR(Shape2D::Ngon, (uint32, double, const Vec2&, double), Shape2D)),
-		    GlobalFunction("Shape2D Star(double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)",
-		                   asFUNCTIONPR(Shape2D::Star, (double, const Vec2&, double), Shape2D)),
-		    GlobalFunction(
-		        "Shape2D NStar(uint32 n, double rOuter, double rInner, const Vec2& in center = Vec2(0, 0), double angle = 0.0)",
-		        asFUNCTIONPR(Shape2D::NStar, (uint32, double, double, const Vec2&, double), Shape2D)),
-		    GlobalFunction("Shape2D Arrow(const Vec2& in from, const Vec2& in to, double width, const Vec2& in headSize)",
-		                   asFUNCTIONPR(Shape2D::Arrow, (const Vec2&, const Vec2&, double, const Vec2&), Shape2D)),
-		    GlobalFunction("Shape2D Arrow(const Line& in line, double width, const Vec2& in headSize)",
-		                   asFUNCTIONPR(Shape2D::Arrow, (const Line&, double, const Vec2&), Shape2D)),
-		    GlobalFunction(
-		        "Shape2D DoubleHeadedArrow(const Vec2& in from, const Vec2& in to, double width, const Vec2& in headSize)",
-		        asFUNCTIONPR(Shape2D::DoubleHeadedArrow, (const Vec2&, const Vec2&, double, const Vec2&), Shape2D)),
-		    GlobalFunction("Shape2D DoubleHeadedArrow(const Line& in line, double width, const Vec2& in headSize)",
-		                   asFUNCTIONPR(Shape2D::DoubleHeadedArrow, (const Line&, double, const Vec2&), Shape2D)),
-		    GlobalFunction("Shape2D Rhombus(double w, double h, const Vec2& in center = Vec2(0, 0), double angle = 0.0)",
-		                   asFUNCTIONPR(Shape2D::Rhombus, (double, double, const Vec2&, double), Shape2D)),
-		    GlobalFunction("Shape2D RectBalloon(const RectF& in rect, const Vec2& in target, double pointingRootRatio = 0.5)",
-		                   asFUNCTIONPR(Shape2D::RectBalloon, (const RectF&, const Vec2&, double), Shape2D)),
-		    GlobalFunction("Shape2D Stairs(const Vec2& in base, double w, double h, int32 steps, bool upStairs = true)",
-		                   asFUNCTIONPR(Shape2D::Stairs, (const Vec2&, double, double, int32, bool), Shape2D)),
-		    GlobalFunction("Shape2D Heart(double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)",
-		                   asFUNCTIONPR(Shape2D::Heart, (double, const Vec2&, double), Shape2D)),
-		    GlobalFunction("Shape2D Squircle(double r, const Vec2& in center, uint32 quality)",
-		                   asFUNCTIONPR(Shape2D::Squircle, (double, const Vec2&, uint32), Shape2D)),
+		    Function<Shape2D (*)(double, double, const Vec2&, double), &Shape2D::Cross>("Shape2D Cross(double r, double width, const Vec2& in center = Vec2(0, 0), double angle = 0.0)"),
+		    Function<Shape2D (*)(double, double, const Vec2&, double), &Shape2D::Plus>("Shape2D Plus(double r, double width, const Vec2& in center = Vec2(0, 0), double angle = 0.0)"),
+		    Function<Shape2D (*)(double, const Vec2&, double), &Shape2D::Pentagon>("Shape2D Pentagon(double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)"),
+		    Function<Shape2D (*)(double, const Vec2&, double), &Shape2D::Hexagon>("Shape2D Hexagon(double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)"),
+		    Function<Shape2D (*)(uint32, double, const Vec2&, double), &Shape2D::Ngon>("Shape2D Ngon(uint32 n, double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)"),
+		    Function<Shape2D (*)(double, const Vec2&, double), &Shape2D::Star>("Shape2D Star(double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)"),
+		    Function<Shape2D (*)(uint32, double, double, const Vec2&, double), &Shape2D::NStar>("Shape2D NStar(uint32 n, double rOuter, double rInner, const Vec2& in center = Vec2(0, 0), double angle = 0.0)"),
+		    Function<Shape2D (*)(const Vec2&, const Vec2&, double, const Vec2&), &Shape2D::Arrow>("Shape2D Arrow(const Vec2& in from, const Vec2& in to, double width, const Vec2& in headSize)"),
+		    Function<Shape2D (*)(const Line&, double, const Vec2&), &Shape2D::Arrow>("Shape2D Arrow(const Line& in line, double width, const Vec2& in headSize)"),
+		    Function<Shape2D (*)(const Vec2&, const Vec2&, double, const Vec2&), &Shape2D::DoubleHeadedArrow>("Shape2D DoubleHeadedArrow(const Vec2& in from, const Vec2& in to, double width, const Vec2& in headSize)"),
+		    Function<Shape2D (*)(const Line&, double, const Vec2&), &Shape2D::DoubleHeadedArrow>("Shape2D DoubleHeadedArrow(const Line& in line, double width, const Vec2& in headSize)"),
+		    Function<Shape2D (*)(double, double, const Vec2&, double), &Shape2D::Rhombus>("Shape2D Rhombus(double w, double h, const Vec2& in center = Vec2(0, 0), double angle = 0.0)"),
+		    Function<Shape2D (*)(const RectF&, const Vec2&, double), &Shape2D::RectBalloon>("Shape2D RectBalloon(const RectF& in rect, const Vec2& in target, double pointingRootRatio = 0.5)"),
+		    Function<Shape2D (*)(const Vec2&, double, double, int32, bool), &Shape2D::Stairs>("Shape2D Stairs(const Vec2& in base, double w, double h, int32 steps, bool upStairs = true)"),
+		    Function<Shape2D (*)(double, const Vec2&, double), &Shape2D::Heart>("Shape2D Heart(double r, const Vec2& in center = Vec2(0, 0), double angle = 0.0)"),
+		    Function<Shape2D (*)(double, const Vec2&, uint32), &Shape2D::Squircle>("Shape2D Squircle(double r, const Vec2& in center, uint32 quality)"),
 		    Namespace(""),
 
-		    Method(Type, "const Shape2D& draw(const ColorF& in color = Palette::White) const",
-		           asMETHODPR(Shape2D, draw, (const ColorF&) const, const Shape2D&), asCALL_THISCALL),
-		    Method(Type, "const Shape2D& drawFrame(double thickness = 1.0, const ColorF& in color = Palette::White) const",
-		           asMETHODPR(Shape2D, drawFrame, (double, const ColorF&) const, const Shape2D&), asCALL_THISCALL),
-		    Method(Type, "const Shape2D& drawWireframe(double thickness = 1.0, const ColorF& in color = Palette::White) const",
-		           asMETHODPR(Shape2D, drawWireframe, (double, const ColorF&) const, const Shape2D&), asCALL_THISCALL),
-		    Method(Type, "Polygon asPolygon() const", asMETHODPR(Shape2D, asPolygon, () const, Polygon), asCALL_THISCALL),
+		    shape.method<const Shape2D& (Shape2D::*)(const ColorF&) const, &Shape2D::draw>(
+		        "const Shape2D& draw(const ColorF& in color = Palette::White) const"),
+		    shape.method<const Shape2D& (Shape2D::*)(double, const ColorF&) const, &Shape2D::drawFrame>(
+		        "const Shape2D& drawFrame(double thickness = 1.0, const ColorF& in color = Palette::White) const"),
+		    shape.method<const Shape2D& (Shape2D::*)(double, const ColorF&) const, &Shape2D::drawWireframe>(
+		        "const Shape2D& drawWireframe(double thickness = 1.0, const ColorF& in color = Palette::White) const"),
+		    shape.method<Polygon (Shape2D::*)() const, &Shape2D::asPolygon>("Polygon asPolygon() const"),
 		};
 		Apply(engine, rows);
 	}
