@@ -6,7 +6,7 @@
 #include "script/bindings/CameraTypes.hpp"
 #include "script/bindings/EnumArguments.hpp"
 #include "script/bindings/ImageHeld.hpp"
-#include "script/bindings/Registration.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/Graphics2D.hpp"
 
 // Camera2D, its parameter record and its control flags. A Camera2D lives in a script frame (4-byte steps): const
@@ -213,24 +213,23 @@ namespace zlv::ScriptBinding
 	void BindCamera2DParameters(asIScriptEngine* engine)
 	{
 		using P = ScriptCamera2DParameters;
-		constexpr const char* T = "Camera2DParameters";
+		const ClassRows<P> parameters{"Camera2DParameters"};
 		const Row rows[] = {
-		    ObjectProperty(T, "double minScale", offsetof(P, minScale)),
-		    ObjectProperty(T, "double maxScale", offsetof(P, maxScale)),
-		    ObjectProperty(T, "double scaleSmoothTime", offsetof(P, scaleSmoothTime)),
-		    ObjectProperty(T, "double positionSmoothTime", offsetof(P, positionSmoothTime)),
-		    ObjectProperty(T, "double wheelScaleFactor", offsetof(P, wheelScaleFactor)),
-		    ObjectProperty(T, "double grabSpeedFactor", offsetof(P, grabSpeedFactor)),
-		    ObjectProperty(T, "double controlScaleFactor", offsetof(P, controlScaleFactor)),
-		    ObjectProperty(T, "double controlSpeedFactor", offsetof(P, controlSpeedFactor)),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(Camera2DParameters_DefaultConstruct, (void*), void),
-		              asCALL_CDECL_OBJLAST),
+		    parameters.property("double minScale", offsetof(P, minScale)),
+		    parameters.property("double maxScale", offsetof(P, maxScale)),
+		    parameters.property("double scaleSmoothTime", offsetof(P, scaleSmoothTime)),
+		    parameters.property("double positionSmoothTime", offsetof(P, positionSmoothTime)),
+		    parameters.property("double wheelScaleFactor", offsetof(P, wheelScaleFactor)),
+		    parameters.property("double grabSpeedFactor", offsetof(P, grabSpeedFactor)),
+		    parameters.property("double controlScaleFactor", offsetof(P, controlScaleFactor)),
+		    parameters.property("double controlSpeedFactor", offsetof(P, controlSpeedFactor)),
+		    parameters.behaviour<&Camera2DParameters_DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
 		    Namespace("Camera2DParameters"),
-		    GlobalFunction("Camera2DParameters Make(CameraControl)", asFUNCTIONPR(Camera2DParameters_Make, (int32), P)),
-		    GlobalFunction("Camera2DParameters Default()", asFUNCTIONPR(Camera2DParameters_Default, (), P)),
-		    GlobalFunction("Camera2DParameters MouseOnly()", asFUNCTIONPR(Camera2DParameters_MouseOnly, (), P)),
-		    GlobalFunction("Camera2DParameters KeyboardOnly()", asFUNCTIONPR(Camera2DParameters_KeyboardOnly, (), P)),
-		    GlobalFunction("Camera2DParameters NoControl()", asFUNCTIONPR(Camera2DParameters_NoControl, (), P)),
+		    Function<&Camera2DParameters_Make>("Camera2DParameters Make(CameraControl)"),
+		    Function<&Camera2DParameters_Default>("Camera2DParameters Default()"),
+		    Function<&Camera2DParameters_MouseOnly>("Camera2DParameters MouseOnly()"),
+		    Function<&Camera2DParameters_KeyboardOnly>("Camera2DParameters KeyboardOnly()"),
+		    Function<&Camera2DParameters_NoControl>("Camera2DParameters NoControl()"),
 		    Namespace(""),
 		};
 		Apply(engine, rows);
@@ -254,43 +253,27 @@ namespace zlv::ScriptBinding
 
 	void BindCamera2D(asIScriptEngine* engine)
 	{
-		constexpr const char* T = "Camera2D";
-		using P = ScriptCamera2DParameters;
+		const ClassRows<Camera2D> camera{"Camera2D"};
 		const Row rows[] = {
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", asFUNCTIONPR(Camera2D_DefaultConstruct, (void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const Camera2D& in) explicit",
-		              asFUNCTIONPR(Camera2D_CopyConstruct, (const Camera2D&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT,
-		              "void f(Vec2 center, double scale = 1.0, CameraControl cameraControl = CameraControl::Default) explicit",
-		              asFUNCTIONPR(Camera2D_Construct, (Vec2, double, int32, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(Vec2 center, double scale, const Camera2DParameters& in)",
-		              asFUNCTIONPR(Camera2D_Construct, (Vec2, double, const P&, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(Camera2D_Destruct, (void*), void), asCALL_CDECL_OBJLAST),
+		    camera.behaviour<&Camera2D_DefaultConstruct>(asBEHAVE_CONSTRUCT, "void f()"),
+		    camera.behaviour<&Camera2D_CopyConstruct>(asBEHAVE_CONSTRUCT, "void f(const Camera2D& in) explicit"),
+		    camera.behaviour<void (*)(Vec2, double, int32, void*), &Camera2D_Construct>(asBEHAVE_CONSTRUCT, "void f(Vec2 center, double scale = 1.0, CameraControl cameraControl = CameraControl::Default) explicit"),
+		    camera.behaviour<void (*)(Vec2, double, const ScriptCamera2DParameters&, void*), &Camera2D_Construct>(asBEHAVE_CONSTRUCT, "void f(Vec2 center, double scale, const Camera2DParameters& in)"),
+		    camera.behaviour<&Camera2D_Destruct>(asBEHAVE_DESTRUCT, "void f()"),
 
-		    Method(T, "void setCenter(Vec2)", asFUNCTIONPR(Camera2D_setCenter, (Vec2, Camera2D*), void), asCALL_CDECL_OBJLAST),
-		    Method(T, "const Vec2& getCenter() const", asFUNCTIONPR(Camera2D_getCenter, (const Camera2D*), const Vec2&),
-		           asCALL_CDECL_OBJLAST),
-		    Method(T, "void setScale(double)", asFUNCTIONPR(Camera2D_setScale, (double, Camera2D*), void), asCALL_CDECL_OBJLAST),
-		    Method(T, "double getScale() const", asFUNCTIONPR(Camera2D_getScale, (const Camera2D*), double), asCALL_CDECL_OBJLAST),
-		    Method(T, "RectF getRegion(Point renderTargetSize = Graphics2D::GetRenderTargetSize()) const",
-		           asFUNCTIONPR(Camera2D_getRegion, (Point, const Camera2D*), RectF), asCALL_CDECL_OBJLAST),
-		    Method(T, "Mat3x2 getMat3x2(Point renderTargetSize = Graphics2D::GetRenderTargetSize()) const",
-		           asFUNCTIONPR(Camera2D_getMat3x2, (Point, const Camera2D*), Mat3x2), asCALL_CDECL_OBJLAST),
-		    Method(T, "void setTargetCenter(Vec2)", asFUNCTIONPR(Camera2D_setTargetCenter, (Vec2, Camera2D*), void),
-		           asCALL_CDECL_OBJLAST),
-		    Method(T, "const Vec2& getTargetCenter() const",
-		           asFUNCTIONPR(Camera2D_getTargetCenter, (const Camera2D*), const Vec2&), asCALL_CDECL_OBJLAST),
-		    Method(T, "void setTargetScale(double)", asFUNCTIONPR(Camera2D_setTargetScale, (double, Camera2D*), void),
-		           asCALL_CDECL_OBJLAST),
-		    Method(T, "double getTargetScale() const", asFUNCTIONPR(Camera2D_getTargetScale, (const Camera2D*), double),
-		           asCALL_CDECL_OBJLAST),
-		    Method(T, "void jumpTo(Vec2 center, double scale)", asFUNCTIONPR(Camera2D_jumpTo, (Vec2, double, Camera2D*), void),
-		           asCALL_CDECL_OBJLAST),
-		    Method(T, "void update(double deltaTime = Scene::DeltaTime(), Vec2 sceneSize = Graphics2D::GetRenderTargetSize())",
-		           asFUNCTIONPR(Camera2D_update, (double, Vec2, Camera2D*), void), asCALL_CDECL_OBJLAST),
-		    Method(T, "void draw(const ColorF& in color = Palette::White) const",
-		           asFUNCTIONPR(Camera2D_draw, (const ColorF&, const Camera2D*), void), asCALL_CDECL_OBJLAST),
+		    camera.method<&Camera2D_setCenter>("void setCenter(Vec2)"),
+		    camera.method<&Camera2D_getCenter>("const Vec2& getCenter() const"),
+		    camera.method<&Camera2D_setScale>("void setScale(double)"),
+		    camera.method<&Camera2D_getScale>("double getScale() const"),
+		    camera.method<&Camera2D_getRegion>("RectF getRegion(Point renderTargetSize = Graphics2D::GetRenderTargetSize()) const"),
+		    camera.method<&Camera2D_getMat3x2>("Mat3x2 getMat3x2(Point renderTargetSize = Graphics2D::GetRenderTargetSize()) const"),
+		    camera.method<&Camera2D_setTargetCenter>("void setTargetCenter(Vec2)"),
+		    camera.method<&Camera2D_getTargetCenter>("const Vec2& getTargetCenter() const"),
+		    camera.method<&Camera2D_setTargetScale>("void setTargetScale(double)"),
+		    camera.method<&Camera2D_getTargetScale>("double getTargetScale() const"),
+		    camera.method<&Camera2D_jumpTo>("void jumpTo(Vec2 center, double scale)"),
+		    camera.method<&Camera2D_update>("void update(double deltaTime = Scene::DeltaTime(), Vec2 sceneSize = Graphics2D::GetRenderTargetSize())"),
+		    camera.method<&Camera2D_draw>("void draw(const ColorF& in color = Palette::White) const"),
 		};
 		Apply(engine, rows);
 	}

@@ -2,7 +2,7 @@
 #include "script/bindings/Bindings.hpp"
 #include "script/bindings/CameraTypes.hpp"
 #include "script/bindings/EnumArguments.hpp"
-#include "script/bindings/Registration.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "zlv/Graphics2D.hpp"
 #include "zlv/Transformer2D.hpp"
 
@@ -80,7 +80,8 @@ namespace zlv::ScriptBinding
 
 	void BindTransformer2D(asIScriptEngine* engine)
 	{
-		constexpr const char* T = "Transformer2D";
+		const ClassRows<Transformer2DHolder> transformer{"Transformer2D"};
+		const ClassRows<Camera2D> camera{"Camera2D"};
 		const Row rows[] = {
 		    Namespace("Transformer2D"),
 		    Enum("Target"),
@@ -90,24 +91,15 @@ namespace zlv::ScriptBinding
 		    EnumValue("Target", "SetCamera", static_cast<int32>(Target::SetCamera)),
 		    Namespace(""),
 
-		    Behaviour(T, asBEHAVE_FACTORY, "Transformer2D@ f()", asFUNCTIONPR(Transformer2D_Factory, (), Transformer2DHolder*),
-		              asCALL_CDECL),
-		    Behaviour(T, asBEHAVE_FACTORY, "Transformer2D@ f(const Mat3x2& in, Transformer2D::Target)",
-		              asFUNCTIONPR(Transformer2D_Factory, (const Mat3x2&, int32), Transformer2DHolder*), asCALL_CDECL),
-		    Behaviour(T, asBEHAVE_FACTORY,
-		              "Transformer2D@ f(const Mat3x2& in, bool transformCursor = TransformCursor::No, "
-		              "Transformer2D::Target target = Transformer2D::Target::PushLocal) explicit",
-		              asFUNCTIONPR(Transformer2D_Factory, (const Mat3x2&, bool, int32), Transformer2DHolder*), asCALL_CDECL),
-		    Behaviour(T, asBEHAVE_FACTORY,
-		              "Transformer2D@ f(const Mat3x2& in, const Mat3x2& in, Transformer2D::Target target = "
-		              "Transformer2D::Target::PushLocal)",
-		              asFUNCTIONPR(Transformer2D_Factory, (const Mat3x2&, const Mat3x2&, int32), Transformer2DHolder*),
-		              asCALL_CDECL),
-		    Behaviour(T, asBEHAVE_RELEASE, "void f()", asFUNCTIONPR(Transformer2D_Release, (Transformer2DHolder*), void),
-		              asCALL_CDECL_OBJLAST),
+		    transformer.factory<Transformer2DHolder* (*)(), &Transformer2D_Factory>("Transformer2D@ f()"),
+		    transformer.factory<Transformer2DHolder* (*)(const Mat3x2&, int32), &Transformer2D_Factory>("Transformer2D@ f(const Mat3x2& in, Transformer2D::Target)"),
+		    transformer.factory<Transformer2DHolder* (*)(const Mat3x2&, bool, int32), &Transformer2D_Factory>("Transformer2D@ f(const Mat3x2& in, bool transformCursor = TransformCursor::No, "
+		        "Transformer2D::Target target = Transformer2D::Target::PushLocal) explicit"),
+		    transformer.factory<Transformer2DHolder* (*)(const Mat3x2&, const Mat3x2&, int32), &Transformer2D_Factory>("Transformer2D@ f(const Mat3x2& in, const Mat3x2& in, Transformer2D::Target target = "
+		        "Transformer2D::Target::PushLocal)"),
+		    transformer.objectBehaviour<&Transformer2D_Release>(asBEHAVE_RELEASE, "void f()"),
 
-		    Method("Camera2D", "Transformer2D@ createTransformer() const",
-		           asFUNCTIONPR(Camera2D_createTransformer, (const Camera2D*), Transformer2DHolder*), asCALL_CDECL_OBJLAST),
+		    camera.method<&Camera2D_createTransformer>("Transformer2D@ createTransformer() const"),
 		};
 		Apply(engine, rows);
 	}

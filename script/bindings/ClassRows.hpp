@@ -269,6 +269,14 @@ namespace zlv::ScriptBinding
 			return Behaviour(m_name, asBEHAVE_TEMPLATE_CALLBACK, declaration, asFUNCTION(Callback), asCALL_CDECL);
 		}
 
+		// A behaviour on the object itself (a release, a destructor wrapper): a function that takes the object last.
+		template <auto Callee>
+		[[nodiscard]] Row objectBehaviour(const asEBehaviours behaviour, const char* declaration) const
+		{
+			const Entry entry = ObjectLastEntry<T, Callee>();
+			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+		}
+
 		// `~T()` on the script's object, by the path of T: on the Aligned path the object is moved into aligned
 		// storage to be destroyed there.
 		[[nodiscard]] Row destructor(const char* declaration) const
