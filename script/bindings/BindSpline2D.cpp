@@ -1,8 +1,8 @@
 #include <new>
 #include <stdexcept>
 #include "script/bindings/Bindings.hpp"
+#include "script/bindings/ClassRows.hpp"
 #include "script/bindings/ScriptArrayConversion.hpp"
-#include "script/bindings/Wrappers.hpp"
 #include "zlv/LineString.hpp"
 #include "zlv/Polygon.hpp"
 #include "zlv/Rect.hpp"
@@ -103,62 +103,39 @@ namespace zlv::ScriptBinding
 
 	void BindSpline2D(asIScriptEngine* engine)
 	{
-		constexpr const char* Type = "Spline2D";
+		const ClassRows<Spline2D> spline{"Spline2D"};
 		using AngelScript::CScriptArray;
 		const Row rows[] = {
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f()", DefaultConstructor<Spline2D>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const Spline2D& in)", CopyConstructor<Spline2D>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const Array<Vec2>& in, double tension = 0.0) explicit",
-		              asFUNCTIONPR(Spline2D_Construct, (const CScriptArray&, double, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const LineString& in, double tension = 0.0) explicit",
-		              asFUNCTIONPR(Spline2D_Construct, (const LineString&, double, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const Array<Vec2>& in, bool closeRing, double tension = 0.0) explicit",
-		              asFUNCTIONPR(Spline2D_Construct, (const CScriptArray&, bool, double, void*), void),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_CONSTRUCT, "void f(const LineString& in, bool closeRing, double tension = 0.0) explicit",
-		              asFUNCTIONPR(Spline2D_Construct, (const LineString&, bool, double, void*), void), asCALL_CDECL_OBJLAST),
-		    Behaviour(Type, asBEHAVE_DESTRUCT, "void f()", Destructor<Spline2D>(), asCALL_CDECL_OBJLAST),
+		    spline.constructor<>("void f()"),
+		    spline.copyConstructor("void f(const Spline2D& in)"),
+		    spline.behaviour<void (*)(const CScriptArray&, double, void*), &Spline2D_Construct>(asBEHAVE_CONSTRUCT, "void f(const Array<Vec2>& in, double tension = 0.0) explicit"),
+		    spline.behaviour<void (*)(const LineString&, double, void*), &Spline2D_Construct>(asBEHAVE_CONSTRUCT, "void f(const LineString& in, double tension = 0.0) explicit"),
+		    spline.behaviour<void (*)(const CScriptArray&, bool, double, void*), &Spline2D_Construct>(asBEHAVE_CONSTRUCT, "void f(const Array<Vec2>& in, bool closeRing, double tension = 0.0) explicit"),
+		    spline.behaviour<void (*)(const LineString&, bool, double, void*), &Spline2D_Construct>(asBEHAVE_CONSTRUCT, "void f(const LineString& in, bool closeRing, double tension = 0.0) explicit"),
+		    spline.destructor("void f()"),
 
-		    Method(Type, "Spline2D& opAssign(const Spline2D& in)", asMETHODPR(Spline2D, operator=, (const Spline2D&), Spline2D&),
-		           asCALL_THISCALL),
-		    Method(Type, "size_t size() const", asMETHODPR(Spline2D, size, () const, size_t), asCALL_THISCALL),
-		    Method(Type, "bool isEmpty() const", asMETHODPR(Spline2D, isEmpty, () const, bool), asCALL_THISCALL),
-		    Method(Type, "bool opImplConv() const", asFUNCTIONPR(Spline2D_opImplConv, (const Spline2D*), bool),
-		           asCALL_CDECL_OBJLAST),
-		    Method(Type, "bool isRing() const", asMETHODPR(Spline2D, isRing, () const, bool), asCALL_THISCALL),
-		    Method(Type, "void clear()", asMETHODPR(Spline2D, clear, (), void), asCALL_THISCALL),
-		    Method(Type, "RectF fastBoundingRect(size_t) const",
-		           asFUNCTIONPR(Spline2D_fastBoundingRect, (size_t, const Spline2D*), RectF), asCALL_CDECL_OBJLAST),
-		    Method(Type, "RectF boundingRect(size_t) const",
-		           asFUNCTIONPR(Spline2D_boundingRect, (size_t, const Spline2D*), RectF), asCALL_CDECL_OBJLAST),
+		    spline.method<Spline2D& (Spline2D::*)(const Spline2D&), &Spline2D::operator=>("Spline2D& opAssign(const Spline2D& in)"),
+		    spline.method<size_t (Spline2D::*)() const, &Spline2D::size>("size_t size() const"),
+		    spline.method<bool (Spline2D::*)() const, &Spline2D::isEmpty>("bool isEmpty() const"),
+		    spline.method<&Spline2D_opImplConv>("bool opImplConv() const"),
+		    spline.method<bool (Spline2D::*)() const, &Spline2D::isRing>("bool isRing() const"),
+		    spline.method<void (Spline2D::*)(), &Spline2D::clear>("void clear()"),
+		    spline.method<&Spline2D_fastBoundingRect>("RectF fastBoundingRect(size_t) const"),
+		    spline.method<&Spline2D_boundingRect>("RectF boundingRect(size_t) const"),
 		    // The default error is written as a quotient: the script compiler reads the decimal 0.01 one unit off.
-		    Method(Type, "double length(size_t i, double maxError = 1.0 / 100) const",
-		           asFUNCTIONPR(Spline2D_length, (size_t, double, const Spline2D*), double), asCALL_CDECL_OBJLAST),
-		    Method(Type, "double length(size_t i, double t0, double t1, double maxError = 1.0 / 100) const",
-		           asFUNCTIONPR(Spline2D_lengthBetween, (size_t, double, double, double, const Spline2D*), double),
-		           asCALL_CDECL_OBJLAST),
-		    Method(Type, "Vec2 position(size_t, double) const",
-		           asFUNCTIONPR(Spline2D_position, (size_t, double, const Spline2D*), Vec2), asCALL_CDECL_OBJLAST),
-		    Method(Type, "Vec2 velocity(size_t, double) const",
-		           asFUNCTIONPR(Spline2D_velocity, (size_t, double, const Spline2D*), Vec2), asCALL_CDECL_OBJLAST),
-		    Method(Type, "Vec2 boundingRect(size_t, double) const",
-		           asFUNCTIONPR(Spline2D_secondDerivative, (size_t, double, const Spline2D*), Vec2), asCALL_CDECL_OBJLAST),
-		    Method(Type, "double curvature(size_t, double) const",
-		           asFUNCTIONPR(Spline2D_curvature, (size_t, double, const Spline2D*), double), asCALL_CDECL_OBJLAST),
-		    Method(Type, "LineString asLineString(int32 quality = 24) const",
-		           asMETHODPR(Spline2D, asLineString, (int32) const, LineString), asCALL_THISCALL),
-		    Method(Type, "Polygon calculateRoundBuffer(double distance, int32 quality = 24, int32 bufferQuality = 24) const",
-		           asMETHODPR(Spline2D, calculateRoundBuffer, (double, int32, int32) const, Polygon), asCALL_THISCALL),
-		    Method(Type, "const Spline2D& draw(const ColorF& in = Palette::White, int32 quality = 24) const",
-		           asMETHODPR(Spline2D, draw, (const ColorF&, int32) const, const Spline2D&), asCALL_THISCALL),
-		    Method(Type, "const Spline2D& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const",
-		           asMETHODPR(Spline2D, draw, (double, const ColorF&, int32) const, const Spline2D&), asCALL_THISCALL),
-		    Method(Type,
-		           "const Spline2D& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = 24) "
-		           "const",
-		           asMETHODPR(Spline2D, draw, (const LineStyle&, double, const ColorF&, int32) const, const Spline2D&),
-		           asCALL_THISCALL),
-		    Method(Type, "void swap(Spline2D& inout)", asMETHODPR(Spline2D, swap, (Spline2D&), void), asCALL_THISCALL),
+		    spline.method<&Spline2D_length>("double length(size_t i, double maxError = 1.0 / 100) const"),
+		    spline.method<&Spline2D_lengthBetween>("double length(size_t i, double t0, double t1, double maxError = 1.0 / 100) const"),
+		    spline.method<&Spline2D_position>("Vec2 position(size_t, double) const"),
+		    spline.method<&Spline2D_velocity>("Vec2 velocity(size_t, double) const"),
+		    spline.method<&Spline2D_secondDerivative>("Vec2 boundingRect(size_t, double) const"),
+		    spline.method<&Spline2D_curvature>("double curvature(size_t, double) const"),
+		    spline.method<LineString (Spline2D::*)(int32) const, &Spline2D::asLineString>("LineString asLineString(int32 quality = 24) const"),
+		    spline.method<Polygon (Spline2D::*)(double, int32, int32) const, &Spline2D::calculateRoundBuffer>("Polygon calculateRoundBuffer(double distance, int32 quality = 24, int32 bufferQuality = 24) const"),
+		    spline.method<const Spline2D& (Spline2D::*)(const ColorF&, int32) const, &Spline2D::draw>("const Spline2D& draw(const ColorF& in = Palette::White, int32 quality = 24) const"),
+		    spline.method<const Spline2D& (Spline2D::*)(double, const ColorF&, int32) const, &Spline2D::draw>("const Spline2D& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const"),
+		    spline.method<const Spline2D& (Spline2D::*)(const LineStyle&, double, const ColorF&, int32) const, &Spline2D::draw>("const Spline2D& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = 24) "
+		           "const"),
+		    spline.method<void (Spline2D::*)(Spline2D&), &Spline2D::swap>("void swap(Spline2D& inout)"),
 		};
 		Apply(engine, rows);
 	}

@@ -1,8 +1,8 @@
 #pragma once
 // Rows the 2D shapes share: the shape-pair tests (`bool intersects(const Circle& in) const` for every shape a type
 // tests against) and the mouse queries. A type lists only the shapes it tests; the declaration of each row is made
-// from the shape's script name at compile time, and the member is the type's own template for that shape, called by
-// the type's path like every other row.
+// from the shape's script name at compile time, and the member is the type's own overload for that shape (or its
+// template for it), called by the type's path like every other row.
 //
 //   ApplyInOrder(engine, head,
 //                ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Circle>(circle),
@@ -101,14 +101,16 @@ namespace zlv::ScriptBinding
 		[[nodiscard]] Row ShapeTestRow(const ClassRows<T>& rows)
 		{
 			using Member = bool (T::*)(const Shape&) const;
+			// The type's own overload for the shape where it has one, else its template for the shape.
 			if constexpr (Test == ShapeTest::Intersects)
 			{
-				return rows.template method<Member, &T::template intersects<Shape>>(
+				return rows.template method<Member, static_cast<Member>(&T::intersects)>(
 				    ShapeTestDeclaration<Test, Shape>.c_str());
 			}
 			else
 			{
-				return rows.template method<Member, &T::template contains<Shape>>(ShapeTestDeclaration<Test, Shape>.c_str());
+				return rows.template method<Member, static_cast<Member>(&T::contains)>(
+				    ShapeTestDeclaration<Test, Shape>.c_str());
 			}
 		}
 	}
