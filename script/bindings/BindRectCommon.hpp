@@ -1,6 +1,7 @@
 #pragma once
-// What Rect and RectF share in their rows: the `set` overloads as wrappers (the engine's `set` is a template over
-// const references, while the script passes the scalars by value), the centre constructors and the sheared quads.
+// What the rectangles and the other shapes share in their rows: the `set` overloads as wrappers (the engine's `set` is a
+// template over const references, while the script passes the scalars by value), the centre constructors and the
+// sheared quads.
 #include <new>
 #include "script/bindings/Registration.hpp"
 #include "script/bindings/ScriptTypes.hpp"
@@ -8,7 +9,7 @@
 
 namespace zlv::ScriptBinding
 {
-	// "T& set(Args...)": the object becomes T(args...).
+	// "T& set(Args...)": the object becomes T(args...); a row binds SetFrom<T, Args...>::Call.
 	template <class T, class... Args>
 	struct SetFrom
 	{
@@ -18,13 +19,6 @@ namespace zlv::ScriptBinding
 			return *self;
 		}
 	};
-
-	template <class T, class... Args>
-	[[nodiscard]] asSFuncPtr SetMethod()
-	{
-		using Entry = SetFrom<T, Args...>;
-		return asFUNCTIONPR(Entry::Call, (Args..., T*), T&);
-	}
 
 	// The centre of a centre constructor: each coordinate truncated toward zero to an int32 (NaN gives 0, values
 	// beyond the range saturate), as both rectangle types read it.
