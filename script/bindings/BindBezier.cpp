@@ -1,3 +1,4 @@
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include "script/bindings/Bindings.hpp"
@@ -101,76 +102,86 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+	// The rows both curves have, their declarations made with the curve's name.
+	template <class B>
+	[[nodiscard]] std::array<Row, 2> CurveValueRows(const ClassRows<B>& curve)
+	{
+		// A curve declared without a value starts with its points at the origin instead of whatever the memory held.
+		static constexpr JoinedDeclaration Copy = JoinDeclaration({"void f(const ", ShapeName<B>, " &in)"});
+		return {curve.zeroConstructor("void f()"), curve.copyConstructor(Copy.c_str())};
+	}
+
+	template <class B>
+	[[nodiscard]] std::array<Row, 7> CurveQueryRows(const ClassRows<B>& curve)
+	{
+		return {
+		    curve.template method<Vec2 (B::*)(size_t) const, &B::point>("Vec2 point(size_t) const"),
+		    curve.template method<Vec2 (B::*)(double) const, &B::getPos>("Vec2 getPos(double) const"),
+		    curve.template method<Vec2 (B::*)(double) const, &B::getTangent>("Vec2 getTangent(double) const"),
+		    curve.template method<LineString (B::*)(int32) const, &B::getLineString>(
+		        "LineString getLineString(int32 quality = 24) const"),
+		    curve.template method<LineString (B::*)(double, double, int32) const, &B::getLineString>(
+		        "LineString getLineString(double start, double end, int32 quality = 24) const"),
+		    curve.template method<RectF (B::*)() const, &B::boundingRect>("RectF boundingRect() const"),
+		    curve.template method<&HashZeroAsPositive<B, double>>("size_t hash() const"),
+		};
+	}
+
+	template <class B>
+	[[nodiscard]] std::array<Row, 3> CurveDrawRows(const ClassRows<B>& curve)
+	{
+		static constexpr JoinedDeclaration Draw =
+		    JoinDeclaration({"const ", ShapeName<B>, "& draw(const ColorF& in = Palette::White, int32 quality = 24) const"});
+		static constexpr JoinedDeclaration DrawThick = JoinDeclaration(
+		    {"const ", ShapeName<B>, "& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const"});
+		static constexpr JoinedDeclaration DrawStyled = JoinDeclaration(
+		    {"const ", ShapeName<B>,
+		     "& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = 24) const"});
+		return {
+		    curve.template method<&Bezier_draw<B>>(Draw.c_str()),
+		    curve.template method<&Bezier_drawThick<B>>(DrawThick.c_str()),
+		    curve.template method<&Bezier_drawStyled<B>>(DrawStyled.c_str()),
+		};
+	}
+
 	void BindBezier2(asIScriptEngine* engine)
 	{
 		const ClassRows<Bezier2> bezier{"Bezier2"};
 		using B = Bezier2;
-		const Row rows[] = {
+		const Row points[] = {
 		    bezier.property("Vec2 p0", offsetof(B, p0)),
 		    bezier.property("Vec2 p1", offsetof(B, p1)),
 		    bezier.property("Vec2 p2", offsetof(B, p2)),
-
-		    // `Bezier2 b;` starts with its points at the origin instead of whatever the memory held.
-		    bezier.zeroConstructor("void f()"),
-		    bezier.copyConstructor("void f(const Bezier2 &in)"),
-		    bezier.behaviour<void (*)(const Vec2&, const Vec2&, const Vec2&, void*), &Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&>>(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)"),
-
-		    bezier.method<Vec2& (*)(size_t, B*), &Bezier2_p>("Vec2& p(size_t)"),
-		    bezier.method<const Vec2& (*)(size_t, const B*), &Bezier2_pConst>("const Vec2& p(size_t) const"),
-		    bezier.method<Vec2 (B::*)(size_t) const, &B::point>("Vec2 point(size_t) const"),
-		    bezier.method<Vec2 (B::*)(double) const, &B::getPos>("Vec2 getPos(double) const"),
-		    bezier.method<Vec2 (B::*)(double) const, &B::getTangent>("Vec2 getTangent(double) const"),
-		    bezier.method<LineString (B::*)(int32) const, &B::getLineString>("LineString getLineString(int32 quality = 24) const"),
-		    bezier.method<LineString (B::*)(double, double, int32) const, &B::getLineString>("LineString getLineString(double start, double end, int32 quality = 24) const"),
-		    bezier.method<RectF (B::*)() const, &B::boundingRect>("RectF boundingRect() const"),
-		    bezier.method<&HashZeroAsPositive<B, double>>("size_t hash() const"),
 		};
-		const Row drawing[] = {
-		    bezier.method<const B& (*)(const ColorF&, int32, const B*), &Bezier_draw<B>>("const Bezier2& draw(const ColorF& in = Palette::White, int32 quality = 24) const"),
-		    bezier.method<const B& (*)(double, const ColorF&, int32, const B*), &Bezier_drawThick<B>>("const Bezier2& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const"),
-		    bezier.method<const B& (*)(const LineStyle&, double, const ColorF&, int32, const B*), &Bezier_drawStyled<B>>("const Bezier2& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
-		           "24) const"),
+		const Row construction[] = {
+		    bezier.behaviour<&Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&>>(
+		        asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in)"),
+		    bezier.method<&Bezier2_p>("Vec2& p(size_t)"),
+		    bezier.method<&Bezier2_pConst>("const Vec2& p(size_t) const"),
 		};
-		ApplyInOrder(engine, rows,
+		ApplyInOrder(engine, points, CurveValueRows(bezier), construction, CurveQueryRows(bezier),
 		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Rect, RectF, Circle, Ellipse, Triangle,
 		                           Quad>(bezier),
-		             drawing);
+		             CurveDrawRows(bezier));
 	}
 
 	void BindBezier3(asIScriptEngine* engine)
 	{
-		const ClassRows<Bezier3> bezier3{"Bezier3"};
+		const ClassRows<Bezier3> bezier{"Bezier3"};
 		using B = Bezier3;
-		const Row rows[] = {
-		    bezier3.property("Vec2 p0", offsetof(B, p0)),
-		    bezier3.property("Vec2 p1", offsetof(B, p1)),
-		    bezier3.property("Vec2 p2", offsetof(B, p2)),
-		    bezier3.property("Vec2 p3", offsetof(B, p3)),
-
-		    // `Bezier3 b;` starts with its points at the origin instead of whatever the memory held.
-		    bezier3.zeroConstructor("void f()"),
-		    bezier3.copyConstructor("void f(const Bezier3 &in)"),
-		    bezier3.behaviour<void (*)(const Vec2&, const Vec2&, const Vec2&, const Vec2&, void*), &Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&, const Vec2&>>(asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)"),
-
-		    bezier3.method<Vec2& (*)(size_t, B*), &Bezier3_p>("Vec2& p(size_t)"),
-		    bezier3.method<const Vec2& (*)(size_t, const B*), &Bezier3_pConst>("const Vec2& p(size_t) const"),
-		    bezier3.method<Vec2 (B::*)(size_t) const, &B::point>("Vec2 point(size_t) const"),
-		    bezier3.method<Vec2 (B::*)(double) const, &B::getPos>("Vec2 getPos(double) const"),
-		    bezier3.method<Vec2 (B::*)(double) const, &B::getTangent>("Vec2 getTangent(double) const"),
-		    bezier3.method<LineString (B::*)(int32) const, &B::getLineString>("LineString getLineString(int32 quality = 24) const"),
-		    bezier3.method<LineString (B::*)(double, double, int32) const, &B::getLineString>("LineString getLineString(double start, double end, int32 quality = 24) const"),
-		    bezier3.method<RectF (B::*)() const, &B::boundingRect>("RectF boundingRect() const"),
-		    bezier3.method<&HashZeroAsPositive<B, double>>("size_t hash() const"),
+		const Row points[] = {
+		    bezier.property("Vec2 p0", offsetof(B, p0)),
+		    bezier.property("Vec2 p1", offsetof(B, p1)),
+		    bezier.property("Vec2 p2", offsetof(B, p2)),
+		    bezier.property("Vec2 p3", offsetof(B, p3)),
 		};
-		const Row drawing[] = {
-		    bezier3.method<const B& (*)(const ColorF&, int32, const B*), &Bezier_draw<B>>("const Bezier3& draw(const ColorF& in = Palette::White, int32 quality = 24) const"),
-		    bezier3.method<const B& (*)(double, const ColorF&, int32, const B*), &Bezier_drawThick<B>>("const Bezier3& draw(double, const ColorF& in = Palette::White, int32 quality = 24) const"),
-		    bezier3.method<const B& (*)(const LineStyle&, double, const ColorF&, int32, const B*), &Bezier_drawStyled<B>>("const Bezier3& draw(const LineStyle& in, double, const ColorF& in = Palette::White, int32 quality = "
-		           "24) const"),
+		const Row construction[] = {
+		    bezier.behaviour<&Bezier_Construct<B, const Vec2&, const Vec2&, const Vec2&, const Vec2&>>(
+		        asBEHAVE_CONSTRUCT, "void f(const Vec2& in, const Vec2& in, const Vec2& in, const Vec2& in)"),
+		    bezier.method<&Bezier3_p>("Vec2& p(size_t)"),
+		    bezier.method<&Bezier3_pConst>("const Vec2& p(size_t) const"),
 		};
-		ApplyInOrder(engine, rows,
-		             ShapeTestRows<ShapeTest::Intersects, Line, Circle, Ellipse>(bezier3),
-		             drawing);
+		ApplyInOrder(engine, points, CurveValueRows(bezier), construction, CurveQueryRows(bezier),
+		             ShapeTestRows<ShapeTest::Intersects, Line, Circle, Ellipse>(bezier), CurveDrawRows(bezier));
 	}
-
 }

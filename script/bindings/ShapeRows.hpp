@@ -31,7 +31,7 @@ namespace zlv::ScriptBinding
 	// A declaration joined from parts at compile time (a row keeps a pointer to its text).
 	struct JoinedDeclaration
 	{
-		char text[96]{};
+		char text[128]{};
 
 		[[nodiscard]] constexpr const char* c_str() const noexcept { return text; }
 	};
