@@ -71,7 +71,7 @@ namespace zlv::ScriptBinding
 		}
 
 		// The colour and the style are copied before they reach the renderer: a default argument may sit in the
-		// script's frame at an address its type would not choose (AlignedSignatureMethod).
+		// script's frame at an address its type would not choose.
 		template <class Curve>
 		const Curve& Bezier_draw(const ColorF& color, const int32 quality, const Curve* self)
 		{
