@@ -62,9 +62,9 @@ namespace zlv::ScriptBinding
 		}
 
 		// Rows added as they are written.
-		void own(const std::span<const Row> rows) { m_table.insert(m_table.end(), rows.begin(), rows.end()); }
+		void own(const std::span<const Row> added) { m_table.insert(m_table.end(), added.begin(), added.end()); }
 
-		void own(const std::initializer_list<Row> rows) { own(std::span<const Row>(rows.begin(), rows.size())); }
+		void own(const std::initializer_list<Row> added) { own(std::span<const Row>(added.begin(), added.size())); }
 
 		void apply(asIScriptEngine* engine) const { Apply(engine, m_table); }
 
