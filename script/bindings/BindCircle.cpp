@@ -93,11 +93,11 @@ namespace zlv::ScriptBinding
 		           "double outerThickness, const ColorF& in innerColor, const ColorF& in outerColor) const"),
 		    circle.method<const Circle& (Circle::*)(const Vec2&, double, double, const ColorF&) const, &Circle::drawShadow>("const Circle& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const ColorF& in "
 		           "color = ColorF(0.0, 0.5)) const"),
-		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
-		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
-		    circle.handleMethod<TexturedCircle (Circle::*)(const Texture&) const, &Circle::operator()>(
+		    // The textured form of this shape with the whole texture or a region of one: its arguments and result hold
+		    // a handle, so the calls go the handle's way (HeldCall.hpp).
+		    circle.method<TexturedCircle (Circle::*)(const Texture&) const, &Circle::operator()>(
 		        "TexturedCircle opCall(const Texture& in) const"),
-		    circle.handleMethod<TexturedCircle (Circle::*)(const TextureRegion&) const, &Circle::operator()>(
+		    circle.method<TexturedCircle (Circle::*)(const TextureRegion&) const, &Circle::operator()>(
 		        "TexturedCircle opCall(const TextureRegion& in) const"),
 		};
 		ApplyInOrder(engine, rows,

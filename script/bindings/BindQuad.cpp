@@ -119,10 +119,10 @@ namespace zlv::ScriptBinding
 		    quad.method<const Quad& (Quad::*)(double, const ColorF&) const, &Quad::drawFrame>("const Quad& drawFrame(double thickness = 1.0, const ColorF& in = Palette::White) const"),
 		    quad.method<const Quad& (Quad::*)(double, double, const ColorF&) const, &Quad::drawFrame>("const Quad& drawFrame(double innerThickness, double outerThickness, const ColorF& in = "
 		                      "Palette::White) const"),
-		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
-		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
-		    quad.handleMethod<TexturedQuad (Q::*)(const Texture&) const, &Q::operator()>("TexturedQuad opCall(const Texture& in) const"),
-		    quad.handleMethod<TexturedQuad (Q::*)(const TextureRegion&) const, &Q::operator()>("TexturedQuad opCall(const TextureRegion& in) const"),
+		    // The textured form of this shape with the whole texture or a region of one: its arguments and result hold
+		    // a handle, so the calls go the handle's way (HeldCall.hpp).
+		    quad.method<TexturedQuad (Q::*)(const Texture&) const, &Q::operator()>("TexturedQuad opCall(const Texture& in) const"),
+		    quad.method<TexturedQuad (Q::*)(const TextureRegion&) const, &Q::operator()>("TexturedQuad opCall(const TextureRegion& in) const"),
 		};
 		ApplyInOrder(engine, rows,
 		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Bezier2, Rect, RectF, Circle, Ellipse,

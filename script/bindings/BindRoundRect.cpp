@@ -104,10 +104,10 @@ namespace zlv::ScriptBinding
 		                           "Palette::White) const"),
 		    roundRect.method<const RoundRect& (RoundRect::*)(const Vec2&, double, double, const ColorF&) const, &RoundRect::drawShadow>("const RoundRect& drawShadow(const Vec2& in offset, double blurRadius, double spread = 0.0, const "
 		                           "ColorF& in color = ColorF(0.0, 0.5)) const"),
-		    // The textured form of this shape with the whole texture or a region of one: generic calls on aligned copies
-		    // of the shape and the handle (TextureRows.hpp), the result copied by the script type's own constructor.
-		    roundRect.handleMethod<TexturedRoundRect (RoundRect::*)(const Texture&) const, &RoundRect::operator()>("TexturedRoundRect opCall(const Texture& in) const"),
-		    roundRect.handleMethod<TexturedRoundRect (RoundRect::*)(const TextureRegion&) const, &RoundRect::operator()>("TexturedRoundRect opCall(const TextureRegion& in) const"),
+		    // The textured form of this shape with the whole texture or a region of one: its arguments and result hold
+		    // a handle, so the calls go the handle's way (HeldCall.hpp).
+		    roundRect.method<TexturedRoundRect (RoundRect::*)(const Texture&) const, &RoundRect::operator()>("TexturedRoundRect opCall(const Texture& in) const"),
+		    roundRect.method<TexturedRoundRect (RoundRect::*)(const TextureRegion&) const, &RoundRect::operator()>("TexturedRoundRect opCall(const TextureRegion& in) const"),
 		};
 		ApplyInOrder(engine, rows,
 		             ShapeTestRows<ShapeTest::Intersects, Point, Vec2, Line, Rect, RectF, Circle, Ellipse, Triangle,

@@ -146,11 +146,6 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-	// A member that takes a texture-like handle, called on aligned copies of the object and the handle (defined in
-	// TextureRows.hpp, which a file using ClassRows::handleMethod includes).
-	template <auto Member>
-	[[nodiscard]] asSFuncPtr HandleMethod();
-
 	template <auto Callee>
 	[[nodiscard]] Row Function(const char* declaration)
 	{
@@ -197,16 +192,6 @@ namespace zlv::ScriptBinding
 		[[nodiscard]] Row method(const char* declaration, const asSFuncPtr& function, const asDWORD callConv) const
 		{
 			return Method(m_name, declaration, function, callConv);
-		}
-
-		// A member that takes a texture-like handle (a texture or a region of one): whatever the path of T, a generic
-		// call on aligned copies of the object and the handle, the result copied by the script type's own constructor.
-		template <class F, F Member>
-		[[nodiscard]] Row handleMethod(const char* declaration) const
-		{
-			static_assert(Signature<F>::member && std::is_base_of_v<typename Signature<F>::Class, T>,
-			              "a member of the type or of its base");
-			return Method(m_name, declaration, HandleMethod<Member>(), asCALL_GENERIC);
 		}
 
 		template <class... A>

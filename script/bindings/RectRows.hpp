@@ -268,9 +268,9 @@ namespace zlv::ScriptBinding
 		        "const Rect& drawShadow(const Vec2&in offset, double blurRadius, double spread = 0.0, const ColorF&in "
 		        "color = ColorF(0.0, 0.5)) const"),
 		    // The textured form of the rectangle with the whole texture or a region of one.
-		    r.template handleMethod<TexturedQuad (R::*)(const Texture&) const, &R::operator()>(
+		    r.template method<TexturedQuad (R::*)(const Texture&) const, &R::operator()>(
 		        "TexturedQuad opCall(const Texture& in) const"),
-		    r.template handleMethod<TexturedQuad (R::*)(const TextureRegion&) const, &R::operator()>(
+		    r.template method<TexturedQuad (R::*)(const TextureRegion&) const, &R::operator()>(
 		        "TexturedQuad opCall(const TextureRegion& in) const"),
 		    Namespace("Rect"),
 		    Function<static_cast<R (*)(P, P)>(&R::FromPoints)>("Rect FromPoints(Point, Point)"),
