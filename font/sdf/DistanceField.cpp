@@ -514,6 +514,24 @@ namespace zlv::sdf
 
 	namespace
 	{
+		// For each colour mask (bit c: the piece feeds channel c), the largest of the overall value [3] and the values
+		// of the channels in the mask.
+		void LargestByMask(const double (&byChannel)[4], double (&byMask)[8])
+		{
+			for (uint32 mask = 0; mask < 8; ++mask)
+			{
+				double v = byChannel[3];
+				for (int32 c = 0; c < 3; ++c)
+				{
+					if ((mask >> c) & 1)
+					{
+						v = std::max(v, byChannel[c]);
+					}
+				}
+				byMask[mask] = v;
+			}
+		}
+
 		// Runs of consecutive pieces with the box around them and the channels they feed, so that a texel can pass
 		// over a run far from it with one test.
 		constexpr uint32 PiecesPerRun = 4;
@@ -748,18 +766,7 @@ namespace zlv::sdf
 				boundSq[k] = WidenedSq((a == b) ? distanceSq : std::max(distanceSq, SquaredDistanceTo(piece, b)), Near + Slack);
 			}
 			// For each colour mask of a piece or run, the largest of the bounds of the nearest it can feed.
-			for (uint32 mask = 0; mask < 8; ++mask)
-			{
-				double v = boundSq[3];
-				for (int32 c = 0; c < 3; ++c)
-				{
-					if ((mask >> c) & 1)
-					{
-						v = std::max(v, boundSq[c]);
-					}
-				}
-				limitSq[mask] = v;
-			}
+			LargestByMask(boundSq, limitSq);
 		};
 
 		struct Candidate
@@ -857,18 +864,7 @@ namespace zlv::sdf
 					{
 						keep[k] = WidenedSq(nearestSq[k], Near);
 					}
-					for (uint32 mask = 0; mask < 8; ++mask)
-					{
-						double v = keep[3];
-						for (int32 c = 0; c < 3; ++c)
-						{
-							if ((mask >> c) & 1)
-							{
-								v = std::max(v, keep[c]);
-							}
-						}
-						keepSq[mask] = v;
-					}
+					LargestByMask(keep, keepSq);
 				}
 				std::copy(std::begin(nearest), std::end(nearest), std::begin(previous));
 				if (first)
