@@ -1,6 +1,8 @@
 #include "graphics/gl4/GL4BackBuffer.hpp"
 
 #include "core/engine/EngineCore.hpp"
+#include "graphics/gl4/GL4Backend.hpp"
+#include "graphics/gl4/GL4ScenePass.hpp"
 #include "graphics/gl4/GL4StateManagers.hpp"
 #include "graphics/renderer/IZelvoRenderer.hpp"
 #include "window/window/IZelvoWindow.hpp"
@@ -297,7 +299,7 @@ namespace zlv
 		       (static_cast<GLint>(r.w) == m_backBufferSize.x) && (static_cast<GLint>(r.h) == m_backBufferSize.y);
 	}
 
-	GLuint GL4BackBuffer::resolveScene()
+	GLuint GL4BackBuffer::resolveScene(const SceneResolve by)
 	{
 		if (!hasScene())
 		{
@@ -313,10 +315,25 @@ namespace zlv
 		if (SampleCount > 1)
 		{
 			makeWritable();
-			glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneTarget.frameBuffer);
-			glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolveTarget.frameBuffer);
-			glBlitFramebuffer(0, 0, m_sceneSize.x, m_sceneSize.y, 0, 0, m_sceneSize.x, m_sceneSize.y,
-			                  GL_COLOR_BUFFER_BIT, GL_LINEAR);
+			IGL4ScenePass* pass = (by == SceneResolve::Draw) ? GL4Backend::FindScenePass() : nullptr;
+			bool drawn = false;
+			if (pass != nullptr)
+			{
+				// Mesa's blit is a draw with programs of its own, which the software driver compiles for the first
+				// letterboxed frame (tens of milliseconds); this draw shares the copy's vertex program.
+				glBindFramebuffer(GL_FRAMEBUFFER, m_resolveTarget.frameBuffer);
+				glActiveTexture(GL_TEXTURE0);
+				glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, m_sceneTarget.texture);
+				drawn = pass->drawMultisampledResolve(m_sceneSize);
+				glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+			}
+			if (not drawn)
+			{
+				glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneTarget.frameBuffer);
+				glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolveTarget.frameBuffer);
+				glBlitFramebuffer(0, 0, m_sceneSize.x, m_sceneSize.y, 0, 0, m_sceneSize.x, m_sceneSize.y,
+				                  GL_COLOR_BUFFER_BIT, GL_LINEAR);
+			}
 		}
 		m_resolveStale = false;
 		glBindFramebuffer(GL_FRAMEBUFFER, 0);

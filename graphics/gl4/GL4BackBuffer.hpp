@@ -51,9 +51,16 @@ namespace zlv
 		// Window and scene cleared; the back-buffer size follows the window.
 		void clear(Point windowFrameBufferSize, bool sizeMove);
 
+		// How a multisampled scene is averaged into the resolve target: by the 2D renderer's resolve draw where it
+		// has one (else a blit), or always by a framebuffer blit.
+		enum class SceneResolve
+		{
+			Draw,
+			Blit,
+		};
 		// Resolves a multisampled scene into the resolve target and binds framebuffer 0; returns the texture that
 		// holds the finished scene (0 without a scene).
-		GLuint resolveScene();
+		GLuint resolveScene(SceneResolve by = SceneResolve::Draw);
 
 		// Resolves the scene and composes it into the window with the letterbox by a framebuffer blit: the copy
 		// for a 2D renderer that has no full-screen triangle.

@@ -1,6 +1,7 @@
 #pragma once
 // What the OpenGL 4 renderer needs of the 2D and 3D renderers, which live above graphics/, to finish a frame: their
 // work for the scene buffer, and the 2D renderer's pass that draws the scene into the window.
+#include "zlv/PointVector.hpp"
 #include "zlv/TextureFilter.hpp"
 
 namespace zlv
@@ -13,6 +14,10 @@ namespace zlv
 		virtual void drawFullScreenTriangle(TextureFilter filter, bool multisampled = false) = 0;
 		// False when the multisampled copy cannot be made.
 		[[nodiscard]] virtual bool canCopyMultisampled() const noexcept = 0;
+		// Averages the multisampled scene bound to unit 0 into the bound draw framebuffer, pixel for pixel over
+		// size, with the copy's own vertex program: the resolve as a draw. False (nothing drawn) when its shader
+		// could not be made; the caller then resolves by a blit.
+		virtual bool drawMultisampledResolve(Point size) = 0;
 
 	protected:
 		~IGL4ScenePass() = default;

@@ -83,7 +83,8 @@ namespace zlv
 		    .texturePS = Resource(U"engine/shader/glsl/texture.frag"),
 		    .fullscreenTrianglePS = Resource(U"engine/shader/glsl/fullscreen_triangle.frag"),
 		    .multisampledCopyPS = Resource(U"engine/shader/glsl/fullscreen_triangle_ms.frag"),
-		    .multisampledOpaqueCopyPS = Resource(U"engine/shader/glsl/fullscreen_triangle_ms_opaque.frag")};
+		    .multisampledOpaqueCopyPS = Resource(U"engine/shader/glsl/fullscreen_triangle_ms_opaque.frag"),
+		    .multisampledResolvePS = Resource(U"engine/shader/glsl/resolve_ms.frag")};
 	}
 
 	void CRenderer2D_GL4::init()
@@ -126,6 +127,8 @@ namespace zlv
 		// spares a quarter of the averaging.
 		m_multisampledOpaqueCopyPS = std::make_unique<PixelShader>(GLSL{paths.multisampledOpaqueCopyPS, {}});
 		m_opaqueCopy = ((WindowAlphaBits() == 0) && (not m_multisampledOpaqueCopyPS->isEmpty()));
+		// Optional as well: without it the scene resolves by a blit.
+		m_multisampledResolvePS = std::make_unique<PixelShader>(GLSL{paths.multisampledResolvePS, {}});
 
 		if (not m_gpuBatch.init())
 		{
@@ -168,6 +171,31 @@ namespace zlv
 			}
 		}
 		return *m_boxShadowTexture;
+	}
+
+	bool CRenderer2D_GL4::drawMultisampledResolve(const Point size)
+	{
+		if ((not m_multisampledResolvePS) || m_multisampledResolvePS->isEmpty())
+		{
+			return false;
+		}
+		glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+		// The states of the scene copy: every sample written as it is, no depth, no scissor, no sRGB encoding.
+		m_pRenderer->getBlendState().set(BlendState::Default3D());
+		m_pRenderer->getRasterizerState().set(RasterizerState::FromPredefined(2));
+		m_pRenderer->getDepthStencilState().set(DepthStencilState{false, false, DepthFunc::Always});
+		glDisable(GL_FRAMEBUFFER_SRGB);
+
+		m_pShader->setVS(m_standardVS->fullscreenTriangle.id());
+		m_pShader->setPS(m_multisampledResolvePS->id());
+		m_pShader->usePipeline();
+
+		glBindVertexArray(m_emptyVertexArray);
+		glBindBuffer(GL_ARRAY_BUFFER, 0);
+		glDrawArrays(GL_TRIANGLES, 0, 3);
+		glBindVertexArray(0);
+		CheckOpenGLError();
+		return true;
 	}
 
 	void CRenderer2D_GL4::drawFullScreenTriangle(const TextureFilter filter, const bool multisampled)

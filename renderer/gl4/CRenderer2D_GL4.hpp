@@ -62,6 +62,8 @@ namespace zlv
 			FilePath multisampledCopyPS;
 			// The same copy for a window that keeps no alpha (optional too).
 			FilePath multisampledOpaqueCopyPS;
+			// The resolve of the multisampled scene into the single-sample scene texture (optional).
+			FilePath multisampledResolvePS;
 		};
 		[[nodiscard]] static StandardShaderPaths DefaultShaderPaths();
 		void init(const StandardShaderPaths& paths);
@@ -81,6 +83,9 @@ namespace zlv
 		// Whether the multisampled copy averages alpha too. It leaves alpha out where the window's framebuffer has
 		// no alpha bits to store it in (and its shader could be made): the window then shows the very same pixels.
 		[[nodiscard]] bool multisampledCopyWritesAlpha() const noexcept { return (not m_opaqueCopy); }
+		// Draws the resolve into the bound draw framebuffer; the driver's blit would compile its own programs for
+		// the first letterboxed frame, where this one shares the copy's vertex program.
+		bool drawMultisampledResolve(Point size) override;
 
 	private:
 		CRenderer_GL4* m_pRenderer = nullptr;
@@ -107,6 +112,7 @@ namespace zlv
 		std::unique_ptr<StandardPS> m_standardPS;
 		std::unique_ptr<PixelShader> m_multisampledCopyPS;
 		std::unique_ptr<PixelShader> m_multisampledOpaqueCopyPS;
+		std::unique_ptr<PixelShader> m_multisampledResolvePS;
 		bool m_opaqueCopy = false;
 
 		ConstantBuffer<VSConstants2D> m_vsConstants2D;

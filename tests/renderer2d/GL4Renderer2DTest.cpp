@@ -1,6 +1,7 @@
 // The OpenGL 2D renderer end to end: shapes recorded through the renderer's slots, flushed into the multisampled
 // scene and read back pixel by pixel from the scene capture.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -535,6 +536,43 @@ namespace
 		EXPECT_EQ(CountDiffering(window, Renderer().getScreenCapture(), 400, 100), 0);
 	}
 
+	TEST_F(GL4Renderer2D, ResolveDrawGivesTheBlitsBytes)
+	{
+		// The resolve the scene copy and screenshots use is a draw; the blit it stands in for must give the very
+		// same bytes: edges partly covered, blended translucent colours, and alphas written as they are.
+		const auto resolvedBy = [](const GL4BackBuffer::SceneResolve by)
+		{
+			const GLuint scene = Renderer().getBackBuffer().resolveScene(by);
+			std::vector<uint8> texels(800 * 600 * 4);
+			glBindTexture(GL_TEXTURE_2D, scene);
+			glPixelStorei(GL_PACK_ALIGNMENT, 1);
+			glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+			glBindTexture(GL_TEXTURE_2D, 0);
+			return texels;
+		};
+		Renderer2D().addTriangle(FloatTriangle{Float2{0, 0}, Float2{800, 0}, Float2{0, 597}},
+		                         Float4{1.0f, 0.5f, 0.25f, 0.7f});
+		Renderer2D().addCircle(Float2{400, 300}, 123.4f, Float4{0.1f, 0.9f, 0.6f, 0.35f}, Float4{0.9f, 0.1f, 0.3f, 0.8f});
+		Renderer2D().addTriangle(FloatTriangle{Float2{13.3f, 590}, Float2{790, 333.7f}, Float2{611, 599}}, Blue);
+		Renderer2D().setBlendState(BlendState::Default3D());
+		Renderer2D().addTriangle(FloatTriangle{Float2{500, 10}, Float2{790, 40}, Float2{520, 290}},
+		                         Float4{0.2f, 0.4f, 0.8f, 0.3f});
+		Renderer().flush();
+
+		const std::vector<uint8> drawn = resolvedBy(GL4BackBuffer::SceneResolve::Draw);
+		const std::vector<uint8> blitted = resolvedBy(GL4BackBuffer::SceneResolve::Blit);
+		size_t differing = 0;
+		bool seen[256] = {};
+		for (size_t i = 0; i < drawn.size(); ++i)
+		{
+			differing += (drawn[i] != blitted[i]) ? 1 : 0;
+			seen[blitted[i]] = true;
+		}
+		EXPECT_EQ(differing, 0u);
+		// Averages of unlike samples give channel values no shape was drawn with: the edges are compared too.
+		EXPECT_GT(std::count(std::begin(seen), std::end(seen), true), 100);
+	}
+
 	TEST(GL4Renderer2DStartUp, MissingStandardShaderFailsWithItsMessage)
 	{
 		using Paths = CRenderer2D_GL4::StandardShaderPaths;
@@ -577,5 +615,12 @@ namespace
 		EXPECT_NO_THROW(keepsAlpha.init(noOpaque));
 		EXPECT_TRUE(keepsAlpha.canCopyMultisampled());
 		EXPECT_TRUE(keepsAlpha.multisampledCopyWritesAlpha());
+
+		// Nor is the resolve draw: without it the scene resolves by a blit.
+		Paths noResolve = CRenderer2D_GL4::DefaultShaderPaths();
+		noResolve.multisampledResolvePS = Resource(U"engine/shader/glsl/missing.frag");
+		CRenderer2D_GL4 blits;
+		EXPECT_NO_THROW(blits.init(noResolve));
+		EXPECT_FALSE(blits.drawMultisampledResolve(Point{800, 600}));
 	}
 }
