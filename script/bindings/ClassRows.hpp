@@ -237,6 +237,13 @@ namespace zlv::ScriptBinding
 			return factoryRow<F, Callee>(asBEHAVE_LIST_FACTORY, declaration);
 		}
 
+		// A list constructor for a fixed pattern of scalars, "{int32, int32}": value i becomes the i-th field.
+		template <class... Values>
+		[[nodiscard]] Row fieldListConstructor(const char* declaration) const
+		{
+			return behaviour<&FieldList<T, Values...>::Call>(asBEHAVE_LIST_CONSTRUCT, declaration);
+		}
+
 		// `T(const T&)`, the object's zero fill (`T t;` never reads what the memory held) and `opEquals` by T's own ==.
 		[[nodiscard]] Row copyConstructor(const char* declaration) const { return constructor<const T&>(declaration); }
 
