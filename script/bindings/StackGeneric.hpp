@@ -8,10 +8,8 @@
 // GetAddressOfArg(0): a primitive in one word or two (an 8-byte one unaligned), a reference or an object passed by
 // value as a pointer (two words). So the offsets are known from the C++ signature, and one call reaches them all.
 //
-//   Method("Rect", "bool intersects(const Rect& in) const",
-//          StackGenericMethod<bool (Rect::*)(const Rect&) const, &Rect::intersects<Rect>>(), asCALL_GENERIC)
-//   Behaviour("Rect", asBEHAVE_CONSTRUCT, "void f(int32 x, int32 y, int32 w, int32 h)",
-//             StackGenericConstructor<Rect, int32, int32, int32, int32>(), asCALL_GENERIC)
+// Rows never name these entries: the row builder (ClassRows.hpp) takes them for a type whose CallPath is Direct,
+// and for free functions.
 //
 // For values whose members the engine inlines and which read their fields without alignment demands (the rows that
 // use it were bound natively on the object in place before, with the same reads).
