@@ -12,7 +12,7 @@
 //   AlignedSignatureMethod<const Line& (Line::*)(double, const ColorF&) const, &Line::draw>(): the member chosen by
 //     its signature (for overloads and templates); a const member leaves the script's object untouched.
 //
-//   Method("Stopwatch", "int64 us64() const", AlignedMethod<&Stopwatch::us64>(), asCALL_CDECL_OBJLAST)
+// Rows never name them: the row builder (ClassRows.hpp) takes them for a type whose CallPath is Aligned.
 //
 // The object's type must be bytewise-copyable.
 #include <cstring>

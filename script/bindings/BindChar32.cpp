@@ -8,8 +8,6 @@ namespace zlv::ScriptBinding
 {
 	namespace
 	{
-		constexpr const char* Char32Name = "char32";
-
 		[[nodiscard]] uint32 char32_opImplConv(const char32& self) noexcept
 		{
 			return static_cast<uint32>(self);
@@ -149,34 +147,27 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-	// char32 is a C++ primitive but a script object type: scripts pass it by address and take it back in memory, so
-	// the rows that take or return one keep the native call, which knows the script type.
+	// char32 is a C++ number but a script object type: the rows that take or return one by value pass it as the
+	// script's object, as every value object is passed.
 	void BindChar32(asIScriptEngine* engine)
 	{
 		using namespace Char32Functions;
+		const ClassRows<ScriptChar32> ch{"char32"};
 		const Row rows[] = {
-			Method(Char32Name, "uint32 opImplConv() const", asFUNCTIONPR(char32_opImplConv, (const char32&), uint32),
-			       asCALL_CDECL_OBJLAST),
-			Method(Char32Name, "char32& opAssign(uint32)", asFUNCTIONPR(char32_opAssign, (uint32, char32&), char32&),
-			       asCALL_CDECL_OBJLAST),
-			Method(Char32Name, "char32 opAdd(uint32) const", asFUNCTIONPR(char32_opAdd, (uint32, const char32&), char32),
-			       asCALL_CDECL_OBJLAST),
-			Method(Char32Name, "char32 opSub(uint32) const", asFUNCTIONPR(char32_opSub, (uint32, const char32&), char32),
-			       asCALL_CDECL_OBJLAST),
-			Method(Char32Name, "char32& opAddAssign(uint32)", asFUNCTIONPR(char32_opAddAssign, (uint32, char32&), char32&),
-			       asCALL_CDECL_OBJLAST),
-			Method(Char32Name, "char32& opSubAssign(uint32)", asFUNCTIONPR(char32_opSubAssign, (uint32, char32&), char32&),
-			       asCALL_CDECL_OBJLAST),
-			Method(Char32Name, "bool opEquals(char32) const", asFUNCTIONPR(char32_opEquals, (char32, const char32&), bool),
-			       asCALL_CDECL_OBJLAST),
-			Method(Char32Name, "int32 opCmp(char32) const", asFUNCTIONPR(char32_opCmp, (char32, const char32&), int32),
-			       asCALL_CDECL_OBJLAST),
+			ch.method<&char32_opImplConv>("uint32 opImplConv() const"),
+			ch.method<&char32_opAssign>("char32& opAssign(uint32)"),
+			ch.method<&char32_opAdd>("char32 opAdd(uint32) const"),
+			ch.method<&char32_opSub>("char32 opSub(uint32) const"),
+			ch.method<&char32_opAddAssign>("char32& opAddAssign(uint32)"),
+			ch.method<&char32_opSubAssign>("char32& opSubAssign(uint32)"),
+			ch.method<&char32_opEquals>("bool opEquals(char32) const"),
+			ch.method<&char32_opCmp>("int32 opCmp(char32) const"),
 			Function<&IsASCII>("bool IsASCII(uint32)"),
 			Function<&IsDigit>("bool IsDigit(uint32)"),
 			Function<&IsLower>("bool IsLower(uint32)"),
 			Function<&IsUpper>("bool IsUpper(uint32)"),
-			GlobalFunction("char32 ToLower(uint32)", asFUNCTIONPR(ToLower, (uint32), char32)),
-			GlobalFunction("char32 ToUpper(uint32)", asFUNCTIONPR(ToUpper, (uint32), char32)),
+			Function<&ToLower>("char32 ToLower(uint32)"),
+			Function<&ToUpper>("char32 ToUpper(uint32)"),
 			Function<&IsAlpha>("bool IsAlpha(uint32)"),
 			Function<&IsAlnum>("bool IsAlnum(uint32)"),
 			Function<&IsXdigit>("bool IsXdigit(uint32)"),

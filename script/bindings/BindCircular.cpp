@@ -15,12 +15,6 @@ namespace zlv::ScriptBinding
 		static_assert(offsetof(OffsetCircular, center) == 0 && offsetof(OffsetCircular, r) == 16 &&
 		              offsetof(OffsetCircular, theta) == 24 && sizeof(OffsetCircular) == 32);
 
-		template <class... Args>
-		void Circular_Construct(Args... args, void* memory)
-		{
-			new (memory) Circular(args...);
-		}
-
 		Vec2 Circular_opNeg(const Circular* self)
 		{
 			return (-*self).toVec2();
@@ -62,7 +56,7 @@ namespace zlv::ScriptBinding
 		    circular.method<Vec2 (Circular::*)() const, &Circular::toPosition>("Vec2 toPosition() const"),
 		    circular.method<Vec2 (Circular::*)() const, &Circular::operator Vec2 >("Vec2 opImplConv() const"),
 		    // 0 and -0 hash alike, as they compare alike.
-		    circular.method("size_t hash() const", (HashMethod<Circular, double>()), asCALL_CDECL_OBJLAST),
+		    circular.method<&HashZeroAsPositive<Circular, double>>("size_t hash() const"),
 		};
 		Apply(engine, rows);
 	}
@@ -76,15 +70,13 @@ namespace zlv::ScriptBinding
 		    offsetCircular.property("double r", offsetof(O, r)),
 		    offsetCircular.property("double theta", offsetof(O, theta)),
 
-		    offsetCircular.behaviour(asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<O>(), asCALL_CDECL_OBJLAST),
-		    offsetCircular.behaviour(asBEHAVE_CONSTRUCT, "void f(const OffsetCircular &in)", CopyConstructor<O>(), asCALL_CDECL_OBJLAST),
+		    offsetCircular.zeroConstructor("void f()"),
+		    offsetCircular.copyConstructor("void f(const OffsetCircular &in)"),
 		    offsetCircular.constructor<const Vec2&, double, double>("void f(const Vec2& in, double r = 0.0, double theta = 0.0)"),
 		    offsetCircular.constructor<const Vec2&, const Vec2&>("void f(const Vec2& in, const Vec2& in)"),
 
-		    offsetCircular.method("Vec2 opAdd(Vec2) const", asFUNCTIONPR(OffsetCircular_opAdd, (Vec2, const O*), Vec2),
-		           asCALL_CDECL_OBJLAST),
-		    offsetCircular.method("Vec2 opSub(Vec2) const", asFUNCTIONPR(OffsetCircular_opSub, (Vec2, const O*), Vec2),
-		           asCALL_CDECL_OBJLAST),
+		    offsetCircular.method<&OffsetCircular_opAdd>("Vec2 opAdd(Vec2) const"),
+		    offsetCircular.method<&OffsetCircular_opSub>("Vec2 opSub(Vec2) const"),
 		    offsetCircular.method<O& (O::*)(Vec2), &O::operator+= >("OffsetCircular& opAddAssign(Vec2)"),
 		    offsetCircular.method<O& (O::*)(Vec2), &O::operator-= >("OffsetCircular& opSubAssign(Vec2)"),
 		    offsetCircular.method<O (O::*)(double, double) const, &O::movedBy>("OffsetCircular movedBy(double, double) const"),
@@ -103,7 +95,7 @@ namespace zlv::ScriptBinding
 		    offsetCircular.method<Vec2 (O::*)() const, &O::fastToVec2>("Vec2 fastToVec2() const"),
 		    offsetCircular.method<Vec2 (O::*)() const, &O::toPosition>("Vec2 toPosition() const"),
 		    offsetCircular.method<Vec2 (O::*)() const, &O::operator Vec2 >("Vec2 opImplConv() const"),
-		    offsetCircular.method("size_t hash() const", (HashMethod<O, double>()), asCALL_CDECL_OBJLAST),
+		    offsetCircular.method<&HashZeroAsPositive<O, double>>("size_t hash() const"),
 		};
 		Apply(engine, rows);
 	}

@@ -86,9 +86,9 @@ namespace zlv::ScriptBinding
 		    color.method<uint32 (Color::*)() const, &Color::asUint32>("uint32 asUint32() const"),
 		    color.method<Color (Color::*)(Color, double) const, &Color::lerp>("Color lerp(Color, double) const"),
 		    color.method<Color (Color::*)(double) const, &Color::gamma>("Color gamma(double) const"),
-		    color.method("ColorF removeSRGBCurve() const", asFUNCTIONPR(RemoveSRGBCurve, (const Color&), ColorF), asCALL_CDECL_OBJFIRST),
-		    color.method("ColorF applySRGBCurve() const", asFUNCTIONPR(ApplySRGBCurve, (const Color&), ColorF), asCALL_CDECL_OBJFIRST),
-		    color.method("String toHex() const", asFUNCTIONPR(ToHex, (const Color&), String), asCALL_CDECL_OBJFIRST),
+		    color.method<&RemoveSRGBCurve>("ColorF removeSRGBCurve() const"),
+		    color.method<&ApplySRGBCurve>("ColorF applySRGBCurve() const"),
+		    color.method<&ToHex>("String toHex() const"),
 		    color.method<uint64 (Color::*)() const, &Color::hash>("size_t hash() const"),
 
 		    Namespace("Color"),

@@ -23,7 +23,6 @@ namespace zlv::ScriptBinding
 	void BindColorF(asIScriptEngine* engine)
 	{
 		using namespace ScriptColorF;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
 		const ClassRows<ColorF> colorF{"ColorF"};
 
 		const Row rows[] = {
@@ -57,7 +56,7 @@ namespace zlv::ScriptBinding
 		    colorF.method<ColorF& (ColorF::*)(double), &ColorF::operator*= >("ColorF& opMulAssign(double)"),
 		    colorF.method<ColorF (ColorF::*)(const ColorF&) const, &ColorF::operator* >("ColorF opMul(const ColorF &in) const"),
 		    colorF.method<ColorF& (ColorF::*)(const ColorF&), &ColorF::operator*= >("ColorF& opMulAssign(const ColorF &in)"),
-		    colorF.method("ColorF opMul_r(double) const", MulReversedMethod<ColorF, double>(), OBJLAST),
+		    colorF.method<&MulReversed<ColorF, double>>("ColorF opMul_r(double) const"),
 		    colorF.equals("bool opEquals(const ColorF& in) const"),
 		    colorF.method<ColorF& (ColorF::*)(double), &ColorF::setR>("ColorF& setR(double r)"),
 		    colorF.method<ColorF& (ColorF::*)(double), &ColorF::setG>("ColorF& setG(double g)"),

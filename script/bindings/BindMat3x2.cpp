@@ -52,7 +52,7 @@ namespace zlv::ScriptBinding
 		    mat.method<Float2 (Mat3x2::*)(Float2) const, &Mat3x2::transformPoint>("Float2 transformPoint(Float2) const"),
 		    mat.method<Vec2 (Mat3x2::*)(Vec2) const, &Mat3x2::transformPoint>("Vec2 transformPoint(Vec2) const"),
 		    // -0 hashes as +0: matrices that compare equal hash equally.
-		    mat.method("size_t hash() const", HashMethod<Mat3x2, float>(), asCALL_CDECL_OBJLAST),
+		    mat.method<&HashZeroAsPositive<Mat3x2, float>>("size_t hash() const"),
 
 		    Namespace("Mat3x2"),
 		    Function<static_cast<Mat3x2 (*)()>(&Mat3x2::Identity)>("Mat3x2 Identity()"),
@@ -73,17 +73,15 @@ namespace zlv::ScriptBinding
 
 	void BindTriangleIndex(asIScriptEngine* engine)
 	{
-		constexpr const char* T = "TriangleIndex";
+		const ClassRows<ScriptTriangleIndex> triangleIndex{"TriangleIndex"};
 		const Row rows[] = {
-		    ObjectProperty(T, "uint16 i0", offsetof(ScriptTriangleIndex, i0)),
-		    ObjectProperty(T, "uint16 i1", offsetof(ScriptTriangleIndex, i1)),
-		    ObjectProperty(T, "uint16 i2", offsetof(ScriptTriangleIndex, i2)),
+		    triangleIndex.property("uint16 i0", offsetof(ScriptTriangleIndex, i0)),
+		    triangleIndex.property("uint16 i1", offsetof(ScriptTriangleIndex, i1)),
+		    triangleIndex.property("uint16 i2", offsetof(ScriptTriangleIndex, i2)),
 
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f()", ZeroConstructor<ScriptTriangleIndex>(), asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_CONSTRUCT, "void f(const TriangleIndex &in)", CopyConstructor<ScriptTriangleIndex>(),
-		              asCALL_CDECL_OBJLAST),
-		    Behaviour(T, asBEHAVE_LIST_CONSTRUCT, "void f(const uint16& in) {uint16, uint16, uint16}",
-		              FieldListConstructor<ScriptTriangleIndex, uint16, uint16, uint16>(), asCALL_CDECL_OBJLAST),
+		    triangleIndex.zeroConstructor("void f()"),
+		    triangleIndex.copyConstructor("void f(const TriangleIndex &in)"),
+		    triangleIndex.fieldListConstructor<uint16, uint16, uint16>("void f(const uint16& in) {uint16, uint16, uint16}"),
 		};
 		Apply(engine, rows);
 	}

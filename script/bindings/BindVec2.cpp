@@ -59,8 +59,7 @@ namespace zlv::ScriptBinding
 			    vec.template constructor<S, S>("void f(double x, double y)"),
 			    vec.template behaviour<void (*)(const Point&, void*), &FromPoint<V>>(asBEHAVE_CONSTRUCT, "void f(const Point& in)"),
 			    vec.template behaviour<void (*)(const OtherTwin<V>&, void*), &FromTwin<V>>(asBEHAVE_CONSTRUCT, "void f(const Float2& in)"),
-			    vec.behaviour(asBEHAVE_LIST_CONSTRUCT, "void f(const double& in) {double, double}", FieldListConstructor<V, S, S>(),
-			              asCALL_CDECL_OBJLAST),
+			    vec.template fieldListConstructor<S, S>("void f(const double& in) {double, double}"),
 
 			    vec.template method<S (V::*)(size_t) const, &V::elem>("double elem(size_t) const"),
 			    vec.template method<V (V::*)() const, &V::operator- >("Vec2 opNeg() const"),
@@ -70,7 +69,7 @@ namespace zlv::ScriptBinding
 			    vec.template method<V (V::*)(V) const, &V::operator* >("Vec2 opMul(Vec2) const"),
 			    vec.template method<V (V::*)(S) const, &V::operator/ >("Vec2 opDiv(double) const"),
 			    vec.template method<V (V::*)(V) const, &V::operator/ >("Vec2 opDiv(Vec2) const"),
-			    vec.method("Vec2 opMul_r(double) const", MulReversedMethod<V, S>(), asCALL_CDECL_OBJLAST),
+			    vec.template method<&MulReversed<V, S>>("Vec2 opMul_r(double) const"),
 			    vec.template method<V& (V::*)(V), &V::operator+= >("Vec2& opAddAssign(Vec2)"),
 			    vec.template method<V& (V::*)(V), &V::operator-= >("Vec2& opSubAssign(Vec2)"),
 			    vec.template method<V& (V::*)(S), &V::operator*= >("Vec2& opMulAssign(double)"),
@@ -130,17 +129,15 @@ namespace zlv::ScriptBinding
 			ApplyTwinRows(engine, rows, twin);
 
 			// Kept in the Vec2 form for both twins: the radius and the point tested against.
+			const ClassRows<V> own{name};
 			const Row keptRows[] = {
-			    Method(name, "Circle asCircle(double) const",
-			           asMETHODPR(V, asCircle, (double) const, Circle), asCALL_THISCALL),
+			    own.template method<Circle (V::*)(double) const, &V::asCircle>("Circle asCircle(double) const"),
 			};
 			Apply(engine, keptRows);
 
 			const Row intersectRows[] = {
-			    Method(name, "bool intersects(const Point& in) const", asFUNCTIONPR(IntersectsPoint<V>, (const Point&, const V*), bool),
-			           asCALL_CDECL_OBJLAST),
-			    Method(name, "bool intersects(const Vec2& in) const", asMETHODPR(V, template intersects<Vec2>, (const Vec2&) const, bool),
-			           asCALL_THISCALL),
+			    own.template method<&IntersectsPoint<V>>("bool intersects(const Point& in) const"),
+			    own.template method<bool (V::*)(const Vec2&) const, &V::template intersects<Vec2>>("bool intersects(const Vec2& in) const"),
 			};
 			Apply(engine, intersectRows);
 
@@ -163,7 +160,7 @@ namespace zlv::ScriptBinding
 			ApplyTwinRows(engine, polygonRows, twin);
 
 			const Row laterRows[] = {
-			    vec.method("size_t hash() const", HashMethod<V, S>(), asCALL_CDECL_OBJLAST),
+			    vec.template method<&HashZeroAsPositive<V, S>>("size_t hash() const"),
 			    vec.template method<V (V::*)() const, &V::xx>("Vec2 xx() const"),
 			    vec.template method<V (V::*)() const, &V::xy>("Vec2 xy() const"),
 			    vec.template method<V (V::*)() const, &V::yx>("Vec2 yx() const"),

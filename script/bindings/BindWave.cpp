@@ -405,7 +405,6 @@ namespace zlv::ScriptBinding
 	{
 		using namespace ScriptWave;
 		using Rate = Arg::sampleRate_uint32;
-		constexpr asDWORD OBJLAST = asCALL_CDECL_OBJLAST;
 		const ClassRows<Wave> wave{"Wave"};
 
 		const Row rows[] = {
@@ -431,7 +430,7 @@ namespace zlv::ScriptBinding
 		              "Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))"),
 		    wave.behaviour<void (*)(int32, int32, const Duration&, const Duration&, double, Rate, void*), &ConstructNoteOnOff<Wave>>(asBEHAVE_CONSTRUCT, "void f(GMInstrument instrumrnt, int32 key, const Duration& in, const Duration& in, double velocity = "
 		              "1.0, Arg::sampleRate_uint32 = (Arg::sampleRate = Wave::DefaultSampleRate))"),
-		    wave.behaviour(asBEHAVE_DESTRUCT, "void f()", asFUNCTIONPR(DestroyInPlace<Wave>, (Wave*), void), OBJLAST),
+		    wave.objectBehaviour<&DestroyInPlace<Wave>>(asBEHAVE_DESTRUCT, "void f()"),
 
 		    wave.method<Wave& (*)(const Wave&, Wave*), &AssignAligned<Wave>>("Wave& opAssign(const Wave& in)"),
 		    wave.method<Wave& (*)(const CScriptArray&, Wave*), &AssignArray>("Wave& opAssign(const Array<WaveSample>& in)"),
@@ -441,13 +440,11 @@ namespace zlv::ScriptBinding
 		    wave.method<size_t (*)(const Wave*), &Size>("size_t lengthSample() const"),
 		    wave.method<double (*)(const Wave*), &LengthSec>("double lengthSec() const"),
 		    wave.method<void (*)(Wave*), &FillZero>("void fillZero()"),
-		    wave.method("Wave& swapLR()", asFUNCTIONPR(Changed<&Wave::swapLR>, (Wave*), Wave&), OBJLAST),
-		    wave.method("Wave& removeSilenceFromBeginning()",
-		           asFUNCTIONPR(Changed<&Wave::removeSilenceFromBeginning>, (Wave*), Wave&), OBJLAST),
-		    wave.method("Wave& removeSilenceFromEnd()", asFUNCTIONPR(Changed<&Wave::removeSilenceFromEnd>, (Wave*), Wave&),
-		           OBJLAST),
-		    wave.method("Wave& fadeIn(size_t)", asFUNCTIONPR(Faded<&Wave::fadeIn>, (size_t, Wave*), Wave&), OBJLAST),
-		    wave.method("Wave& fadeOut(size_t)", asFUNCTIONPR(Faded<&Wave::fadeOut>, (size_t, Wave*), Wave&), OBJLAST),
+		    wave.method<&Changed<&Wave::swapLR>>("Wave& swapLR()"),
+		    wave.method<&Changed<&Wave::removeSilenceFromBeginning>>("Wave& removeSilenceFromBeginning()"),
+		    wave.method<&Changed<&Wave::removeSilenceFromEnd>>("Wave& removeSilenceFromEnd()"),
+		    wave.method<&Faded<&Wave::fadeIn>>("Wave& fadeIn(size_t)"),
+		    wave.method<&Faded<&Wave::fadeOut>>("Wave& fadeOut(size_t)"),
 		    wave.method<void (*)(Wave*), &Deinterleave>("void deinterleave()"),
 		    wave.method<bool (*)(const String&, int32, Wave*), &Save>("bool save(const String& in, AudioFormat format = AudioFormat::Unspecified)"),
 		    wave.method<bool (*)(Wave*), &SaveWithDialog>("bool saveWithDialog()"),

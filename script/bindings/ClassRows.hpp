@@ -188,12 +188,6 @@ namespace zlv::ScriptBinding
 			return rowOf(declaration, entryOf<F, Callee>());
 		}
 
-		// A row whose entry is made elsewhere (the wrapper families of Wrappers.hpp).
-		[[nodiscard]] Row method(const char* declaration, const asSFuncPtr& function, const asDWORD callConv) const
-		{
-			return Method(m_name, declaration, function, callConv);
-		}
-
 		template <class... A>
 		[[nodiscard]] Row constructor(const char* declaration) const
 		{
@@ -235,6 +229,13 @@ namespace zlv::ScriptBinding
 		[[nodiscard]] Row listFactory(const char* declaration) const
 		{
 			return factoryRow<F, Callee>(asBEHAVE_LIST_FACTORY, declaration);
+		}
+
+		// A list constructor for a fixed pattern of scalars, "{int32, int32}": value i becomes the i-th field.
+		template <class... Values>
+		[[nodiscard]] Row fieldListConstructor(const char* declaration) const
+		{
+			return behaviour<&FieldList<T, Values...>::Call>(asBEHAVE_LIST_CONSTRUCT, declaration);
 		}
 
 		// `T(const T&)`, the object's zero fill (`T t;` never reads what the memory held) and `opEquals` by T's own ==.
@@ -281,12 +282,6 @@ namespace zlv::ScriptBinding
 
 		// `*this = other` by T's own assignment, returning the object.
 		[[nodiscard]] Row assign(const char* declaration) const { return method<&Assign<T>>(declaration); }
-
-		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration, const asSFuncPtr& function,
-		                            const asDWORD callConv) const
-		{
-			return Behaviour(m_name, behaviour, declaration, function, callConv);
-		}
 
 	private:
 		template <class F, F Callee>

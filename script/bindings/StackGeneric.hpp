@@ -8,10 +8,8 @@
 // GetAddressOfArg(0): a primitive in one word or two (an 8-byte one unaligned), a reference or an object passed by
 // value as a pointer (two words). So the offsets are known from the C++ signature, and one call reaches them all.
 //
-//   Method("Rect", "bool intersects(const Rect& in) const",
-//          StackGenericMethod<bool (Rect::*)(const Rect&) const, &Rect::intersects<Rect>>(), asCALL_GENERIC)
-//   Behaviour("Rect", asBEHAVE_CONSTRUCT, "void f(int32 x, int32 y, int32 w, int32 h)",
-//             StackGenericConstructor<Rect, int32, int32, int32, int32>(), asCALL_GENERIC)
+// Rows never name these entries: the row builder (ClassRows.hpp) takes them for a type whose CallPath is Direct,
+// and for free functions.
 //
 // For values whose members the engine inlines and which read their fields without alignment demands (the rows that
 // use it were bound natively on the object in place before, with the same reads).
@@ -27,12 +25,22 @@ namespace zlv::ScriptBinding
 {
 	namespace StackGeneric
 	{
+		// A C++ number that scripts hold as an object type of its own (char32 is a value type to scripts): like any
+		// value object, it is passed as a pointer in the block and returned in the slot set aside on the stack. A
+		// row on this path that takes or returns one must declare it as that script type, never as a script number.
+		template <class T>
+		constexpr bool NumberHeldAsObject = std::is_same_v<T, char32>;
+
+		// Whether a C++ value of type T is a script object passed by value (a pointer in the block).
+		template <class T>
+		constexpr bool ObjectValue = std::is_class_v<T> || NumberHeldAsObject<T>;
+
 		// The words an argument of C++ type A takes in the block.
 		template <class A>
 		constexpr size_t Words()
 		{
 			using T = std::remove_cvref_t<A>;
-			if constexpr (std::is_reference_v<A> || std::is_class_v<T> || std::is_pointer_v<T>)
+			if constexpr (std::is_reference_v<A> || ObjectValue<T> || std::is_pointer_v<T>)
 			{
 				return sizeof(void*) / 4;
 			}
@@ -65,14 +73,15 @@ namespace zlv::ScriptBinding
 
 		static_assert(Offset<0, int32, double, const int32&, bool>() == 0 && Offset<1, int32, double>() == 1 &&
 		              Offset<2, int32, double, const int32&, bool>() == 3 &&
-		              Offset<3, int32, double, const int32&, bool>() == 5 && Offset<1, bool, uint8>() == 1);
+		              Offset<3, int32, double, const int32&, bool>() == 5 && Offset<1, bool, uint8>() == 1 &&
+		              Offset<2, uint32, char32, uint32>() == 3);
 
 		// Argument of C++ type A at `at`: a reference is handed on, an object by value and a primitive are copied.
 		template <class A>
 		decltype(auto) Read(const unsigned char* at)
 		{
 			using T = std::remove_cvref_t<A>;
-			if constexpr (std::is_reference_v<A> || std::is_class_v<T>)
+			if constexpr (std::is_reference_v<A> || ObjectValue<T>)
 			{
 				void* pointer;
 				std::memcpy(&pointer, at, sizeof(pointer));
@@ -186,7 +195,7 @@ namespace zlv::ScriptBinding
 		void CopyArgument(asIScriptGeneric* generic, const asUINT index, unsigned char* at)
 		{
 			using T = std::remove_cvref_t<A>;
-			if constexpr (!std::is_reference_v<A> && std::is_class_v<T>)
+			if constexpr (!std::is_reference_v<A> && ObjectValue<T>)
 			{
 				void* object = generic->GetArgObject(index);
 				std::memcpy(at, &object, sizeof(object));
@@ -290,7 +299,7 @@ namespace zlv::ScriptBinding
 		// here and copied by the library, with the script type's copy.
 		template <class R>
 		constexpr Returned ReturnedAs = std::is_void_v<R> || std::is_reference_v<R> ? Returned::Nothing
-		                                : !std::is_class_v<R>                        ? Returned::InRegister
+		                                : !ObjectValue<R>                            ? Returned::InRegister
 		                                : std::is_trivially_copyable_v<R>            ? Returned::OnStack
 		                                                                             : Returned::Nothing;
 
@@ -305,7 +314,7 @@ namespace zlv::ScriptBinding
 			{
 				generic->SetReturnAddress(const_cast<void*>(static_cast<const void*>(&invoke())));
 			}
-			else if constexpr (std::is_class_v<R> && std::is_trivially_copyable_v<R>)
+			else if constexpr (ObjectValue<R> && std::is_trivially_copyable_v<R>)
 			{
 				const R result = invoke();
 				std::memcpy(frame.value(), static_cast<const void*>(&result), sizeof(R));

@@ -23,13 +23,6 @@ namespace zlv::ScriptBinding
 		}
 	}
 
-	// A member of a shape that returns a textured shape (the shapes' opCall rows): called on an aligned copy.
-	template <auto Member>
-	[[nodiscard]] asSFuncPtr HandleMethod()
-	{
-		return HeldMethod<decltype(Member), Member>();
-	}
-
 	// The shared rows of the script type T, bound to the members of C (Texture for Texture and DynamicTexture,
 	// VideoTexture and TextureRegion for their own), appended to `rows` group by group in registration order.
 	template <class T, class C = T>

@@ -51,6 +51,27 @@ namespace zlv::test::StackGenericTests
 			std::swap(a, b);
 		}
 
+		// char32 is a number in C++ but an object type to scripts: passed as a pointer, returned in the stack's slot.
+		char32 Lower(const uint32 c)
+		{
+			return static_cast<char32>(((U'A' <= c) && (c <= U'Z')) ? (c + 32) : c);
+		}
+
+		char32 Char32Plus(const uint32 n, const char32& self)
+		{
+			return static_cast<char32>(static_cast<uint32>(self) + n);
+		}
+
+		uint32 Char32Code(const char32& self)
+		{
+			return static_cast<uint32>(self);
+		}
+
+		double Placed(const uint32 before, const char32 c, const uint32 after)
+		{
+			return before * 1e7 + static_cast<uint32>(c) * 1000.0 + after;
+		}
+
 		bool g_inPlaceOnStack = false;
 
 		void CheckFieldsOnStack(asIScriptGeneric* generic)
@@ -133,6 +154,23 @@ namespace zlv::test::StackGenericTests
 				          0);
 				ASSERT_GE(m_engine->RegisterGlobalFunction("void swap(int& inout, int& inout)",
 				                                           StackGenericFunction<void (*)(int32&, int32&), &Swap>(),
+				                                           asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterObjectType("char32", sizeof(char32), asOBJ_VALUE | asOBJ_POD | asOBJ_APP_PRIMITIVE),
+				          0);
+				ASSERT_GE(m_engine->RegisterObjectMethod("char32", "char32 opAdd(uint) const",
+				                                         StackGenericObjectLast<char32 (*)(uint32, const char32&), &Char32Plus>(),
+				                                         asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterObjectMethod("char32", "uint opImplConv() const",
+				                                         StackGenericObjectLast<uint32 (*)(const char32&), &Char32Code>(),
+				                                         asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterGlobalFunction("char32 lower(uint)",
+				                                           StackGenericFunction<char32 (*)(uint32), &Lower>(), asCALL_GENERIC),
+				          0);
+				ASSERT_GE(m_engine->RegisterGlobalFunction("double placed(uint, char32, uint)",
+				                                           StackGenericFunction<double (*)(uint32, char32, uint32), &Placed>(),
 				                                           asCALL_GENERIC),
 				          0);
 				ASSERT_GE(m_engine->RegisterGlobalFunction("Probe checkOnStack(int)", asFUNCTION(CheckFieldsOnStack),
@@ -223,5 +261,24 @@ namespace zlv::test::StackGenericTests
 		g_inPlaceOnStack = false;
 		Run("double main() { return checkOnStack(5).a; }");
 		EXPECT_TRUE(g_inPlaceOnStack);
+	}
+
+	TEST_F(StackGenericEngine, ANumberHeldAsAnObjectTravelsAsTheScriptsObject)
+	{
+		struct Case
+		{
+			const char* code;
+			double expected;
+		};
+		const Case cases[] = {
+		    {"double main() { char32 c = lower(0x41); uint v = c; return v; }", 0x61},
+		    {"double main() { char32 c = lower(0x61) + 1; uint v = c; return v; }", 0x62},
+		    {"double main() { char32 c = lower(0x5A); uint v = c + 0x10000; return v; }", 0x1007A},
+		    {"double main() { return placed(3, lower(0x44), 7); }", Placed(3, U'd', 7)},
+		};
+		for (const Case& c : cases)
+		{
+			EXPECT_EQ(Run(c.code), c.expected) << c.code;
+		}
 	}
 }
