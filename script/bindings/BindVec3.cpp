@@ -40,8 +40,7 @@ namespace zlv::ScriptBinding
 			    vec.template constructor<S, S, S>("void f(double x, double y, double z)"),
 			    vec.template constructor<const V2&, S>("void f(const Vec2& in, double)"),
 			    vec.template constructor<S, const V2&>("void f(double, const Vec2& in)"),
-			    vec.template behaviour<&FieldList<V, S, S, S>::Call>(asBEHAVE_LIST_CONSTRUCT,
-			                                                         "void f(const double& in) {double, double, double}"),
+			    vec.template fieldListConstructor<S, S, S>("void f(const double& in) {double, double, double}"),
 
 			    vec.template method<S (V::*)(size_t) const, &V::elem>("double elem(size_t) const"),
 			    vec.template method<V (V::*)() const, &V::operator- >("Vec3 opNeg() const"),

@@ -52,8 +52,7 @@ namespace zlv::ScriptBinding
 			    vec.template constructor<const V3&, S>("void f(const Vec3& in, double)"),
 			    vec.template constructor<S, const V3&>("void f(double, const Vec3& in)"),
 			    vec.template behaviour<&FromTwin<V>>(asBEHAVE_CONSTRUCT, "void f(const Float4& in)"),
-			    vec.template behaviour<&FieldList<V, S, S, S, S>::Call>(asBEHAVE_LIST_CONSTRUCT,
-			                                                            "void f(const double& in) {double, double, double, double}"),
+			    vec.template fieldListConstructor<S, S, S, S>("void f(const double& in) {double, double, double, double}"),
 
 			    vec.template method<S (V::*)(size_t) const, &V::elem>("double elem(size_t) const"),
 			    vec.template method<V (V::*)() const, &V::operator- >("Vec4 opNeg() const"),
