@@ -180,6 +180,12 @@ namespace zlv
 			return false;
 		}
 		glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+		drawSceneCopyTriangle(m_multisampledResolvePS->id());
+		return true;
+	}
+
+	void CRenderer2D_GL4::drawSceneCopyTriangle(const PixelShaderID pixelShader)
+	{
 		// The states of the scene copy: every sample written as it is, no depth, no scissor, no sRGB encoding.
 		m_pRenderer->getBlendState().set(BlendState::Default3D());
 		m_pRenderer->getRasterizerState().set(RasterizerState::FromPredefined(2));
@@ -187,7 +193,7 @@ namespace zlv
 		glDisable(GL_FRAMEBUFFER_SRGB);
 
 		m_pShader->setVS(m_standardVS->fullscreenTriangle.id());
-		m_pShader->setPS(m_multisampledResolvePS->id());
+		m_pShader->setPS(pixelShader);
 		m_pShader->usePipeline();
 
 		glBindVertexArray(m_emptyVertexArray);
@@ -195,7 +201,6 @@ namespace zlv
 		glDrawArrays(GL_TRIANGLES, 0, 3);
 		glBindVertexArray(0);
 		CheckOpenGLError();
-		return true;
 	}
 
 	void CRenderer2D_GL4::drawFullScreenTriangle(const TextureFilter filter, const bool multisampled)
@@ -208,22 +213,9 @@ namespace zlv
 
 		// Clamp-to-edge samplers through the manager, so its cache of unit 0 stays true for the next flush.
 		m_pRenderer->getSamplerState().setPS(0, SamplerState::FromPredefined((filter == TextureFilter::Linear) ? 7 : 6));
-		m_pRenderer->getBlendState().set(BlendState::Default3D());
-		m_pRenderer->getRasterizerState().set(RasterizerState::FromPredefined(2));
-		m_pRenderer->getDepthStencilState().set(DepthStencilState{false, false, DepthFunc::Always});
-		glDisable(GL_FRAMEBUFFER_SRGB);
-
-		m_pShader->setVS(m_standardVS->fullscreenTriangle.id());
-		m_pShader->setPS((multisampled && canCopyMultisampled())
-		                     ? (m_opaqueCopy ? m_multisampledOpaqueCopyPS->id() : m_multisampledCopyPS->id())
-		                     : m_standardPS->fullscreenTriangle.id());
-		m_pShader->usePipeline();
-
-		glBindVertexArray(m_emptyVertexArray);
-		glBindBuffer(GL_ARRAY_BUFFER, 0);
-		glDrawArrays(GL_TRIANGLES, 0, 3);
-		glBindVertexArray(0);
-		CheckOpenGLError();
+		drawSceneCopyTriangle((multisampled && canCopyMultisampled())
+		                          ? (m_opaqueCopy ? m_multisampledOpaqueCopyPS->id() : m_multisampledCopyPS->id())
+		                          : m_standardPS->fullscreenTriangle.id());
 
 		++m_stat.drawCalls;
 		++m_stat.triangleCount;

@@ -88,6 +88,9 @@ namespace zlv
 		bool drawMultisampledResolve(Point size) override;
 
 	private:
+		// One full-screen triangle with the scene copy's states, bound by the caller's framebuffer and viewport.
+		void drawSceneCopyTriangle(PixelShaderID pixelShader);
+
 		CRenderer_GL4* m_pRenderer = nullptr;
 		CShader_GL4* m_pShader = nullptr;
 		CTexture_GL4* m_pTexture = nullptr;
