@@ -431,6 +431,7 @@ namespace zlv::mix
 		{
 			static_cast<BusSource&>(source).setVoiceHandle(voice.handle);
 		}
+		publishActiveVoiceCount();
 		return voice.handle;
 	}
 
@@ -439,6 +440,7 @@ namespace zlv::mix
 		std::lock_guard lock{m_mutex};
 		forEach(handle, [this](Voice& voice) { stopVoice(voice); });
 		reap();
+		publishActiveVoiceCount();
 	}
 
 	void Mixer::stopSource(Source& source)
@@ -452,6 +454,7 @@ namespace zlv::mix
 			}
 		}
 		reap();
+		publishActiveVoiceCount();
 	}
 
 	void Mixer::stopAll()
@@ -462,6 +465,7 @@ namespace zlv::mix
 			finish(voice);
 		}
 		reap();
+		publishActiveVoiceCount();
 	}
 
 	bool Mixer::seek(const uint32_t handle, const double seconds)
@@ -493,6 +497,7 @@ namespace zlv::mix
 			voice.paused = pause;
 			voice.pauseAt = -1;
 		});
+		publishActiveVoiceCount();
 	}
 
 	bool Mixer::getPause(const uint32_t handle)
@@ -513,6 +518,7 @@ namespace zlv::mix
 				voice.pauseAt = -1;
 			}
 		}
+		publishActiveVoiceCount();
 	}
 
 	bool Mixer::isValidVoiceHandle(const uint32_t handle)
@@ -652,6 +658,7 @@ namespace zlv::mix
 				voice.pauseAt = voice.time + frames;
 			}
 		});
+		publishActiveVoiceCount();
 	}
 
 	void Mixer::scheduleStop(const uint32_t handle, const double seconds)
@@ -669,6 +676,7 @@ namespace zlv::mix
 			}
 		});
 		reap();
+		publishActiveVoiceCount();
 	}
 
 	double Mixer::getStreamTime(const uint32_t handle)
@@ -696,11 +704,16 @@ namespace zlv::mix
 		return voice ? voice->instance->loopCount() : 0;
 	}
 
-	uint32_t Mixer::getActiveVoiceCount()
+	uint32_t Mixer::getActiveVoiceCount() const noexcept
 	{
-		std::lock_guard lock{m_mutex};
-		return static_cast<uint32_t>(std::count_if(m_voices.begin(), m_voices.end(),
-		                                           [](const Voice& v) { return (v.state == State::Active) && !v.paused; }));
+		return m_activeVoiceCount.load(std::memory_order_acquire);
+	}
+
+	void Mixer::publishActiveVoiceCount() noexcept
+	{
+		m_activeVoiceCount.store(static_cast<uint32_t>(std::count_if(m_voices.begin(), m_voices.end(),
+		                                                             [](const Voice& v) { return (v.state == State::Active) && !v.paused; })),
+		                         std::memory_order_release);
 	}
 
 	float Mixer::getGlobalVolume()
@@ -861,6 +874,7 @@ namespace zlv::mix
 			mixBlock(out + 2 * static_cast<size_t>(done), n);
 			done += n;
 		}
+		publishActiveVoiceCount();
 	}
 
 	void Mixer::mixBlock(float* out, const uint32_t frames)

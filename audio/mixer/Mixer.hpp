@@ -109,8 +109,10 @@ namespace zlv::mix
 		[[nodiscard]] double getStreamPosition(uint32_t handle);
 		[[nodiscard]] uint32_t getLoopCount(uint32_t handle);
 
-		// Voices being mixed: bus voices count, paused voices do not.
-		[[nodiscard]] uint32_t getActiveVoiceCount();
+		// Voices being mixed: bus voices count, paused voices do not. Read without the lock: the count is published
+		// by every call that starts, stops, pauses or resumes voices and after every mixed buffer, so that a frame
+		// asking for it never waits for a buffer being mixed.
+		[[nodiscard]] uint32_t getActiveVoiceCount() const noexcept;
 
 		[[nodiscard]] float getGlobalVolume();
 		void setGlobalVolume(float volume);
@@ -189,6 +191,7 @@ namespace zlv::mix
 		// Read without the lock by the voice calls while the first back end may be starting on another thread.
 		std::atomic<uint32_t> m_sampleRate{44100};
 		std::vector<Voice> m_voices;
+		std::atomic<uint32_t> m_activeVoiceCount{0};
 		uint64_t m_startCounter = 0;
 
 		float m_globalVolume = 1.0f;
@@ -212,6 +215,8 @@ namespace zlv::mix
 
 		void stopVoice(Voice& voice) noexcept;
 		void reap() noexcept;
+		// Under the lock: stores the number of voices being mixed for getActiveVoiceCount.
+		void publishActiveVoiceCount() noexcept;
 		[[nodiscard]] int64_t toFrames(double seconds) const noexcept;
 
 		void mixBlock(float* out, uint32_t frames);

@@ -190,6 +190,43 @@ namespace
 		EXPECT_NEAR(mixer.getStreamTime(paused), 1300.0 / Rate, 1e-12);
 	}
 
+	// The count is read without the mixer's lock, so every call that starts, stops, pauses or resumes a voice, and
+	// every mixed buffer that ends one, must leave it current.
+	TEST_F(MixerTest, ActiveVoiceCountFollowsEveryChange)
+	{
+		auto longSource = load(Constant(0.1f, 20000));
+		auto shortSource = load(Constant(0.1f, 500));
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 0u);
+		const uint32_t a = mixer.play(*longSource);
+		const uint32_t b = mixer.play(*longSource);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 2u);
+		mixer.setPause(a, true);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 1u);
+		mixer.setPauseAll(false);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 2u);
+		mixer.schedulePause(b, 0.0);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 1u);
+		(void)mixer.play(*shortSource);
+		(void)mixer.play(*longSource, 1.0f, 0.0f, true);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 2u);
+		// The short voice ends inside this buffer; a pause scheduled for it takes effect there too.
+		mixer.setPause(b, false);
+		mixer.schedulePause(b, 100.0 / Rate);
+		pull(1024);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 1u);
+		mixer.scheduleStop(a, 0.0);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 0u);
+		mixer.setPauseAll(false);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 2u);
+		mixer.stop(b);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 1u);
+		mixer.stopSource(*longSource);
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 0u);
+		(void)mixer.play(*longSource);
+		mixer.stopAll();
+		EXPECT_EQ(mixer.getActiveVoiceCount(), 0u);
+	}
+
 	TEST_F(MixerTest, LoopRestartsAtTheLoopPointOnTheExactFrame)
 	{
 		Planar ramp;
