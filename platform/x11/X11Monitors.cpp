@@ -25,6 +25,17 @@ namespace zlv::Platform::X11
 			return DisplayPtr{XOpenDisplay(nullptr)};
 		}
 
+		// A screen's pixels per inch as the scale a desktop would offer for it: the quarter steps of 96 DPI
+		// (100 %, 125 %, 150 %, ...), the step at or below the screen's density, never below 100 %. A desktop scales
+		// by such steps; a factor taken straight from the screen's size (1.04 for a common 100-DPI screen) would
+		// resample every frame and lose a pixel to the truncation of each conversion (a 640-pixel-wide
+		// window asked for came back 639 wide).
+		double PhysicalToDesktopDPI(const double physicalDPI)
+		{
+			constexpr double Step = 24.0;
+			return std::max(96.0, std::floor(physicalDPI / Step) * Step);
+		}
+
 		double ReadDPI(Display* display)
 		{
 			if (const char* resources = XResourceManagerString(display))
@@ -53,8 +64,8 @@ namespace zlv::Platform::X11
 			{
 				return 96.0;
 			}
-			// The server stores millimetres rounded, so "-dpi 192" reads back as 192.3: round to whole DPI.
-			return std::round(DisplayWidth(display, screen) * 25.4 / widthMm);
+			// The server stores millimetres rounded, so "-dpi 192" reads back as 192.3: round to whole DPI first.
+			return PhysicalToDesktopDPI(std::round(DisplayWidth(display, screen) * 25.4 / widthMm));
 		}
 
 		// The first desktop's work area from the window manager, when it publishes one.

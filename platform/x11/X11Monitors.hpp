@@ -25,8 +25,8 @@ namespace zlv::Platform::X11
 	// its own.
 	[[nodiscard]] std::vector<MonitorFacts> EnumerateMonitors();
 
-	// The desktop's DPI: the Xft.dpi resource when set, else the screen's pixels per inch
-	// (rounded to a whole number); 0 without an X display.
+	// The desktop's DPI: the Xft.dpi resource when set, else the screen's pixels per inch (rounded to a whole
+	// number) taken down to a quarter step of 96 (96, 120, 144, ...), never below 96; 0 without an X display.
 	[[nodiscard]] double DesktopDPI();
 
 	// An X server without -noreset (Xvfb as xvfb-run starts it) resets itself when its last client leaves, and

@@ -160,4 +160,30 @@ namespace
 			EXPECT_EQ(run.value("pos"), "266 200");
 		}
 	}
+
+	// Without a desktop DPI setting the screen's density is taken down to a quarter step of 96 DPI, as a desktop's
+	// scale settings go: a 100-DPI screen (Xvfb's default) draws unscaled instead of at 1.04.
+	struct DensityCase
+	{
+		int dpi;
+		const char* state;
+	};
+
+	class WindowDensity : public testing::TestWithParam<DensityCase>
+	{
+	};
+
+	TEST_P(WindowDensity, ScreenDensityGivesTheDesktopScaleStep)
+	{
+		const WindowRun run = RunWindowProgram("scaled-cursor", GetParam().dpi, "1920x1440x24");
+		ASSERT_EQ(run.result.exitCode, 0) << run.dump();
+		EXPECT_EQ(run.value("state"), GetParam().state) << run.dump();
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Window, WindowDensity,
+	                         testing::Values(DensityCase{100, "virtual=800x600 frame=800x600 scaling=1.000 style=0 fullscreen=0"},
+	                                         DensityCase{119, "virtual=800x600 frame=800x600 scaling=1.000 style=0 fullscreen=0"},
+	                                         DensityCase{130, "virtual=800x600 frame=1000x750 scaling=1.250 style=0 fullscreen=0"},
+	                                         DensityCase{72, "virtual=800x600 frame=800x600 scaling=1.000 style=0 fullscreen=0"}),
+	                         [](const testing::TestParamInfo<DensityCase>& info) { return "dpi" + std::to_string(info.param.dpi); });
 }
