@@ -28,7 +28,7 @@ namespace zlv::ScriptBinding
 	// A C++ entry and the convention it is called with.
 	struct Entry
 	{
-		asSFuncPtr function{};
+		EntryPoint function{};
 		asDWORD callConv = 0;
 	};
 
@@ -42,11 +42,11 @@ namespace zlv::ScriptBinding
 		if constexpr (std::is_pointer_v<typename Signature<F>::Result>)
 		{
 			// A handle returned: the generic convention would count a reference the native call does not.
-			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL};
+			return {EntryPointOf(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL};
 		}
 		else
 		{
-			return {StackGenericFunction<F, Function>(), asCALL_GENERIC};
+			return {StackGenericFunctionEntry<F, Function>(), asCALL_GENERIC};
 		}
 	}
 
@@ -66,23 +66,23 @@ namespace zlv::ScriptBinding
 		static_assert(S::member && std::is_base_of_v<typename S::Class, T>, "a member of the type or of its base");
 		if constexpr (HeldByHandle<T> || PassesHeldValues<F>)
 		{
-			return {HeldMethod<F, Member>(), asCALL_GENERIC};
+			return {HeldMethodEntry<F, Member>(), asCALL_GENERIC};
 		}
 		else if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename S::Result>)
 		{
-			return {StackGenericMethod<F, Member>(), asCALL_GENERIC};
+			return {StackGenericMethodEntry<F, Member>(), asCALL_GENERIC};
 		}
 		else if constexpr ((CallPathOf<T> == CallPath::Aligned) && ConstMembersWriteBack<T>)
 		{
-			return {AlignedMethod<Member>(), asCALL_CDECL_OBJLAST};
+			return {AlignedMethodEntry<Member>(), asCALL_CDECL_OBJLAST};
 		}
 		else if constexpr (CallPathOf<T> == CallPath::Aligned)
 		{
-			return {AlignedSignatureMethod<F, Member>(), asCALL_CDECL_OBJLAST};
+			return {AlignedSignatureMethodEntry<F, Member>(), asCALL_CDECL_OBJLAST};
 		}
 		else
 		{
-			return {asSMethodPtr<sizeof(void (S::Class::*)())>::Convert(static_cast<typename S::Plain>(Member)),
+			return {MemberEntryPointOf<static_cast<typename S::Plain>(Member)>(),
 			        asCALL_THISCALL};
 		}
 	}
@@ -99,11 +99,11 @@ namespace zlv::ScriptBinding
 		              "the object comes last");
 		if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename Signature<F>::Result>)
 		{
-			return {StackGenericObjectLast<F, Function>(), asCALL_GENERIC};
+			return {StackGenericObjectLastEntry<F, Function>(), asCALL_GENERIC};
 		}
 		else
 		{
-			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST};
+			return {EntryPointOf(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST};
 		}
 	}
 
@@ -116,11 +116,11 @@ namespace zlv::ScriptBinding
 		static_assert(std::is_same_v<LastArgument<F>, void*>, "the memory comes last");
 		if constexpr (CallPathOf<T> == CallPath::Direct)
 		{
-			return {StackGenericObjectLast<F, Function>(), asCALL_GENERIC};
+			return {StackGenericObjectLastEntry<F, Function>(), asCALL_GENERIC};
 		}
 		else
 		{
-			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST};
+			return {EntryPointOf(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST};
 		}
 	}
 
@@ -130,19 +130,19 @@ namespace zlv::ScriptBinding
 	{
 		if constexpr (CallPathOf<T> == CallPath::Direct)
 		{
-			return {StackGenericConstructor<T, A...>(), asCALL_GENERIC};
+			return {StackGenericConstructorEntry<T, A...>(), asCALL_GENERIC};
 		}
 		else if constexpr (HeldByHandle<T>)
 		{
-			return {HeldConstructor<T, A...>(), asCALL_GENERIC};
+			return {HeldConstructorEntry<T, A...>(), asCALL_GENERIC};
 		}
 		else if constexpr (CallPathOf<T> == CallPath::Aligned)
 		{
-			return {AlignedConstructor<T, A...>(), asCALL_CDECL_OBJLAST};
+			return {AlignedConstructorEntry<T, A...>(), asCALL_CDECL_OBJLAST};
 		}
 		else
 		{
-			return {Constructor<T, A...>(), asCALL_CDECL_OBJLAST};
+			return {ConstructEntry<T, A...>(), asCALL_CDECL_OBJLAST};
 		}
 	}
 
@@ -252,7 +252,7 @@ namespace zlv::ScriptBinding
 		template <bool (*Callback)(asITypeInfo*, bool&)>
 		[[nodiscard]] Row templateCallback(const char* declaration) const
 		{
-			return Behaviour(m_name, asBEHAVE_TEMPLATE_CALLBACK, declaration, asFUNCTION(Callback), asCALL_CDECL);
+			return Behaviour(m_name, asBEHAVE_TEMPLATE_CALLBACK, declaration, EntryPointOf(Callback), asCALL_CDECL);
 		}
 
 		// A behaviour on the object itself (a release, a destructor wrapper): a function that takes the object last.
@@ -290,7 +290,7 @@ namespace zlv::ScriptBinding
 			if constexpr (std::is_same_v<F, void (*)(asIScriptGeneric*)>)
 			{
 				// An entry written against the library's generic interface (it reads its own arguments).
-				return {asFUNCTION(Callee), asCALL_GENERIC};
+				return {EntryPointOf(Callee), asCALL_GENERIC};
 			}
 			else if constexpr (Signature<F>::member)
 			{

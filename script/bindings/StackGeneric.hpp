@@ -449,30 +449,54 @@ namespace zlv::ScriptBinding
 
 	// The member `Member` of type F (const or not, noexcept or not), with asCALL_GENERIC.
 	template <class F, F Member>
+	[[nodiscard]] EntryPoint StackGenericMethodEntry()
+	{
+		return EntryPointOf(&StackGeneric::MethodCall<F, Member>::Call);
+	}
+
+	template <class F, F Member>
 	[[nodiscard]] asSFuncPtr StackGenericMethod()
 	{
-		return asFUNCTION((StackGeneric::MethodCall<F, Member>::Call));
+		return LibraryPointer(StackGenericMethodEntry<F, Member>());
 	}
 
 	// The free function `Function` of type F, with asCALL_GENERIC.
 	template <class F, F Function>
+	[[nodiscard]] EntryPoint StackGenericFunctionEntry()
+	{
+		return EntryPointOf(&StackGeneric::FunctionCall<F, Function>::Call);
+	}
+
+	template <class F, F Function>
 	[[nodiscard]] asSFuncPtr StackGenericFunction()
 	{
-		return asFUNCTION((StackGeneric::FunctionCall<F, Function>::Call));
+		return LibraryPointer(StackGenericFunctionEntry<F, Function>());
 	}
 
 	// A function taking the object last, by pointer or reference (the form of an asCALL_CDECL_OBJLAST row), with
 	// asCALL_GENERIC.
 	template <class F, F Function>
+	[[nodiscard]] EntryPoint StackGenericObjectLastEntry()
+	{
+		return EntryPointOf(&StackGeneric::ObjectLastCall<F, Function>::Call);
+	}
+
+	template <class F, F Function>
 	[[nodiscard]] asSFuncPtr StackGenericObjectLast()
 	{
-		return asFUNCTION((StackGeneric::ObjectLastCall<F, Function>::Call));
+		return LibraryPointer(StackGenericObjectLastEntry<F, Function>());
 	}
 
 	// T(A...) built in the script's memory, with asCALL_GENERIC.
 	template <class T, class... A>
+	[[nodiscard]] EntryPoint StackGenericConstructorEntry()
+	{
+		return EntryPointOf(&StackGeneric::Construct<T, A...>);
+	}
+
+	template <class T, class... A>
 	[[nodiscard]] asSFuncPtr StackGenericConstructor()
 	{
-		return asFUNCTION((StackGeneric::Construct<T, A...>));
+		return LibraryPointer(StackGenericConstructorEntry<T, A...>());
 	}
 }
