@@ -115,10 +115,9 @@ namespace zlv::ScriptBinding
 		           .pointer = auxiliary};
 	}
 
-	Row Method(const char* object, const char* declaration, const EntryPoint function, const asDWORD callConv,
-	           void* auxiliary)
+	Row Method(const char* object, const char* declaration, const EntryPoint function, void* auxiliary)
 	{
-		return Method(object, declaration, LibraryPointer(function), callConv, auxiliary);
+		return Method(object, declaration, LibraryPointer(function), function.callConv, auxiliary);
 	}
 
 	Row Behaviour(const char* object, const asEBehaviours behaviour, const char* declaration,
@@ -134,9 +133,9 @@ namespace zlv::ScriptBinding
 	}
 
 	Row Behaviour(const char* object, const asEBehaviours behaviour, const char* declaration, const EntryPoint function,
-	              const asDWORD callConv, void* auxiliary)
+	              void* auxiliary)
 	{
-		return Behaviour(object, behaviour, declaration, LibraryPointer(function), callConv, auxiliary);
+		return Behaviour(object, behaviour, declaration, LibraryPointer(function), function.callConv, auxiliary);
 	}
 
 	Row ObjectProperty(const char* object, const char* declaration, const size_t byteOffset)
@@ -156,9 +155,9 @@ namespace zlv::ScriptBinding
 		           .pointer = auxiliary};
 	}
 
-	Row GlobalFunction(const char* declaration, const EntryPoint function, const asDWORD callConv, void* auxiliary)
+	Row GlobalFunction(const char* declaration, const EntryPoint function, void* auxiliary)
 	{
-		return GlobalFunction(declaration, LibraryPointer(function), callConv, auxiliary);
+		return GlobalFunction(declaration, LibraryPointer(function), function.callConv, auxiliary);
 	}
 
 	Row GlobalProperty(const char* declaration, const void* storage)

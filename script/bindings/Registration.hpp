@@ -3,7 +3,7 @@
 // engine in order, checks every result, and names the first row the engine rejects.
 //
 //   const Row rows[] = {
-//       Method("String", "uint size() const", EntryPointOf(&String_size), asCALL_CDECL_OBJLAST),
+//       Method("String", "uint size() const", Calling(EntryPointOf(&String_size), asCALL_CDECL_OBJLAST)),
 //       ...
 //   };
 //   Apply(engine, rows);
@@ -58,15 +58,25 @@ namespace zlv::ScriptBinding
 		// A function's address, or that of a member pointer's bytes (kind 3).
 		const void* address = nullptr;
 
+		// The convention it is called with (set by the row builder).
+		asDWORD callConv = 0;
+
 		asBYTE kind = 0;
 	};
+
+	// The entry with its convention.
+	[[nodiscard]] inline EntryPoint Calling(EntryPoint entry, const asDWORD callConv) noexcept
+	{
+		entry.callConv = callConv;
+		return entry;
+	}
 
 	// asFUNCTION(f) as an EntryPoint: the generic kind for `void f(asIScriptGeneric*)`, the native one otherwise.
 	template <class F>
 	    requires std::is_function_v<std::remove_pointer_t<F>>
 	[[nodiscard]] inline EntryPoint EntryPointOf(const F function) noexcept
 	{
-		return {reinterpret_cast<const void*>(function), std::is_same_v<F, asGENFUNC_t> ? asBYTE{1} : asBYTE{2}};
+		return {reinterpret_cast<const void*>(function), 0, std::is_same_v<F, asGENFUNC_t> ? asBYTE{1} : asBYTE{2}};
 	}
 
 	// A member function pointer's bytes, kept for the row that names it.
@@ -79,7 +89,7 @@ namespace zlv::ScriptBinding
 	[[nodiscard]] inline EntryPoint MemberEntryPointOf() noexcept
 	{
 		static_assert(sizeof(Member) == 2 * sizeof(void*), "a member pointer of the x86-64 ABI");
-		return {&MemberPointerBytes<Member>, 3};
+		return {&MemberPointerBytes<Member>, 0, 3};
 	}
 
 	// The library's function pointer of an entry.
@@ -391,21 +401,19 @@ namespace zlv::ScriptBinding
 	// A reference type (size 0): asOBJ_REF plus the given flags (asOBJ_GC, asOBJ_TEMPLATE, asOBJ_SCOPED, ...).
 	[[nodiscard]] Row RefType(const char* name, asDWORD flags = 0);
 
-	[[nodiscard]] Row Method(const char* object, const char* declaration, EntryPoint function, asDWORD callConv,
-	                         void* auxiliary = nullptr);
+	[[nodiscard]] Row Method(const char* object, const char* declaration, EntryPoint function, void* auxiliary = nullptr);
 	[[nodiscard]] Row Method(const char* object, const char* declaration, const asSFuncPtr& function, asDWORD callConv,
 	                         void* auxiliary = nullptr);
 
 	[[nodiscard]] Row Behaviour(const char* object, asEBehaviours behaviour, const char* declaration,
-	                            EntryPoint function, asDWORD callConv, void* auxiliary = nullptr);
+	                            EntryPoint function, void* auxiliary = nullptr);
 	[[nodiscard]] Row Behaviour(const char* object, asEBehaviours behaviour, const char* declaration,
 	                            const asSFuncPtr& function, asDWORD callConv, void* auxiliary = nullptr);
 
 	// Take the offset with offsetof (or asOFFSET for a class that is not standard-layout).
 	[[nodiscard]] Row ObjectProperty(const char* object, const char* declaration, size_t byteOffset);
 
-	[[nodiscard]] Row GlobalFunction(const char* declaration, EntryPoint function, asDWORD callConv = asCALL_CDECL,
-	                                 void* auxiliary = nullptr);
+	[[nodiscard]] Row GlobalFunction(const char* declaration, EntryPoint function, void* auxiliary = nullptr);
 	[[nodiscard]] Row GlobalFunction(const char* declaration, const asSFuncPtr& function,
 	                                 asDWORD callConv = asCALL_CDECL, void* auxiliary = nullptr);
 
