@@ -193,7 +193,8 @@ namespace zlv::ScriptBinding
 	template <class T, class... Args>
 	[[nodiscard]] EntryPoint AlignedConstructorEntry()
 	{
-		return EntryPointOf(reinterpret_cast<void (*)()>(static_cast<void (*)(Args..., void*)>(&detail::AlignedConstruct<T, Args...>)));
+		void (*const construct)(Args..., void*) = &detail::AlignedConstruct<T, Args...>;
+		return EntryPointOf(reinterpret_cast<void (*)()>(construct));
 	}
 
 	template <class T, class... Args>

@@ -8,9 +8,9 @@
 //   };
 //   Apply(engine, rows);
 //
-// Entries are taken by their exact signature (EntryPointOf, MemberEntryPointOf), so a row whose C++ entry does not match the
-// signature written in it does not compile. The declaration text is the script-visible API, written exactly as the
-// engine receives it.
+// Entries are taken by their exact signature (EntryPointOf, MemberEntryPointOf), so a row whose C++ entry does not
+// match the signature written in it does not compile. The declaration text is the script-visible API, written
+// exactly as the engine receives it.
 //
 // Value types: PodType<T> / ValueType<T> derive the type flags from asGetTypeTraits<T>() and the byte size from
 // sizeof(T). The "all integers" and "all floating-point" flags come from T's member layout, described once by a
@@ -401,7 +401,8 @@ namespace zlv::ScriptBinding
 	// A reference type (size 0): asOBJ_REF plus the given flags (asOBJ_GC, asOBJ_TEMPLATE, asOBJ_SCOPED, ...).
 	[[nodiscard]] Row RefType(const char* name, asDWORD flags = 0);
 
-	[[nodiscard]] Row Method(const char* object, const char* declaration, EntryPoint function, void* auxiliary = nullptr);
+	[[nodiscard]] Row Method(const char* object, const char* declaration, EntryPoint function,
+	                         void* auxiliary = nullptr);
 	[[nodiscard]] Row Method(const char* object, const char* declaration, const asSFuncPtr& function, asDWORD callConv,
 	                         void* auxiliary = nullptr);
 
