@@ -163,24 +163,43 @@ namespace zlv::ScriptBinding
 
 	// A member called on an aligned copy of the object, its state written back after every call.
 	template <auto Member>
-	[[nodiscard]] asSFuncPtr AlignedMethod()
+	[[nodiscard]] EntryPoint AlignedMethodEntry()
 	{
 		using F = typename detail::PlainMember<decltype(Member)>::Type;
-		return asFUNCTION((detail::AlignedMemberCall<F, Member, true>::Call));
+		return EntryPointOf(&detail::AlignedMemberCall<F, Member, true>::Call);
+	}
+
+	template <auto Member>
+	[[nodiscard]] asSFuncPtr AlignedMethod()
+	{
+		return LibraryPointer(AlignedMethodEntry<Member>());
 	}
 
 	// A member chosen by its signature, called on an aligned copy; a const member leaves the object untouched.
 	template <class F, F Member>
-	[[nodiscard]] asSFuncPtr AlignedSignatureMethod()
+	[[nodiscard]] EntryPoint AlignedSignatureMethodEntry()
 	{
 		using P = typename detail::PlainMember<F>::Type;
-		return asFUNCTION((detail::AlignedMemberCall<P, Member, false>::Call));
+		return EntryPointOf(&detail::AlignedMemberCall<P, Member, false>::Call);
+	}
+
+	template <class F, F Member>
+	[[nodiscard]] asSFuncPtr AlignedSignatureMethod()
+	{
+		return LibraryPointer(AlignedSignatureMethodEntry<F, Member>());
 	}
 
 	// A constructor that builds the object in aligned memory and copies it into place (asCALL_CDECL_OBJLAST).
 	template <class T, class... Args>
+	[[nodiscard]] EntryPoint AlignedConstructorEntry()
+	{
+		void (*const construct)(Args..., void*) = &detail::AlignedConstruct<T, Args...>;
+		return EntryPointOf(reinterpret_cast<void (*)()>(construct));
+	}
+
+	template <class T, class... Args>
 	[[nodiscard]] asSFuncPtr AlignedConstructor()
 	{
-		return asFUNCTIONPR((detail::AlignedConstruct<T, Args...>), (Args..., void*), void);
+		return LibraryPointer(AlignedConstructorEntry<T, Args...>());
 	}
 }

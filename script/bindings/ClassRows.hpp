@@ -25,12 +25,9 @@
 
 namespace zlv::ScriptBinding
 {
-	// A C++ entry and the convention it is called with.
-	struct Entry
-	{
-		asSFuncPtr function{};
-		asDWORD callConv = 0;
-	};
+	// A C++ entry and the convention it is called with: 16 bytes, handed on in registers from the entry maker to the
+	// row maker, so that a row of a table builds nothing on the stack.
+	using Entry = EntryPoint;
 
 	// A free function: its arguments are read off the argument block (primitives, references and values alike are
 	// what the native call would have passed). One that returns a handle keeps the native call.
@@ -42,11 +39,11 @@ namespace zlv::ScriptBinding
 		if constexpr (std::is_pointer_v<typename Signature<F>::Result>)
 		{
 			// A handle returned: the generic convention would count a reference the native call does not.
-			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL};
+			return Calling(EntryPointOf(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL);
 		}
 		else
 		{
-			return {StackGenericFunction<F, Function>(), asCALL_GENERIC};
+			return Calling(StackGenericFunctionEntry<F, Function>(), asCALL_GENERIC);
 		}
 	}
 
@@ -66,24 +63,23 @@ namespace zlv::ScriptBinding
 		static_assert(S::member && std::is_base_of_v<typename S::Class, T>, "a member of the type or of its base");
 		if constexpr (HeldByHandle<T> || PassesHeldValues<F>)
 		{
-			return {HeldMethod<F, Member>(), asCALL_GENERIC};
+			return Calling(HeldMethodEntry<F, Member>(), asCALL_GENERIC);
 		}
 		else if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename S::Result>)
 		{
-			return {StackGenericMethod<F, Member>(), asCALL_GENERIC};
+			return Calling(StackGenericMethodEntry<F, Member>(), asCALL_GENERIC);
 		}
 		else if constexpr ((CallPathOf<T> == CallPath::Aligned) && ConstMembersWriteBack<T>)
 		{
-			return {AlignedMethod<Member>(), asCALL_CDECL_OBJLAST};
+			return Calling(AlignedMethodEntry<Member>(), asCALL_CDECL_OBJLAST);
 		}
 		else if constexpr (CallPathOf<T> == CallPath::Aligned)
 		{
-			return {AlignedSignatureMethod<F, Member>(), asCALL_CDECL_OBJLAST};
+			return Calling(AlignedSignatureMethodEntry<F, Member>(), asCALL_CDECL_OBJLAST);
 		}
 		else
 		{
-			return {asSMethodPtr<sizeof(void (S::Class::*)())>::Convert(static_cast<typename S::Plain>(Member)),
-			        asCALL_THISCALL};
+			return Calling(MemberEntryPointOf<static_cast<typename S::Plain>(Member)>(), asCALL_THISCALL);
 		}
 	}
 
@@ -99,11 +95,11 @@ namespace zlv::ScriptBinding
 		              "the object comes last");
 		if constexpr ((CallPathOf<T> == CallPath::Direct) && !std::is_pointer_v<typename Signature<F>::Result>)
 		{
-			return {StackGenericObjectLast<F, Function>(), asCALL_GENERIC};
+			return Calling(StackGenericObjectLastEntry<F, Function>(), asCALL_GENERIC);
 		}
 		else
 		{
-			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST};
+			return Calling(EntryPointOf(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST);
 		}
 	}
 
@@ -116,11 +112,11 @@ namespace zlv::ScriptBinding
 		static_assert(std::is_same_v<LastArgument<F>, void*>, "the memory comes last");
 		if constexpr (CallPathOf<T> == CallPath::Direct)
 		{
-			return {StackGenericObjectLast<F, Function>(), asCALL_GENERIC};
+			return Calling(StackGenericObjectLastEntry<F, Function>(), asCALL_GENERIC);
 		}
 		else
 		{
-			return {asFunctionPtr(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST};
+			return Calling(EntryPointOf(reinterpret_cast<void (*)()>(Function)), asCALL_CDECL_OBJLAST);
 		}
 	}
 
@@ -130,35 +126,33 @@ namespace zlv::ScriptBinding
 	{
 		if constexpr (CallPathOf<T> == CallPath::Direct)
 		{
-			return {StackGenericConstructor<T, A...>(), asCALL_GENERIC};
+			return Calling(StackGenericConstructorEntry<T, A...>(), asCALL_GENERIC);
 		}
 		else if constexpr (HeldByHandle<T>)
 		{
-			return {HeldConstructor<T, A...>(), asCALL_GENERIC};
+			return Calling(HeldConstructorEntry<T, A...>(), asCALL_GENERIC);
 		}
 		else if constexpr (CallPathOf<T> == CallPath::Aligned)
 		{
-			return {AlignedConstructor<T, A...>(), asCALL_CDECL_OBJLAST};
+			return Calling(AlignedConstructorEntry<T, A...>(), asCALL_CDECL_OBJLAST);
 		}
 		else
 		{
-			return {Constructor<T, A...>(), asCALL_CDECL_OBJLAST};
+			return Calling(ConstructEntry<T, A...>(), asCALL_CDECL_OBJLAST);
 		}
 	}
 
 	template <auto Callee>
 	[[nodiscard]] Row Function(const char* declaration)
 	{
-		const Entry entry = FunctionEntry<Callee>();
-		return GlobalFunction(declaration, entry.function, entry.callConv);
+		return GlobalFunction(declaration, FunctionEntry<Callee>());
 	}
 
 	// An overload chosen by its type: Function<double (*)(double), &Math::Sqrt>(...).
 	template <class F, F Callee>
 	[[nodiscard]] Row Function(const char* declaration)
 	{
-		const Entry entry = FunctionEntry<Callee>();
-		return GlobalFunction(declaration, entry.function, entry.callConv);
+		return GlobalFunction(declaration, FunctionEntry<Callee>());
 	}
 
 	template <class T>
@@ -191,8 +185,7 @@ namespace zlv::ScriptBinding
 		template <class... A>
 		[[nodiscard]] Row constructor(const char* declaration) const
 		{
-			const Entry entry = ConstructorEntry<T, A...>();
-			return Behaviour(m_name, asBEHAVE_CONSTRUCT, declaration, entry.function, entry.callConv);
+			return Behaviour(m_name, asBEHAVE_CONSTRUCT, declaration, ConstructorEntry<T, A...>());
 		}
 
 		// A behaviour made by a function that takes the script's memory last, or served by a member of T (the
@@ -200,15 +193,13 @@ namespace zlv::ScriptBinding
 		template <auto Callee>
 		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration) const
 		{
-			const Entry entry = behaviourEntryOf<decltype(Callee), Callee>();
-			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+			return Behaviour(m_name, behaviour, declaration, behaviourEntryOf<decltype(Callee), Callee>());
 		}
 
 		template <class F, F Callee>
 		[[nodiscard]] Row behaviour(const asEBehaviours behaviour, const char* declaration) const
 		{
-			const Entry entry = behaviourEntryOf<F, Callee>();
-			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+			return Behaviour(m_name, behaviour, declaration, behaviourEntryOf<F, Callee>());
 		}
 
 		// A reference type's factory: a free function returning the new handle; the list form builds it from a
@@ -252,15 +243,14 @@ namespace zlv::ScriptBinding
 		template <bool (*Callback)(asITypeInfo*, bool&)>
 		[[nodiscard]] Row templateCallback(const char* declaration) const
 		{
-			return Behaviour(m_name, asBEHAVE_TEMPLATE_CALLBACK, declaration, asFUNCTION(Callback), asCALL_CDECL);
+			return Behaviour(m_name, asBEHAVE_TEMPLATE_CALLBACK, declaration, Calling(EntryPointOf(Callback), asCALL_CDECL));
 		}
 
 		// A behaviour on the object itself (a release, a destructor wrapper): a function that takes the object last.
 		template <auto Callee>
 		[[nodiscard]] Row objectBehaviour(const asEBehaviours behaviour, const char* declaration) const
 		{
-			const Entry entry = ObjectLastEntry<T, Callee>();
-			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+			return Behaviour(m_name, behaviour, declaration, ObjectLastEntry<T, Callee>());
 		}
 
 		// `~T()` on the script's object, by the path of T: on the Aligned path the object is moved into aligned
@@ -277,7 +267,7 @@ namespace zlv::ScriptBinding
 					return ObjectLastEntry<T, &Destruct<T>>();
 				}
 			}();
-			return Behaviour(m_name, asBEHAVE_DESTRUCT, declaration, entry.function, entry.callConv);
+			return Behaviour(m_name, asBEHAVE_DESTRUCT, declaration, entry);
 		}
 
 		// `*this = other` by T's own assignment, returning the object.
@@ -290,7 +280,7 @@ namespace zlv::ScriptBinding
 			if constexpr (std::is_same_v<F, void (*)(asIScriptGeneric*)>)
 			{
 				// An entry written against the library's generic interface (it reads its own arguments).
-				return {asFUNCTION(Callee), asCALL_GENERIC};
+				return Calling(EntryPointOf(Callee), asCALL_GENERIC);
 			}
 			else if constexpr (Signature<F>::member)
 			{
@@ -319,13 +309,12 @@ namespace zlv::ScriptBinding
 		[[nodiscard]] Row factoryRow(const asEBehaviours behaviour, const char* declaration) const
 		{
 			static_assert(std::is_pointer_v<typename Signature<F>::Result>, "a factory returns a handle");
-			const Entry entry = FunctionEntry<Callee>();
-			return Behaviour(m_name, behaviour, declaration, entry.function, entry.callConv);
+			return Behaviour(m_name, behaviour, declaration, FunctionEntry<Callee>());
 		}
 
-		[[nodiscard]] Row rowOf(const char* declaration, const Entry& entry) const
+		[[nodiscard]] Row rowOf(const char* declaration, const Entry entry) const
 		{
-			return Method(m_name, declaration, entry.function, entry.callConv);
+			return Method(m_name, declaration, entry);
 		}
 
 		const char* m_name;

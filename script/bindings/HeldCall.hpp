@@ -312,15 +312,27 @@ namespace zlv::ScriptBinding
 
 	// The generic entry of an engine member called on an aligned copy of the object (the member of this exact type).
 	template <class F, F Member>
+	[[nodiscard]] EntryPoint HeldMethodEntry()
+	{
+		return EntryPointOf(&HeldAccess::Call<Member>::Run);
+	}
+
+	template <class F, F Member>
 	[[nodiscard]] asSFuncPtr HeldMethod()
 	{
-		return asFUNCTION((HeldAccess::Call<Member>::Run));
+		return LibraryPointer(HeldMethodEntry<F, Member>());
 	}
 
 	// The engine constructor T(A...) with the arguments held aligned (asCALL_GENERIC).
 	template <class T, class... A>
+	[[nodiscard]] EntryPoint HeldConstructorEntry()
+	{
+		return EntryPointOf(&HeldAccess::Construct<T, A...>);
+	}
+
+	template <class T, class... A>
 	[[nodiscard]] asSFuncPtr HeldConstructor()
 	{
-		return asFUNCTION((HeldAccess::Construct<T, A...>));
+		return LibraryPointer(HeldConstructorEntry<T, A...>());
 	}
 }

@@ -80,6 +80,121 @@ namespace zlv::ScriptBinding
 		}
 	}
 
+	asSFuncPtr LibraryPointer(const EntryPoint& entry)
+	{
+		asSFuncPtr pointer(entry.kind);
+		if (entry.kind == 3)
+		{
+			pointer.CopyMethodPtr(entry.address, 2 * sizeof(void*));
+		}
+		else
+		{
+			pointer.ptr.f.func = reinterpret_cast<asFUNCTION_t>(entry.address);
+		}
+		return pointer;
+	}
+
+	Row ObjectType(const char* name, const int32 size, const asDWORD flags)
+	{
+		return Row{.kind = RowKind::ObjectType, .declaration = name, .value = size, .flags = flags};
+	}
+
+	Row RefType(const char* name, const asDWORD flags)
+	{
+		return ObjectType(name, 0, static_cast<asDWORD>(asOBJ_REF) | flags);
+	}
+
+	Row Method(const char* object, const char* declaration, const asSFuncPtr& function, const asDWORD callConv,
+	           void* auxiliary)
+	{
+		return Row{.kind = RowKind::Method,
+		           .object = object,
+		           .declaration = declaration,
+		           .function = function,
+		           .callConv = callConv,
+		           .pointer = auxiliary};
+	}
+
+	Row Method(const char* object, const char* declaration, const EntryPoint function, void* auxiliary)
+	{
+		return Method(object, declaration, LibraryPointer(function), function.callConv, auxiliary);
+	}
+
+	Row Behaviour(const char* object, const asEBehaviours behaviour, const char* declaration,
+	              const asSFuncPtr& function, const asDWORD callConv, void* auxiliary)
+	{
+		return Row{.kind = RowKind::Behaviour,
+		           .object = object,
+		           .declaration = declaration,
+		           .function = function,
+		           .callConv = callConv,
+		           .behaviour = behaviour,
+		           .pointer = auxiliary};
+	}
+
+	Row Behaviour(const char* object, const asEBehaviours behaviour, const char* declaration, const EntryPoint function,
+	              void* auxiliary)
+	{
+		return Behaviour(object, behaviour, declaration, LibraryPointer(function), function.callConv, auxiliary);
+	}
+
+	Row ObjectProperty(const char* object, const char* declaration, const size_t byteOffset)
+	{
+		return Row{.kind = RowKind::ObjectProperty,
+		           .object = object,
+		           .declaration = declaration,
+		           .value = static_cast<int32>(byteOffset)};
+	}
+
+	Row GlobalFunction(const char* declaration, const asSFuncPtr& function, const asDWORD callConv, void* auxiliary)
+	{
+		return Row{.kind = RowKind::GlobalFunction,
+		           .declaration = declaration,
+		           .function = function,
+		           .callConv = callConv,
+		           .pointer = auxiliary};
+	}
+
+	Row GlobalFunction(const char* declaration, const EntryPoint function, void* auxiliary)
+	{
+		return GlobalFunction(declaration, LibraryPointer(function), function.callConv, auxiliary);
+	}
+
+	Row GlobalProperty(const char* declaration, const void* storage)
+	{
+		return Row{.kind = RowKind::GlobalProperty, .declaration = declaration, .pointer = const_cast<void*>(storage)};
+	}
+
+	Row Enum(const char* name)
+	{
+		return Row{.kind = RowKind::Enum, .declaration = name};
+	}
+
+	Row EnumValue(const char* enumName, const char* valueName, const int32 value)
+	{
+		return Row{.kind = RowKind::EnumValue, .object = enumName, .declaration = valueName, .value = value};
+	}
+
+	Row Funcdef(const char* declaration)
+	{
+		return Row{.kind = RowKind::Funcdef, .declaration = declaration};
+	}
+
+	Row Typedef(const char* name, const char* declaration)
+	{
+		return Row{.kind = RowKind::Typedef, .object = name, .declaration = declaration};
+	}
+
+	Row Namespace(const char* name)
+	{
+		return Row{.kind = RowKind::Namespace, .declaration = name};
+	}
+
+	Row StringFactory(const char* type, asIStringFactory* factory)
+	{
+		return Row{.kind = RowKind::StringFactory, .object = type, .declaration = type, .pointer = factory};
+	}
+
 	std::string Describe(const Row& row)
 	{
 		switch (row.kind)

@@ -3,14 +3,14 @@
 // engine in order, checks every result, and names the first row the engine rejects.
 //
 //   const Row rows[] = {
-//       Method("String", "uint size() const", asFUNCTIONPR(String_size, (const String&), uint32), asCALL_CDECL_OBJLAST),
+//       Method("String", "uint size() const", Calling(EntryPointOf(&String_size), asCALL_CDECL_OBJLAST)),
 //       ...
 //   };
 //   Apply(engine, rows);
 //
-// Entries are taken with asMETHODPR / asFUNCTIONPR (the exact signature), so a row whose C++ entry does not match the
-// signature written in it does not compile. The declaration text is the script-visible API, written exactly as the
-// engine receives it.
+// Entries are taken by their exact signature (EntryPointOf, MemberEntryPointOf), so a row whose C++ entry does not
+// match the signature written in it does not compile. The declaration text is the script-visible API, written
+// exactly as the engine receives it.
 //
 // Value types: PodType<T> / ValueType<T> derive the type flags from asGetTypeTraits<T>() and the byte size from
 // sizeof(T). The "all integers" and "all floating-point" flags come from T's member layout, described once by a
@@ -48,6 +48,52 @@ namespace zlv::ScriptBinding
 		Namespace,
 		StringFactory,
 	};
+
+	// A C++ entry as a row holds it: the function's address (or where a member pointer lies) and the kind of entry
+	// the library's function pointer records (1 an entry on the generic interface, 2 a native function, 3 a member).
+	// The library's pointer is made from it inside the row maker: its constructor zeroes a buffer byte by byte,
+	// which, inlined in every row of a table, made up a large part of the code the tables compile to.
+	struct EntryPoint
+	{
+		// A function's address, or that of a member pointer's bytes (kind 3).
+		const void* address = nullptr;
+
+		// The convention it is called with (set by the row builder).
+		asDWORD callConv = 0;
+
+		asBYTE kind = 0;
+	};
+
+	// The entry with its convention.
+	[[nodiscard]] inline EntryPoint Calling(EntryPoint entry, const asDWORD callConv) noexcept
+	{
+		entry.callConv = callConv;
+		return entry;
+	}
+
+	// asFUNCTION(f) as an EntryPoint: the generic kind for `void f(asIScriptGeneric*)`, the native one otherwise.
+	template <class F>
+	    requires std::is_function_v<std::remove_pointer_t<F>>
+	[[nodiscard]] inline EntryPoint EntryPointOf(const F function) noexcept
+	{
+		return {reinterpret_cast<const void*>(function), 0, std::is_same_v<F, asGENFUNC_t> ? asBYTE{1} : asBYTE{2}};
+	}
+
+	// A member function pointer's bytes, kept for the row that names it.
+	template <auto Member>
+	inline constexpr auto MemberPointerBytes = Member;
+
+	// asSMethodPtr<...>::Convert(Member) as an EntryPoint.
+	template <auto Member>
+	    requires std::is_member_function_pointer_v<decltype(Member)>
+	[[nodiscard]] inline EntryPoint MemberEntryPointOf() noexcept
+	{
+		static_assert(sizeof(Member) == 2 * sizeof(void*), "a member pointer of the x86-64 ABI");
+		return {&MemberPointerBytes<Member>, 0, 3};
+	}
+
+	// The library's function pointer of an entry.
+	[[nodiscard]] asSFuncPtr LibraryPointer(const EntryPoint& entry);
 
 	struct Row
 	{
@@ -327,6 +373,13 @@ namespace zlv::ScriptBinding
 
 	// ---- Row makers ----------------------------------------------------------------------------------------------
 
+	// The row makers are compiled once, in Registration.cpp: a table of a few hundred rows then compiles to one call
+	// per row. The row builders (ClassRows.hpp) hand their entries on as EntryPoints; the library's function pointer
+	// is made inside the maker.
+
+	// An object type: its byte size (0 for a reference type) and its type flags.
+	[[nodiscard]] Row ObjectType(const char* name, int32 size, asDWORD flags);
+
 	// A plain value of trivially copyable data: copied bytewise, no behaviours needed.
 	template <class T>
 	[[nodiscard]] Row PodType(const char* name)
@@ -334,10 +387,7 @@ namespace zlv::ScriptBinding
 		static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
 		              "a POD script type must be copyable bytewise");
 		static_assert(sizeof(WordConstant<T>) == ScriptSize<T>);
-		Row row{.kind = RowKind::ObjectType, .declaration = name};
-		row.value = static_cast<int32>(ScriptSize<T>);
-		row.flags = ValueTypeFlags<T>(true) | asGetTypeTraits<T>();
-		return row;
+		return ObjectType(name, static_cast<int32>(ScriptSize<T>), ValueTypeFlags<T>(true) | asGetTypeTraits<T>());
 	}
 
 	// A value type with behaviours (constructors, destructor, assignment, copy): register them in the same group.
@@ -345,76 +395,36 @@ namespace zlv::ScriptBinding
 	template <class T>
 	[[nodiscard]] Row ValueType(const char* name, const asDWORD extra = 0)
 	{
-		Row row{.kind = RowKind::ObjectType, .declaration = name};
-		row.value = static_cast<int32>(sizeof(T));
-		row.flags = ValueTypeFlags<T>(false, extra) | asGetTypeTraits<T>();
-		return row;
+		return ObjectType(name, static_cast<int32>(sizeof(T)), ValueTypeFlags<T>(false, extra) | asGetTypeTraits<T>());
 	}
 
 	// A reference type (size 0): asOBJ_REF plus the given flags (asOBJ_GC, asOBJ_TEMPLATE, asOBJ_SCOPED, ...).
-	[[nodiscard]] inline Row RefType(const char* name, const asDWORD flags = 0)
-	{
-		return Row{.kind = RowKind::ObjectType, .declaration = name, .value = 0, .flags = static_cast<asDWORD>(asOBJ_REF) | flags};
-	}
+	[[nodiscard]] Row RefType(const char* name, asDWORD flags = 0);
 
-	[[nodiscard]] inline Row Method(const char* object, const char* declaration, const asSFuncPtr& function,
-	                                const asDWORD callConv, void* auxiliary = nullptr)
-	{
-		return Row{.kind = RowKind::Method,
-		           .object = object,
-		           .declaration = declaration,
-		           .function = function,
-		           .callConv = callConv,
-		           .pointer = auxiliary};
-	}
+	[[nodiscard]] Row Method(const char* object, const char* declaration, EntryPoint function,
+	                         void* auxiliary = nullptr);
+	[[nodiscard]] Row Method(const char* object, const char* declaration, const asSFuncPtr& function, asDWORD callConv,
+	                         void* auxiliary = nullptr);
 
-	[[nodiscard]] inline Row Behaviour(const char* object, const asEBehaviours behaviour, const char* declaration,
-	                                   const asSFuncPtr& function, const asDWORD callConv, void* auxiliary = nullptr)
-	{
-		return Row{.kind = RowKind::Behaviour,
-		           .object = object,
-		           .declaration = declaration,
-		           .function = function,
-		           .callConv = callConv,
-		           .behaviour = behaviour,
-		           .pointer = auxiliary};
-	}
+	[[nodiscard]] Row Behaviour(const char* object, asEBehaviours behaviour, const char* declaration,
+	                            EntryPoint function, void* auxiliary = nullptr);
+	[[nodiscard]] Row Behaviour(const char* object, asEBehaviours behaviour, const char* declaration,
+	                            const asSFuncPtr& function, asDWORD callConv, void* auxiliary = nullptr);
 
 	// Take the offset with offsetof (or asOFFSET for a class that is not standard-layout).
-	[[nodiscard]] inline Row ObjectProperty(const char* object, const char* declaration, const size_t byteOffset)
-	{
-		return Row{.kind = RowKind::ObjectProperty,
-		           .object = object,
-		           .declaration = declaration,
-		           .value = static_cast<int32>(byteOffset)};
-	}
+	[[nodiscard]] Row ObjectProperty(const char* object, const char* declaration, size_t byteOffset);
 
-	[[nodiscard]] inline Row GlobalFunction(const char* declaration, const asSFuncPtr& function,
-	                                        const asDWORD callConv = asCALL_CDECL, void* auxiliary = nullptr)
-	{
-		return Row{.kind = RowKind::GlobalFunction,
-		           .declaration = declaration,
-		           .function = function,
-		           .callConv = callConv,
-		           .pointer = auxiliary};
-	}
+	[[nodiscard]] Row GlobalFunction(const char* declaration, EntryPoint function, void* auxiliary = nullptr);
+	[[nodiscard]] Row GlobalFunction(const char* declaration, const asSFuncPtr& function,
+	                                 asDWORD callConv = asCALL_CDECL, void* auxiliary = nullptr);
 
 	// The engine keeps the address: the storage must outlive every script engine (constants, engine globals).
 	// A "const" declaration keeps scripts from writing through it.
-	[[nodiscard]] inline Row GlobalProperty(const char* declaration, const void* storage)
-	{
-		return Row{.kind = RowKind::GlobalProperty, .declaration = declaration, .pointer = const_cast<void*>(storage)};
-	}
+	[[nodiscard]] Row GlobalProperty(const char* declaration, const void* storage);
 
-	[[nodiscard]] inline Row Enum(const char* name)
-	{
-		return Row{.kind = RowKind::Enum, .declaration = name};
-	}
+	[[nodiscard]] Row Enum(const char* name);
 
-	[[nodiscard]] inline Row EnumValue(const char* enumName, const char* valueName, const int32 value)
-	{
-		return Row{.kind = RowKind::EnumValue, .object = enumName, .declaration = valueName, .value = value};
-	}
+	[[nodiscard]] Row EnumValue(const char* enumName, const char* valueName, int32 value);
 
 	// A value of the engine's enum E, held by scripts in 32 bits.
 	template <class E>
@@ -424,25 +434,13 @@ namespace zlv::ScriptBinding
 		return EnumValue(enumName, valueName, static_cast<int32>(value));
 	}
 
-	[[nodiscard]] inline Row Funcdef(const char* declaration)
-	{
-		return Row{.kind = RowKind::Funcdef, .declaration = declaration};
-	}
+	[[nodiscard]] Row Funcdef(const char* declaration);
 
 	// typedef `declaration` (a primitive type) as `name`.
-	[[nodiscard]] inline Row Typedef(const char* name, const char* declaration)
-	{
-		return Row{.kind = RowKind::Typedef, .object = name, .declaration = declaration};
-	}
+	[[nodiscard]] Row Typedef(const char* name, const char* declaration);
 
 	// Later rows register into this namespace ("" is the global namespace, "A::B" a nested one).
-	[[nodiscard]] inline Row Namespace(const char* name)
-	{
-		return Row{.kind = RowKind::Namespace, .declaration = name};
-	}
+	[[nodiscard]] Row Namespace(const char* name);
 
-	[[nodiscard]] inline Row StringFactory(const char* type, asIStringFactory* factory)
-	{
-		return Row{.kind = RowKind::StringFactory, .object = type, .declaration = type, .pointer = factory};
-	}
+	[[nodiscard]] Row StringFactory(const char* type, asIStringFactory* factory);
 }

@@ -13,6 +13,7 @@
 //
 // For values whose members the engine inlines and which read their fields without alignment demands (the rows that
 // use it were bound natively on the object in place before, with the same reads).
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -234,8 +235,12 @@ namespace zlv::ScriptBinding
 		public:
 			explicit Frame(asIScriptGeneric* generic) : m_generic{generic}
 			{
-				static const bool InPlace = FieldsAnswer<Arguments, Result>(generic);
-				m_inPlace = InPlace;
+				signed char known = s_inPlace.load(std::memory_order_relaxed);
+				if (known < 0) [[unlikely]]
+				{
+					known = Check(generic);
+				}
+				m_inPlace = (known != 0);
 			}
 
 			[[nodiscard]] void* object() const
@@ -291,6 +296,18 @@ namespace zlv::ScriptBinding
 			}
 
 		private:
+			// The first call of the kind asks the interface, out of line: every adapter then holds one load and one
+			// branch here, not a guarded static of its own. Two first calls at once both ask and get the same answer.
+			[[gnu::noinline]] static signed char Check(asIScriptGeneric* generic)
+			{
+				const signed char known = FieldsAnswer<Arguments, Result>(generic) ? 1 : 0;
+				s_inPlace.store(known, std::memory_order_relaxed);
+				return known;
+			}
+
+			// -1 until the first call of the kind, then whether the fields read in place answer as the interface does.
+			static inline std::atomic<signed char> s_inPlace{-1};
+
 			asIScriptGeneric* m_generic;
 			bool m_inPlace;
 		};
@@ -449,30 +466,54 @@ namespace zlv::ScriptBinding
 
 	// The member `Member` of type F (const or not, noexcept or not), with asCALL_GENERIC.
 	template <class F, F Member>
+	[[nodiscard]] EntryPoint StackGenericMethodEntry()
+	{
+		return EntryPointOf(&StackGeneric::MethodCall<F, Member>::Call);
+	}
+
+	template <class F, F Member>
 	[[nodiscard]] asSFuncPtr StackGenericMethod()
 	{
-		return asFUNCTION((StackGeneric::MethodCall<F, Member>::Call));
+		return LibraryPointer(StackGenericMethodEntry<F, Member>());
 	}
 
 	// The free function `Function` of type F, with asCALL_GENERIC.
 	template <class F, F Function>
+	[[nodiscard]] EntryPoint StackGenericFunctionEntry()
+	{
+		return EntryPointOf(&StackGeneric::FunctionCall<F, Function>::Call);
+	}
+
+	template <class F, F Function>
 	[[nodiscard]] asSFuncPtr StackGenericFunction()
 	{
-		return asFUNCTION((StackGeneric::FunctionCall<F, Function>::Call));
+		return LibraryPointer(StackGenericFunctionEntry<F, Function>());
 	}
 
 	// A function taking the object last, by pointer or reference (the form of an asCALL_CDECL_OBJLAST row), with
 	// asCALL_GENERIC.
 	template <class F, F Function>
+	[[nodiscard]] EntryPoint StackGenericObjectLastEntry()
+	{
+		return EntryPointOf(&StackGeneric::ObjectLastCall<F, Function>::Call);
+	}
+
+	template <class F, F Function>
 	[[nodiscard]] asSFuncPtr StackGenericObjectLast()
 	{
-		return asFUNCTION((StackGeneric::ObjectLastCall<F, Function>::Call));
+		return LibraryPointer(StackGenericObjectLastEntry<F, Function>());
 	}
 
 	// T(A...) built in the script's memory, with asCALL_GENERIC.
 	template <class T, class... A>
+	[[nodiscard]] EntryPoint StackGenericConstructorEntry()
+	{
+		return EntryPointOf(&StackGeneric::Construct<T, A...>);
+	}
+
+	template <class T, class... A>
 	[[nodiscard]] asSFuncPtr StackGenericConstructor()
 	{
-		return asFUNCTION((StackGeneric::Construct<T, A...>));
+		return LibraryPointer(StackGenericConstructorEntry<T, A...>());
 	}
 }

@@ -54,10 +54,16 @@ namespace zlv::ScriptBinding
 	};
 
 	template <class T, class... Args>
-	[[nodiscard]] asSFuncPtr Constructor()
+	[[nodiscard]] EntryPoint ConstructEntry()
 	{
 		using Entry = Construct<T, Args...>;
-		return asFUNCTIONPR(Entry::Call, (Args..., void*), void);
+		return EntryPointOf(reinterpret_cast<void (*)()>(static_cast<void (*)(Args..., void*)>(&Entry::Call)));
+	}
+
+	template <class T, class... Args>
+	[[nodiscard]] asSFuncPtr Constructor()
+	{
+		return LibraryPointer(ConstructEntry<T, Args...>());
 	}
 
 	// ---- Plain values --------------------------------------------------------------------------------------------
